@@ -1,0 +1,98 @@
+#include "platform/cell_table.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+CellTable::CellTable(int columnCount) : columnCount_(std::max(1, columnCount)) {}
+
+void CellTable::setColumnCount(int count) {
+  columnCount_ = std::max(1, count);
+  notify(Change::Columns);
+}
+
+QString CellTable::cell(int row, int column) const {
+  if (!isValidRow(row) || column < 0) return {};
+  const auto& cells = rows_[size_t(row)];
+  return size_t(column) < cells.size() ? cells[size_t(column)] : QString();
+}
+
+void CellTable::setCell(int row, int column, const QString& text) {
+  if (!isValidRow(row) || column < 0) return;
+  auto& cells = rows_[size_t(row)];
+  if (size_t(column) >= cells.size()) {
+    if (text.isEmpty()) return;
+    cells.resize(size_t(column) + 1);
+  }
+  cells[size_t(column)] = text;
+  notify(Change::CellChanged, row, column);
+}
+
+void CellTable::addRow(const QString& firstCell) { insertRow(rowCount(), firstCell); }
+
+void CellTable::insertRow(int row, const QString& firstCell) {
+  row = std::clamp(row, 0, rowCount());
+  std::vector<QString> cells;
+  cells.reserve(size_t(columnCount_));
+  cells.push_back(firstCell);
+  rows_.insert(rows_.begin() + row, std::move(cells));
+  lastIndex_ = row;
+  notify(Change::RowInserted, row);
+}
+
+void CellTable::removeRow(int row) {
+  if (!isValidRow(row)) return;
+  rows_.erase(rows_.begin() + row);
+  notify(Change::RowRemoved, row);
+}
+
+void CellTable::removeAllRows() {
+  rows_.clear();
+  notify(Change::Reset);
+}
+
+int CellTable::columnSortDirection(int column) const {
+  if (column < 0 || size_t(column) >= directions_.size()) return Ascending;
+  return directions_[size_t(column)];
+}
+
+void CellTable::setColumnSortDirection(int column, int direction) {
+  if (column < 0) return;
+  if (size_t(column) >= directions_.size()) directions_.resize(size_t(column) + 1, Ascending);
+  directions_[size_t(column)] = direction;
+}
+
+int CellTable::compareRows(int a, int b, int column) const {
+  int result = 0;
+  if (comparator_ && comparator_(a, b, column, result)) return result;
+  return QString::compare(cell(a, column), cell(b, column), Qt::CaseInsensitive);
+}
+
+void CellTable::sort() {
+  const int column = sortedColumn_;
+  const int direction = columnSortDirection(column);
+  if (rows_.size() < 2 || direction == NoSort) {
+    notify(Change::Sorted);
+    return;
+  }
+  std::vector<int> order(rows_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const int c = compareRows(a, b, column);
+    return direction == Descending ? c > 0 : c < 0;
+  });
+  std::vector<std::vector<QString>> sorted;
+  sorted.reserve(rows_.size());
+  for (int index : order) sorted.push_back(std::move(rows_[size_t(index)]));
+  rows_ = std::move(sorted);
+  notify(Change::Sorted);
+}
+
+void CellTable::notify(Change::Kind kind, int row, int column) {
+  if (observers_.empty()) return;
+  const Change change{kind, row, column};
+  for (const auto& observer : observers_) observer(change);
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// The data half of a multi-column list control: rows of text cells, with
+// cells beyond the visible column count kept as hidden columns. It needs no
+// widget; a list widget observes it and shows its visible columns.
+class CellTable {
+ public:
+  enum SortDirection { Descending = -1, NoSort = 0, Ascending = 1 };
+
+  // Row-comparison hook: returns true when it compared rows a and b on the
+  // column, with result < 0, 0 or > 0; false leaves the text comparison.
+  using RowComparator = std::function<bool(int a, int b, int column, int& result)>;
+
+  struct Change {
+    enum Kind { Reset, RowInserted, RowRemoved, CellChanged, Sorted, Columns } kind;
+    int row = -1;
+    int column = -1;
+  };
+  using Observer = std::function<void(const Change&)>;
+
+  explicit CellTable(int columnCount = 1);
+
+  int columnCount() const { return columnCount_; }
+  void setColumnCount(int count);
+
+  int rowCount() const { return int(rows_.size()); }
+  // The row that the last addRow or insertRow made; -1 before any.
+  int lastIndex() const { return lastIndex_; }
+
+  // Reading a cell outside the table gives the empty text.
+  QString cell(int row, int column) const;
+  // Writing outside the rows is ignored; columns grow as needed.
+  void setCell(int row, int column, const QString& text);
+
+  void addRow(const QString& firstCell = QString());
+  void insertRow(int row, const QString& firstCell = QString());
+  void removeRow(int row);
+  void removeAllRows();
+  bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }
+
+  void setRowComparator(RowComparator comparator) { comparator_ = std::move(comparator); }
+  int sortedColumn() const { return sortedColumn_; }
+  void setSortedColumn(int column) { sortedColumn_ = column; }
+  int columnSortDirection(int column) const;
+  void setColumnSortDirection(int column, int direction);
+  // Sorts the rows by the sorted column in that column's direction (stable).
+  void sort();
+  // Compares two rows on a column as sort() does (hook first, then text).
+  int compareRows(int a, int b, int column) const;
+
+  void addObserver(Observer observer) { observers_.push_back(std::move(observer)); }
+
+ private:
+  void notify(Change::Kind kind, int row = -1, int column = -1);
+
+  int columnCount_;
+  int lastIndex_ = -1;
+  int sortedColumn_ = 0;
+  std::vector<int> directions_;
+  std::vector<std::vector<QString>> rows_;
+  RowComparator comparator_;
+  std::vector<Observer> observers_;
+};
+
+}  // namespace platform

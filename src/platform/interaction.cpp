@@ -1,0 +1,72 @@
+#include "platform/interaction.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+class DesktopInteraction final : public Interaction {
+ public:
+  void beep() override { QApplication::beep(); }
+
+  void message(const QString& text) override {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+  }
+
+  int ask(const QString& text, const QStringList& buttons, int defaultButton, int cancelButton) override {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QPushButton*> made;
+    for (const QString& caption : buttons) made.append(box.addButton(caption, QMessageBox::ActionRole));
+    if (defaultButton >= 0 && defaultButton < made.size()) box.setDefaultButton(made[defaultButton]);
+    if (cancelButton >= 0 && cancelButton < made.size()) box.setEscapeButton(made[cancelButton]);
+    box.exec();
+    const int index = int(made.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+    return index >= 0 ? index : cancelButton;
+  }
+
+  std::optional<QString> chooseFolder(const FolderRequest& request) override {
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
+    dialog.setLabelText(QFileDialog::LookIn, request.prompt);
+    if (QDir(request.initialFolder).exists()) dialog.setDirectory(request.initialFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  }
+
+  std::optional<QString> chooseOpenFile(const OpenFileRequest& request) override {
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::LookIn, request.prompt);
+    if (!request.filter.knownNames.isEmpty())
+      dialog.setNameFilter(request.filter.name + QStringLiteral(" (") + request.filter.knownNames.join(u' ') +
+                           QStringLiteral(")"));
+    if (QDir(request.initialFolder).exists()) dialog.setDirectory(request.initialFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  }
+};
+
+Interaction* installed = nullptr;
+
+}  // namespace
+
+Interaction& interaction() {
+  static DesktopInteraction desktop;
+  return installed ? *installed : desktop;
+}
+
+void setInteraction(Interaction* handler) { installed = handler; }
+
+void beep() { interaction().beep(); }
+void showMessage(const QString& text) { interaction().message(text); }
+
+}  // namespace platform

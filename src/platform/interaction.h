@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/file_codes.h"
+
+namespace platform {
+
+struct FolderRequest {
+  QString title;
+  QString prompt;
+  QString actionCaption;
+  QString initialFolder;
+};
+
+struct OpenFileRequest {
+  QString title;
+  QString prompt;
+  FileType filter;
+  QString initialFolder;
+};
+
+// Every beep, message box and chooser goes through one Interaction, so tests
+// observe and answer them instead of a person.
+class Interaction {
+ public:
+  virtual ~Interaction() = default;
+  virtual void beep() = 0;
+  virtual void message(const QString& text) = 0;
+  // A modal question; returns the index of the chosen button.
+  virtual int ask(const QString& text, const QStringList& buttons, int defaultButton, int cancelButton) = 0;
+  virtual std::optional<QString> chooseFolder(const FolderRequest& request) = 0;
+  virtual std::optional<QString> chooseOpenFile(const OpenFileRequest& request) = 0;
+};
+
+Interaction& interaction();
+// Installs a handler (tests); nullptr brings back the desktop one.
+void setInteraction(Interaction* handler);
+
+void beep();
+void showMessage(const QString& text);
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Manual backups of the courses and scorecards files.
+#include <QString>
+#include <functional>
+
+namespace backups {
+
+enum class Kind { Courses, Scorecards };
+
+inline const QString kCoursesBackupName = QStringLiteral("Teebrook Courses Backup");
+inline const QString kScorecardsBackupName = QStringLiteral("Teebrook Scorecards Backup");
+
+// Writes the live file with `saveLive`, asks for a folder and adds a copy of
+// the live file there under the backup name. Nothing in the chosen folder is
+// replaced, and the live file stays where it is.
+void createBackup(Kind kind, const std::function<bool()>& saveLive);
+
+// Copies `source` to `destination` without replacing anything that exists
+// there; false when the copy could not be made in full.
+bool copyWithoutReplacing(const QString& source, const QString& destination);
+
+}  // namespace backups

@@ -1,0 +1,61 @@
+#pragma once
+// The preferences file and the settings it keeps.
+#include <QString>
+#include <cstdint>
+
+namespace prefsfile {
+
+inline const QString kPreferencesFile = QStringLiteral("com.veldstone.teebrook-preferences.plist");
+
+// The main window's persisted settings.
+struct PreferenceSet {
+  QString pDefaultPlayerName;
+  bool pShowConfirms = false;
+  bool pAutoVersionCheck = false;
+  QString pPageS;
+  bool pCountPartialRounds = false;
+  bool pAnalysisIgnorePartRounds = false;
+  bool pAnalysisInclude0Putts = false;
+  QString pDefaultDateStyle;
+  QString pCourseSummaryContent;
+  bool pAnalysisInclude9HoleRounds = false;
+  std::int32_t pTeeShotDefault = 0;
+  std::int32_t pGIRDefault = 0;
+  std::int32_t pColumnNetScore = 4;
+  std::int32_t pColumnHandicap = 0;
+  std::int32_t pColumnIn = 0;
+  std::int32_t pColumnOut = 0;
+  std::int32_t pColumnPartRound = 0;
+  std::int32_t pColumnStableford = 0;
+  std::int32_t pColumnTournament = 0;
+
+  // The values the main window's open handler sets before any file is read.
+  void setOpenHandlerStartValues();
+};
+
+// The main window's view state kept with the settings.
+struct ViewState {
+  int left = 0;
+  int top = 0;
+  int width = 616;
+  int height = 344;
+  int summaryHeight = 85;
+  int roundSummaryHeight = 85;
+  int sliderLeft = 225;
+  int sortedColumn = 0;
+  int sortDirection = 1;
+  int columnCount = 5;
+  QString columnWidths = QStringLiteral("25%,25%,25%,12%,13%");
+};
+
+inline constexpr int kPanelOpenHeight = 85;
+
+// Writes the settings and view state; false when the file could not be written.
+bool SavePreferences(const PreferenceSet& settings, const ViewState& view, const QString& appShortVersion);
+
+// Reads the file into `settings` and `view`; a missing key keeps the value
+// passed in, except where the key table names a default of its own. The
+// sort column is reset to 0 when it lies beyond the column count.
+void OpenPreferencesv60(PreferenceSet& settings, ViewState& view);
+
+}  // namespace prefsfile

@@ -1,0 +1,35 @@
+#pragma once
+// The typed settings store over one property-list file of the Preferences folder.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "store/plist_value.h"
+
+namespace XMLPreferences {
+
+void InitPrefFile(const QString& name);
+QString GetPrefString(const QString& key, const QString& defaultValue);
+std::int32_t GetPrefInteger(const QString& key, std::int32_t defaultValue);
+bool GetPrefBoolean(const QString& key, bool defaultValue);
+void SetPrefString(const QString& key, const QString& value);
+void SetPrefInteger(const QString& key, std::int32_t value);
+void SetPrefBoolean(const QString& key, bool value);
+// False when the file could not be written (the message has been shown).
+// `beforeReplace` runs after the new file has been written in full and just
+// before it takes the place of the old one (the savers rotate backups there).
+bool WritePrefFile(const std::function<void()>& beforeReplace = {});
+// Opens the store on `name` with no entries, without reading the file.
+void InitEmptyPrefFile(const QString& name);
+
+bool NotInitialized();
+void ErrorInitMsg();
+bool RightType(const QString& key, const plist::Value& value);
+
+// The open store's entries and file path (empty when none is open).
+const plist::Dictionary* CurrentEntries();
+QString CurrentFilePath();
+// Drops the open store, as at the start of the process (tests).
+void ResetStore();
+
+}  // namespace XMLPreferences

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/cell_table.h"
+
+using platform::CellTable;
+
+TEST(CellTable, CellsOutsideTheTableReadEmptyAndIgnoreWrites) {
+  CellTable t(4);
+  EXPECT_EQ(t.lastIndex(), -1);
+  t.addRow(QStringLiteral("a"));
+  t.setCell(0, 99, QStringLiteral("hidden"));
+  t.setCell(5, 0, QStringLiteral("nowhere"));
+  EXPECT_EQ(t.rowCount(), 1);
+  EXPECT_EQ(t.cell(0, 99), QStringLiteral("hidden"));
+  EXPECT_EQ(t.cell(0, 50), QString());
+  EXPECT_EQ(t.cell(-1, 0), QString());
+  EXPECT_EQ(t.cell(1, 0), QString());
+}
+
+TEST(CellTable, AddInsertRemoveTrackLastIndex) {
+  CellTable t;
+  t.addRow(QStringLiteral("b"));
+  t.addRow(QStringLiteral("c"));
+  t.insertRow(0, QStringLiteral("a"));
+  EXPECT_EQ(t.lastIndex(), 0);
+  EXPECT_EQ(t.cell(2, 0), QStringLiteral("c"));
+  t.removeRow(1);
+  t.removeRow(7);
+  EXPECT_EQ(t.rowCount(), 2);
+  EXPECT_EQ(t.cell(1, 0), QStringLiteral("c"));
+  t.removeAllRows();
+  EXPECT_EQ(t.rowCount(), 0);
+}
+
+TEST(CellTable, SortsStablyByColumnAndDirectionWithHook) {
+  CellTable t(2);
+  const char* names[] = {"beta", "Alpha", "gamma", "alpha"};
+  for (int i = 0; i < 4; ++i) {
+    t.addRow(QString::fromLatin1(names[i]));
+    t.setCell(i, 1, QString::number(10 - i * 3));  // 10, 7, 4, 1
+  }
+  t.sort();
+  EXPECT_EQ(t.cell(0, 0), QStringLiteral("Alpha"));  // ignoring case, stable
+  EXPECT_EQ(t.cell(1, 0), QStringLiteral("alpha"));
+  t.setSortedColumn(1);
+  t.setColumnSortDirection(1, CellTable::Descending);
+  t.setRowComparator([&](int a, int b, int column, int& result) {
+    if (column != 1) return false;
+    result = t.cell(a, 1).toInt() - t.cell(b, 1).toInt();
+    return true;
+  });
+  t.sort();
+  EXPECT_EQ(t.cell(0, 1), QStringLiteral("10"));
+  EXPECT_EQ(t.cell(3, 1), QStringLiteral("1"));
+}

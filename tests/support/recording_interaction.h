@@ -1,0 +1,79 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "platform/interaction.h"
+
+namespace testsupport {
+
+// Observes beeps and message boxes and answers choosers and questions from
+// queues filled by the test. Installed for the life of the object.
+class RecordingInteraction : public platform::Interaction {
+ public:
+  explicit RecordingInteraction(bool strict = false) : strict_(strict) {
+    previous_ = &platform::interaction();
+    platform::setInteraction(this);
+  }
+  ~RecordingInteraction() override {
+    platform::setInteraction(previous_ == this ? nullptr : previous_);
+  }
+
+  void beep() override { ++beeps; events.append(QStringLiteral("beep")); }
+  void message(const QString& text) override {
+    messages.append(text);
+    events.append(QStringLiteral("message: ") + text);
+  }
+  int ask(const QString& text, const QStringList& buttons, int, int cancelButton) override {
+    questions.append(text);
+    events.append(QStringLiteral("ask: ") + text);
+    if (answers.empty()) {
+      if (strict_) ADD_FAILURE() << "unexpected question: " << text.toStdString();
+      return cancelButton >= 0 ? cancelButton : int(buttons.size()) - 1;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::optional<QString> chooseFolder(const platform::FolderRequest& request) override {
+    folderRequests.push_back(request);
+    events.append(QStringLiteral("chooseFolder"));
+    if (folderAnswers.empty()) {
+      if (strict_) ADD_FAILURE() << "unexpected folder chooser";
+      return std::nullopt;
+    }
+    auto answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+  }
+  std::optional<QString> chooseOpenFile(const platform::OpenFileRequest& request) override {
+    fileRequests.push_back(request);
+    events.append(QStringLiteral("chooseOpenFile"));
+    if (fileAnswers.empty()) {
+      if (strict_) ADD_FAILURE() << "unexpected file chooser";
+      return std::nullopt;
+    }
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
+
+  int beeps = 0;
+  QStringList messages;
+  QStringList questions;
+  QStringList events;
+  std::deque<int> answers;
+  std::deque<std::optional<QString>> folderAnswers;
+  std::deque<std::optional<QString>> fileAnswers;
+  std::vector<platform::FolderRequest> folderRequests;
+  std::vector<platform::OpenFileRequest> fileRequests;
+
+ private:
+  bool strict_;
+  platform::Interaction* previous_ = nullptr;
+};
+
+}  // namespace testsupport
