@@ -1,0 +1,322 @@
+#include "platform/list_box.h"
+
+#include <QFocusEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <cmath>
+
+namespace platform {
+
+// ---- model -----------------------------------------------------------------
+
+CellTableModel::CellTableModel(CellTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
+  table_.addObserver([this](const CellTable::Change& change) { onChange(change); });
+}
+
+int CellTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.rowCount(); }
+
+int CellTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : table_.columnCount();
+}
+
+QVariant CellTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !table_.isValidRow(index.row())) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: return table_.cell(index.row(), index.column());
+    case Qt::FontRole:
+      if (bold_.contains(cellKey(index.row(), index.column()))) {
+        QFont font;
+        font.setBold(true);
+        return font;
+      }
+      return {};
+    case Qt::TextAlignmentRole: {
+      const auto it = alignments_.find(index.column());
+      return it == alignments_.end() ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
+                                     : QVariant(int(*it | Qt::AlignVCenter));
+    }
+    default: return {};
+  }
+}
+
+QVariant CellTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  return headings_.value(section);
+}
+
+void CellTableModel::setHeading(int column, const QString& text) {
+  headings_[column] = text;
+  emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString CellTableModel::heading(int column) const { return headings_.value(column); }
+
+void CellTableModel::setCellBold(int row, int column, bool bold) {
+  if (bold)
+    bold_.insert(cellKey(row, column));
+  else
+    bold_.remove(cellKey(row, column));
+  if (bulk_ == 0 && table_.isValidRow(row)) emit dataChanged(index(row, column), index(row, column));
+}
+
+bool CellTableModel::cellBold(int row, int column) const { return bold_.contains(cellKey(row, column)); }
+
+void CellTableModel::setColumnAlignment(int column, Qt::Alignment alignment) {
+  alignments_[column] = alignment;
+  if (bulk_ == 0 && table_.rowCount() > 0) emit dataChanged(index(0, column), index(table_.rowCount() - 1, column));
+}
+
+void CellTableModel::endBulk() {
+  if (--bulk_ > 0 || !dirty_) return;
+  dirty_ = false;
+  beginResetModel();
+  endResetModel();
+}
+
+void CellTableModel::onChange(const CellTable::Change& change) {
+  if (change.kind == CellTable::Change::Reset || change.kind == CellTable::Change::RowRemoved) bold_.clear();
+  if (bulk_ > 0) {
+    dirty_ = true;
+    return;
+  }
+  if (change.kind == CellTable::Change::CellChanged) {
+    if (change.column < table_.columnCount()) emit dataChanged(index(change.row, change.column), index(change.row, change.column));
+    return;
+  }
+  // The table has already changed: a reset keeps every view consistent.
+  beginResetModel();
+  endResetModel();
+}
+
+// ---- keys ------------------------------------------------------------------
+
+QString keyText(int qtKey, const QString& text) {
+  switch (qtKey) {
+    case Qt::Key_Up: return QString(QChar(keys::Up));
+    case Qt::Key_Down: return QString(QChar(keys::Down));
+    case Qt::Key_Left: return QString(QChar(keys::Left));
+    case Qt::Key_Right: return QString(QChar(keys::Right));
+    case Qt::Key_Return: return QString(QChar(keys::Return));
+    case Qt::Key_Enter: return QString(QChar(keys::Enter));
+    case Qt::Key_Tab: return QString(QChar(keys::Tab));
+    case Qt::Key_Backspace: return QString(QChar(keys::Backspace));
+    case Qt::Key_Delete: return QString(QChar(keys::Delete));
+    case Qt::Key_Escape: return QString(QChar(keys::Escape));
+    default: return text.left(1);
+  }
+}
+
+// ---- view ------------------------------------------------------------------
+
+namespace {
+class BackgroundDelegate : public QStyledItemDelegate {
+ public:
+  explicit BackgroundDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt(option);
+    opt.state &= ~QStyle::State_HasFocus;
+    if (list_->onCellBackgroundPaint) {
+      painter->save();
+      painter->translate(option.rect.topLeft());
+      painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+      const bool handled = list_->onCellBackgroundPaint(*painter, option.rect.size(), index.row(), index.column());
+      painter->restore();
+      if (handled) opt.state &= ~QStyle::State_Selected;
+    }
+    QStyledItemDelegate::paint(painter, opt, index);
+  }
+
+ private:
+  ListBox* list_;
+};
+}  // namespace
+
+ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_(table) {
+  model_ = new CellTableModel(table_, this);
+  setModel(model_);
+  setItemDelegate(new BackgroundDelegate(this));
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(false);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  verticalHeader()->hide();
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(true);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setMinimumSectionSize(0);
+  horizontalHeader()->setStretchLastSection(false);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListBox::headerClicked);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { userResizedColumn(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (onChange) onChange();
+  });
+}
+
+int ListBox::listIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::setListIndex(int row) {
+  if (row < 0 || row >= table_.rowCount()) {
+    selectionModel()->clearSelection();
+    return;
+  }
+  if (listIndex() == row) return;
+  selectionModel()->select(model_->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::NoUpdate);
+  scrollTo(model_->index(row, 0));
+}
+
+void ListBox::setHasHeading(bool on) { horizontalHeader()->setVisible(on); }
+
+void ListBox::setColumnCount(int count) {
+  table_.setColumnCount(count);
+  applyColumnWidths();
+}
+
+void ListBox::setColumnWidths(const QString& widths) {
+  widths_ = widths;
+  applyColumnWidths();
+}
+
+void ListBox::setRowHeight(int height) {
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(height);
+  verticalHeader()->setMinimumSectionSize(1);
+}
+
+void ListBox::applyColumnWidths() {
+  const int columns = table_.columnCount();
+  const int total = std::max(1, viewport()->width());
+  const QStringList parts = widths_.split(u',', Qt::SkipEmptyParts);
+  std::vector<int> sizes(size_t(columns), -1);
+  int used = 0;
+  int unspecified = 0;
+  for (int c = 0; c < columns; ++c) {
+    const QString part = c < parts.size() ? parts[c].trimmed() : QStringLiteral("*");
+    bool ok = false;
+    if (part.endsWith(u'%')) {
+      const double percent = part.chopped(1).toDouble(&ok);
+      if (ok) sizes[size_t(c)] = int(std::lround(std::clamp(percent, 0.0, 100.0) * total / 100.0));
+    } else if (part != QStringLiteral("*")) {
+      const int pixels = part.toInt(&ok);
+      if (ok) sizes[size_t(c)] = std::clamp(pixels, 0, 10000);
+    }
+    if (sizes[size_t(c)] < 0)
+      ++unspecified;
+    else
+      used += sizes[size_t(c)];
+  }
+  const int share = unspecified ? std::max(0, total - used) / unspecified : 0;
+  applyingWidths_ = true;
+  for (int c = 0; c < columns; ++c) setColumnWidth(c, sizes[size_t(c)] < 0 ? share : sizes[size_t(c)]);
+  applyingWidths_ = false;
+}
+
+void ListBox::userResizedColumn() {
+  if (applyingWidths_ || widths_.isEmpty()) return;
+  const int total = std::max(1, viewport()->width());
+  QStringList parts;
+  for (int c = 0; c < table_.columnCount(); ++c)
+    parts.append(QString::number(std::lround(columnWidth(c) * 100.0 / total)) + QLatin1Char('%'));
+  widths_ = parts.join(u',');
+}
+
+void ListBox::pressHeader(int column) {
+  table_.setSortedColumn(column);
+  sortRows();
+}
+
+void ListBox::sortRows() { table_.sort(); }
+
+void ListBox::headerClicked(int column) {
+  if (column == table_.sortedColumn())
+    table_.setColumnSortDirection(column, table_.columnSortDirection(column) == CellTable::Descending
+                                              ? CellTable::Ascending
+                                              : CellTable::Descending);
+  if (onHeaderPressed && onHeaderPressed(column)) return;
+  pressHeader(column);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (!index.isValid()) {
+    event->accept();
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    return;
+  }
+  if (onCellClick) {
+    const QRect cell = visualRect(index);
+    const QPoint p = event->position().toPoint();
+    if (onCellClick(index.row(), index.column(), p.x() - cell.left(), p.y() - cell.top())) {
+      event->accept();
+      return;
+    }
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  if (indexAt(event->position().toPoint()).isValid() && onDoubleClick) onDoubleClick();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  const QString key = keyText(event->key(), event->text());
+  if (!key.isEmpty() && onKeyDown && onKeyDown(key)) {
+    event->accept();
+    return;
+  }
+  const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+  if (arrow && !arrowKeysMove_) {
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Backspace ||
+      event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  if (hasFocus_) return;  // window activation brings the focus back, not a move
+  hasFocus_ = true;
+  if (onGotFocus) onGotFocus();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  if (!hasFocus_) return;
+  hasFocus_ = false;
+  if (onLostFocus) onLostFocus();
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  applyColumnWidths();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (event && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove))
+    return QItemSelectionModel::NoUpdate;
+  return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#pragma once
+// The widget half of the multi-column list control: a view over a CellTable.
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSet>
+#include <QTableView>
+#include <functional>
+
+#include "platform/cell_table.h"
+
+namespace platform {
+
+class CellTableModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit CellTableModel(CellTable& table, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  void setHeading(int column, const QString& text);
+  QString heading(int column) const;
+  void setCellBold(int row, int column, bool bold);
+  bool cellBold(int row, int column) const;
+  void setColumnAlignment(int column, Qt::Alignment alignment);
+
+  // While held, changes of the table are gathered into one reset.
+  void beginBulk() { ++bulk_; }
+  void endBulk();
+
+ private:
+  void onChange(const CellTable::Change& change);
+  static quint64 cellKey(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+
+  CellTable& table_;
+  QHash<int, QString> headings_;
+  QHash<int, Qt::Alignment> alignments_;
+  QSet<quint64> bold_;
+  int bulk_ = 0;
+  bool dirty_ = false;
+};
+
+// Key codes as the list events receive them, one character each.
+namespace keys {
+inline constexpr char16_t Backspace = 8, Tab = 9, Return = 13, Enter = 3, Escape = 27;
+inline constexpr char16_t Left = 28, Right = 29, Up = 30, Down = 31, Delete = 127;
+}  // namespace keys
+QString keyText(int qtKey, const QString& text);
+
+class ListBox : public QTableView {
+  Q_OBJECT
+ public:
+  // Paints one cell's background with the painter's origin at the cell's top
+  // left; true when it also handled the selection highlight.
+  using BackgroundPainter = std::function<bool(QPainter& painter, const QSize& size, int row, int column)>;
+
+  explicit ListBox(CellTable& table, QWidget* parent = nullptr);
+
+  CellTable& table() { return table_; }
+  const CellTable& table() const { return table_; }
+  CellTableModel& model() { return *model_; }
+
+  int listIndex() const;
+  // -1 clears the selection. Raises the change event like a user's choice.
+  void setListIndex(int row);
+
+  void setHasHeading(bool on);
+  void setHeading(int column, const QString& text) { model_->setHeading(column, text); }
+  void setColumnCount(int count);
+  int columnCount() const { return table_.columnCount(); }
+  // Widths as the list reports them: comma-separated, each "N%", "N" pixels or "*".
+  void setColumnWidths(const QString& widths);
+  QString columnWidths() const { return widths_; }
+  void setRowHeight(int height);
+
+  // Sorts by `column` in that column's direction, as a press of its header from code.
+  void pressHeader(int column);
+  void sortRows();
+
+  // Lets the arrow keys move the selection after the key handler (on by default).
+  void setArrowKeysMoveSelection(bool on) { arrowKeysMove_ = on; }
+
+  // Events. Handlers returning bool consume the event when they return true.
+  std::function<bool(int row, int column, int x, int y)> onCellClick;
+  std::function<void()> onDoubleClick;
+  std::function<bool(const QString& key)> onKeyDown;
+  std::function<void()> onChange;
+  std::function<void()> onGotFocus;
+  std::function<void()> onLostFocus;
+  // A user's press of a header; true when the handler sorted the list itself.
+  std::function<bool(int column)> onHeaderPressed;
+  BackgroundPainter onCellBackgroundPaint;
+
+  class BulkUpdate {
+   public:
+    explicit BulkUpdate(ListBox& list) : list_(list) { list_.model_->beginBulk(); }
+    ~BulkUpdate() { list_.model_->endBulk(); }
+
+   private:
+    ListBox& list_;
+  };
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+
+ private:
+  void applyColumnWidths();
+  void userResizedColumn();
+  void headerClicked(int column);
+
+  CellTable& table_;
+  CellTableModel* model_;
+  QString widths_;
+  bool applyingWidths_ = false;
+  bool arrowKeysMove_ = true;
+  bool hasFocus_ = false;
+};
+
+}  // namespace platform
