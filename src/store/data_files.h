@@ -26,12 +26,15 @@ bool SaveCourses(const platform::CellTable& courses);
 bool SaveRounds(const platform::CellTable& scorecards);
 
 // Append the records of the file `name` of the Preferences folder (the
-// current file for the empty name). Returns false when the file could not be
-// read as a property list (the store has shown its message).
+// current file for the empty name). Returns true when the file exists and was
+// read as a property list; false when it is missing (no message) or
+// unreadable (the store has shown its message). After OpenRoundsv60 the
+// caller shows "All Rounds" and rebuilds its views, whatever was read.
 bool OpenCoursesv60(platform::CellTable& courses, const QString& name);
 bool OpenRoundsv60(platform::CellTable& scorecards, const QString& name);
 
-// Upper bound on the records a file may claim, beyond the entries it holds.
+// Upper bound on the records a file holding `entriesInFile` entries may
+// claim; a larger count is cut back to it.
 qint64 recordLimit(qint64 entriesInFile);
 
 }  // namespace datafiles

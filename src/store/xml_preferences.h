@@ -8,7 +8,11 @@
 
 namespace XMLPreferences {
 
-void InitPrefFile(const QString& name);
+// Opens the store on the file `name` of the Preferences folder, reading it
+// when it exists. The empty name changes nothing. A name the folder cannot
+// give a file for closes the store. True when the store is open on `name`
+// and the file, if it exists, was read.
+bool InitPrefFile(const QString& name);
 QString GetPrefString(const QString& key, const QString& defaultValue);
 std::int32_t GetPrefInteger(const QString& key, std::int32_t defaultValue);
 bool GetPrefBoolean(const QString& key, bool defaultValue);
@@ -20,16 +24,24 @@ void SetPrefBoolean(const QString& key, bool value);
 // before it takes the place of the old one (the savers rotate backups there).
 bool WritePrefFile(const std::function<void()>& beforeReplace = {});
 // Opens the store on `name` with no entries, without reading the file.
-void InitEmptyPrefFile(const QString& name);
+// Returns false (after the message) when the folder gives no file for it.
+bool InitEmptyPrefFile(const QString& name);
 
 bool NotInitialized();
 void ErrorInitMsg();
 bool RightType(const QString& key, const plist::Value& value);
 
-// The open store's entries and file path (empty when none is open).
+// The open store's entries and file path (null / empty when none is open).
 const plist::Dictionary* CurrentEntries();
 QString CurrentFilePath();
 // Drops the open store, as at the start of the process (tests).
 void ResetStore();
+
+// The messages the store shows.
+inline const QString kMsgNoItem = QStringLiteral("An error occurred whilst reading or creating the Settings file.");
+inline const QString kMsgUnreadable = QStringLiteral("An error occurred when reading or creating the Settings file.");
+inline const QString kMsgSaveFailed = QStringLiteral("An error occurred whilst saving to the Settings file.");
+QString errorInitText();
+QString wrongTypeText(const QString& key);
 
 }  // namespace XMLPreferences

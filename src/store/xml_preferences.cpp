@@ -1,0 +1,142 @@
+#include "store/xml_preferences.h"
+
+#include <QFileInfo>
+#include <optional>
+
+#include "platform/file_codes.h"
+#include "platform/interaction.h"
+#include "platform/line_end.h"
+#include "platform/preferences_folder.h"
+#include "store/file_types.h"
+#include "store/xml_dictionary.h"
+
+namespace XMLPreferences {
+namespace {
+
+// The one open store: both set, or both absent.
+std::optional<plist::Dictionary> prefs;
+QString prefFile;
+
+// The Preferences folder gives an item for a plain file name, as long as the
+// folder is (or can become) a folder.
+bool folderGivesItem(const QString& name) {
+  if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  const QFileInfo folder(platform::preferencesFolder());
+  return !folder.exists() || folder.isDir();
+}
+
+// Opens on `name`; false (after the message, with the store closed) when the
+// folder gives no item for it.
+bool openOn(const QString& name) {
+  if (!folderGivesItem(name)) {
+    // A store left open on the previous file would take the next writes.
+    ResetStore();
+    platform::showMessage(kMsgNoItem);
+    return false;
+  }
+  prefs.emplace();
+  prefFile = platform::preferencesPath(name);
+  return true;
+}
+
+const plist::Value* entry(const QString& key) {
+  const QByteArray utf8 = key.toUtf8();
+  return prefs->find(std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+template <class T>
+T getTyped(const QString& key, T defaultValue) {
+  if (NotInitialized()) return defaultValue;
+  const plist::Value* stored = entry(key);
+  if (!stored) return defaultValue;
+  if (!RightType(key, plist::Value(defaultValue))) return defaultValue;
+  return *stored->get<T>();
+}
+
+void setValue(const QString& key, plist::Value value) {
+  if (NotInitialized()) return;
+  if (!RightType(key, value)) return;
+  prefs->set(plist::Value(key), std::move(value));
+}
+
+}  // namespace
+
+QString errorInitText() {
+  return QStringLiteral("Error Creating Preferences File!!!") + platform::lineEnd() + platform::lineEnd() +
+         QStringLiteral("You must call InitPrefFile() to initialize the preferences first!");
+}
+
+QString wrongTypeText(const QString& key) {
+  return QStringLiteral("Preferences Error!") + platform::lineEnd() + platform::lineEnd() +
+         QStringLiteral("This Key does not match the assigned Type!") + platform::lineEnd() + QStringLiteral("Key: ") +
+         key;
+}
+
+bool InitPrefFile(const QString& name) {
+  if (name.isEmpty()) return false;
+  if (!openOn(name)) return false;
+  if (!QFileInfo::exists(prefFile)) return true;
+  if (!XMLDictionary::LoadXML(*prefs, prefFile)) {
+    platform::showMessage(kMsgUnreadable);
+    return false;
+  }
+  return true;
+}
+
+bool InitEmptyPrefFile(const QString& name) {
+  if (name.isEmpty()) return false;
+  return openOn(name);
+}
+
+bool NotInitialized() {
+  if (prefs && !prefFile.isEmpty()) return false;
+  ErrorInitMsg();
+  return true;
+}
+
+void ErrorInitMsg() { platform::showMessage(errorInitText()); }
+
+bool RightType(const QString& key, const plist::Value& value) {
+  const plist::Value* stored = entry(key);
+  if (!stored || stored->kind() == value.kind()) return true;
+  platform::showMessage(wrongTypeText(key));
+  return false;
+}
+
+QString GetPrefString(const QString& key, const QString& defaultValue) {
+  if (NotInitialized()) return defaultValue;
+  const plist::Value* stored = entry(key);
+  if (!stored) return defaultValue;
+  if (!RightType(key, plist::Value(plist::Text{}))) return defaultValue;
+  return stored->toQString();
+}
+
+std::int32_t GetPrefInteger(const QString& key, std::int32_t defaultValue) { return getTyped(key, defaultValue); }
+
+bool GetPrefBoolean(const QString& key, bool defaultValue) { return getTyped(key, defaultValue); }
+
+void SetPrefString(const QString& key, const QString& value) { setValue(key, plist::Value(value)); }
+
+void SetPrefInteger(const QString& key, std::int32_t value) { setValue(key, plist::Value(value)); }
+
+void SetPrefBoolean(const QString& key, bool value) { setValue(key, plist::Value(value)); }
+
+bool WritePrefFile(const std::function<void()>& beforeReplace) {
+  if (NotInitialized()) return false;
+  platform::ensurePreferencesFolder();
+  const bool saved = XMLDictionary::SaveXML(*prefs, prefFile, beforeReplace);
+  if (!saved) platform::showMessage(kMsgSaveFailed);
+  if (QFileInfo::exists(prefFile)) platform::setFileCodes(prefFile, FileTypes::kTypeCode, FileTypes::kCreatorCode);
+  return saved;
+}
+
+const plist::Dictionary* CurrentEntries() { return prefs ? &*prefs : nullptr; }
+
+QString CurrentFilePath() { return prefs ? prefFile : QString(); }
+
+void ResetStore() {
+  prefs.reset();
+  prefFile.clear();
+}
+
+}  // namespace XMLPreferences
