@@ -1,0 +1,81 @@
+#include "shell/tee_shot_codes.h"
+
+#include "platform/cell_table.h"
+
+namespace app {
+namespace {
+
+struct TeeShotEntry {
+  int position;
+  const char* code;
+  const char* editorText;
+  const char* preferencesText;
+};
+
+constexpr TeeShotEntry kEntries[] = {
+    {0, "F", "Fairway", "Fairway"},
+    {1, "Fr", "Fringe", "Fringe"},
+    {2, "Gr", "Green", "Green"},
+    {4, "RL", "Rough (Left)", "Rough (Left)"},
+    {5, "RR", "Rough (Right)", "Rough (Right)"},
+    {6, "RO", "Rough (Other / Not Known)", "Rough (Other / Not Known)"},
+    {8, "B", "Bunker", "Bunker"},
+    {9, "W", "Water Hazard", "Water Hazard"},
+    {11, "P", "Penalty Shot", "Penalty"},
+    {13, "", "Not Known", "Not Known"},
+};
+
+const TeeShotEntry* entryAt(int position) {
+  for (const TeeShotEntry& e : kEntries)
+    if (e.position == position) return &e;
+  return nullptr;
+}
+
+constexpr int kFirstTeeShotCell = 80;
+constexpr int kHoles = 18;
+
+}  // namespace
+
+int mGetTeeShotMenuValue(const QString& code) {
+  for (const TeeShotEntry& e : kEntries) {
+    if (e.position != kTeeShotNotKnown && code.compare(QLatin1String(e.code), Qt::CaseInsensitive) == 0)
+      return e.position;
+  }
+  return kTeeShotNotKnown;
+}
+
+QString mGetTeeShotLettersFromMenuValue(int position) {
+  const TeeShotEntry* e = entryAt(position);
+  return e ? QString::fromLatin1(e->code) : QString();
+}
+
+bool isTeeShotMenuSeparator(int position) { return position == 3 || position == 7 || position == 10 || position == 12; }
+
+QString teeShotMenuText(int position, TeeShotMenu menu) {
+  const TeeShotEntry* e = entryAt(position);
+  if (!e) return QString();
+  return QString::fromLatin1(menu == TeeShotMenu::ScorecardEditor ? e->editorText : e->preferencesText);
+}
+
+QString currentTeeShotCode(const QString& code) {
+  static const struct {
+    const char* older;
+    const char* current;
+  } kRewrites[] = {{"Y", "F"}, {"FR", "Fr"}, {"G", "Gr"}, {"N", "RO"}};
+  for (const auto& r : kRewrites)
+    if (code.compare(QLatin1String(r.older), Qt::CaseInsensitive) == 0) return QString::fromLatin1(r.current);
+  return code;
+}
+
+void mUpdateTeeShotInformation(platform::CellTable& scorecards) {
+  for (int row = 0; row < scorecards.rowCount(); ++row) {
+    for (int hole = 1; hole <= kHoles; ++hole) {
+      const int column = kFirstTeeShotCell - 1 + hole;
+      const QString code = scorecards.cell(row, column);
+      const QString current = currentTeeShotCode(code);
+      if (current != code) scorecards.setCell(row, column, current);
+    }
+  }
+}
+
+}  // namespace app
