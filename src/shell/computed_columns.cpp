@@ -1,0 +1,81 @@
+#include "shell/computed_columns.h"
+
+#include "shell/number_text.h"
+#include "store/records.h"
+
+namespace shell {
+
+std::array<int, kComputedColumnCount> columnPositions(const prefsfile::PreferenceSet& s) {
+  return {s.pColumnNetScore, s.pColumnHandicap,   s.pColumnOut,       s.pColumnIn,
+          s.pColumnPartRound, s.pColumnStableford, s.pColumnTournament};
+}
+
+bool isShownPosition(int position) {
+  return position > 0 && position != listcell::StoreRow && position != listcell::DateSortKey;
+}
+
+std::vector<ColumnPlacement> shownComputedColumns(const prefsfile::PreferenceSet& settings) {
+  static const char* const headings[kComputedColumnCount] = {"Net",     "H/cap",  "Out",       "In",
+                                                             "Part Rd", "S/ford", "Tournament"};
+  const auto positions = columnPositions(settings);
+  std::vector<ColumnPlacement> shown;
+  for (int k = 0; k < kComputedColumnCount; ++k) {
+    if (!isShownPosition(positions[size_t(k)])) continue;
+    shown.push_back({ComputedColumn(k), positions[size_t(k)], QString::fromLatin1(headings[k])});
+  }
+  return shown;
+}
+
+const ColumnPlacement* placementAt(const std::vector<ColumnPlacement>& placements, int column) {
+  const ColumnPlacement* last = nullptr;
+  for (const auto& placement : placements)
+    if (placement.column == column) last = &placement;
+  return last;
+}
+
+void fillComputedColumns(platform::CellTable& visible, const platform::CellTable& scorecards,
+                         const prefsfile::PreferenceSet& settings) {
+  namespace sc = records::scorecard;
+  const std::vector<ColumnPlacement> placements = shownComputedColumns(settings);
+  const QString partRoundMark = QStringLiteral("P");
+  const QString stablefordMark = QStringLiteral("S");
+
+  for (int i = 0; i < visible.rowCount(); ++i) {
+    const int r = cellWholeNumber(visible.cell(i, listcell::StoreRow));
+    if (!scorecards.isValidRow(r)) continue;
+
+    double outSum = 0.0;
+    double inSum = 0.0;
+    for (int hole = 1; hole <= 9; ++hole) {
+      outSum += cellValue(scorecards.cell(r, sc::score(hole)));
+      inSum += cellValue(scorecards.cell(r, sc::score(hole + 9)));
+    }
+    const std::int64_t out = wholeNumber(outSum);
+    const std::int64_t in = wholeNumber(inSum);
+    const std::int64_t total = out + in;
+    visible.setCell(i, listcell::Total, wholeNumberText(total));
+    if (placements.empty()) continue;
+
+    const QString handicapText = scorecards.cell(r, sc::Handicap);
+    const double handicap = cellValue(handicapText);
+    for (const auto& placement : placements) {
+      QString text;
+      switch (placement.kind) {
+        case ComputedColumn::Net: text = realNumberText(double(total) - handicap); break;
+        case ComputedColumn::Handicap: text = realNumberText(handicap); break;
+        case ComputedColumn::Out: text = wholeNumberText(out); break;
+        case ComputedColumn::In: text = wholeNumberText(in); break;
+        case ComputedColumn::PartRound:
+          if (!scorecards.cell(r, sc::PartRound).isEmpty()) text = partRoundMark;
+          break;
+        case ComputedColumn::Stableford:
+          if (!scorecards.cell(r, sc::RoundType).isEmpty()) text = stablefordMark;
+          break;
+        case ComputedColumn::Tournament: text = scorecards.cell(r, sc::Tournament); break;
+      }
+      visible.setCell(i, placement.column, text);
+    }
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,99 @@
+#include "shell/course_summary.h"
+
+#include <algorithm>
+
+#include "shell/computed_columns.h"
+#include "shell/number_text.h"
+#include "store/records.h"
+
+namespace shell {
+
+bool isAddressContent(const QString& content) {
+  return content.compare(QLatin1String("Address"), Qt::CaseInsensitive) == 0;
+}
+
+QString toggledCourseSummaryContent(const QString& content) {
+  return isAddressContent(content) ? QStringLiteral("Standard") : QStringLiteral("Address");
+}
+
+bool isCourseChosen(int selectedCourse, bool courseListHasSelection, const platform::CellTable& courses) {
+  return selectedCourse >= 0 && courseListHasSelection && courses.isValidRow(selectedCourse);
+}
+
+QString courseTitle(const platform::CellTable& courses, int courseRow) {
+  double par = 0.0;
+  for (int hole = 1; hole <= records::kHoles; ++hole) par += cellValue(courses.cell(courseRow, records::course::par(hole)));
+  return courses.cell(courseRow, records::course::Name) + QLatin1String(" (Par ") + realNumberText(par) +
+         QLatin1Char(')');
+}
+
+CourseFigures courseFigures(const platform::CellTable& visible, const platform::CellTable& scorecards,
+                            bool countPartRounds) {
+  CourseFigures figures;
+  double scoreSum = 0.0;
+  double netSum = 0.0;
+  for (int i = 0; i < visible.rowCount(); ++i) {
+    const int r = cellWholeNumber(visible.cell(i, listcell::StoreRow));
+    if (!scorecards.isValidRow(r)) continue;
+    if (!countPartRounds &&
+        scorecards.cell(r, records::scorecard::PartRound).compare(QLatin1String("partround"), Qt::CaseInsensitive) == 0)
+      continue;
+    const double score = cellValue(visible.cell(i, listcell::Total));
+    const double net = score - cellValue(scorecards.cell(r, records::scorecard::Handicap));
+    if (figures.roundsPlayed == 0) {
+      figures.bestScore = score;
+      figures.bestNet = net;
+    } else {
+      figures.bestScore = std::min(figures.bestScore, score);
+      figures.bestNet = std::min(figures.bestNet, net);
+    }
+    ++figures.roundsPlayed;
+    scoreSum += score;
+    netSum += net;
+  }
+  if (figures.roundsPlayed > 0) {
+    figures.averageScore = scoreSum / figures.roundsPlayed;
+    figures.averageNet = netSum / figures.roundsPlayed;
+  }
+  return figures;
+}
+
+QString figureLines(const CourseFigures& f) {
+  QString text;
+  auto line = [&](const char* label, double value) {
+    text += QLatin1String(label) + realNumberText(value) + kSummaryLineEnd;
+  };
+  line("Rounds Played: ", f.roundsPlayed);
+  line("Average Score: ", f.averageScore);
+  line("Best Score: ", f.bestScore);
+  line("Average Net: ", f.averageNet);
+  line("Best Net: ", f.bestNet);
+  return text;
+}
+
+QString addressLines(const platform::CellTable& courses, int courseRow) {
+  namespace co = records::course;
+  QString text;
+  for (int cell : {co::Address, co::Phone, co::WebAddress, co::Email}) {
+    const QString value = courses.cell(courseRow, cell);
+    if (!value.isEmpty()) text += value + kSummaryLineEnd;
+  }
+  return text;
+}
+
+CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int selectedCourse,
+                            bool courseListHasSelection, const platform::CellTable& courses,
+                            const platform::CellTable& visible, const platform::CellTable& scorecards) {
+  const bool address = isAddressContent(settings.pCourseSummaryContent);
+  const bool chosen = isCourseChosen(selectedCourse, courseListHasSelection, courses);
+  CourseSummary summary;
+  summary.picture = address ? SummarySwitchPicture::Numbers : SummarySwitchPicture::Telephone;
+  summary.addressShown = address && chosen;
+  summary.title = chosen ? courseTitle(courses, selectedCourse) : QStringLiteral("All Courses");
+  summary.text = summary.addressShown
+                     ? addressLines(courses, selectedCourse)
+                     : figureLines(courseFigures(visible, scorecards, settings.pCountPartialRounds));
+  return summary;
+}
+
+}  // namespace shell
