@@ -4,7 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+
+#include "platform/printing.h"
 
 namespace platform {
 namespace {
@@ -53,11 +58,30 @@ class DesktopInteraction final : public Interaction {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
   }
+
+  std::optional<QString> pageSetup(const QString& pageSetupText) override {
+    QPrinter printer(QPrinter::HighResolution);
+    applyPageSetup(printer, pageSetupText);
+    QPageSetupDialog dialog(&printer, nullptr);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return pageSetupTextOf(printer);
+  }
+
+  bool print(QPrinter& printer) override {
+    QPrintDialog dialog(&printer, nullptr);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
+  }
 };
 
 Interaction* installed = nullptr;
 
 }  // namespace
+
+std::optional<QString> Interaction::pageSetup(const QString&) { return std::nullopt; }
+bool Interaction::print(QPrinter&) { return false; }
 
 Interaction& interaction() {
   static DesktopInteraction desktop;

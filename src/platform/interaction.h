@@ -5,6 +5,8 @@
 
 #include "platform/file_codes.h"
 
+class QPrinter;
+
 namespace platform {
 
 struct FolderRequest {
@@ -32,6 +34,12 @@ class Interaction {
   virtual int ask(const QString& text, const QStringList& buttons, int defaultButton, int cancelButton) = 0;
   virtual std::optional<QString> chooseFolder(const FolderRequest& request) = 0;
   virtual std::optional<QString> chooseOpenFile(const OpenFileRequest& request) = 0;
+  // The page-setup dialog on a page setup text (see platform/printing.h);
+  // the confirmed setup's text, nothing when cancelled.
+  virtual std::optional<QString> pageSetup(const QString& pageSetupText);
+  // The print dialog for a printer already given its page setup; true when
+  // the user chose to print, the printer then holding the choice made.
+  virtual bool print(QPrinter& printer);
 };
 
 Interaction& interaction();

@@ -1,9 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "platform/interaction.h"
@@ -61,6 +64,40 @@ class RecordingInteraction : public platform::Interaction {
     return answer;
   }
 
+  std::optional<QString> pageSetup(const QString& pageSetupText) override {
+    pageSetupRequests.append(pageSetupText);
+    events.append(QStringLiteral("pageSetup"));
+    if (pageSetupAnswers.empty()) {
+      if (strict_) ADD_FAILURE() << "unexpected page setup dialog";
+      return std::nullopt;
+    }
+    auto answer = pageSetupAnswers.front();
+    pageSetupAnswers.pop_front();
+    return answer;
+  }
+  // Answers with a PDF file name (the printer then prints into that file,
+  // after `printerSetUp` ran on it) or nothing (cancel).
+  bool print(QPrinter& printer) override {
+    printRequests.push_back({printer.printerName(), printer.pageLayout()});
+    events.append(QStringLiteral("print"));
+    if (printAnswers.empty()) {
+      if (strict_) ADD_FAILURE() << "unexpected print dialog";
+      return false;
+    }
+    const auto answer = printAnswers.front();
+    printAnswers.pop_front();
+    if (!answer) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*answer);
+    if (printerSetUp) printerSetUp(printer);
+    return true;
+  }
+
+  struct PrintRequest {
+    QString printerName;
+    QPageLayout layout;  // as the dialog was shown
+  };
+
   int beeps = 0;
   QStringList messages;
   QStringList questions;
@@ -70,6 +107,11 @@ class RecordingInteraction : public platform::Interaction {
   std::deque<std::optional<QString>> fileAnswers;
   std::vector<platform::FolderRequest> folderRequests;
   std::vector<platform::OpenFileRequest> fileRequests;
+  std::deque<std::optional<QString>> pageSetupAnswers;
+  QStringList pageSetupRequests;
+  std::deque<std::optional<QString>> printAnswers;
+  std::function<void(QPrinter&)> printerSetUp;
+  std::vector<PrintRequest> printRequests;
 
  private:
   bool strict_;
