@@ -1,0 +1,84 @@
+#pragma once
+// A pull scanner over an XML document in UTF-8 that checks well-formedness
+// as it goes: one root element, matching tags, unique attributes, the
+// predefined entities and character references, CDATA sections, comments,
+// processing instructions, the XML declaration and a skipped DOCTYPE.
+// Markup outside the root element is consumed without being reported.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plist {
+
+class TextScanner {
+ public:
+  enum class Token { StartTag, EndTag, Text, CData, Comment, Instruction, End, Error };
+
+  explicit TextScanner(std::string_view document);
+
+  // The next token. A tag closed by "/>" is reported as a start tag followed
+  // by an end tag. After End or Error every call returns the same again.
+  Token next();
+
+  // Name of the last start or end tag.
+  std::string_view name() const { return name_; }
+  // Attribute of the last start tag, with its references resolved.
+  std::optional<std::string> attribute(std::string_view attributeName) const;
+  // Text token: the characters as written, and whether they hold references
+  // or carriage returns that `appendText` resolves.
+  std::string_view rawText() const { return text_; }
+  bool textNeedsDecoding() const { return textNeedsDecoding_; }
+  // The source span of the last token (empty for the end of "/>").
+  size_t tokenBegin() const { return tokenBegin_; }
+  size_t tokenEnd() const { return pos_; }
+  std::string_view source() const { return src_; }
+  // Number of elements open after the last token.
+  size_t openElements() const { return stack_.size(); }
+
+  // Character data with references resolved and line ends as line feeds.
+  static void appendText(std::string& out, std::string_view raw);
+  // Markup as written, line ends as line feeds.
+  static void appendMarkup(std::string& out, std::string_view raw);
+
+ private:
+  struct Attribute {
+    std::string_view name;
+    std::string_view raw;
+  };
+  enum class State { Prolog, Content, Epilog, Done, Failed };
+
+  Token fail();
+  Token outsideRoot();
+  Token content();
+  bool declaration();
+  bool startTag();
+  bool endTag();
+  bool comment();
+  bool instruction();
+  bool cdata();
+  bool doctype();
+  bool text();
+  bool name(std::string_view& out);
+  bool attributeValue(std::string_view& raw);
+  bool reference(size_t& i) const;
+  bool characters(size_t from, size_t to) const;
+  bool checkUniqueAttributes() const;
+  void skipSpace();
+  bool startsWith(std::string_view s) const { return src_.substr(pos_, s.size()) == s; }
+
+  std::string_view src_;
+  size_t pos_ = 0;
+  size_t tokenBegin_ = 0;
+  State state_ = State::Prolog;
+  bool seenDoctype_ = false;
+  bool pendingEnd_ = false;
+  std::string_view name_;
+  std::string_view text_;
+  bool textNeedsDecoding_ = false;
+  std::vector<Attribute> attributes_;
+  std::vector<std::string_view> stack_;
+};
+
+}  // namespace plist

@@ -1,0 +1,214 @@
+#include "store/xml_dictionary.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <QIODevice>
+#include <cerrno>
+#include <fcntl.h>
+#include <pugixml.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/file_codes.h"
+#include "store/plist_element_rules.h"
+#include "store/plist_stream_reader.h"
+#include "store/plist_text_writer.h"
+
+namespace XMLDictionary {
+namespace {
+
+using plist::ElementRule;
+
+bool writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= size_t(n);
+  }
+  return true;
+}
+
+void syncFolderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// One character at the end: a whole UTF-8 sequence when the bytes form one.
+size_t lastCharacterSize(std::string_view text) {
+  size_t n = 1;
+  while (n < 4 && n < text.size() && (static_cast<unsigned char>(text[text.size() - n]) & 0xC0) == 0x80) ++n;
+  const auto lead = static_cast<unsigned char>(text[text.size() - n]);
+  const size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return expected == n ? n : 1;
+}
+
+bool containsPlistEnd(std::string_view text) {
+  constexpr std::string_view kEnd = "</plist>";
+  if (text.size() < kEnd.size()) return false;
+  for (size_t i = text.size() - kEnd.size() + 1; i-- > 0;)
+    if (text[i] == '<' && plist::asciiEqualIgnoringCase(text.substr(i, kEnd.size()), kEnd)) return true;
+  return false;
+}
+
+// --- The document form -------------------------------------------------
+
+struct StringWriter : pugi::xml_writer {
+  std::string& out;
+  explicit StringWriter(std::string& o) : out(o) {}
+  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+std::string nodeContents(const pugi::xml_node& node) {
+  std::string text;
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() == pugi::node_pcdata) {
+      text += child.value();
+    } else {
+      StringWriter writer(text);
+      child.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    }
+  }
+  return text;
+}
+
+bool isContainer(const pugi::xml_node& node) {
+  if (node.type() != pugi::node_element) return false;
+  const ElementRule rule = plist::elementRule(node.name());
+  return rule == ElementRule::Dict || rule == ElementRule::Array;
+}
+
+// Whether the containers the reader descends into nest no deeper than the
+// bound, the top dictionary counting as 1.
+bool withinDepth(const pugi::xml_node& top) {
+  std::vector<std::pair<pugi::xml_node, int>> pending{{top, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (depth > kMaxDepth) return false;
+    for (const pugi::xml_node& child : node.children())
+      if (isContainer(child)) pending.emplace_back(child, depth + 1);
+  }
+  return true;
+}
+
+void parseElement(const pugi::xml_node& element, plist::Dictionary* dictionary, plist::Collection* collection) {
+  std::string key;
+  bool keyPending = false;
+  for (const pugi::xml_node& child : element.children()) {
+    if (child.type() != pugi::node_element) continue;
+    const ElementRule rule = plist::elementRule(child.name());
+    if (!keyPending && rule == ElementRule::Key) {
+      key = nodeContents(child);
+      keyPending = true;
+      continue;
+    }
+    const std::string* pending = keyPending ? &key : nullptr;
+    const bool stores = collection || (dictionary && pending);
+    keyPending = false;
+    if (!stores) continue;  // read in full and dropped: nothing of it remains
+    switch (rule) {
+      case ElementRule::Dict: {
+        plist::DictionaryPtr d = plist::dictionaryFor(dictionary, pending);
+        parseElement(child, d.get(), nullptr);
+        plist::storeValue(dictionary, collection, pending, plist::Value(std::move(d)));
+        break;
+      }
+      case ElementRule::Array: {
+        plist::CollectionPtr c = plist::makeCollection();
+        parseElement(child, nullptr, c.get());
+        plist::storeValue(dictionary, collection, pending, plist::Value(std::move(c)));
+        break;
+      }
+      case ElementRule::Unlisted:
+      case ElementRule::Key: break;
+      default:
+        plist::storeValue(dictionary, collection, pending,
+                          plist::scalarValue(rule, plist::usesContents(rule) ? nodeContents(child) : std::string()));
+    }
+  }
+}
+
+}  // namespace
+
+std::string ExportXMLString(const plist::Dictionary& dictionary) { return plist::writePlistText(dictionary); }
+
+std::unique_ptr<pugi::xml_document> ExportXML(const plist::Dictionary& dictionary) {
+  const std::string text = ExportXMLString(dictionary);
+  auto document = std::make_unique<pugi::xml_document>();
+  document->load_buffer(text.data(), text.size(), pugi::parse_full | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+  return document;
+}
+
+bool WriteXML(const plist::Dictionary& dictionary, QIODevice& device) {
+  const std::string text = ExportXMLString(dictionary);
+  qint64 done = 0;
+  while (done < qint64(text.size())) {
+    const qint64 n = device.write(text.data() + done, qint64(text.size()) - done);
+    if (n <= 0) return false;
+    done += n;
+  }
+  if (auto* file = qobject_cast<QFileDevice*>(&device)) return file->flush();
+  return true;
+}
+
+bool SaveXML(const plist::Dictionary& dictionary, const QString& path, const std::function<void()>& beforeReplace) {
+  const std::string text = ExportXMLString(dictionary);
+  const QByteArray target = QFile::encodeName(path);
+  const QByteArray temp = target + ".new";
+  ::unlink(temp.constData());
+  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat old {};
+  if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+  bool written = writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written) {
+    ::unlink(temp.constData());
+    return false;
+  }
+  if (beforeReplace) beforeReplace();
+  if (::rename(temp.constData(), target.constData()) != 0) {
+    ::unlink(temp.constData());
+    return false;
+  }
+  syncFolderOf(target);
+  platform::setFileCodes(path, QString(), QString());
+  return true;
+}
+
+bool LoadXML(plist::Dictionary& dictionary, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  file.close();
+  return LoadXMLText(dictionary, std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+bool LoadXMLText(plist::Dictionary& dictionary, std::string_view text) {
+  if (!text.empty() && text.back() != '\n' && text.back() != '>' && containsPlistEnd(text))
+    text.remove_suffix(lastCharacterSize(text));
+  return plist::readPlistText(dictionary, text, kMaxDepth);
+}
+
+bool LoadXML(plist::Dictionary& dictionary, const pugi::xml_document& document) {
+  const pugi::xml_node root = document.document_element();
+  if (!root || !plist::asciiEqualIgnoringCase(root.name(), "plist")) return false;
+  pugi::xml_node top = root.first_child();
+  while (top && top.type() != pugi::node_element) top = top.next_sibling();
+  if (!top || !plist::asciiEqualIgnoringCase(top.name(), "dict")) return false;
+  if (const pugi::xml_attribute version = root.attribute("version"); version && plist::leadingReal(version.value()) > 1.0)
+    return false;
+  if (!withinDepth(top)) return false;
+  parseElement(top, &dictionary, nullptr);
+  return true;
+}
+
+}  // namespace XMLDictionary

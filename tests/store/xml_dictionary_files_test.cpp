@@ -1,0 +1,147 @@
+// Writing property-list files and devices, and reading files back.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/file_codes.h"
+#include "store/plist_describe.h"
+#include "store/xml_dictionary.h"
+#include "support/failing_device.h"
+
+namespace {
+
+using storetest::describe;
+
+plist::Dictionary sample(int entries) {
+  plist::Dictionary d;
+  for (int i = 1; i <= entries; ++i) d.set("Scores" + std::to_string(i % 18 + 1) + "-" + std::to_string(i), "4");
+  return d;
+}
+
+QByteArray contentsOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList listing(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class PlistFiles : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir.filePath(name); }
+  QTemporaryDir dir;
+};
+
+TEST_F(PlistFiles, SaveReplacesTheFileAndReadsBack) {
+  const QString file = path("data.plist");
+  ASSERT_TRUE(XMLDictionary::SaveXML(sample(3), file));
+  platform::setFileCodes(file, "TbRd", "TbBk");
+  bool calledBeforeReplace = false;
+  const plist::Dictionary next = sample(50);
+  ASSERT_TRUE(XMLDictionary::SaveXML(next, file, [&] {
+    calledBeforeReplace = true;
+    // The new text is complete beside the old file, which is still in place.
+    EXPECT_EQ(contentsOf(file).toStdString(), XMLDictionary::ExportXMLString(sample(3)));
+    EXPECT_EQ(contentsOf(file + ".new").toStdString(), XMLDictionary::ExportXMLString(next));
+  }));
+  EXPECT_TRUE(calledBeforeReplace);
+  EXPECT_EQ(contentsOf(file).toStdString(), XMLDictionary::ExportXMLString(next));
+  EXPECT_EQ(listing(dir.path()), QStringList{"data.plist"});
+  EXPECT_EQ(platform::fileTypeCode(file), "");
+  EXPECT_EQ(platform::fileCreatorCode(file), "");
+  plist::Dictionary back;
+  ASSERT_TRUE(XMLDictionary::LoadXML(back, file));
+  EXPECT_EQ(describe(back), describe(next));
+}
+
+TEST_F(PlistFiles, SaveIntoAFolderThatCannotExistFails) {
+  QFile blocker(path("plain-file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  bool called = false;
+  EXPECT_FALSE(XMLDictionary::SaveXML(sample(2), path("plain-file/data.plist"), [&] { called = true; }));
+  EXPECT_FALSE(called);
+  EXPECT_EQ(listing(dir.path()), QStringList{"plain-file"});
+}
+
+TEST_F(PlistFiles, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
+  const QString file = path("data.plist");
+  ASSERT_TRUE(XMLDictionary::SaveXML(sample(5), file));
+  const QByteArray before = contentsOf(file);
+  const plist::Dictionary bigger = sample(2000);
+  ASSERT_GT(XMLDictionary::ExportXMLString(bigger).size(), 4096u);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    bool called = false;
+    const bool saved = XMLDictionary::SaveXML(bigger, file, [&] { called = true; });
+    _exit(saved ? 1 : called ? 2 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: replaced after a failed write";
+  EXPECT_EQ(contentsOf(file), before);
+  EXPECT_EQ(listing(dir.path()), QStringList{"data.plist"});
+}
+
+TEST_F(PlistFiles, SaveKeepsThePermissionsOfTheOldFile) {
+  const QString file = path("data.plist");
+  ASSERT_TRUE(XMLDictionary::SaveXML(sample(1), file));
+  ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+  ASSERT_TRUE(XMLDictionary::SaveXML(sample(2), file));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(PlistFiles, WriteToADeviceReportsAFailedWrite) {
+  const plist::Dictionary d = sample(100);
+  const std::string text = XMLDictionary::ExportXMLString(d);
+  for (qint64 capacity : {qint64(0), qint64(1), qint64(text.size() / 2), qint64(text.size() - 1)}) {
+    testsupport::FailingDevice device(capacity);
+    EXPECT_FALSE(XMLDictionary::WriteXML(d, device)) << capacity;
+  }
+  testsupport::FailingDevice roomy(qint64(text.size()));
+  EXPECT_TRUE(XMLDictionary::WriteXML(d, roomy));
+  EXPECT_EQ(roomy.written().toStdString(), text);
+}
+
+TEST_F(PlistFiles, ReadingFiles) {
+  plist::Dictionary d;
+  EXPECT_FALSE(XMLDictionary::LoadXML(d, path("missing.plist")));
+  EXPECT_FALSE(XMLDictionary::LoadXML(d, dir.path()));
+  QFile empty(path("empty.plist"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  EXPECT_FALSE(XMLDictionary::LoadXML(d, path("empty.plist")));
+  // A file cut short by a crash.
+  const std::string whole = XMLDictionary::ExportXMLString(sample(40));
+  QFile cut(path("cut.plist"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(whole.data(), qint64(whole.size() / 2));
+  cut.close();
+  EXPECT_FALSE(XMLDictionary::LoadXML(d, path("cut.plist")));
+  EXPECT_EQ(d.count(), 0u);
+  // A stray byte after the end.
+  QFile stray(path("stray.plist"));
+  ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+  stray.write(whole.data(), qint64(whole.size()));
+  stray.write("\0", 1);
+  stray.close();
+  ASSERT_TRUE(XMLDictionary::LoadXML(d, path("stray.plist")));
+  EXPECT_EQ(d.count(), 40u);
+}
+
+}  // namespace
