@@ -1,16 +1,8 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "store/file_types.h"
+#include "shell/application.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Teebrook"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Teebrook"));
-  FileTypes::Init();
-  QMainWindow window;  // stand-in until the main window lands
-  window.setWindowTitle(QStringLiteral("Teebrook"));
-  window.resize(616, 344);
-  window.show();
-  return application.exec();
+  return shell::runTeebrook(application);
 }

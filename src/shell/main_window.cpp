@@ -1,0 +1,329 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolButton>
+#include <memory>
+
+#include "shell/main_window_controls.h"
+#include "shell/pictures.h"
+
+namespace shell {
+namespace {
+
+std::unique_ptr<mainwin>& theInstance() {
+  static std::unique_ptr<mainwin> window;
+  return window;
+}
+
+enum Lock { L = 1, T = 2, R = 4, B = 8 };
+
+QFont smallSystemFont(bool bold = false) {
+  QFont font = QApplication::font();
+  font.setPointSizeF(font.pointSizeF() * 0.85);
+  font.setBold(bold);
+  return font;
+}
+
+QToolButton* makeBevelButton(QWidget* parent, const QPixmap* icon, const QString& tip) {
+  auto* button = new QToolButton(parent);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setToolTip(tip);
+  button->setIconSize(QSize(19, 19));
+  if (icon) button->setIcon(QIcon(*icon));
+  return button;
+}
+
+}  // namespace
+
+mainwin& mainwin::instance() {
+  auto& window = theInstance();
+  if (!window) {
+    window.reset(new mainwin());
+    window->Event_Open();
+  }
+  return *window;
+}
+
+bool mainwin::exists() { return theInstance() != nullptr; }
+
+void mainwin::destroyInstance() { theInstance().reset(); }
+
+mainwin::mainwin() {
+  setWindowTitle(QStringLiteral("Teebrook"));
+  setAttribute(Qt::WA_QuitOnClose, true);
+  Menu::instance().installInto(menuBar());
+  content_ = new QWidget(this);
+  setCentralWidget(content_);
+  content_->resize(616, 344);
+  laidOutSize_ = QSize(616, 344);
+  CreateControls();
+  AddMenuHandlers();
+  content_->setMinimumSize(616, 300);
+  content_->setMaximumSize(3000, 2000);
+  resize(616, 344 + menuBar()->sizeHint().height());
+  Menu::instance().registerWindow(this, &handlers_);
+  connect(qApp, &QApplication::focusChanged, this, [] { Menu::instance().updateEnabling(); });
+}
+
+mainwin::~mainwin() { Menu::instance().unregisterWindow(this); }
+
+QSize mainwin::contentSize() const { return content_->size(); }
+
+QRect mainwin::contentGeometry() const {
+  return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size());
+}
+
+void mainwin::setContentGeometry(const QRect& rect) {
+  const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
+  setGeometry(rect.left(), rect.top() - menuHeight, rect.width(), rect.height() + menuHeight);
+}
+
+void mainwin::CreateControls() {
+  QWidget* w = content_;
+  const QColor panelFill(225, 255, 225);
+  const QColor panelBorder(192, 192, 192);
+
+  RoundSummaryRectangle = new platform::FilledRect(panelFill, 1, panelBorder, w);
+  RoundSummaryRectangle->setObjectName(QStringLiteral("RoundSummaryRectangle"));
+  RoundSummaryRectangle->setGeometry(228, 227, 388, 85);
+  roundsummarytext = new QLabel(QStringLiteral("Round Summary"), RoundSummaryRectangle);
+  roundsummarytext->setFont(smallSystemFont(true));
+  roundsummarytext->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  roundsummarytext->setGeometry(0, 4, 388, 16);
+  eRoundSummaryBox = new platform::ListBox(roundSummaryCells, RoundSummaryRectangle);
+  eRoundSummaryBox->setObjectName(QStringLiteral("eRoundSummaryBox"));
+  eRoundSummaryBox->setGeometry(0, 25, 388, 60);
+  eRoundSummaryBox->setColumnCount(12);
+  eRoundSummaryBox->setHasHeading(false);
+  eRoundSummaryBox->setRowHeight(20);
+  eRoundSummaryBox->setFont(smallSystemFont());
+  eRoundSummaryBox->setShowGrid(true);
+  eRoundSummaryBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  eRoundSummaryBox->setEnabled(false);
+  eRoundSummaryBox->setFocusPolicy(Qt::NoFocus);
+  eRoundSummaryBox->onCellBackgroundPaint = [this](QPainter& p, const QSize& size, int row, int column) {
+    paintRoundSummaryCell(p, size, row, column);
+    return false;
+  };
+
+  CourseListbox = new platform::ListBox(courses, w);
+  CourseListbox->setObjectName(QStringLiteral("CourseListbox"));
+  CourseListbox->setGeometry(0, 45, 224, 183);
+  CourseListbox->setColumnCount(1);
+  CourseListbox->setColumnWidths(QStringLiteral("100%"));
+  CourseListbox->setHasHeading(false);
+  CourseListbox->setHeading(0, QStringLiteral("Course"));
+  CourseListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  CourseListbox->onCellClick = [this](int row, int, int, int) { return CourseListbox_CellClick(row); };
+  CourseListbox->onGotFocus = [this] { CourseListbox_GotFocus(); };
+  CourseListbox->onLostFocus = [this] { CourseListbox_LostFocus(); };
+  CourseListbox->onKeyDown = [this](const QString& key) { return CourseListbox_KeyDown(key); };
+  CourseListbox->onDoubleClick = [this] { CourseListbox_DoubleClick(); };
+  CourseListbox->onChange = [this] { CourseListbox_Change(); };
+  CourseListbox->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int, int) {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
+    return false;
+  };
+  // Every cell, the empty rows below the last course included, shows the tint.
+  {
+    QPalette palette = CourseListbox->palette();
+    palette.setColor(QPalette::Base, QColor(230, 235, 245));
+    CourseListbox->setPalette(palette);
+  }
+
+  SummaryRectangle = new platform::FilledRect(panelFill, 1, panelBorder, w);
+  SummaryRectangle->setObjectName(QStringLiteral("SummaryRectangle"));
+  SummaryRectangle->setGeometry(0, 227, 224, 85);
+  coursesummarytext = new QLabel(QStringLiteral("Course Summary"), SummaryRectangle);
+  coursesummarytext->setFont(smallSystemFont(true));
+  coursesummarytext->setGeometry(5, 2, 214, 16);
+  eCourseSummaryBox = new CourseSummaryBox(SummaryRectangle);
+  eCourseSummaryBox->setObjectName(QStringLiteral("eCourseSummaryBox"));
+  eCourseSummaryBox->setGeometry(5, 17, 214, 66);
+  eCourseSummaryBox->onMouseMove = [this](int x, int y) { eCourseSummaryBox_MouseMove(x, y); };
+  eCourseSummaryBox->onMouseDown = [this](int x, int y) { eCourseSummaryBox_MouseDown(x, y); };
+  cSummaryChange = new SummarySwitch(eCourseSummaryBox);
+  cSummaryChange->setObjectName(QStringLiteral("cSummaryChange"));
+  cSummaryChange->setBackdrop(app::numbers());
+  cSummaryChange->setGeometry(200, 49, 14, 14);
+  cSummaryChange->onMouseDown = [this] { cSummaryChange_MouseDown(); };
+
+  AbbScorecardListbox = new platform::ListBox(visibleRounds, w);
+  AbbScorecardListbox->setObjectName(QStringLiteral("AbbScorecardListbox"));
+  AbbScorecardListbox->setGeometry(228, 0, 388, 228);
+  AbbScorecardListbox->setColumnCount(5);
+  AbbScorecardListbox->setColumnWidths(QStringLiteral("25%,25%,25%,12%,13%"));
+  AbbScorecardListbox->setHasHeading(true);
+  AbbScorecardListbox->setArrowKeysMoveSelection(false);
+  {
+    const QStringList headings = {QStringLiteral("Player"), QStringLiteral("Date"), QStringLiteral("Course"),
+                                  QStringLiteral("Total"), QStringLiteral("Net")};
+    for (int c = 0; c < headings.size(); ++c) AbbScorecardListbox->setHeading(c, headings[c]);
+  }
+  AbbScorecardListbox->onCellClick = [this](int row, int, int, int) { return AbbScorecardListbox_CellClick(row); };
+  AbbScorecardListbox->onGotFocus = [this] { pAbbScorecardListboxGotFocus = true; Menu::instance().updateEnabling(); };
+  AbbScorecardListbox->onLostFocus = [this] { pAbbScorecardListboxGotFocus = false; Menu::instance().updateEnabling(); };
+  AbbScorecardListbox->onKeyDown = [this](const QString& key) { return AbbScorecardListbox_KeyDown(key); };
+  AbbScorecardListbox->onChange = [this] { AbbScorecardListbox_Change(); };
+  AbbScorecardListbox->onDoubleClick = [this] { AbbScorecardListbox_DoubleClick(); };
+  AbbScorecardListbox->onHeaderPressed = [this](int column) { return AbbScorecardListbox_HeaderPressed(column); };
+  AbbScorecardListbox->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int row, int) {
+    if (row % 2 == 0) p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 255));
+    return false;
+  };
+  installRowOrder();
+
+  bNewCourse = makeBevelButton(w, app::newnote(), QStringLiteral("Create A New Course."));
+  bNewCourse->setGeometry(1, 315, 25, 25);
+  bEditCourse = makeBevelButton(w, app::infoicon(), QStringLiteral("Edit the selected course."));
+  bEditCourse->setGeometry(31, 315, 25, 25);
+  bDeleteCourse = makeBevelButton(w, app::deleteicon(), QStringLiteral("Delete the selected course."));
+  bDeleteCourse->setGeometry(61, 315, 25, 25);
+  newbut = makeBevelButton(w, app::newnote(), QStringLiteral("Create a new scorecard."));
+  newbut->setGeometry(228, 315, 25, 25);
+  bEditScorecard = makeBevelButton(w, app::infoicon(), QStringLiteral("Edit the selected scorecard."));
+  bEditScorecard->setGeometry(258, 315, 25, 25);
+  bDeleteScorecard = makeBevelButton(w, app::deleteicon(), QStringLiteral("Delete the selected scorecard."));
+  bDeleteScorecard->setGeometry(288, 315, 25, 25);
+  bPrintScorecard = makeBevelButton(w, app::printicon(), QStringLiteral("Print the selected scorecard."));
+  bPrintScorecard->setGeometry(318, 315, 25, 25);
+  bViewStatistics = makeBevelButton(w, app::statistics(), QStringLiteral("Open statistics viewer."));
+  bViewStatistics->setGeometry(560, 315, 25, 25);
+  bPrefs = makeBevelButton(w, app::prefsicon(), QStringLiteral("Preferences."));
+  bPrefs->setGeometry(590, 315, 25, 25);
+
+  sliderectangle1 = new SplitterGrip(w);
+  sliderectangle1->setObjectName(QStringLiteral("sliderectangle1"));
+  sliderectangle1->setGeometry(225, 165, 2, 25);
+  sliderectangle1->onDrag = [this](int x) { sliderectangle1_MouseDrag(x); };
+
+  for (QTimer* timer : {&HideSummaryRectangleTimer, &ShowSummaryRectangleTimer, &HideRoundSummaryRectangleTimer,
+                        &ShowRoundSummaryRectangleTimer}) {
+    timer->setInterval(1);
+    timer->stop();
+  }
+  connect(&HideSummaryRectangleTimer, &QTimer::timeout, this, &mainwin::HideSummaryRectangleTimer_Action);
+  connect(&ShowSummaryRectangleTimer, &QTimer::timeout, this, &mainwin::ShowSummaryRectangleTimer_Action);
+  connect(&HideRoundSummaryRectangleTimer, &QTimer::timeout, this, &mainwin::HideRoundSummaryRectangleTimer_Action);
+  connect(&ShowRoundSummaryRectangleTimer, &QTimer::timeout, this, &mainwin::ShowRoundSummaryRectangleTimer_Action);
+
+  bCourseSummaryHideButton = makeBevelButton(w, app::arrowdown(), QStringLiteral("Hide / show the course summary."));
+  bCourseSummaryHideButton->setGeometry(91, 315, 25, 25);
+  courseHideIcon_ = app::arrowdown();
+  AllRoundListbox = new platform::ListBox(allRounds, w);
+  AllRoundListbox->setObjectName(QStringLiteral("AllRoundListbox"));
+  AllRoundListbox->setGeometry(0, 0, 224, 45);
+  AllRoundListbox->setColumnCount(1);
+  AllRoundListbox->setColumnWidths(QStringLiteral("100%"));
+  AllRoundListbox->setHasHeading(true);
+  AllRoundListbox->setHeading(0, QStringLiteral("Courses"));
+  AllRoundListbox->setRowHeight(22);
+  {
+    QFont bold = AllRoundListbox->font();
+    bold.setBold(true);
+    AllRoundListbox->setFont(bold);
+    QPalette palette = AllRoundListbox->palette();
+    palette.setColor(QPalette::Base, QColor(230, 235, 245));
+    AllRoundListbox->setPalette(palette);
+  }
+  AllRoundListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AllRoundListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AllRoundListbox->onGotFocus = [this] { AllRoundListbox_GotFocus(); };
+  AllRoundListbox->onCellClick = [this](int, int, int, int) { return AllRoundListbox_CellClick(); };
+  AllRoundListbox->onKeyDown = [this](const QString& key) { return AllRoundListbox_KeyDown(key); };
+  AllRoundListbox->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int, int) {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
+    return false;
+  };
+  bRoundSummaryHideButton = makeBevelButton(w, app::arrowdown(), QStringLiteral("Hide / show the scorecard summary."));
+  bRoundSummaryHideButton->setGeometry(348, 315, 25, 25);
+  roundHideIcon_ = app::arrowdown();
+
+  connect(bNewCourse, &QToolButton::clicked, this, [this] { bNewCourse_Action(); });
+  connect(bEditCourse, &QToolButton::clicked, this, [this] { bEditCourse_Action(); });
+  connect(bDeleteCourse, &QToolButton::clicked, this, [this] { bDeleteCourse_Action(); });
+  connect(newbut, &QToolButton::clicked, this, [this] { newbut_Action(); });
+  connect(bEditScorecard, &QToolButton::clicked, this, [this] { bEditScorecard_Action(); });
+  connect(bDeleteScorecard, &QToolButton::clicked, this, [this] { bDeleteScorecard_Action(); });
+  connect(bPrintScorecard, &QToolButton::clicked, this, [this] { bPrintScorecard_Action(); });
+  connect(bViewStatistics, &QToolButton::clicked, this, [this] { bViewStatistics_Action(); });
+  connect(bPrefs, &QToolButton::clicked, this, [this] { bPrefs_Action(); });
+  connect(bCourseSummaryHideButton, &QToolButton::clicked, this, [this] { bCourseSummaryHideButton_Action(); });
+  connect(bRoundSummaryHideButton, &QToolButton::clicked, this, [this] { bRoundSummaryHideButton_Action(); });
+
+  // Command+Backspace reaches the window whichever control has the focus.
+  auto* deleteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace), this);
+  connect(deleteKey, &QShortcut::activated, this, [this] { Event_KeyDown(QString(QChar(8))); });
+
+  lockOf_ = {
+      {RoundSummaryRectangle, L | R | B}, {CourseListbox, T | B}, {SummaryRectangle, L | B},
+      {AbbScorecardListbox, L | T | R | B}, {bNewCourse, L | B}, {bEditCourse, L | B}, {bDeleteCourse, L | B},
+      {newbut, B}, {bEditScorecard, B}, {bDeleteScorecard, B}, {bPrintScorecard, B},
+      {bViewStatistics, R | B}, {bPrefs, R | B}, {bCourseSummaryHideButton, L | B}, {AllRoundListbox, T},
+      {bRoundSummaryHideButton, B},
+  };
+  content_->installEventFilter(this);
+  RoundSummaryRectangle->installEventFilter(this);
+  SummaryRectangle->installEventFilter(this);
+}
+
+void mainwin::applyAnchors(QSize from, QSize to) {
+  const int dw = to.width() - from.width();
+  const int dh = to.height() - from.height();
+  if (dw == 0 && dh == 0) return;
+  for (const auto& [control, locks] : lockOf_) {
+    QRect g = control->geometry();
+    if ((locks & L) && (locks & R)) g.setWidth(g.width() + dw);
+    else if (locks & R) g.moveLeft(g.left() + dw);
+    if ((locks & T) && (locks & B)) g.setHeight(g.height() + dh);
+    else if (locks & B) g.moveTop(g.top() + dh);
+    control->setGeometry(g);
+  }
+}
+
+bool mainwin::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == content_) {
+      const QSize size = content_->size();
+      applyAnchors(laidOutSize_, size);
+      laidOutSize_ = size;
+      Event_Resized();
+      Event_Paint();
+    } else if (watched == RoundSummaryRectangle) {
+      // Panel contents follow their panel's width.
+      const int width = RoundSummaryRectangle->width();
+      roundsummarytext->setGeometry(0, 4, width, 16);
+      eRoundSummaryBox->setGeometry(0, 25, width, 60);
+    } else if (watched == SummaryRectangle) {
+      const int width = SummaryRectangle->width();
+      coursesummarytext->setGeometry(5, 2, std::max(0, width - 10), 16);
+      eCourseSummaryBox->setGeometry(5, 17, std::max(0, width - 10), 66);
+      cSummaryChange->move(std::max(0, width - 21 - 5), cSummaryChange->y());
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void mainwin::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+
+void mainwin::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  if (!Event_Close()) {
+    event->ignore();
+    return;
+  }
+  closed_ = true;
+  event->accept();
+}
+
+}  // namespace shell

@@ -1,0 +1,217 @@
+#pragma once
+// The main window: the store lists, their views, the summaries and panels.
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "platform/cell_table.h"
+#include "platform/filled_rect.h"
+#include "platform/list_box.h"
+#include "shell/menu_bar.h"
+#include "store/preferences_file.h"
+
+class QToolButton;
+class QPixmap;
+class QLabel;
+
+namespace shell {
+
+class CourseSummaryBox;
+class SplitterGrip;
+class SummarySwitch;
+
+class mainwin : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The one main window, created on first use.
+  static mainwin& instance();
+  static bool exists();
+  // Drops the instance after its close (tests start a new run with it).
+  static void destroyInstance();
+  ~mainwin() override;
+
+  // Store lists: every course and scorecard of the run.
+  platform::CellTable courses{1};
+  platform::CellTable scorecards{108};
+  // Views.
+  platform::CellTable visibleRounds{5};
+  platform::CellTable allRounds{1};
+  platform::CellTable roundSummaryCells{12};
+
+  // Selection state.
+  int pCurrentlySelectedRow = 0;
+  int pCurrentlySelectedCourse = -1;
+  bool pCourseListboxGotFocus = false;
+  bool pAbbScorecardListboxGotFocus = false;
+  bool pOpenedRoundsBackup = false;
+  bool pOpenedCoursesBackup = false;
+  // The persisted settings.
+  prefsfile::PreferenceSet prefs;
+
+  // Controls.
+  platform::FilledRect* RoundSummaryRectangle = nullptr;
+  QLabel* roundsummarytext = nullptr;
+  platform::ListBox* eRoundSummaryBox = nullptr;
+  platform::ListBox* CourseListbox = nullptr;
+  platform::FilledRect* SummaryRectangle = nullptr;
+  QLabel* coursesummarytext = nullptr;
+  CourseSummaryBox* eCourseSummaryBox = nullptr;
+  SummarySwitch* cSummaryChange = nullptr;
+  platform::ListBox* AbbScorecardListbox = nullptr;
+  QToolButton* bNewCourse = nullptr;
+  QToolButton* bEditCourse = nullptr;
+  QToolButton* bDeleteCourse = nullptr;
+  QToolButton* newbut = nullptr;
+  QToolButton* bEditScorecard = nullptr;
+  QToolButton* bDeleteScorecard = nullptr;
+  QToolButton* bPrintScorecard = nullptr;
+  QToolButton* bViewStatistics = nullptr;
+  QToolButton* bPrefs = nullptr;
+  SplitterGrip* sliderectangle1 = nullptr;
+  QToolButton* bCourseSummaryHideButton = nullptr;
+  platform::ListBox* AllRoundListbox = nullptr;
+  QToolButton* bRoundSummaryHideButton = nullptr;
+  QTimer HideSummaryRectangleTimer;
+  QTimer ShowSummaryRectangleTimer;
+  QTimer HideRoundSummaryRectangleTimer;
+  QTimer ShowRoundSummaryRectangleTimer;
+
+  QWidget* content() const { return content_; }
+
+  // Window events.
+  void Event_Open();
+  // Writes the preferences, scorecards and courses files; false when the
+  // user chose to stay after a failed write.
+  bool Event_Close();
+  void Event_Paint();
+  void Event_Resized();
+  bool Event_KeyDown(const QString& key);
+  void Event_EnableMenuItems();
+
+  // Views of the store.
+  void mFilterRounds();
+  void mSortCourseListAlphabetically();
+  void mCalculateCourseSummary();
+  void mCalculateAbbScorecardDetails();
+  void mUpdateRoundSummary();
+  void mUpdateTeeShotInformation();
+
+  // Records.
+  void makenewround();
+  void mAddDemoCourseandScorecard();
+  // The store row behind a row of the visible list; -1 when there is none.
+  int storeRowOfVisibleRow(int visibleRow) const;
+
+  // Files.
+  void OpenPreferencesv60();
+  void OpenRoundsv60(const QString& name);
+  // Writes the preferences, scorecards and courses files; false when any failed.
+  bool saveEverything();
+  void mCreateBackupOfCourses();
+  void mCreateBackupOfScorecards();
+
+  // List events.
+  bool CourseListbox_CellClick(int row);
+  void CourseListbox_GotFocus();
+  void CourseListbox_LostFocus();
+  bool CourseListbox_KeyDown(const QString& key);
+  void CourseListbox_DoubleClick();
+  void CourseListbox_Change();
+  bool AbbScorecardListbox_CellClick(int row);
+  bool AbbScorecardListbox_KeyDown(const QString& key);
+  void AbbScorecardListbox_Change();
+  void AbbScorecardListbox_DoubleClick();
+  void AllRoundListbox_GotFocus();
+  bool AllRoundListbox_CellClick();
+  bool AllRoundListbox_KeyDown(const QString& key);
+
+  // Course summary switch and links.
+  void cSummaryChange_MouseDown();
+  void eCourseSummaryBox_MouseMove(int x, int y);
+  void eCourseSummaryBox_MouseDown(int x, int y);
+  bool AbbScorecardListbox_HeaderPressed(int column);
+
+  // Buttons.
+  void bNewCourse_Action();
+  void bEditCourse_Action();
+  void bDeleteCourse_Action();
+  void newbut_Action();
+  void bEditScorecard_Action();
+  void bDeleteScorecard_Action();
+  void bPrintScorecard_Action();
+  void bViewStatistics_Action();
+  void bPrefs_Action();
+  // The picture a hide button shows (compared by identity).
+  const QPixmap* courseHideIcon() const { return courseHideIcon_; }
+  const QPixmap* roundHideIcon() const { return roundHideIcon_; }
+
+  // Splitter and panels.
+  int splitterLeft() const;
+  void setSplitterLeft(int left);
+  void sliderectangle1_MouseDrag(int windowX);
+  void bCourseSummaryHideButton_Action();
+  void bRoundSummaryHideButton_Action();
+  void HideSummaryRectangleTimer_Action();
+  void ShowSummaryRectangleTimer_Action();
+  void HideRoundSummaryRectangleTimer_Action();
+  void ShowRoundSummaryRectangleTimer_Action();
+
+  // Services of subsystems that plug into the window; unset ones are absent
+  // (their buttons beep and their menu items stay disabled).
+  struct Services {
+    std::function<void(mainwin&)> openScorecardEditor;  // on the selected scorecard
+    std::function<void(mainwin&)> openCourseEditor;     // on the chosen course
+    std::function<void(mainwin&)> openNewCourseEditor;
+    std::function<void(mainwin&)> openPreferencesv50;
+    std::function<void(mainwin&)> openCoursesv50;
+    std::function<void(mainwin&)> openRoundsv50;
+    std::function<void(mainwin&, bool startup)> checkVersion;
+    std::function<void(mainwin&)> showStatistics;
+    std::function<void(mainwin&)> showPreferences;
+    std::function<void(mainwin&)> printScorecard;
+    std::function<void(mainwin&)> deleteRound;   // with its confirmation
+    std::function<void(mainwin&)> deleteCourse;  // with its confirmation
+  };
+  static Services& services();
+
+  void LoadCurrentlySelectedRound();
+  void LoadCurrentlySelectedCourse();
+
+  MenuHandlers& menuHandlers() { return handlers_; }
+
+  // Content size (the window without its menu bar).
+  QSize contentSize() const;
+  void setContentGeometry(const QRect& rect);
+  QRect contentGeometry() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  mainwin();
+  void CreateControls();
+  void AddMenuHandlers();
+  void applyAnchors(QSize from, QSize to);
+  void applyViewState(const prefsfile::ViewState& view);
+  prefsfile::ViewState currentViewState() const;
+  void keepOnScreen();
+  void paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column);
+  void installRowOrder();
+  void setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixmap* picture);
+  bool confirmRetryAfterFailedSave();
+
+  QWidget* content_ = nullptr;
+  std::vector<std::pair<QWidget*, int>> lockOf_;
+  const QPixmap* courseHideIcon_ = nullptr;
+  const QPixmap* roundHideIcon_ = nullptr;
+  QSize laidOutSize_;
+  MenuHandlers handlers_;
+  bool closing_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,292 @@
+// The main window's lists: the course filter, the visible scorecard list and
+// the two summaries.
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+#include "platform/interaction.h"
+#include "shell/computed_columns.h"
+#include "shell/course_summary.h"
+#include "shell/course_summary_links.h"
+#include "shell/main_window.h"
+#include "shell/main_window_controls.h"
+#include "shell/pictures.h"
+#include "shell/round_summary.h"
+#include "shell/round_summary_colouring.h"
+#include "shell/row_order.h"
+#include "shell/scorecard_list.h"
+
+namespace shell {
+
+void mainwin::installRowOrder() {
+  visibleRounds.setRowComparator([this](int a, int b, int column, int& result) {
+    return compareScorecardRows(visibleRounds, prefs, a, b, column, result);
+  });
+}
+
+int mainwin::storeRowOfVisibleRow(int visibleRow) const { return storeRowOf(visibleRounds, visibleRow, scorecards); }
+
+void mainwin::mFilterRounds() {
+  ScorecardListRebuild rebuild;
+  {
+    platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
+    rebuild = rebuildScorecardList(visibleRounds, scorecards, courses, prefs, pCurrentlySelectedCourse,
+                                   pCurrentlySelectedRow);
+    installRowOrder();
+  }
+  if (pCurrentlySelectedCourse == -1)
+    CourseListbox->setListIndex(-1);
+  else
+    AllRoundListbox->setListIndex(-1);
+  bEditCourse->setEnabled(rebuild.courseChosen);
+  bDeleteCourse->setEnabled(rebuild.courseChosen);
+  bEditScorecard->setEnabled(rebuild.hasRows);
+  bDeleteScorecard->setEnabled(rebuild.hasRows);
+  bPrintScorecard->setEnabled(rebuild.hasRows);
+  mCalculateAbbScorecardDetails();
+  mCalculateCourseSummary();
+  pCurrentlySelectedRow = rebuild.selection.currentlySelectedRow;
+  if (rebuild.selection.selectRow >= 0)
+    AbbScorecardListbox->setListIndex(rebuild.selection.selectRow);
+  else
+    mUpdateRoundSummary();
+  // The reset of the list drops its selection without an event; the change
+  // handler runs for the row selected here.
+  if (rebuild.selection.selectRow >= 0 && AbbScorecardListbox->listIndex() == rebuild.selection.selectRow)
+    AbbScorecardListbox_Change();
+  Menu::instance().updateEnabling();
+}
+
+void mainwin::mCalculateAbbScorecardDetails() {
+  fillComputedColumns(visibleRounds, scorecards, prefs);
+  const QStringList fixed = initialScorecardListHeadings();
+  for (int c = 0; c < 4 && c < fixed.size(); ++c) AbbScorecardListbox->setHeading(c, fixed[c]);
+  for (const ColumnPlacement& placement : shownComputedColumns(prefs))
+    AbbScorecardListbox->setHeading(placement.column, placement.heading);
+}
+
+void mainwin::mSortCourseListAlphabetically() {
+  if (pCurrentlySelectedCourse > -1 && courses.isValidRow(pCurrentlySelectedCourse)) {
+    const QString chosen = courses.cell(pCurrentlySelectedCourse, 0);
+    courses.setSortedColumn(0);
+    courses.setColumnSortDirection(0, platform::CellTable::Ascending);
+    courses.sort();
+    for (int row = 0; row < courses.rowCount(); ++row) {
+      if (courses.cell(row, 0).compare(chosen, Qt::CaseInsensitive) == 0) {
+        pCurrentlySelectedCourse = row;
+        CourseListbox->setListIndex(row);
+        break;
+      }
+    }
+  } else {
+    if (!courses.isValidRow(pCurrentlySelectedCourse)) pCurrentlySelectedCourse = -1;
+    courses.setSortedColumn(0);
+    courses.setColumnSortDirection(0, platform::CellTable::Ascending);
+    courses.sort();
+  }
+  mFilterRounds();
+}
+
+void mainwin::mCalculateCourseSummary() {
+  const CourseSummary summary = courseSummary(prefs, pCurrentlySelectedCourse, CourseListbox->listIndex() >= 0,
+                                              courses, visibleRounds, scorecards);
+  cSummaryChange->setBackdrop(summary.picture == SummarySwitchPicture::Numbers ? app::numbers() : app::telephone());
+  coursesummarytext->setText(summary.title);
+  eCourseSummaryBox->setText(summary.text);
+}
+
+void mainwin::mUpdateRoundSummary() {
+  platform::ListBox::BulkUpdate bulk(*eRoundSummaryBox);
+  fillRoundSummary(roundSummaryCells, visibleRounds, pCurrentlySelectedRow, scorecards);
+  for (int row = 0; row < roundSummaryCells.rowCount(); ++row)
+    for (int column = 0; column < kRoundSummaryColumns; ++column)
+      eRoundSummaryBox->model().setCellBold(row, column, isRoundSummaryBoldCell(row, column));
+  for (int column = 0; column < kRoundSummaryColumns; ++column)
+    eRoundSummaryBox->model().setColumnAlignment(column, Qt::AlignHCenter);
+}
+
+void mainwin::paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column) {
+  const RoundSummaryCellPaint paint =
+      roundSummaryCellPaint(roundSummaryCells, row, column, visibleRounds, pCurrentlySelectedRow, courses, scorecards);
+  p.fillRect(QRect(QPoint(0, 0), size), paint.colour);
+  // Emptied once; the cell then has no text, so no further repaint follows.
+  if (paint.emptyInLabel) roundSummaryCells.setCell(1, 0, QString());
+}
+
+// ---- course list -------------------------------------------------------------
+
+bool mainwin::CourseListbox_CellClick(int row) {
+  if (!courses.isValidRow(row)) return false;
+  pCurrentlySelectedCourse = row;
+  mFilterRounds();
+  return false;
+}
+
+void mainwin::CourseListbox_GotFocus() {
+  pCourseListboxGotFocus = true;
+  if (courses.rowCount() > 0 && (CourseListbox->listIndex() == -1 || pCurrentlySelectedCourse == -1)) {
+    pCurrentlySelectedCourse = 0;
+    CourseListbox->setListIndex(0);
+  }
+  mFilterRounds();
+}
+
+void mainwin::CourseListbox_LostFocus() {
+  pCourseListboxGotFocus = false;
+  Menu::instance().updateEnabling();
+}
+
+bool mainwin::CourseListbox_KeyDown(const QString& key) {
+  const QChar c = key.isEmpty() ? QChar() : key.at(0);
+  if (c == QChar(platform::keys::Down)) {
+    if (pCurrentlySelectedCourse < courses.rowCount() - 1)
+      ++pCurrentlySelectedCourse;
+    else
+      platform::beep();
+  } else if (c == QChar(platform::keys::Up)) {
+    if (pCurrentlySelectedCourse > 0)
+      --pCurrentlySelectedCourse;
+    else {
+      AllRoundListbox->setFocus(Qt::OtherFocusReason);
+      return true;  // the focus has moved: the list must not move its selection
+    }
+  }
+  mFilterRounds();
+  if (c == QChar(platform::keys::Down) || c == QChar(platform::keys::Up)) {
+    CourseListbox->setListIndex(pCurrentlySelectedCourse);
+    return true;  // selection already moved with the choice
+  }
+  return false;
+}
+
+void mainwin::CourseListbox_DoubleClick() {
+  if (pCurrentlySelectedCourse != -1) LoadCurrentlySelectedCourse();
+}
+
+void mainwin::CourseListbox_Change() {
+  // Only a user's choice is followed here; choices made in code filter themselves.
+  const int index = CourseListbox->listIndex();
+  if (index >= 0 && index != pCurrentlySelectedCourse && CourseListbox->hasFocus()) pCurrentlySelectedCourse = index;
+}
+
+// ---- "All Rounds" list ---------------------------------------------------------
+
+void mainwin::AllRoundListbox_GotFocus() {
+  CourseListbox->setListIndex(-1);
+  pCurrentlySelectedCourse = -1;
+  AllRoundListbox->setListIndex(0);
+  mFilterRounds();
+}
+
+bool mainwin::AllRoundListbox_CellClick() {
+  pCourseListboxGotFocus = true;
+  CourseListbox->setListIndex(-1);
+  pCurrentlySelectedCourse = -1;
+  AllRoundListbox->setListIndex(0);
+  mFilterRounds();
+  return false;
+}
+
+bool mainwin::AllRoundListbox_KeyDown(const QString& key) {
+  const QChar c = key.isEmpty() ? QChar() : key.at(0);
+  if (c == QChar(platform::keys::Down)) {
+    CourseListbox->setFocus(Qt::OtherFocusReason);
+    mFilterRounds();
+    return true;
+  }
+  if (c == QChar(platform::keys::Tab)) return false;
+  platform::beep();
+  return true;
+}
+
+// ---- visible scorecard list ------------------------------------------------------
+
+bool mainwin::AbbScorecardListbox_CellClick(int row) {
+  if (visibleRounds.isValidRow(row)) pCurrentlySelectedRow = row;
+  return false;
+}
+
+bool mainwin::AbbScorecardListbox_KeyDown(const QString& key) {
+  const QChar c = key.isEmpty() ? QChar() : key.at(0);
+  const int n = visibleRounds.rowCount();
+  if (c == QChar(platform::keys::Down)) {
+    if (pCurrentlySelectedRow < n - 1) {
+      ++pCurrentlySelectedRow;
+      AbbScorecardListbox->setListIndex(pCurrentlySelectedRow);
+    } else {
+      platform::beep();
+    }
+    return true;
+  }
+  if (c == QChar(platform::keys::Up)) {
+    if (pCurrentlySelectedRow > 0) {
+      --pCurrentlySelectedRow;
+      AbbScorecardListbox->setListIndex(pCurrentlySelectedRow);
+    } else {
+      platform::beep();
+    }
+    return true;
+  }
+  if (c == QChar(platform::keys::Return)) {
+    LoadCurrentlySelectedRound();
+    return true;
+  }
+  return false;
+}
+
+void mainwin::AbbScorecardListbox_Change() {
+  const int index = AbbScorecardListbox->listIndex();
+  if (index >= 0) pCurrentlySelectedRow = index;
+  mCalculateAbbScorecardDetails();
+  mCalculateCourseSummary();
+  mUpdateRoundSummary();
+  Menu::instance().updateEnabling();
+}
+
+void mainwin::AbbScorecardListbox_DoubleClick() { LoadCurrentlySelectedRound(); }
+
+bool mainwin::AbbScorecardListbox_HeaderPressed(int column) {
+  // The highlighted scorecard stays highlighted, and stays the one acted on.
+  const int storeRow = storeRowOfVisibleRow(AbbScorecardListbox->listIndex());
+  visibleRounds.setSortedColumn(column);
+  {
+    platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
+    sortScorecardList(visibleRounds, prefs);
+  }
+  for (int row = 0; storeRow >= 0 && row < visibleRounds.rowCount(); ++row) {
+    if (storeRowOfVisibleRow(row) == storeRow) {
+      pCurrentlySelectedRow = row;
+      AbbScorecardListbox->setListIndex(row);
+      break;
+    }
+  }
+  return true;
+}
+
+// ---- course summary ----------------------------------------------------------------
+
+void mainwin::cSummaryChange_MouseDown() {
+  prefs.pCourseSummaryContent = toggledCourseSummaryContent(prefs.pCourseSummaryContent);
+  mCalculateCourseSummary();
+}
+
+namespace {
+SummaryLinkArea linkAreaOf(const mainwin& w) {
+  const QPoint offset = w.cSummaryChange->pos();  // the switch lies inside the box
+  return summaryLinkArea(w.eCourseSummaryBox->text(), w.prefs, w.pCurrentlySelectedCourse,
+                         w.CourseListbox->listIndex() >= 0, w.courses, offset);
+}
+}  // namespace
+
+void mainwin::eCourseSummaryBox_MouseMove(int x, int y) {
+  const SummaryLink link = courseSummaryLinkAt(linkAreaOf(*this), x, y);
+  eCourseSummaryBox->setCursor(link.kind == SummaryLinkKind::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+void mainwin::eCourseSummaryBox_MouseDown(int x, int y) {
+  const SummaryLink link = courseSummaryLinkAt(linkAreaOf(*this), x, y);
+  if (link.kind != SummaryLinkKind::None) QDesktopServices::openUrl(link.url);
+}
+
+}  // namespace shell

@@ -1,0 +1,245 @@
+// The main window's start-up and close: reading and writing every data file.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+
+#include "platform/build_config.h"
+#include "platform/dates.h"
+#include "platform/interaction.h"
+#include "platform/preferences_folder.h"
+#include "shell/main_window.h"
+#include "shell/main_window_controls.h"
+#include "shell/pictures.h"
+#include "shell/tee_shot_codes.h"
+#include "store/data_files.h"
+#include "store/example_data.h"
+#include "store/manual_backup.h"
+#include "store/preferences_file.h"
+
+namespace shell {
+namespace {
+
+// A current file is read when it is present and readable; an unreadable one
+// counts as missing when its automatic backup can stand in for it.
+enum class Source { Current, Backup, Older };
+
+Source chooseSource(const QString& current, const QString& backup) {
+  if (platform::preferencesFileExists(current)) {
+    if (datafiles::isReadableDataFile(current) || !platform::preferencesFileExists(backup)) return Source::Current;
+    return Source::Backup;
+  }
+  return platform::preferencesFileExists(backup) ? Source::Backup : Source::Older;
+}
+
+}  // namespace
+
+void mainwin::Event_Open() {
+  pCurrentlySelectedRow = 0;
+  pCurrentlySelectedCourse = -1;
+  prefs.setOpenHandlerStartValues();
+  visibleRounds.setColumnSortDirection(0, platform::CellTable::Ascending);
+  AbbScorecardListbox->pressHeader(0);
+
+  if (platform::preferencesFileExists(prefsfile::kPreferencesFile))
+    OpenPreferencesv60();
+  else if (services().openPreferencesv50)
+    services().openPreferencesv50(*this);
+
+  switch (chooseSource(datafiles::kCoursesFile, datafiles::kCoursesBackupFile)) {
+    case Source::Current: datafiles::OpenCoursesv60(courses, QString()); break;
+    case Source::Backup:
+      pOpenedCoursesBackup = true;
+      datafiles::OpenCoursesv60(courses, datafiles::kCoursesBackupFile);
+      break;
+    case Source::Older:
+      if (services().openCoursesv50) services().openCoursesv50(*this);
+      break;
+  }
+  switch (chooseSource(datafiles::kScorecardsFile, datafiles::kScorecardsBackupFile)) {
+    case Source::Current: OpenRoundsv60(QString()); break;
+    case Source::Backup:
+      pOpenedRoundsBackup = true;
+      OpenRoundsv60(datafiles::kScorecardsBackupFile);
+      break;
+    case Source::Older:
+      if (services().openRoundsv50) services().openRoundsv50(*this);
+      mFilterRounds();
+      break;
+  }
+  mUpdateTeeShotInformation();
+  if (prefs.pAutoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
+  pCurrentlySelectedCourse = -1;
+
+  allRounds.removeAllRows();
+  allRounds.addRow(QStringLiteral("All Rounds"));
+  AllRoundListbox->setFocus(Qt::OtherFocusReason);
+  AllRoundListbox_GotFocus();
+
+  if (courses.rowCount() == 0 && scorecards.rowCount() == 0 &&
+      !platform::preferencesFileExists(datafiles::kScorecardsFile) &&
+      !platform::preferencesFileExists(datafiles::kCoursesFile))
+    mAddDemoCourseandScorecard();
+  mSortCourseListAlphabetically();
+
+  if (pOpenedCoursesBackup || pOpenedRoundsBackup) {
+    platform::beep();
+    if (pOpenedCoursesBackup && pOpenedRoundsBackup)
+      platform::showMessage(QStringLiteral(
+          "The TeeBrook courses and rounds files could not be located. The most recent automatic backup files were "
+          "used instead."));
+    else if (pOpenedCoursesBackup)
+      platform::showMessage(QStringLiteral(
+          "The TeeBrook courses file could not be located. The most recent automatic backup file was used instead."));
+    else
+      platform::showMessage(QStringLiteral(
+          "The TeeBrook scorecards file could not be located. The most recent automatic backup file was used "
+          "instead."));
+  }
+  keepOnScreen();
+  Menu::instance().updateEnabling();
+}
+
+void mainwin::OpenRoundsv60(const QString& name) {
+  datafiles::OpenRoundsv60(scorecards, name);
+  pCurrentlySelectedCourse = -1;
+  mFilterRounds();
+}
+
+void mainwin::mAddDemoCourseandScorecard() {
+  exampledata::addExampleCourseAndScorecard(courses, scorecards, platform::shortDateText(QDate::currentDate()));
+  pCurrentlySelectedRow = std::max(0, AbbScorecardListbox->table().lastIndex());
+  mFilterRounds();
+}
+
+void mainwin::mUpdateTeeShotInformation() { app::mUpdateTeeShotInformation(scorecards); }
+
+void mainwin::keepOnScreen() {
+  // The frame stays inside the screen's available area (below its menu bar).
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  const int frameTop = inner.top() - frame.top();
+  int top = std::max(inner.top(), available.top() + frameTop);
+  top = std::max(top, 42);
+  int left = inner.left();
+  if (frame.right() > available.right()) left -= frame.right() - available.right();
+  left = std::max(left, available.left() + (inner.left() - frame.left()));
+  if (frame.height() <= available.height() && top + inner.height() > available.bottom())
+    top = std::max(available.top() + frameTop, available.bottom() - inner.height());
+  if (top != inner.top() || left != inner.left()) move(left - (inner.left() - frame.left()), top - frameTop);
+}
+
+void mainwin::OpenPreferencesv60() {
+  prefsfile::ViewState view = currentViewState();
+  prefsfile::OpenPreferencesv60(prefs, view);
+  applyViewState(view);
+}
+
+prefsfile::ViewState mainwin::currentViewState() const {
+  prefsfile::ViewState view;
+  const QRect content = contentGeometry();
+  view.left = content.left();
+  view.top = content.top();
+  view.width = content.width();
+  view.height = content.height();
+  view.summaryHeight = SummaryRectangle->height();
+  view.roundSummaryHeight = RoundSummaryRectangle->height();
+  view.sliderLeft = splitterLeft();
+  view.sortedColumn = visibleRounds.sortedColumn();
+  view.sortDirection = visibleRounds.columnSortDirection(view.sortedColumn);
+  view.columnCount = AbbScorecardListbox->columnCount();
+  view.columnWidths = AbbScorecardListbox->columnWidths();
+  return view;
+}
+
+void mainwin::applyViewState(const prefsfile::ViewState& stored) {
+  prefsfile::ViewState view = stored;
+  // Window bounds: held within what the screen can show.
+  QScreen* screen = QGuiApplication::screenAt(QPoint(view.left + 20, view.top + 20));
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 3000, 2000);
+  const int width = std::clamp(view.width, 616, std::clamp(available.width(), 616, 3000));
+  const int height = std::clamp(view.height, 300, std::clamp(available.height(), 300, 2000));
+  int left = std::clamp(view.left, available.left(), std::max(available.left(), available.right() - width));
+  int top = std::clamp(view.top, available.top(), std::max(available.top(), available.bottom() - height));
+  setContentGeometry(QRect(left, top, width, height));
+  content_->resize(width, height);
+
+  if (view.summaryHeight < prefsfile::kPanelOpenHeight) {
+    CourseListbox->resize(CourseListbox->width(), CourseListbox->height() + 85);
+    SummaryRectangle->setGeometry(SummaryRectangle->x(), CourseListbox->height() + 44, SummaryRectangle->width(), 0);
+    eCourseSummaryBox->hide();
+    coursesummarytext->hide();
+    setHideIcon(bCourseSummaryHideButton, courseHideIcon_, app::arrowup());
+  }
+  if (view.roundSummaryHeight < prefsfile::kPanelOpenHeight) {
+    AbbScorecardListbox->resize(AbbScorecardListbox->width(), AbbScorecardListbox->height() + 85);
+    RoundSummaryRectangle->setGeometry(RoundSummaryRectangle->x(), AbbScorecardListbox->height() - 1,
+                                       RoundSummaryRectangle->width(), 0);
+    eRoundSummaryBox->hide();
+    roundsummarytext->hide();
+    setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowup());
+  }
+  // The splitter is held within its range so both columns stay usable.
+  if (view.sliderLeft > 0) setSplitterLeft(std::clamp(view.sliderLeft, 120, contentSize().width() - 275));
+
+  // Columns: the four fixed ones always show; positions beyond the list are dropped.
+  const int columns = std::clamp(view.columnCount, 4, 11);
+  AbbScorecardListbox->setColumnCount(columns);
+  for (int* position : {&prefs.pColumnNetScore, &prefs.pColumnHandicap, &prefs.pColumnOut, &prefs.pColumnIn,
+                        &prefs.pColumnPartRound, &prefs.pColumnStableford, &prefs.pColumnTournament})
+    if (*position < 4 || *position >= columns) *position = 0;
+  AbbScorecardListbox->setColumnWidths(view.columnWidths);
+
+  int column = view.sortedColumn;
+  if (column < 0 || column > columns - 1) column = 0;
+  visibleRounds.setColumnSortDirection(column, view.sortDirection < 0 ? platform::CellTable::Descending
+                                                                      : platform::CellTable::Ascending);
+  AbbScorecardListbox->pressHeader(column);
+  Event_Paint();
+}
+
+bool mainwin::saveEverything() {
+  const bool preferencesSaved = prefsfile::SavePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));
+  const bool roundsSaved = datafiles::SaveRounds(scorecards);
+  const bool coursesSaved = datafiles::SaveCourses(courses);
+  return preferencesSaved && roundsSaved && coursesSaved;
+}
+
+bool mainwin::Event_Close() {
+  if (closing_) return false;
+  closing_ = true;
+  for (;;) {
+    if (saveEverything()) break;
+    const int answer = platform::interaction().ask(
+        QStringLiteral("Teebrook could not save all of your data. If you quit now, the changes made since Teebrook "
+                       "was started may be lost."),
+        {QStringLiteral("Try Again"), QStringLiteral("Don't Quit"), QStringLiteral("Quit Anyway")}, 0, 1);
+    if (answer == 0) continue;
+    if (answer == 2) break;
+    closing_ = false;
+    return false;
+  }
+  HideSummaryRectangleTimer.stop();
+  ShowSummaryRectangleTimer.stop();
+  HideRoundSummaryRectangleTimer.stop();
+  ShowRoundSummaryRectangleTimer.stop();
+  closing_ = false;
+  QCoreApplication::quit();
+  return true;
+}
+
+void mainwin::mCreateBackupOfCourses() {
+  backups::createBackup(backups::Kind::Courses, [this] { return datafiles::SaveCourses(courses); });
+}
+
+void mainwin::mCreateBackupOfScorecards() {
+  backups::createBackup(backups::Kind::Scorecards, [this] { return datafiles::SaveRounds(scorecards); });
+}
+
+}  // namespace shell

@@ -1,0 +1,195 @@
+#include "shell/menu_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace shell {
+
+Menu& Menu::instance() {
+  static Menu* menu = new Menu();  // lives for the run
+  return *menu;
+}
+
+Menu::Menu() { build(); }
+Menu::~Menu() = default;
+
+QString Menu::toQtShortcut(const QString& shortcut) {
+  QStringList parts = shortcut.split(u'+');
+  // "Cmd+," keeps its comma key.
+  if (shortcut.endsWith(QStringLiteral("++"))) parts = shortcut.chopped(2).split(u'+') << QStringLiteral("+");
+  for (QString& p : parts) {
+    if (p == QStringLiteral("Cmd")) p = QStringLiteral("Ctrl");
+    else if (p == QStringLiteral("Option")) p = QStringLiteral("Alt");
+  }
+  return parts.join(u'+');
+}
+
+void Menu::addMenu(const QString& name, const QString& title) {
+  menus_.push_back(std::make_unique<QMenu>(title));
+  current_ = menus_.back().get();
+  current_->setObjectName(name);
+  connect(current_, &QMenu::aboutToShow, this, &Menu::updateEnabling);
+  items_.push_back({name, title, QString(), false, Kind::MenuItem, current_->menuAction()});
+}
+
+void Menu::add(const char* name, const char* text, const char* shortcut, bool autoEnable, Kind kind) {
+  Item item{QString::fromLatin1(name), QString::fromUtf8(text), QString::fromLatin1(shortcut), autoEnable, kind};
+  if (item.text == QStringLiteral("-")) {
+    item.action = current_->addSeparator();
+  } else {
+    item.action = current_->addAction(item.text);
+    if (!item.shortcut.isEmpty()) item.action->setShortcut(QKeySequence(toQtShortcut(item.shortcut)));
+    const QString itemName = item.name;
+    connect(item.action, &QAction::triggered, this, [this, itemName] { dispatch(itemName); });
+  }
+  item.action->setObjectName(item.name);
+  items_.push_back(item);
+}
+
+void Menu::build() {
+  // File
+  addMenu(QStringLiteral("UntitledMenu6"), QStringLiteral("File"));
+  add("FileNew", "New Scorecard...", "Cmd+N", true);
+  add("FileNewCourse", "New Course...", "Cmd+Shift+Option+N", true);
+  add("FileImportKivraXMLFile", "Import Kivra XML File...", "", true);
+  add("UntitledMenu8", "-", "", false);
+  add("FileCloseWindow", "Close Window", "Cmd+W", true);
+  add("UntitledSeparator1", "-", "", true);
+  add("FileCreateBackupofScorecards", "Create Backup of Scorecards...", "", true);
+  add("FileCreateBackupofCourses", "Create Backup of Courses...", "", true);
+  add("FileRecoverFromScorecardBackup", "Recover From Scorecard Backup...", "", true);
+  add("FileRecoverFromCoursesBackup", "Recover From Courses Backup...", "", true);
+  add("UntitledSeparator", "-", "", true);
+  add("mpSetup", "Page Setup...", "", true);
+  add("FilePrint", "Print Scorecard...", "Cmd+P", true);
+  add("UntitledMenu7", "-", "", false);
+  add("FileQuit", "Quit", "Cmd+Q", true, Kind::QuitMenuItem);
+  // Edit
+  addMenu(QStringLiteral("UntitledMenu3"), QStringLiteral("Edit"));
+  add("EditCut", "Cut", "Cmd+X", false);
+  add("EditCopy", "Copy", "Cmd+C", false);
+  add("EditPaste", "Paste", "Cmd+V", false);
+  add("EditSelectAll", "Select All", "Cmd+A", true);
+  add("UntitledMenu5", "-", "", false);
+  add("EditClear", "Clear", "", false);
+  add("EditDeleteRound", "Delete Scorecard", "", true);
+  add("EditDeleteCourse", "Delete Course", "", true);
+  add("UntitledMenu4", "-", "", true);
+  // View
+  addMenu(QStringLiteral("ViewMenu"), QStringLiteral("View"));
+  add("ViewViewandEditScorecard", "View and Edit Scorecard...", "Cmd+I", false);
+  add("ViewViewandEditCourse", "View and Edit Course...", "Cmd+Option+I", false);
+  add("UntitledSeparator0", "-", "", true);
+  add("ViewViewStatistics", "View Statistics...", "Cmd+Shift+I", true);
+  add("UntitledSeparator4", "-", "", true);
+  add("ViewScorecardListViewOptions", "Scorecard List View Options...", "Cmd+J", true);
+  add("UntitledSeparator5", "-", "", true);
+  add("ViewRestoreDefaultScorecardView", "Restore Default Scorecard View", "Cmd+Shift+J", true);
+  // Help: with no application menu, its items stay here in build order.
+  addMenu(QStringLiteral("UntitledMenu0"), QStringLiteral("Help"));
+  add("AppleAbout", "About Teebrook", "", true, Kind::AppleMenuItem);
+  add("HelpVeldstoneOnline", "Veldstone Website", "", true);
+  add("UntitledMenu2", "-", "", true);
+  add("HelpSubmitAQuestion", "Submit A Question...", "", true);
+  add("UntitledMenu1", "-", "", true, Kind::AppleMenuItem);
+  add("EditPreferences", "Teebrook Preferences", "Cmd+,", true, Kind::PrefsMenuItem);
+  add("UntitledSeparator3", "-", "", true, Kind::AppleMenuItem);
+  add("HelpUpdates", "Check For Updates", "", true, Kind::AppleMenuItem);
+
+  // The Edit commands without handlers act on the focused text field.
+  for (const Item& i : items_) {
+    if (i.name == QStringLiteral("EditCut") || i.name == QStringLiteral("EditCopy") ||
+        i.name == QStringLiteral("EditPaste") || i.name == QStringLiteral("EditSelectAll") ||
+        i.name == QStringLiteral("EditClear")) {
+      const QString name = i.name;
+      connect(i.action, &QAction::triggered, this, [name] {
+        QWidget* focus = QApplication::focusWidget();
+        const char* slot = name == QStringLiteral("EditCut")        ? "cut"
+                           : name == QStringLiteral("EditCopy")     ? "copy"
+                           : name == QStringLiteral("EditPaste")    ? "paste"
+                           : name == QStringLiteral("EditSelectAll") ? "selectAll"
+                                                                     : "clear";
+        if (focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+                      qobject_cast<QTextEdit*>(focus)))
+          QMetaObject::invokeMethod(focus, slot);
+      });
+    }
+  }
+  updateEnabling();
+}
+
+QAction* Menu::item(const QString& name) const {
+  for (const Item& i : items_)
+    if (i.name.compare(name, Qt::CaseInsensitive) == 0) return i.action;
+  return nullptr;
+}
+
+QList<QMenu*> Menu::menus() const {
+  QList<QMenu*> list;
+  for (const auto& m : menus_) list.append(m.get());
+  return list;
+}
+
+void Menu::installInto(QMenuBar* bar) const {
+  for (const auto& m : menus_) bar->addMenu(m.get());
+}
+
+void Menu::registerWindow(QWidget* window, MenuHandlers* handlers) {
+  unregisterWindow(window);
+  windows_.emplace_back(window, handlers);
+  updateEnabling();
+}
+
+void Menu::unregisterWindow(QWidget* window) {
+  std::erase_if(windows_, [window](const auto& entry) { return entry.first.isNull() || entry.first == window; });
+}
+
+QWidget* Menu::frontWindow() const {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    if (it->first && it->first->isVisible()) return it->first;
+  return nullptr;
+}
+
+bool Menu::isTextEditing() const {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+                   qobject_cast<QTextEdit*>(focus));
+}
+
+void Menu::updateEnabling() {
+  QWidget* front = frontWindow();
+  MenuHandlers* handlers = nullptr;
+  for (const auto& [window, h] : windows_)
+    if (window && window == front) handlers = h;
+  for (const Item& i : items_)
+    if (i.text != QStringLiteral("-") && i.action) i.action->setEnabled(false);
+  // Menu titles stay available so the menus can open.
+  for (const auto& m : menus_) m->menuAction()->setEnabled(true);
+  if (handlers && handlers->enableMenuItems) handlers->enableMenuItems();
+  for (const Item& i : items_) {
+    if (!i.autoEnable || !i.action || i.text == QStringLiteral("-")) continue;
+    if ((handlers && handlers->binds(i.name)) || application_.binds(i.name)) i.action->setEnabled(true);
+  }
+  const bool editing = isTextEditing();
+  for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditClear"})
+    if (QAction* a = item(QString::fromLatin1(name))) a->setEnabled(editing);
+}
+
+bool Menu::dispatch(const QString& itemName) {
+  QWidget* front = frontWindow();
+  for (const auto& [window, handlers] : windows_) {
+    if (window && window == front) {
+      if (const auto* handler = handlers->find(itemName); handler && (*handler)()) return true;
+    }
+  }
+  if (const auto* handler = application_.find(itemName)) return (*handler)();
+  return false;
+}
+
+}  // namespace shell

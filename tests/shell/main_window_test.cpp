@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/dates.h"
+#include "platform/resources_folder.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+#include "shell/main_window_controls.h"
+#include "shell/pictures.h"
+#include "store/data_files.h"
+#include "store/preferences_file.h"
+#include "store/records.h"
+#include "store/xml_preferences.h"
+#include "support/recording_interaction.h"
+#include "support/temp_preferences.h"
+
+using shell::mainwin;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
+    shell::installApplicationHandlers();
+  }
+  void TearDown() override {
+    if (mainwin::exists()) {
+      mainwin::instance().close();
+      mainwin::destroyInstance();
+    }
+  }
+
+  mainwin& start() {
+    mainwin& w = mainwin::instance();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    return w;
+  }
+
+  // Closes the window (saving) and starts a new run.
+  mainwin& restart() {
+    mainwin::instance().close();
+    mainwin::destroyInstance();
+    return start();
+  }
+
+  static void clickRow(platform::ListBox* list, int row) {
+    const QRect cell = list->visualRect(list->model().index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  static void addCourse(mainwin& w, const QString& name, const QString& par = QStringLiteral("4")) {
+    w.courses.addRow(name);
+    for (int h = 1; h <= 18; ++h) w.courses.setCell(w.courses.lastIndex(), records::course::par(h), par);
+  }
+
+  static void addRound(mainwin& w, const QString& course, const QString& player, const QString& date, int strokes,
+                       const QString& handicap = QString()) {
+    w.scorecards.addRow(course);
+    const int row = w.scorecards.lastIndex();
+    w.scorecards.setCell(row, records::scorecard::Date, date);
+    w.scorecards.setCell(row, records::scorecard::Player, player);
+    w.scorecards.setCell(row, records::scorecard::Handicap, handicap);
+    for (int h = 1; h <= 18; ++h) w.scorecards.setCell(row, records::scorecard::score(h), QString::number(strokes));
+  }
+
+  testsupport::TempPreferences prefsFolder;
+  testsupport::RecordingInteraction ui;
+};
+
+TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
+  mainwin& w = start();
+  ASSERT_EQ(w.courses.rowCount(), 1);
+  EXPECT_EQ(w.courses.cell(0, 0), QStringLiteral("Veldstone Golf Course"));
+  ASSERT_EQ(w.visibleRounds.rowCount(), 1);
+  EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Example Player"));
+  EXPECT_EQ(w.visibleRounds.cell(0, 1), platform::shortDateText(QDate::currentDate()));
+  EXPECT_EQ(w.visibleRounds.cell(0, 3), QStringLiteral("73"));
+  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 0);
+  EXPECT_EQ(w.AllRoundListbox->listIndex(), 0);
+  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.coursesummarytext->text(), QStringLiteral("All Courses"));
+  EXPECT_TRUE(w.eCourseSummaryBox->text().startsWith(QStringLiteral("Rounds Played: 1")));
+  ASSERT_EQ(w.roundSummaryCells.rowCount(), 3);
+  EXPECT_EQ(w.roundSummaryCells.cell(0, 10), QStringLiteral("37"));
+  EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("73"));
+  EXPECT_EQ(w.roundSummaryCells.cell(2, 11), QStringLiteral("70"));
+  EXPECT_TRUE(ui.messages.isEmpty());
+  EXPECT_EQ(ui.beeps, 0);
+
+  // Change what the next run must restore: sort, splitter, a closed panel.
+  w.sliderectangle1_MouseDrag(300);
+  w.bRoundSummaryHideButton_Action();
+  for (int i = 0; i < 6; ++i) w.HideRoundSummaryRectangleTimer_Action();
+  w.visibleRounds.setColumnSortDirection(2, platform::CellTable::Descending);
+  w.AbbScorecardListbox->pressHeader(2);
+  w.prefs.pColumnHandicap = 5;
+  w.AbbScorecardListbox->setColumnCount(6);
+  w.AbbScorecardListbox->setColumnWidths(QStringLiteral("20%,20%,20%,12%,13%,15%"));
+
+  mainwin& next = restart();
+  EXPECT_TRUE(prefsFolder.exists(datafiles::kCoursesFile));
+  EXPECT_TRUE(prefsFolder.exists(datafiles::kScorecardsFile));
+  EXPECT_TRUE(prefsFolder.exists(prefsfile::kPreferencesFile));
+  EXPECT_EQ(next.courses.rowCount(), 1);
+  EXPECT_EQ(next.scorecards.rowCount(), 1);
+  EXPECT_EQ(next.splitterLeft(), 300);
+  EXPECT_EQ(next.RoundSummaryRectangle->height(), 0);
+  EXPECT_EQ(next.roundHideIcon(), app::arrowup());
+  EXPECT_EQ(next.visibleRounds.sortedColumn(), 2);
+  EXPECT_EQ(next.visibleRounds.columnSortDirection(2), platform::CellTable::Descending);
+  EXPECT_EQ(next.AbbScorecardListbox->columnCount(), 6);
+  EXPECT_EQ(next.prefs.pColumnHandicap, 5);
+  EXPECT_EQ(next.visibleRounds.cell(0, 5), QStringLiteral("3"));
+  EXPECT_EQ(next.AbbScorecardListbox->columnWidths(), QStringLiteral("20%,20%,20%,12%,13%,15%"));
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
+  mainwin& w = start();
+  w.courses.removeAllRows();
+  w.scorecards.removeAllRows();
+  addRound(w, QString(), QStringLiteral("Cy"), QString(), 6);  // no course: only under "All Rounds"
+  addCourse(w, QStringLiteral("Birch Links"));
+  addCourse(w, QStringLiteral("Alder Park"));
+  addRound(w, QStringLiteral("alder park"), QStringLiteral("Ann"), QStringLiteral("2026-05-01"), 4);
+  addRound(w, QStringLiteral("Birch Links"), QStringLiteral("Bob"), QStringLiteral("2026-05-02"), 5);
+  w.mSortCourseListAlphabetically();
+  ASSERT_EQ(w.courses.cell(0, 0), QStringLiteral("Alder Park"));
+  EXPECT_EQ(w.visibleRounds.rowCount(), 3);
+
+  clickRow(w.CourseListbox, 1);  // Birch Links
+  EXPECT_EQ(w.pCurrentlySelectedCourse, 1);
+  EXPECT_EQ(w.CourseListbox->listIndex(), 1);
+  EXPECT_EQ(w.AllRoundListbox->listIndex(), -1);
+  ASSERT_EQ(w.visibleRounds.rowCount(), 1);
+  EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Bob"));
+  EXPECT_TRUE(w.bEditCourse->isEnabled());
+
+  QTest::keyClick(w.CourseListbox, Qt::Key_Up);
+  EXPECT_EQ(w.pCurrentlySelectedCourse, 0);
+  EXPECT_EQ(w.CourseListbox->listIndex(), 0);
+  ASSERT_EQ(w.visibleRounds.rowCount(), 1);
+  EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Ann"));  // course names compare ignoring case
+
+  QTest::keyClick(w.CourseListbox, Qt::Key_Down);
+  QTest::keyClick(w.CourseListbox, Qt::Key_Down);  // past the last course
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_EQ(w.pCurrentlySelectedCourse, 1);
+
+  QTest::keyClick(w.CourseListbox, Qt::Key_Up);
+  QTest::keyClick(w.CourseListbox, Qt::Key_Up);  // leaves for "All Rounds"
+  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.AllRoundListbox->listIndex(), 0);
+  EXPECT_EQ(w.CourseListbox->listIndex(), -1);
+  EXPECT_EQ(w.visibleRounds.rowCount(), 3);
+  EXPECT_FALSE(w.bEditCourse->isEnabled());
+
+  clickRow(w.CourseListbox, 0);
+  clickRow(w.AllRoundListbox, 0);
+  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
+  EXPECT_TRUE(w.pCourseListboxGotFocus);
+  EXPECT_EQ(w.visibleRounds.rowCount(), 3);
+
+  // The visible list: arrows move one row and beep past either end.
+  w.AbbScorecardListbox->setFocus();
+  clickRow(w.AbbScorecardListbox, 0);
+  const int beeps = ui.beeps;
+  QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Up);
+  EXPECT_EQ(ui.beeps, beeps + 1);
+  QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
+  EXPECT_EQ(w.pCurrentlySelectedRow, 1);
+  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 1);
+  QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
+  QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
+  EXPECT_EQ(w.pCurrentlySelectedRow, 2);
+  EXPECT_EQ(ui.beeps, beeps + 2);
+}
+
+TEST_F(MainWindowTest, SummariesFollowTheSelectedRoundAndCourse) {
+  mainwin& w = start();
+  addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Zed"), QStringLiteral("2026-01-01"), 5,
+           QStringLiteral("13"));
+  w.mSortCourseListAlphabetically();
+  clickRow(w.CourseListbox, 0);
+  EXPECT_EQ(w.coursesummarytext->text(), QStringLiteral("Veldstone Golf Course (Par 71)"));
+  EXPECT_TRUE(w.eCourseSummaryBox->text().startsWith(QStringLiteral("Rounds Played: 2")));
+
+  const int zed = w.visibleRounds.cell(0, 0) == QStringLiteral("Zed") ? 0 : 1;
+  clickRow(w.AbbScorecardListbox, zed);
+  EXPECT_EQ(w.pCurrentlySelectedRow, zed);
+  EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("90"));
+  EXPECT_EQ(w.roundSummaryCells.cell(1, 11), QStringLiteral("(13)"));
+  EXPECT_EQ(w.roundSummaryCells.cell(2, 11), QStringLiteral("77"));
+
+  // The switch shows the address lines of the chosen course.
+  w.cSummaryChange_MouseDown();
+  EXPECT_EQ(w.prefs.pCourseSummaryContent, QStringLiteral("Address"));
+  EXPECT_TRUE(w.eCourseSummaryBox->text().startsWith(QStringLiteral("1 Long Drive, Sea View")));
+  EXPECT_EQ(w.cSummaryChange->backdrop(), app::numbers());
+  w.cSummaryChange_MouseDown();
+  EXPECT_EQ(w.cSummaryChange->backdrop(), app::telephone());
+}
+
+TEST_F(MainWindowTest, SplitterStaysInItsRangeAndPanelsSlide) {
+  mainwin& w = start();
+  const int width = w.contentSize().width();
+  w.sliderectangle1_MouseDrag(10);
+  EXPECT_EQ(w.splitterLeft(), 120);
+  EXPECT_EQ(w.CourseListbox->width(), 119);
+  EXPECT_EQ(w.AbbScorecardListbox->x(), 123);
+  w.sliderectangle1_MouseDrag(5000);
+  EXPECT_EQ(w.splitterLeft(), width - 275);
+  EXPECT_EQ(w.AbbScorecardListbox->width(), 272);
+  w.sliderectangle1_MouseDrag(225);
+  EXPECT_EQ(w.newbut->x(), 228);
+  EXPECT_EQ(w.bRoundSummaryHideButton->x(), 348);
+
+  const int listHeight = w.CourseListbox->height();
+  const int panelTop = w.SummaryRectangle->y();
+  w.bCourseSummaryHideButton_Action();
+  EXPECT_EQ(w.courseHideIcon(), app::arrowup());
+  EXPECT_TRUE(w.HideSummaryRectangleTimer.isActive());
+  for (int tick = 0; tick < 17; ++tick) w.HideSummaryRectangleTimer_Action();
+  EXPECT_EQ(w.SummaryRectangle->height(), 0);
+  EXPECT_EQ(w.SummaryRectangle->y(), panelTop + 85);
+  EXPECT_EQ(w.CourseListbox->height(), listHeight + 85);
+  EXPECT_TRUE(w.eCourseSummaryBox->isHidden());
+  w.HideSummaryRectangleTimer_Action();
+  EXPECT_FALSE(w.HideSummaryRectangleTimer.isActive());
+
+  w.bCourseSummaryHideButton_Action();
+  for (int tick = 0; tick < 17; ++tick) w.ShowSummaryRectangleTimer_Action();
+  EXPECT_EQ(w.SummaryRectangle->height(), 85);
+  EXPECT_TRUE(w.eCourseSummaryBox->isHidden());  // shown on the tick after the slide
+  w.ShowSummaryRectangleTimer_Action();
+  EXPECT_FALSE(w.eCourseSummaryBox->isHidden());
+  EXPECT_EQ(w.CourseListbox->height(), listHeight);
+
+  // The round panel runs on the real timers.
+  w.bRoundSummaryHideButton_Action();
+  QTRY_COMPARE(w.RoundSummaryRectangle->height(), 0);
+  QTRY_VERIFY(!w.HideRoundSummaryRectangleTimer.isActive());
+  w.bRoundSummaryHideButton_Action();
+  QTRY_VERIFY(!w.ShowRoundSummaryRectangleTimer.isActive());
+  EXPECT_EQ(w.RoundSummaryRectangle->height(), 85);
+  EXPECT_FALSE(w.eRoundSummaryBox->isHidden());
+}
+
+TEST_F(MainWindowTest, AutomaticBackupsStandInForMissingOrUnreadableFiles) {
+  {
+    mainwin& w = start();
+    addCourse(w, QStringLiteral("Second Course"));
+    w.close();
+    mainwin::destroyInstance();
+  }
+  // A second close turns the first files into the automatic backups.
+  start().close();
+  mainwin::destroyInstance();
+  ASSERT_TRUE(prefsFolder.exists(datafiles::kCoursesBackupFile));
+  QFile::remove(prefsFolder.path(datafiles::kScorecardsFile));
+  prefsFolder.write(datafiles::kCoursesFile, "<plist version=\"1.0\"><dict><key>Numb");
+
+  mainwin& w = start();
+  EXPECT_EQ(ui.beeps, 1);
+  ASSERT_EQ(ui.messages.size(), 1);
+  EXPECT_EQ(ui.messages[0], QStringLiteral("The TeeBrook courses and rounds files could not be located. The most "
+                                           "recent automatic backup files were used instead."));
+  EXPECT_EQ(w.courses.rowCount(), 2);
+  EXPECT_EQ(w.scorecards.rowCount(), 1);
+
+  // The close keeps the unreadable file aside instead of dropping the backup's records.
+  w.close();
+  mainwin::destroyInstance();
+  EXPECT_TRUE(prefsFolder.exists(datafiles::unreadableName(datafiles::kCoursesFile)));
+  EXPECT_EQ(start().courses.rowCount(), 2);
+}
+
+TEST_F(MainWindowTest, FailedSaveAtCloseOffersToTryAgainOrStay) {
+  mainwin& w = start();
+  // The Preferences folder cannot be created: a file stands in its place.
+  const QString blocked = prefsFolder.path(QStringLiteral("blocked"));
+  {
+    QFile f(blocked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  qputenv("XDG_CONFIG_HOME", blocked.toUtf8());
+  ui.answers = {0, 1};  // try again, then stay
+  EXPECT_FALSE(w.close());
+  EXPECT_EQ(ui.questions.size(), 2);
+  EXPECT_TRUE(w.isVisible());
+
+  qputenv("XDG_CONFIG_HOME", prefsFolder.folder().toUtf8());
+  EXPECT_TRUE(w.close());
+  EXPECT_TRUE(prefsFolder.exists(datafiles::kScorecardsFile));
+}
+
+TEST_F(MainWindowTest, StoredViewStateIsHeldToWhatTheWindowCanShow) {
+  {
+    mainwin& w = start();
+    w.close();
+    mainwin::destroyInstance();
+  }
+  // Damage the stored geometry and column positions by hand.
+  XMLPreferences::InitPrefFile(prefsfile::kPreferencesFile);
+  XMLPreferences::SetPrefInteger(QStringLiteral("self-left"), -5000);
+  XMLPreferences::SetPrefInteger(QStringLiteral("self-top"), 20);
+  XMLPreferences::SetPrefInteger(QStringLiteral("SliderLeft"), 5000);
+  XMLPreferences::SetPrefInteger(QStringLiteral("ColumnCount"), 2);
+  XMLPreferences::SetPrefInteger(QStringLiteral("ColumnNetScore"), 1);
+  XMLPreferences::WritePrefFile();
+
+  mainwin& w = start();
+  EXPECT_GE(w.geometry().top(), 42);
+  EXPECT_GE(w.frameGeometry().left(), 0);
+  EXPECT_EQ(w.splitterLeft(), w.contentSize().width() - 275);
+  EXPECT_EQ(w.AbbScorecardListbox->columnCount(), 4);
+  EXPECT_EQ(w.prefs.pColumnNetScore, 0);
+  EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Example Player"));  // fixed columns intact
+}
+
+}  // namespace
