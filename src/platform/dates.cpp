@@ -129,11 +129,44 @@ Form abbreviatedForm(const QLocale& locale) {
   return hasDate ? form : parseFormat(QStringLiteral("d MMM yyyy"));
 }
 
+// What reading dates of one locale needs, worked out once per locale.
+struct LocaleDates {
+  QString name;
+  Form shortForm, abbreviatedForm, longForm;
+  QStringList monthNames[13];
+  QStringList dayNames;
+};
+
+Form abbreviatedForm(const QLocale& locale);
+
+const LocaleDates& localeDates(const QLocale& locale) {
+  static LocaleDates cache;
+  static bool filled = false;
+  const QString name = locale.bcp47Name() + QLatin1Char('|') + locale.dateFormat(QLocale::ShortFormat) +
+                       QLatin1Char('|') + locale.dateFormat(QLocale::LongFormat);
+  if (filled && cache.name == name) return cache;
+  cache = LocaleDates{};
+  cache.name = name;
+  cache.shortForm = parseFormat(locale.dateFormat(QLocale::ShortFormat));
+  cache.abbreviatedForm = abbreviatedForm(locale);
+  cache.longForm = parseFormat(locale.dateFormat(QLocale::LongFormat));
+  for (int m = 1; m <= 12; ++m)
+    cache.monthNames[m] = {locale.monthName(m, QLocale::LongFormat), locale.monthName(m, QLocale::ShortFormat),
+                           locale.standaloneMonthName(m, QLocale::LongFormat),
+                           locale.standaloneMonthName(m, QLocale::ShortFormat)};
+  for (int d = 1; d <= 7; ++d)
+    cache.dayNames << locale.dayName(d, QLocale::LongFormat) << locale.dayName(d, QLocale::ShortFormat)
+                   << locale.standaloneDayName(d, QLocale::LongFormat)
+                   << locale.standaloneDayName(d, QLocale::ShortFormat);
+  filled = true;
+  return cache;
+}
+
 // Reads a text against one form, leniently: letter case is ignored, a space
 // in the form matches any run of spaces, years may have 1-4 digits.
 class FormReader {
  public:
-  FormReader(const QLocale& locale, const QString& text) : locale_(locale), text_(text) {}
+  FormReader(const LocaleDates& names, const QString& text) : names_(names), text_(text) {}
 
   std::optional<QDate> read(const Form& form) {
     pos_ = 0;
@@ -229,10 +262,7 @@ class FormReader {
     const qsizetype start = pos_;
     for (int m = 1; m <= 12; ++m) {
       pos_ = start;
-      if (readLongest({locale_.monthName(m, QLocale::LongFormat), locale_.monthName(m, QLocale::ShortFormat),
-                       locale_.standaloneMonthName(m, QLocale::LongFormat),
-                       locale_.standaloneMonthName(m, QLocale::ShortFormat)}) &&
-          pos_ > best) {
+      if (readLongest(names_.monthNames[m]) && pos_ > best) {
         best = pos_;
         found = m;
       }
@@ -241,15 +271,9 @@ class FormReader {
     return found;
   }
 
-  bool readDayName() {
-    QStringList names;
-    for (int d = 1; d <= 7; ++d)
-      names << locale_.dayName(d, QLocale::LongFormat) << locale_.dayName(d, QLocale::ShortFormat)
-            << locale_.standaloneDayName(d, QLocale::LongFormat) << locale_.standaloneDayName(d, QLocale::ShortFormat);
-    return readLongest(names);
-  }
+  bool readDayName() { return readLongest(names_.dayNames); }
 
-  const QLocale& locale_;
+  const LocaleDates& names_;
   const QString& text_;
   qsizetype pos_ = 0;
 };
@@ -295,13 +319,12 @@ bool mCheckIfAnSQLDate(const QString& text) {
 }
 
 std::optional<QDate> parsePlatformDate(const QString& text) {
-  const QLocale locale = dateLocale();
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return std::nullopt;
-  FormReader reader(locale, trimmed);
-  for (const Form& form : {parseFormat(locale.dateFormat(QLocale::ShortFormat)), abbreviatedForm(locale),
-                           parseFormat(locale.dateFormat(QLocale::LongFormat))}) {
-    if (auto date = reader.read(form)) return date;
+  const LocaleDates& names = localeDates(dateLocale());
+  FormReader reader(names, trimmed);
+  for (const Form* form : {&names.shortForm, &names.abbreviatedForm, &names.longForm}) {
+    if (auto date = reader.read(*form)) return date;
   }
   return std::nullopt;
 }
@@ -319,12 +342,16 @@ std::optional<QDate> parseDate(const QString& text) {
   return sqlDate(text);
 }
 
+// Counted on the calendar of the wall clock, so a date's midnight and the
+// current moment compare without time-zone conversions.
 qint64 totalSeconds(const QDateTime& moment) {
-  static const QDateTime epoch(QDate(1904, 1, 1), QTime(0, 0));
-  return epoch.secsTo(moment);
+  return totalSeconds(moment.date()) + moment.time().msecsSinceStartOfDay() / 1000;
 }
 
-qint64 totalSeconds(const QDate& date) { return totalSeconds(QDateTime(date, QTime(0, 0))); }
+qint64 totalSeconds(const QDate& date) {
+  static const QDate epoch(1904, 1, 1);
+  return epoch.daysTo(date) * 86400;
+}
 
 qint64 dateSortSeconds(const QString& text, const QDateTime& now) {
   if (auto date = parseDate(text)) return totalSeconds(*date);

@@ -220,8 +220,18 @@ void ListBox::applyColumnWidths() {
       used += sizes[size_t(c)];
   }
   const int share = unspecified ? std::max(0, total - used) / unspecified : 0;
+  for (int c = 0; c < columns; ++c)
+    if (sizes[size_t(c)] < 0) sizes[size_t(c)] = share;
+  // Rounded percentages may add up to a pixel or two more than the list holds.
+  int sum = 0;
+  for (int size : sizes) sum += size;
+  for (int c = columns - 1; c >= 0 && sum > total && sum - total <= columns; --c) {
+    const int cut = std::min(sizes[size_t(c)], sum - total);
+    sizes[size_t(c)] -= cut;
+    sum -= cut;
+  }
   applyingWidths_ = true;
-  for (int c = 0; c < columns; ++c) setColumnWidth(c, sizes[size_t(c)] < 0 ? share : sizes[size_t(c)]);
+  for (int c = 0; c < columns; ++c) setColumnWidth(c, sizes[size_t(c)]);
   applyingWidths_ = false;
 }
 

@@ -107,6 +107,12 @@ void mainwin::CreateControls() {
   eRoundSummaryBox->setShowGrid(true);
   eRoundSummaryBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   eRoundSummaryBox->setEnabled(false);
+  {
+    // Display only, but its figures stay as readable as an enabled list's.
+    QPalette palette = eRoundSummaryBox->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    eRoundSummaryBox->setPalette(palette);
+  }
   eRoundSummaryBox->setFocusPolicy(Qt::NoFocus);
   eRoundSummaryBox->onCellBackgroundPaint = [this](QPainter& p, const QSize& size, int row, int column) {
     paintRoundSummaryCell(p, size, row, column);
