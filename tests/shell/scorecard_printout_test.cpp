@@ -1,0 +1,392 @@
+#include "shell/scorecard_printout.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/printing.h"
+#include "platform/resources_folder.h"
+#include "shell/application.h"
+#include "shell/hole_label.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
+#include "store/records.h"
+#include "support/recording_interaction.h"
+#include "support/temp_preferences.h"
+
+namespace {
+
+namespace sc = records::scorecard;
+namespace cc = records::course;
+using shell::PrintoutText;
+
+QStringList emptyRound() {
+  QStringList r;
+  for (int i = 0; i < records::kScorecardCells; ++i) r.append(QString());
+  return r;
+}
+
+QStringList emptyCourse() {
+  QStringList c;
+  for (int i = 0; i < records::kCourseCells; ++i) c.append(QString());
+  return c;
+}
+
+// Par 4 on every hole, lengths 300 + h, stroke index h (holes 1..holes).
+QStringList course(int holes = 18) {
+  QStringList c = emptyCourse();
+  c[cc::Name] = QStringLiteral("Heath");
+  for (int h = 1; h <= holes; ++h) {
+    c[cc::par(h)] = QStringLiteral("4");
+    c[cc::length(h)] = QString::number(300 + h);
+    c[cc::strokeIndex(h)] = QString::number(h);
+  }
+  if (holes == 9) c[cc::NineHole] = QStringLiteral("9");
+  return c;
+}
+
+// Five strokes and two putts on every hole.
+QStringList round() {
+  QStringList r = emptyRound();
+  r[sc::Course] = QStringLiteral("Heath");
+  r[sc::Date] = QStringLiteral("2024-05-01");
+  r[sc::Player] = QStringLiteral("Ann Player");
+  r[sc::Tournament] = QStringLiteral("Spring Cup");
+  r[sc::Handicap] = QStringLiteral("18");
+  for (int h = 1; h <= 18; ++h) {
+    r[sc::score(h)] = QStringLiteral("5");
+    r[sc::putts(h)] = QStringLiteral("2");
+    r[sc::fairway(h)] = QStringLiteral("F");
+    r[sc::gir(h)] = QStringLiteral("N");
+  }
+  r[sc::comment(3)] = QStringLiteral("bunker");
+  r[sc::CommentsOut] = QStringLiteral("windy");
+  r[sc::CommentsTotal] = QStringLiteral("good day");
+  return r;
+}
+
+// The text at (x, y); empty when nothing is drawn there.
+QString at(const std::vector<PrintoutText>& texts, int x, int y) {
+  QString found;
+  for (const PrintoutText& t : texts)
+    if (t.x == x && t.y == y) {
+      EXPECT_TRUE(found.isEmpty()) << "two texts at " << x << "," << y;
+      found = t.text;
+    }
+  return found;
+}
+
+int rowY(int hole) { return 65 + 15 * hole; }
+
+TEST(HoleLabel, NamesHolesOneToEighteen) {
+  const std::vector<std::pair<int, QString>> cases = {
+      {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"}, {18, "18th"}};
+  for (const auto& [hole, label] : cases) EXPECT_EQ(shell::holeLabel(hole), label);
+}
+
+TEST(ScorecardPrintout, StrokeRoundPlacesHeaderColumnsAndTotals) {
+  QStringList r = round();
+  r[sc::weather(0)] = QStringLiteral("Y");
+  r[sc::weather(3)] = QStringLiteral("y");
+  const auto t = shell::scorecardPrintoutTexts(r, course());
+
+  EXPECT_EQ(at(t, 15, 15), "Ann Player");
+  EXPECT_EQ(at(t, 185, 15), "2024-05-01");
+  EXPECT_EQ(at(t, 300, 15), "Heath");
+  EXPECT_EQ(at(t, 500, 15), "Spring Cup");
+  EXPECT_EQ(at(t, 15, 35), "Weather: Cloud, Wind");
+
+  const std::vector<std::pair<int, QString>> headings = {{60, "Par"},   {110, "Length"},   {160, "Index"},
+                                                         {210, "Putts"}, {260, "Score"},    {310, "+ / -"},
+                                                         {360, "Tee Shot"}, {410, "Green"}, {460, "Comments"}};
+  for (const auto& [x, heading] : headings) EXPECT_EQ(at(t, x, 60), heading);
+  EXPECT_EQ(at(t, 370, 45), QString());
+
+  EXPECT_EQ(at(t, 15, rowY(1)), "1st");
+  EXPECT_EQ(at(t, 15, rowY(18)), "18th");
+  EXPECT_EQ(at(t, 15, 365), "Out");
+  EXPECT_EQ(at(t, 15, 380), "In");
+  EXPECT_EQ(at(t, 15, 410), "Total");
+  EXPECT_EQ(at(t, 15, 440), "Handicap");
+  EXPECT_EQ(at(t, 15, 470), "Net");
+
+  const int y7 = rowY(7);
+  EXPECT_EQ(at(t, 60, y7), "4");
+  EXPECT_EQ(at(t, 110, y7), "307");
+  EXPECT_EQ(at(t, 160, y7), "7");
+  EXPECT_EQ(at(t, 210, y7), "2");
+  EXPECT_EQ(at(t, 260, y7), "5");
+  EXPECT_EQ(at(t, 310, y7), "1");
+  EXPECT_EQ(at(t, 360, y7), "F");
+  EXPECT_EQ(at(t, 410, y7), "N");
+  EXPECT_EQ(at(t, 460, rowY(3)), "bunker");
+
+  // Out / In / Total rows.
+  for (const auto& [x, out, in, total] : std::vector<std::tuple<int, QString, QString, QString>>{
+           {60, "36", "36", "72"},
+           {110, "2745", "2826", "5571"},
+           {210, "18", "18", "36"},
+           {260, "45", "45", "90"},
+           {310, "9", "9", "18"}}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(at(t, x, 365), out);
+    EXPECT_EQ(at(t, x, 380), in);
+    EXPECT_EQ(at(t, x, 410), total);
+  }
+  EXPECT_EQ(at(t, 460, 365), "windy");
+  EXPECT_EQ(at(t, 460, 380), QString());
+  EXPECT_EQ(at(t, 460, 410), "good day");
+  EXPECT_EQ(at(t, 260, 440), "18");
+  EXPECT_EQ(at(t, 260, 470), "72");
+  EXPECT_EQ(at(t, 310, 470), "0");
+  // Nothing of a Stableford round.
+  EXPECT_EQ(at(t, 360, 410), QString());
+  EXPECT_EQ(at(t, 410, 410), QString());
+}
+
+TEST(ScorecardPrintout, StablefordRoundShiftsColumnsAndDealsTheHandicap) {
+  QStringList r = round();
+  r[sc::RoundType] = QStringLiteral("stableford");
+  r[sc::Handicap] = QStringLiteral("20");
+  r[sc::score(1)] = QStringLiteral("7");  // adjusted par 6: 1 point
+  r[sc::score(2)] = QStringLiteral("4");  // adjusted par 6: 4 points
+  r[sc::score(3)] = QStringLiteral("");   // no strokes: 0 points
+  r[sc::score(4)] = QStringLiteral("1");  // adjusted par 5: 6 points
+  const auto t = shell::scorecardPrintoutTexts(r, course());
+
+  EXPECT_EQ(at(t, 370, 45), "Stableford");
+  EXPECT_EQ(at(t, 360, 60), "Par");
+  EXPECT_EQ(at(t, 410, 60), "Score");
+  EXPECT_EQ(at(t, 460, 60), "Tee Shot");
+  EXPECT_EQ(at(t, 510, 60), "Green");
+  EXPECT_EQ(at(t, 560, 60), "Comments");
+  EXPECT_EQ(at(t, 460, rowY(5)), "F");
+  EXPECT_EQ(at(t, 510, rowY(5)), "N");
+  EXPECT_EQ(at(t, 560, rowY(3)), "bunker");
+  EXPECT_EQ(at(t, 560, 365), "windy");
+
+  // Index 1 and 2 receive two strokes, every other hole one.
+  EXPECT_EQ(at(t, 360, rowY(1)), "6");
+  EXPECT_EQ(at(t, 360, rowY(2)), "6");
+  EXPECT_EQ(at(t, 360, rowY(3)), "5");
+  EXPECT_EQ(at(t, 360, rowY(18)), "5");
+  EXPECT_EQ(at(t, 410, rowY(1)), "1");
+  EXPECT_EQ(at(t, 410, rowY(2)), "4");
+  EXPECT_EQ(at(t, 410, rowY(3)), "0");
+  EXPECT_EQ(at(t, 410, rowY(4)), "6");
+  EXPECT_EQ(at(t, 410, rowY(5)), "2");
+  EXPECT_EQ(at(t, 360, 410), "92");
+  EXPECT_EQ(at(t, 410, 410), QString::number(1 + 4 + 0 + 6 + 14 * 2));
+  // A hole without strokes shows minus its par.
+  EXPECT_EQ(at(t, 310, rowY(3)), "-4");
+}
+
+TEST(ScorecardPrintout, NineHoleCourseFillsCourseColumnsOfTheFirstNineOnly) {
+  QStringList r = round();
+  r[sc::RoundType] = QStringLiteral("Stableford");
+  r[sc::Handicap] = QStringLiteral("12");
+  const auto t = shell::scorecardPrintoutTexts(r, course(9));
+  EXPECT_EQ(at(t, 60, rowY(9)), "4");
+  EXPECT_EQ(at(t, 60, rowY(10)), QString());
+  EXPECT_EQ(at(t, 310, rowY(10)), QString());
+  EXPECT_EQ(at(t, 360, rowY(10)), QString());
+  EXPECT_EQ(at(t, 260, rowY(10)), "5");
+  EXPECT_EQ(at(t, 15, rowY(18)), "18th");
+  EXPECT_EQ(at(t, 60, 365), "36");
+  EXPECT_EQ(at(t, 60, 380), QString());
+  EXPECT_EQ(at(t, 60, 410), "36");
+  EXPECT_EQ(at(t, 110, 410), at(t, 110, 365));
+  EXPECT_EQ(at(t, 310, 380), QString());
+  // Handicap 12 on nine holes: every hole one stroke, index 1-3 a second.
+  EXPECT_EQ(at(t, 360, rowY(3)), "6");
+  EXPECT_EQ(at(t, 360, rowY(4)), "5");
+  EXPECT_EQ(at(t, 360, 410), "48");
+}
+
+TEST(ScorecardPrintout, WithoutItsCourseShowsTheRoundsOwnColumnsOnly) {
+  QStringList r = round();
+  r[sc::RoundType] = QStringLiteral("Stableford");
+  const auto t = shell::scorecardPrintoutTexts(r, std::nullopt);
+  EXPECT_EQ(at(t, 370, 45), "Stableford");
+  EXPECT_EQ(at(t, 460, rowY(1)), "F");
+  EXPECT_EQ(at(t, 260, rowY(1)), "5");
+  for (int x : {60, 110, 160, 310, 360, 410}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(at(t, x, rowY(1)), QString());
+    EXPECT_EQ(at(t, x, 410), QString());
+  }
+  EXPECT_EQ(at(t, 260, 410), "90");
+  EXPECT_EQ(at(t, 260, 470), "72");
+  EXPECT_EQ(at(t, 310, 470), QString());
+}
+
+TEST(ScorecardPrintout, EdgesOfHeaderAndTotals) {
+  QStringList r = emptyRound();
+  r[sc::PartRound] = QStringLiteral("PartRound");
+  for (int i = 0; i < sc::WeatherCount; ++i) r[sc::weather(i)] = QStringLiteral("Y");
+  for (int h = 1; h <= 9; ++h) r[sc::score(h)] = QStringLiteral("4");
+  auto t = shell::scorecardPrintoutTexts(r, course());
+  EXPECT_EQ(at(t, 500, 15), " (Part Round)");
+  EXPECT_EQ(at(t, 15, 35), "Weather: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog");
+  EXPECT_EQ(at(t, 210, 365), QString());  // no putts
+  EXPECT_EQ(at(t, 210, 410), QString());
+  EXPECT_EQ(at(t, 260, 365), "36");
+  EXPECT_EQ(at(t, 260, 380), QString());
+  EXPECT_EQ(at(t, 260, 410), "36");
+  EXPECT_EQ(at(t, 310, 380), "-36");
+  EXPECT_EQ(at(t, 260, 470), "36");
+
+  // No strokes at all: the net is minus the handicap, or 0 without one.
+  QStringList none = emptyRound();
+  none[sc::Handicap] = QStringLiteral("18");
+  t = shell::scorecardPrintoutTexts(none, std::nullopt);
+  EXPECT_EQ(at(t, 260, 470), "-18");
+  EXPECT_EQ(at(t, 15, 35), QString());
+  none[sc::Handicap] = QString();
+  EXPECT_EQ(at(shell::scorecardPrintoutTexts(none, std::nullopt), 260, 470), "0");
+}
+
+TEST(ScorecardPrintout, TheRoundsCourseIsTheFirstMatchIgnoringCase) {
+  platform::CellTable courses(records::kCourseCells);
+  courses.addRow(QStringLiteral("Links"));
+  courses.addRow(QStringLiteral("heath"));
+  courses.addRow(QStringLiteral("HEATH"));
+  courses.addRow(QString());
+  EXPECT_EQ(shell::courseRowOfRound(courses, QStringLiteral("Heath")), 1);
+  EXPECT_EQ(shell::courseRowOfRound(courses, QStringLiteral("Moor")), -1);
+  EXPECT_EQ(shell::courseRowOfRound(courses, QString()), -1);
+}
+
+int darkPixels(const QImage& image, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) ++n;
+  return n;
+}
+
+TEST(ScorecardPrintout, PictureHasTheTextsWhereTheyAreDrawn) {
+  const QImage picture = shell::scorecardPrintoutPicture(round(), course());
+  ASSERT_EQ(picture.deviceIndependentSize().toSize(), shell::kScorecardPrintoutSize);
+  const qreal r = picture.devicePixelRatio();
+  auto area = [r](int x, int y, int w, int h) { return QRect(int(x * r), int(y * r), int(w * r), int(h * r)); };
+  EXPECT_GT(darkPixels(picture, area(15, 5, 60, 11)), 0);     // player
+  EXPECT_GT(darkPixels(picture, area(15, 460, 30, 10)), 0);   // "Net" on the bottom edge
+  EXPECT_EQ(darkPixels(picture, area(700, 100, 290, 300)), 0);  // right of the comments
+  EXPECT_EQ(darkPixels(picture, area(0, 40, 10, 400)), 0);      // left margin
+}
+
+// The main window's print and page-setup commands.
+class ScorecardPrintingWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
+    shell::installApplicationHandlers();
+    shell::registerScorecardPrinting();
+  }
+  void TearDown() override {
+    if (shell::mainwin::exists()) {
+      shell::mainwin::instance().close();
+      shell::mainwin::destroyInstance();
+    }
+  }
+  // First run: the example course and scorecard.
+  shell::mainwin& start() {
+    shell::mainwin& w = shell::mainwin::instance();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    return w;
+  }
+  QString pdf() const { return dir.filePath(QStringLiteral("scorecard.pdf")); }
+
+  testsupport::TempPreferences prefsFolder;
+  testsupport::RecordingInteraction ui{/*strict=*/true};
+  QTemporaryDir dir;
+};
+
+TEST_F(ScorecardPrintingWindow, NoScorecardGivesTheBeepAndMessageWithoutADialog) {
+  shell::mainwin& w = start();
+  w.scorecards.removeAllRows();
+  w.mFilterRounds();
+  ASSERT_EQ(w.visibleRounds.rowCount(), 0);
+  ui.events.clear();
+  shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
+  EXPECT_EQ(ui.events, QStringList({"beep", "message: No scorecards are available for printing."}));
+  EXPECT_TRUE(ui.printRequests.empty());
+}
+
+TEST_F(ScorecardPrintingWindow, PrintsTheSelectedScorecardToAReadablePage) {
+  shell::mainwin& w = start();
+  ASSERT_GT(w.visibleRounds.rowCount(), 0);
+  ui.printAnswers.push_back(pdf());
+  w.bPrintScorecard_Action();
+  ASSERT_EQ(ui.printRequests.size(), 1u);
+  EXPECT_TRUE(ui.messages.isEmpty());
+  ASSERT_TRUE(QFile::exists(pdf()));
+
+  const QString prefix = dir.filePath(QStringLiteral("scorecard"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                               QStringLiteral("-singlefile"), pdf(), prefix}),
+            0);
+  const QImage page(prefix + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_GT(darkPixels(page, page.rect()), 2000);
+  const QString screens = QStringLiteral("/work/notes/screens");
+  if (QDir(screens).exists()) {
+    QFile::remove(screens + QStringLiteral("/scorecard_printout.png"));
+    QFile::copy(prefix + QStringLiteral(".png"), screens + QStringLiteral("/scorecard_printout.png"));
+  }
+  EXPECT_TRUE(w.prefs.pPageS.isEmpty());
+}
+
+TEST_F(ScorecardPrintingWindow, CancelledPrintShowsAndChangesNothing) {
+  shell::mainwin& w = start();
+  w.prefs.pPageS = QStringLiteral("page=A5;orientation=landscape;");
+  ui.printAnswers.push_back(std::nullopt);
+  shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
+  ASSERT_EQ(ui.printRequests.size(), 1u);
+  EXPECT_EQ(ui.printRequests[0].layout.pageSize().id(), QPageSize::A5);
+  EXPECT_EQ(ui.printRequests[0].layout.orientation(), QPageLayout::Landscape);
+  EXPECT_TRUE(ui.messages.isEmpty());
+  EXPECT_EQ(ui.beeps, 0);
+  EXPECT_EQ(w.prefs.pPageS, QStringLiteral("page=A5;orientation=landscape;"));
+}
+
+TEST_F(ScorecardPrintingWindow, PageSetupConfirmStoresAndCancelKeeps) {
+  shell::mainwin& w = start();
+  const QString chosen = QStringLiteral("printer=;page=Letter;orientation=landscape;margins=18,18,18,18;");
+  ui.pageSetupAnswers.push_back(chosen);
+  shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
+  EXPECT_EQ(w.prefs.pPageS, chosen);
+  ui.pageSetupAnswers.push_back(std::nullopt);
+  shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
+  EXPECT_EQ(w.prefs.pPageS, chosen);
+  EXPECT_EQ(ui.pageSetupRequests, QStringList({QString(), chosen}));
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ScorecardPrintingWindow, ADamagedPageSetupStillPrintsAndSurvivesARestart) {
+  shell::mainwin& w = start();
+  const QString damaged = QString::fromUtf8("page=%%;margins=1e999,x;\x01 orientation=ü;=;;");
+  w.prefs.pPageS = damaged;
+  ui.pageSetupAnswers.push_back(std::nullopt);
+  shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
+  EXPECT_EQ(w.prefs.pPageS, damaged);
+  ui.printAnswers.push_back(pdf());
+  shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
+  EXPECT_TRUE(QFile::exists(pdf()));
+
+  w.close();
+  shell::mainwin::destroyInstance();
+  EXPECT_EQ(start().prefs.pPageS, damaged);
+}
+
+}  // namespace
