@@ -42,7 +42,7 @@ bool renameReplacing(const QString& from, const QString& to) {
 // aside and the backup stays as it was.
 void rotate(const QString& currentName, const QString& backupName) {
   const QString current = platform::preferencesPath(currentName);
-  if (!QFileInfo::exists(current)) return;
+  if (!QFileInfo(current).isFile()) return;
   const QString target = isReadableDataFile(currentName) ? platform::preferencesPath(backupName)
                                                          : platform::preferencesPath(unreadableName(currentName));
   renameReplacing(current, target);
@@ -96,9 +96,10 @@ bool open(platform::CellTable& table, const QString& name, const FileLayout& lay
   const QString fileName = name.isEmpty() ? layout.current : name;
   const bool exists = QFileInfo::exists(platform::preferencesPath(fileName));
   const bool read = XMLPreferences::InitPrefFile(fileName) && exists;
-  const qint64 claimed = XMLPreferences::GetPrefInteger(QString::fromLatin1(layout.countKey), 0);
   const plist::Dictionary* entries = XMLPreferences::CurrentEntries();
-  if (!entries || claimed <= 0) return read;
+  if (!entries) return false;  // the store has said why
+  const qint64 claimed = XMLPreferences::GetPrefInteger(QString::fromLatin1(layout.countKey), 0);
+  if (claimed <= 0) return read;
   const int count = int(std::min(claimed, recordLimit(qint64(entries->count()))));
   std::string key;
   for (int recordNumber = 1; recordNumber <= count; ++recordNumber) {

@@ -126,7 +126,7 @@ bool WritePrefFile(const std::function<void()>& beforeReplace) {
   platform::ensurePreferencesFolder();
   const bool saved = XMLDictionary::SaveXML(*prefs, prefFile, beforeReplace);
   if (!saved) platform::showMessage(kMsgSaveFailed);
-  if (QFileInfo::exists(prefFile)) platform::setFileCodes(prefFile, FileTypes::kTypeCode, FileTypes::kCreatorCode);
+  if (QFileInfo(prefFile).isFile()) platform::setFileCodes(prefFile, FileTypes::kTypeCode, FileTypes::kCreatorCode);
   return saved;
 }
 

@@ -1,0 +1,244 @@
+// Records written to the courses and scorecards files and read back.
+#include <set>
+
+#include "platform/cell_table.h"
+#include "store/data_files.h"
+#include "store/records.h"
+#include "store_fixture.h"
+
+namespace {
+
+using namespace datafiles;
+using platform::CellTable;
+using storetest::StoreTest;
+using storetest::textEntry;
+
+// Every cell holds a different text, with markup, accents and an emoji.
+QString cellValue(int record, int cell) {
+  return QStringLiteral("r%1c%2 <&> \xC3\xA9 ").arg(record).arg(cell) + QString::fromUtf8("\xF0\x9F\x8F\x8C");
+}
+
+CellTable fullTable(int rows, int cells) {
+  CellTable t(cells);
+  for (int r = 0; r < rows; ++r) {
+    t.addRow(cellValue(r, 0));
+    for (int c = 1; c < cells; ++c) t.setCell(r, c, cellValue(r, c));
+  }
+  return t;
+}
+
+void expectSameCells(const CellTable& a, const CellTable& b, int cells) {
+  ASSERT_EQ(a.rowCount(), b.rowCount());
+  for (int r = 0; r < a.rowCount(); ++r)
+    for (int c = 0; c < cells; ++c) ASSERT_EQ(a.cell(r, c), b.cell(r, c)) << "row " << r << " cell " << c;
+}
+
+using DataFiles = StoreTest;
+
+TEST_F(DataFiles, FullCoursesComeBackCellForCell) {
+  const CellTable courses = fullTable(3, records::kCourseCells);
+  ASSERT_TRUE(SaveCourses(courses));
+  CellTable read(records::kCourseCells);
+  EXPECT_TRUE(OpenCoursesv60(read, QString()));
+  expectSameCells(courses, read, records::kCourseCells);
+  EXPECT_TRUE(ui.messages.isEmpty());
+  // 80 keys per course and the count.
+  EXPECT_EQ(entriesOf(kCoursesFile).count(), 3u * 80 + 1);
+}
+
+TEST_F(DataFiles, FullScorecardsComeBackCellForCell) {
+  const CellTable rounds = fullTable(4, records::kScorecardCells);
+  ASSERT_TRUE(SaveRounds(rounds));
+  CellTable read(records::kScorecardCells);
+  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  expectSameCells(rounds, read, records::kScorecardCells);
+  EXPECT_TRUE(ui.messages.isEmpty());
+  EXPECT_EQ(entriesOf(kScorecardsFile).count(), 4u * 108 + 1);
+}
+
+TEST_F(DataFiles, KeysCarryTheHoleAndRecordNumber) {
+  CellTable courses(records::kCourseCells);
+  for (int i = 0; i < 3; ++i) courses.addRow(QStringLiteral("C%1").arg(i));
+  courses.setCell(2, records::course::par(7), QStringLiteral("4"));
+  courses.setCell(0, records::course::par(1), QStringLiteral("3"));
+  CellTable rounds(records::kScorecardCells);
+  for (int i = 0; i < 12; ++i) rounds.addRow();
+  rounds.setCell(11, records::scorecard::score(18), QStringLiteral("6"));
+  rounds.setCell(1, records::scorecard::CommentsOut, QStringLiteral("windy"));
+  rounds.setCell(4, records::scorecard::weather(7), QStringLiteral("Y"));
+  ASSERT_TRUE(SaveCourses(courses));
+  ASSERT_TRUE(SaveRounds(rounds));
+
+  const plist::Dictionary c = entriesOf(kCoursesFile);
+  EXPECT_EQ(*textEntry(c, "HolePar7-3"), "4");
+  EXPECT_EQ(*textEntry(c, "HolePar1-1"), "3");
+  EXPECT_EQ(*storetest::entry(c, "NumberOfCourses")->get<std::int32_t>(), 3);
+  const plist::Dictionary s = entriesOf(kScorecardsFile);
+  EXPECT_EQ(s.count(), 4u);
+  EXPECT_EQ(*textEntry(s, "Scores18-12"), "6");
+  EXPECT_EQ(*textEntry(s, "CommentsOut-2"), "windy");
+  EXPECT_EQ(*textEntry(s, "Fog-5"), "Y");
+  EXPECT_EQ(*storetest::entry(s, "NumberOfScorecards")->get<std::int32_t>(), 12);
+}
+
+TEST_F(DataFiles, ACourseWithAnEmptyNameKeepsItsNameEntry) {
+  CellTable courses(records::kCourseCells);
+  courses.addRow(QString());
+  courses.setCell(0, records::course::par(1), QStringLiteral("4"));
+  ASSERT_TRUE(SaveCourses(courses));
+  const plist::Dictionary written = entriesOf(kCoursesFile);
+  ASSERT_NE(textEntry(written, "CourseName-1"), nullptr);
+  EXPECT_EQ(*textEntry(written, "CourseName-1"), "");
+
+  CellTable read(records::kCourseCells);
+  OpenCoursesv60(read, QString());
+  ASSERT_EQ(read.rowCount(), 1);
+  EXPECT_EQ(read.cell(0, 0), QString());
+  EXPECT_EQ(read.cell(0, records::course::par(1)), QStringLiteral("4"));
+}
+
+TEST_F(DataFiles, AnAllEmptyScorecardStoresNothingButStillCounts) {
+  CellTable rounds(records::kScorecardCells);
+  rounds.addRow(QStringLiteral("A"));
+  rounds.addRow();
+  rounds.addRow(QStringLiteral("B"));
+  ASSERT_TRUE(SaveRounds(rounds));
+  const plist::Dictionary written = entriesOf(kScorecardsFile);
+  EXPECT_EQ(written.count(), 3u);  // the count and two course names
+  EXPECT_EQ(textEntry(written, "CourseText-2"), nullptr);
+
+  CellTable read(records::kScorecardCells);
+  OpenRoundsv60(read, QString());
+  ASSERT_EQ(read.rowCount(), 3);
+  for (int c = 0; c < records::kScorecardCells; ++c) EXPECT_EQ(read.cell(1, c), QString());
+  EXPECT_EQ(read.cell(2, 0), QStringLiteral("B"));
+}
+
+TEST_F(DataFiles, ThePartRoundMarkerIsWrittenPartroundAndFoundAsPartRound) {
+  CellTable rounds(records::kScorecardCells);
+  rounds.addRow();
+  rounds.setCell(0, records::scorecard::PartRound, QStringLiteral("partround"));
+  ASSERT_TRUE(SaveRounds(rounds));
+  const plist::Dictionary written = entriesOf(kScorecardsFile);
+  bool found = false;
+  for (const auto& e : written.entries()) found = found || e.key.keyText() == "Partround-1";
+  EXPECT_TRUE(found) << "written under the key text Partround-1";
+
+  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+                               "<key>PARTROUND-1</key><string>partround</string></dict></plist>");
+  CellTable read(records::kScorecardCells);
+  OpenRoundsv60(read, QString());
+  EXPECT_EQ(read.cell(0, records::scorecard::PartRound), QStringLiteral("partround"));
+}
+
+// Which fields the writer cleans: a tab becomes a space in the file only.
+TEST_F(DataFiles, CleanedFieldsAreWrittenWithSpacesAndTheCellsKeepTheirTabs) {
+  const std::set<std::string> cleanedCourse = {"CourseName",       "CourseAddress", "CoursePhoneNumber",
+                                               "CourseWebAddress", "CourseRating",  "CourseSlope"};
+  const std::set<std::string> cleanedRound = {"CourseText", "DateText",    "NameText",   "CompText",
+                                              "HandicapText", "Comment",   "GIR",        "Fairway",
+                                              "CommentsOut",  "CommentsIn", "CommentsTotal"};
+  const QString tabbed = QStringLiteral("a\tb\nc");
+  struct Kind {
+    const std::vector<records::KeyedCell>& keys;
+    const std::set<std::string>& cleaned;
+    int cells;
+    bool courses;
+  };
+  for (const Kind& kind : {Kind{records::courseKeys(), cleanedCourse, records::kCourseCells, true},
+                           Kind{records::scorecardKeys(), cleanedRound, records::kScorecardCells, false}}) {
+    CellTable table(kind.cells);
+    table.addRow(tabbed);
+    for (int c = 1; c < kind.cells; ++c) table.setCell(0, c, tabbed);
+    ASSERT_TRUE(kind.courses ? SaveCourses(table) : SaveRounds(table));
+    const plist::Dictionary written = entriesOf(kind.courses ? kCoursesFile : kScorecardsFile);
+    for (const records::KeyedCell& k : kind.keys) {
+      const std::string key = records::recordKeyUtf8(k.field, k.hole, 1);
+      ASSERT_NE(textEntry(written, key), nullptr) << key;
+      EXPECT_EQ(*textEntry(written, key), kind.cleaned.count(k.field) ? "a b c" : "a\tb\nc") << key;
+      EXPECT_EQ(table.cell(0, k.cell), tabbed);
+    }
+  }
+}
+
+TEST_F(DataFiles, AnEmptyListGivesAFileWithOnlyTheCount) {
+  ASSERT_TRUE(SaveCourses(CellTable(records::kCourseCells)));
+  const plist::Dictionary written = entriesOf(kCoursesFile);
+  EXPECT_EQ(written.count(), 1u);
+  EXPECT_EQ(*storetest::entry(written, "NumberOfCourses")->get<std::int32_t>(), 0);
+  CellTable read(records::kCourseCells);
+  EXPECT_TRUE(OpenCoursesv60(read, QString()));
+  EXPECT_EQ(read.rowCount(), 0);
+}
+
+TEST_F(DataFiles, ReadersAppendAndReadingTwiceGivesEveryRecordTwice) {
+  const CellTable courses = fullTable(2, records::kCourseCells);
+  ASSERT_TRUE(SaveCourses(courses));
+  CellTable read(records::kCourseCells);
+  read.addRow(QStringLiteral("already there"));
+  OpenCoursesv60(read, QString());
+  OpenCoursesv60(read, kCoursesFile);
+  ASSERT_EQ(read.rowCount(), 5);
+  EXPECT_EQ(read.cell(0, 0), QStringLiteral("already there"));
+  EXPECT_EQ(read.cell(1, 0), read.cell(3, 0));
+  EXPECT_EQ(read.cell(2, 79), read.cell(4, 79));
+}
+
+TEST_F(DataFiles, ANamedFileIsReadInsteadOfTheCurrentOne) {
+  ASSERT_TRUE(SaveRounds(fullTable(1, records::kScorecardCells)));
+  ASSERT_TRUE(QFile::rename(prefs.path(kScorecardsFile), prefs.path(kScorecardsBackupFile)));
+  CellTable read(records::kScorecardCells);
+  EXPECT_TRUE(OpenRoundsv60(read, kScorecardsBackupFile));
+  EXPECT_EQ(read.rowCount(), 1);
+}
+
+TEST_F(DataFiles, AMissingFileReadsNothingWithoutAMessage) {
+  CellTable read(records::kScorecardCells);
+  EXPECT_FALSE(OpenRoundsv60(read, QString()));
+  EXPECT_EQ(read.rowCount(), 0);
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(DataFiles, AnEntryThatIsNotTextGivesTheTypeMessageAndAnEmptyCell) {
+  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+                               "<key>CourseText-1</key><string>Links</string>"
+                               "<key>Scores1-1</key><integer>5</integer>"
+                               "<key>Scores2-1</key><string>4</string></dict></plist>");
+  CellTable read(records::kScorecardCells);
+  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  ASSERT_EQ(read.rowCount(), 1);
+  EXPECT_EQ(read.cell(0, 0), QStringLiteral("Links"));
+  EXPECT_EQ(read.cell(0, records::scorecard::score(1)), QString());
+  EXPECT_EQ(read.cell(0, records::scorecard::score(2)), QStringLiteral("4"));
+  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::wrongTypeText(QStringLiteral("Scores1-1"))});
+}
+
+TEST_F(DataFiles, ACountThatIsNotAnIntegerGivesNoRecords) {
+  prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><string>2</string>"
+                            "<key>CourseName-1</key><string>A</string></dict></plist>");
+  CellTable read(records::kCourseCells);
+  OpenCoursesv60(read, QString());
+  EXPECT_EQ(read.rowCount(), 0);
+  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::wrongTypeText(QStringLiteral("NumberOfCourses"))});
+}
+
+TEST_F(DataFiles, ACountBeyondTheRecordsGivesRowsOfEmptyCells) {
+  prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>3</integer>"
+                            "<key>CourseName-1</key><string>A</string></dict></plist>");
+  CellTable read(records::kCourseCells);
+  EXPECT_TRUE(OpenCoursesv60(read, QString()));
+  ASSERT_EQ(read.rowCount(), 3);
+  EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
+  EXPECT_EQ(read.cell(2, 0), QString());
+}
+
+// The store that was open before must not stand in for a file it cannot open.
+TEST_F(DataFiles, ANameTheFolderCannotGiveReadsNothingFromThePreviousFile) {
+  ASSERT_TRUE(SaveCourses(fullTable(2, records::kCourseCells)));
+  CellTable read(records::kCourseCells);
+  EXPECT_FALSE(OpenCoursesv60(read, QStringLiteral("elsewhere/courses.plist")));
+  EXPECT_EQ(read.rowCount(), 0);
+  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::kMsgNoItem});
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "platform/file_codes.h"
+#include "store/preferences_file.h"
+#include "store_fixture.h"
+
+namespace {
+
+using namespace prefsfile;
+using storetest::StoreTest;
+using storetest::textEntry;
+
+using PreferencesFile = StoreTest;
+
+// Values unlike every start value and default.
+PreferenceSet changedSettings() {
+  PreferenceSet s;
+  s.pDefaultPlayerName = QStringLiteral("J\xC3\xB6rg <&>");
+  s.pShowConfirms = false;
+  s.pAutoVersionCheck = true;
+  s.pPageS = QString::fromUtf8("page \xE2\x82\xAC setup ") + QString(120, QLatin1Char('p'));
+  s.pCountPartialRounds = true;
+  s.pAnalysisIgnorePartRounds = false;
+  s.pAnalysisInclude0Putts = true;
+  s.pDefaultDateStyle = QStringLiteral("abbdate");
+  s.pCourseSummaryContent = QStringLiteral("Address");
+  s.pAnalysisInclude9HoleRounds = false;
+  s.pTeeShotDefault = 5;
+  s.pGIRDefault = 1;
+  s.pColumnNetScore = 6;
+  s.pColumnHandicap = 4;
+  s.pColumnIn = 7;
+  s.pColumnOut = 8;
+  s.pColumnPartRound = 9;
+  s.pColumnStableford = 10;
+  s.pColumnTournament = 5;
+  return s;
+}
+
+ViewState changedView() {
+  ViewState v;
+  v.left = 12;
+  v.top = 60;
+  v.width = 900;
+  v.height = 700;
+  v.summaryHeight = 0;
+  v.roundSummaryHeight = 40;
+  v.sliderLeft = 300;
+  v.sortedColumn = 2;
+  v.sortDirection = -1;
+  v.columnCount = 11;
+  v.columnWidths = QStringLiteral("10%,10%,10%,10%,10%,10%,10%,10%,10%,5%,5%");
+  return v;
+}
+
+void expectSameSettings(const PreferenceSet& a, const PreferenceSet& b) {
+  EXPECT_EQ(a.pDefaultPlayerName, b.pDefaultPlayerName);
+  EXPECT_EQ(a.pShowConfirms, b.pShowConfirms);
+  EXPECT_EQ(a.pAutoVersionCheck, b.pAutoVersionCheck);
+  EXPECT_EQ(a.pPageS, b.pPageS);
+  EXPECT_EQ(a.pCountPartialRounds, b.pCountPartialRounds);
+  EXPECT_EQ(a.pAnalysisIgnorePartRounds, b.pAnalysisIgnorePartRounds);
+  EXPECT_EQ(a.pAnalysisInclude0Putts, b.pAnalysisInclude0Putts);
+  EXPECT_EQ(a.pDefaultDateStyle, b.pDefaultDateStyle);
+  EXPECT_EQ(a.pCourseSummaryContent, b.pCourseSummaryContent);
+  EXPECT_EQ(a.pAnalysisInclude9HoleRounds, b.pAnalysisInclude9HoleRounds);
+  EXPECT_EQ(a.pTeeShotDefault, b.pTeeShotDefault);
+  EXPECT_EQ(a.pGIRDefault, b.pGIRDefault);
+  EXPECT_EQ(a.pColumnNetScore, b.pColumnNetScore);
+  EXPECT_EQ(a.pColumnHandicap, b.pColumnHandicap);
+  EXPECT_EQ(a.pColumnIn, b.pColumnIn);
+  EXPECT_EQ(a.pColumnOut, b.pColumnOut);
+  EXPECT_EQ(a.pColumnPartRound, b.pColumnPartRound);
+  EXPECT_EQ(a.pColumnStableford, b.pColumnStableford);
+  EXPECT_EQ(a.pColumnTournament, b.pColumnTournament);
+}
+
+void expectSameView(const ViewState& a, const ViewState& b) {
+  EXPECT_EQ(a.left, b.left);
+  EXPECT_EQ(a.top, b.top);
+  EXPECT_EQ(a.width, b.width);
+  EXPECT_EQ(a.height, b.height);
+  EXPECT_EQ(a.summaryHeight, b.summaryHeight);
+  EXPECT_EQ(a.roundSummaryHeight, b.roundSummaryHeight);
+  EXPECT_EQ(a.sliderLeft, b.sliderLeft);
+  EXPECT_EQ(a.sortedColumn, b.sortedColumn);
+  EXPECT_EQ(a.sortDirection, b.sortDirection);
+  EXPECT_EQ(a.columnCount, b.columnCount);
+  EXPECT_EQ(a.columnWidths, b.columnWidths);
+}
+
+QByteArray plistWith(const char* entries) {
+  return QByteArray("<plist version=\"1.0\"><dict>") + entries + "</dict></plist>";
+}
+
+TEST_F(PreferencesFile, AllThirtyOneKeysAreWrittenWithTheirKinds) {
+  ASSERT_TRUE(SavePreferences(changedSettings(), changedView(), QStringLiteral("6.0")));
+  const plist::Dictionary d = entriesOf(kPreferencesFile);
+  const char* texts[] = {"AppShortVersion", "DefaultDateStyle", "DefaultPlayerName", "PageSetup",
+                         "CourseSummaryContent", "ColumnWidths"};
+  const char* booleans[] = {"ShowConfirms", "AutoVersionCheck", "CountPartialRounds", "AnalysisIgnorePartRounds",
+                            "AnalysisInclude0Putts", "AnalysisInclude9HoleRounds"};
+  const char* integers[] = {"SummaryHeight", "RoundSummaryHeight", "self-left", "self-top", "self-width",
+                            "self-height", "SliderLeft", "ScorecardListboxSortedColumn",
+                            "ScorecardListboxColumnSortDirection", "DefaultTeeShot", "DefaultGIR", "ColumnCount",
+                            "ColumnNetScore", "ColumnHandicap", "ColumnOut", "ColumnIn", "ColumnPartRound",
+                            "ColumnStableford", "ColumnTournament"};
+  EXPECT_EQ(d.count(), 31u);
+  for (const char* k : texts) EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Text) << k;
+  for (const char* k : booleans)
+    EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Boolean) << k;
+  for (const char* k : integers)
+    EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Integer) << k;
+  EXPECT_EQ(*textEntry(d, "AppShortVersion"), "6.0");
+  EXPECT_EQ(*storetest::entry(d, "ScorecardListboxColumnSortDirection")->get<std::int32_t>(), -1);
+  EXPECT_EQ(platform::fileTypeCode(prefs.path(kPreferencesFile)), QStringLiteral("TbRd"));
+}
+
+TEST_F(PreferencesFile, WhatIsWrittenReadsBackTheSame) {
+  const PreferenceSet written = changedSettings();
+  const ViewState view = changedView();
+  ASSERT_TRUE(SavePreferences(written, view, QStringLiteral("6.0")));
+  PreferenceSet read;
+  read.setOpenHandlerStartValues();
+  ViewState readView;
+  OpenPreferencesv60(read, readView);
+  expectSameSettings(read, written);
+  expectSameView(readView, view);
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(PreferencesFile, PageSetupIsBase64InLinesOf76) {
+  PreferenceSet s = changedSettings();
+  ASSERT_TRUE(SavePreferences(s, ViewState{}, QStringLiteral("6.0")));
+  const QByteArray stored = QByteArray::fromStdString(*textEntry(entriesOf(kPreferencesFile), "PageSetup"));
+  const QList<QByteArray> lines = stored.split('\n');
+  ASSERT_GT(lines.size(), 1);
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].endsWith('\r'));
+    EXPECT_EQ(lines[i].size(), 77);
+  }
+  EXPECT_EQ(QByteArray::fromBase64(QByteArray(stored).replace("\r\n", "")), s.pPageS.toUtf8());
+
+  s.pPageS.clear();
+  ASSERT_TRUE(SavePreferences(s, ViewState{}, QStringLiteral("6.0")));
+  EXPECT_EQ(*textEntry(entriesOf(kPreferencesFile), "PageSetup"), "");
+  PreferenceSet read = changedSettings();
+  ViewState view;
+  OpenPreferencesv60(read, view);
+  EXPECT_EQ(read.pPageS, QString());
+}
+
+TEST_F(PreferencesFile, ThePlayerNameIsWrittenCleanAndThePropertyKeepsItsTab) {
+  PreferenceSet s;
+  s.pDefaultPlayerName = QStringLiteral("Ann\tLee");
+  ASSERT_TRUE(SavePreferences(s, ViewState{}, QStringLiteral("6.0")));
+  EXPECT_EQ(*textEntry(entriesOf(kPreferencesFile), "DefaultPlayerName"), "Ann Lee");
+  EXPECT_EQ(s.pDefaultPlayerName, QStringLiteral("Ann\tLee"));
+}
+
+TEST_F(PreferencesFile, EntriesOfOtherKeysStayInTheFile) {
+  prefs.write(kPreferencesFile, plistWith("<key>FutureSetting</key><string>keep me</string>"
+                                          "<key>ShowConfirms</key><true/>"));
+  ASSERT_TRUE(SavePreferences(PreferenceSet{}, ViewState{}, QStringLiteral("6.0")));
+  const plist::Dictionary d = entriesOf(kPreferencesFile);
+  EXPECT_EQ(d.count(), 32u);
+  EXPECT_EQ(*textEntry(d, "FutureSetting"), "keep me");
+  EXPECT_FALSE(*storetest::entry(d, "ShowConfirms")->get<bool>());
+}
+
+TEST_F(PreferencesFile, MissingKeysGiveTheReadersDefaults) {
+  prefs.write(kPreferencesFile, plistWith("<key>Unrelated</key><integer>1</integer>"));
+  PreferenceSet s = changedSettings();
+  ViewState view = changedView();
+  const PreferenceSet before = s;
+  const ViewState viewBefore = view;
+  OpenPreferencesv60(s, view);
+
+  PreferenceSet expected = before;
+  expected.pPageS.clear();
+  expected.pCourseSummaryContent = QStringLiteral("Standard");
+  expected.pTeeShotDefault = 11;
+  expected.pGIRDefault = 3;
+  expected.pColumnNetScore = 4;
+  expected.pColumnHandicap = expected.pColumnIn = expected.pColumnOut = expected.pColumnPartRound =
+      expected.pColumnStableford = expected.pColumnTournament = 0;
+  expectSameSettings(s, expected);
+
+  ViewState expectedView = viewBefore;
+  expectedView.summaryHeight = 85;
+  expectedView.roundSummaryHeight = 85;
+  expectedView.columnCount = 5;
+  expectedView.columnWidths = QStringLiteral("25%,25%,25%,12%,13%");
+  // The current sorted column (2) lies within the default five columns.
+  expectSameView(view, expectedView);
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+struct ViewCase {
+  const char* what;
+  const char* entries;
+  int sliderLeft;
+  int sortedColumn;
+  int sortDirection;
+};
+
+class PreferencesView : public StoreTest, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(PreferencesView, SplitterAndSortFollowTheirRules) {
+  const ViewCase& c = GetParam();
+  prefs.write(kPreferencesFile, plistWith(c.entries));
+  PreferenceSet s;
+  ViewState view;  // splitter 225, column 0 ascending
+  view.sortedColumn = 1;
+  view.sortDirection = -1;
+  OpenPreferencesv60(s, view);
+  EXPECT_EQ(view.sliderLeft, c.sliderLeft) << c.what;
+  EXPECT_EQ(view.sortedColumn, c.sortedColumn) << c.what;
+  EXPECT_EQ(view.sortDirection, c.sortDirection) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferencesView,
+    ::testing::Values(
+        ViewCase{"splitter 0 stays", "<key>SliderLeft</key><integer>0</integer>", 225, 1, -1},
+        ViewCase{"negative splitter stays", "<key>SliderLeft</key><integer>-40</integer>", 225, 1, -1},
+        ViewCase{"splitter 300", "<key>SliderLeft</key><integer>300</integer>", 300, 1, -1},
+        ViewCase{"sorted column beyond the columns",
+                 "<key>ColumnCount</key><integer>5</integer><key>ScorecardListboxSortedColumn</key><integer>6</integer>"
+                 "<key>ScorecardListboxColumnSortDirection</key><integer>-1</integer>",
+                 225, 0, -1},
+        ViewCase{"last column kept",
+                 "<key>ColumnCount</key><integer>5</integer><key>ScorecardListboxSortedColumn</key><integer>4</integer>"
+                 "<key>ScorecardListboxColumnSortDirection</key><integer>1</integer>",
+                 225, 4, 1},
+        ViewCase{"current sort column beyond a smaller count", "<key>ColumnCount</key><integer>1</integer>", 225, 0,
+                 -1}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST_F(PreferencesFile, AnEntryOfTheWrongKindKeepsTheCurrentValueAndStaysInTheFile) {
+  prefs.write(kPreferencesFile, plistWith("<key>ShowConfirms</key><string>yes</string>"));
+  PreferenceSet s;
+  s.setOpenHandlerStartValues();
+  ViewState view;
+  OpenPreferencesv60(s, view);
+  EXPECT_TRUE(s.pShowConfirms);
+  const QString typeMessage = XMLPreferences::wrongTypeText(QStringLiteral("ShowConfirms"));
+  EXPECT_EQ(ui.messages, QStringList{typeMessage});
+
+  s.pShowConfirms = false;
+  ASSERT_TRUE(SavePreferences(s, view, QStringLiteral("6.0")));
+  EXPECT_EQ(ui.messages, (QStringList{typeMessage, typeMessage}));
+  EXPECT_EQ(*textEntry(entriesOf(kPreferencesFile), "ShowConfirms"), "yes");
+}
+
+TEST_F(PreferencesFile, ADamagedFileGivesTheDefaultsAndIsRewrittenOnSave) {
+  prefs.write(kPreferencesFile, "<plist><dict><key>DefaultGIR</key><integer>1");
+  PreferenceSet s;
+  s.setOpenHandlerStartValues();
+  ViewState view;
+  OpenPreferencesv60(s, view);
+  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::kMsgUnreadable});
+  EXPECT_EQ(s.pGIRDefault, 3);
+  EXPECT_EQ(s.pTeeShotDefault, 11);
+  EXPECT_EQ(s.pCourseSummaryContent, QStringLiteral("Standard"));
+  EXPECT_EQ(view.columnCount, 5);
+
+  ASSERT_TRUE(SavePreferences(s, view, QStringLiteral("6.0")));
+  EXPECT_EQ(entriesOf(kPreferencesFile).count(), 31u);
+}
+
+TEST_F(PreferencesFile, OpenHandlerStartValues) {
+  PreferenceSet s;
+  s.setOpenHandlerStartValues();
+  EXPECT_TRUE(s.pShowConfirms);
+  EXPECT_TRUE(s.pAutoVersionCheck);
+  EXPECT_TRUE(s.pAnalysisIgnorePartRounds);
+  EXPECT_TRUE(s.pAnalysisInclude0Putts);
+  EXPECT_TRUE(s.pAnalysisInclude9HoleRounds);
+  EXPECT_FALSE(s.pCountPartialRounds);
+  EXPECT_EQ(s.pDefaultDateStyle, QStringLiteral("sqldate"));
+  EXPECT_EQ(s.pTeeShotDefault, 0);
+  EXPECT_EQ(s.pGIRDefault, 0);
+  EXPECT_EQ(s.pColumnNetScore, 4);
+  EXPECT_EQ(s.pCourseSummaryContent, QString());
+}
+
+}  // namespace
