@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTest>
+
+#include "platform/resources_folder.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
+#include "support/recording_interaction.h"
+#include "support/temp_preferences.h"
+
+using shell::mainwin;
+using shell::Menu;
+
+namespace {
+
+TEST(MenuBar, HoldsEveryItemWithItsTextAndShortcut) {
+  struct Row {
+    const char* name;
+    const char* text;
+    const char* keys;
+  };
+  const Row rows[] = {
+      {"FileNew", "New Scorecard...", "Ctrl+N"},
+      {"FileNewCourse", "New Course...", "Ctrl+Shift+Alt+N"},
+      {"FileImportKivraXMLFile", "Import Kivra XML File...", ""},
+      {"FileCloseWindow", "Close Window", "Ctrl+W"},
+      {"FileCreateBackupofScorecards", "Create Backup of Scorecards...", ""},
+      {"FileCreateBackupofCourses", "Create Backup of Courses...", ""},
+      {"FileRecoverFromScorecardBackup", "Recover From Scorecard Backup...", ""},
+      {"FileRecoverFromCoursesBackup", "Recover From Courses Backup...", ""},
+      {"mpSetup", "Page Setup...", ""},
+      {"FilePrint", "Print Scorecard...", "Ctrl+P"},
+      {"FileQuit", "Quit", "Ctrl+Q"},
+      {"EditCut", "Cut", "Ctrl+X"},
+      {"EditSelectAll", "Select All", "Ctrl+A"},
+      {"EditDeleteRound", "Delete Scorecard", ""},
+      {"EditDeleteCourse", "Delete Course", ""},
+      {"ViewViewandEditScorecard", "View and Edit Scorecard...", "Ctrl+I"},
+      {"ViewViewandEditCourse", "View and Edit Course...", "Ctrl+Alt+I"},
+      {"ViewViewStatistics", "View Statistics...", "Ctrl+Shift+I"},
+      {"ViewScorecardListViewOptions", "Scorecard List View Options...", "Ctrl+J"},
+      {"ViewRestoreDefaultScorecardView", "Restore Default Scorecard View", "Ctrl+Shift+J"},
+      {"AppleAbout", "About Teebrook", ""},
+      {"EditPreferences", "Teebrook Preferences", "Ctrl+,"},
+      {"HelpUpdates", "Check For Updates", ""},
+  };
+  for (const Row& row : rows) {
+    QAction* action = Menu::instance().item(QString::fromLatin1(row.name));
+    ASSERT_NE(action, nullptr) << row.name;
+    EXPECT_EQ(action->text(), QString::fromLatin1(row.text));
+    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(row.keys))) << row.name;
+  }
+  QStringList titles;
+  for (QMenu* menu : Menu::instance().menus()) titles << menu->title();
+  EXPECT_EQ(titles, QStringList({"File", "Edit", "View", "Help"}));
+}
+
+class MenuWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
+    shell::installApplicationHandlers();
+    mainwin& w = mainwin::instance();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  }
+  void TearDown() override {
+    mainwin::instance().close();
+    mainwin::destroyInstance();
+  }
+  static bool enabled(const char* name) {
+    Menu::instance().updateEnabling();
+    return Menu::instance().item(QString::fromLatin1(name))->isEnabled();
+  }
+  testsupport::TempPreferences prefsFolder;
+  testsupport::RecordingInteraction ui;
+};
+
+TEST_F(MenuWindowTest, BindingsIgnoreLetterCaseAndShortcutsReachTheirCommands) {
+  mainwin& w = mainwin::instance();
+  const int rounds = w.scorecards.rowCount();
+  // The window binds "filenew"; the item is named "FileNew".
+  EXPECT_TRUE(enabled("FileNew"));
+  QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(w.scorecards.rowCount(), rounds + 1);
+  EXPECT_TRUE(Menu::instance().dispatch(QStringLiteral("ViewRestoreDefaultScorecardView")));
+  EXPECT_TRUE(enabled("FileCreateBackupofCourses"));  // bound as "FileCreateBackupOfCourses"
+  EXPECT_TRUE(enabled("HelpVeldstoneOnline"));        // the application's own command
+}
+
+TEST_F(MenuWindowTest, EnablingFollowsFocusSelectionAndTheWindowInFront) {
+  mainwin& w = mainwin::instance();
+  w.AllRoundListbox->setFocus();
+  EXPECT_FALSE(enabled("ViewViewandEditCourse"));  // "All Rounds" chosen
+  // Windows that land later leave their commands disabled until then.
+  const bool editorPresent = bool(mainwin::services().openScorecardEditor);
+  w.AbbScorecardListbox->setFocus();
+  EXPECT_EQ(enabled("ViewViewandEditScorecard"), editorPresent);
+  w.AllRoundListbox->setFocus();
+  EXPECT_FALSE(enabled("ViewViewandEditScorecard"));
+
+  // A window without handlers in front disables the main window's commands.
+  QDialog other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_FALSE(enabled("FileNew"));
+  EXPECT_TRUE(enabled("HelpVeldstoneOnline"));
+  other.close();
+}
+
+}  // namespace
