@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "course_editor/course_editor_services.h"
 #include "platform/build_config.h"
 #include "platform/interaction.h"
 #include "shell/main_window.h"
@@ -40,6 +41,7 @@ int runTeebrook(QApplication& application) {
   Menu::instance();
   installApplicationHandlers();
   registerScorecardPrinting();
+  course_editor::registerCourseEditor();
   mainwin& window = mainwin::instance();
   window.show();
   const int status = application.exec();
