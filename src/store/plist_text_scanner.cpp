@@ -437,11 +437,13 @@ bool TextScanner::doctype() {
         if (!comment()) return false;
       } else if (startsWith("<?")) {
         if (!instruction()) return false;
-      } else if (startsWith("<!")) {
-        pos_ += 2;
+      } else if (markupDeclaration()) {
+        // A declaration runs to its '>', with literals in quotes.
         while (pos_ < src_.size() && src_[pos_] != '>') {
           if (src_[pos_] == '"' || src_[pos_] == '\'') {
             if (!literal()) return false;
+          } else if (src_[pos_] == '<') {
+            return false;
           } else {
             ++pos_;
           }
@@ -457,6 +459,16 @@ bool TextScanner::doctype() {
   if (pos_ >= src_.size() || src_[pos_] != '>') return false;
   ++pos_;
   return characters(start, pos_);
+}
+
+bool TextScanner::markupDeclaration() {
+  for (std::string_view keyword : {"<!ELEMENT", "<!ATTLIST", "<!ENTITY", "<!NOTATION"}) {
+    if (startsWith(keyword) && pos_ + keyword.size() < src_.size() && isSpace(src_[pos_ + keyword.size()])) {
+      pos_ += keyword.size();
+      return true;
+    }
+  }
+  return false;
 }
 
 bool TextScanner::declaration() {

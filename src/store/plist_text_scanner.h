@@ -59,6 +59,7 @@ class TextScanner {
   bool instruction();
   bool cdata();
   bool doctype();
+  bool markupDeclaration();
   bool text();
   bool name(std::string_view& out);
   bool attributeValue(std::string_view& raw);

@@ -1,0 +1,68 @@
+// Fuzz target of the property-list reader: any input must be read or refused
+// without fault, and what was read must survive the writer and a re-read.
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "store/plist_value.h"
+#include "store/xml_dictionary.h"
+
+namespace {
+
+[[noreturn]] void fault(const char* what) {
+  std::fprintf(stderr, "plist fuzz: %s\n", what);
+  std::abort();
+}
+
+// The text after the reader's trim of one stray last character.
+std::string trimmed(std::string_view text) {
+  std::string t(text);
+  const bool hasEnd = [&] {
+    for (size_t i = 0; i + 8 <= t.size(); ++i) {
+      if (t[i] != '<') continue;
+      std::string tag = t.substr(i, 8);
+      for (char& c : tag) c = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      if (tag == "</plist>") return true;
+    }
+    return false;
+  }();
+  if (!t.empty() && t.back() != '\n' && t.back() != '>' && hasEnd) {
+    size_t n = 1;
+    while (n < 4 && n < t.size() && (static_cast<unsigned char>(t[t.size() - n]) & 0xC0) == 0x80) ++n;
+    const auto lead = static_cast<unsigned char>(t[t.size() - n]);
+    const size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    t.resize(t.size() - (expected == n ? n : 1));
+  }
+  return t;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  plist::Dictionary read;
+  if (!XMLDictionary::LoadXMLText(read, text)) {
+    if (read.count() != 0) fault("a refused document stored entries");
+    return 0;
+  }
+  const std::string written = XMLDictionary::ExportXMLString(read);
+  plist::Dictionary again;
+  if (!XMLDictionary::LoadXMLText(again, written)) fault("our own output was refused");
+  if (XMLDictionary::ExportXMLString(again) != written) fault("writing what was read back changed the text");
+
+  // A document the scanner accepts is well-formed, so pugixml must take it,
+  // and the document form must accept it too.
+  const std::string forDocument = trimmed(text);
+  pugi::xml_document document;
+  if (!document.load_buffer(forDocument.data(), forDocument.size(), pugi::parse_full | pugi::parse_ws_pcdata,
+                            pugi::encoding_utf8))
+    fault("pugixml refused a document the scanner accepted");
+  plist::Dictionary fromDocument;
+  if (!XMLDictionary::LoadXML(fromDocument, document)) fault("the document form refused what the text form read");
+  if (fromDocument.count() != read.count()) fault("the two forms read different numbers of entries");
+  return 0;
+}
