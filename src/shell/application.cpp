@@ -6,6 +6,7 @@
 
 #include "course_editor/course_editor_services.h"
 #include "platform/build_config.h"
+#include "scorecard_editor/scorecard_editor.h"
 #include "platform/interaction.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
@@ -42,6 +43,7 @@ int runTeebrook(QApplication& application) {
   installApplicationHandlers();
   registerScorecardPrinting();
   course_editor::registerCourseEditor();
+  scorecardeditor::registerScorecardEditor();
   mainwin& window = mainwin::instance();
   window.show();
   const int status = application.exec();

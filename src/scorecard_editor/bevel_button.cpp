@@ -1,0 +1,57 @@
+#include "scorecard_editor/bevel_button.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPixmap>
+
+namespace scorecardeditor {
+
+BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setToolButtonStyle(Qt::ToolButtonIconOnly);
+  setAutoRaise(false);
+  connect(this, &QToolButton::clicked, this, [this] {
+    if (!rows_ && onAction) onAction();
+  });
+}
+
+void BevelButton::setMenuRows(const QStringList& rows) {
+  if (!rows_) {
+    rows_ = new QMenu(this);
+    setMenu(rows_);
+    setPopupMode(QToolButton::InstantPopup);
+    connect(rows_, &QMenu::triggered, this, [this](QAction* action) { choose(action->data().toInt()); });
+  }
+  rows_->clear();
+  for (int position = 0; position < rows.size(); ++position) {
+    QAction* row = rows[position].isEmpty() ? rows_->addSeparator() : rows_->addAction(rows[position]);
+    row->setData(position);
+  }
+}
+
+int BevelButton::menuRowCount() const { return rows_ ? int(rows_->actions().size()) : 0; }
+
+bool BevelButton::choose(int position) {
+  if (!rows_ || position < 0 || position >= menuRowCount()) return false;
+  if (rows_->actions().at(position)->isSeparator()) return false;
+  menuValue_ = position;
+  if (onAction) onAction();
+  return true;
+}
+
+void BevelButton::setPicture(const QPixmap* picture) {
+  picture_ = picture;
+  if (picture) {
+    setIcon(QIcon(*picture));
+    setIconSize(picture->size());
+  } else {
+    setIcon(QIcon());
+  }
+}
+
+void BevelButton::enterEvent(QEnterEvent* event) {
+  if (onMouseEnter) onMouseEnter();
+  QToolButton::enterEvent(event);
+}
+
+}  // namespace scorecardeditor

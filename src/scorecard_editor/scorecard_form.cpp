@@ -1,0 +1,107 @@
+#include "scorecard_editor/scorecard_form.h"
+
+#include "platform/line_end.h"
+#include "shell/tee_shot_codes.h"
+#include "shell/text_cleaner.h"
+#include "store/records.h"
+
+namespace scorecardeditor {
+
+namespace sc = records::scorecard;
+
+namespace {
+
+bool sameWord(const QString& text, const char* word) {
+  return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+QString flag(bool on, const char* word) { return on ? QString::fromLatin1(word) : QString(); }
+
+}  // namespace
+
+ScorecardForm formOfRecord(const QStringList& cells) {
+  auto cell = [&](int c) { return c < cells.size() ? cells[c] : QString(); };
+  ScorecardForm f;
+  f.course = cell(sc::Course);
+  f.date = cell(sc::Date);
+  f.player = cell(sc::Player);
+  f.tournament = cell(sc::Tournament);
+  f.handicap = cell(sc::Handicap);
+  f.commentsOut = cell(sc::CommentsOut);
+  f.commentsIn = cell(sc::CommentsIn);
+  f.commentsTotal = cell(sc::CommentsTotal);
+  for (int h = 1; h <= kHoles; ++h) {
+    HoleForm& hole = f.holes[h];
+    hole.strokes = cell(sc::score(h));
+    hole.comment = cell(sc::comment(h));
+    hole.putts = cell(sc::putts(h));
+    hole.gir = cell(sc::gir(h));
+    hole.teeShotPosition = app::mGetTeeShotMenuValue(cell(sc::fairway(h)));
+  }
+  f.partRound = sameWord(cell(sc::PartRound), "partround");
+  f.stableford = sameWord(cell(sc::RoundType), "Stableford");
+  for (int i = 0; i < kWeatherFlags; ++i) f.weather[i] = sameWord(cell(sc::weather(i)), "Y");
+  return f;
+}
+
+QStringList recordOfForm(const ScorecardForm& f, int holes) {
+  using app::mConvertToXMLValid;
+  QStringList cells(records::kScorecardCells);
+  cells[sc::Course] = mConvertToXMLValid(f.course);
+  cells[sc::Date] = mConvertToXMLValid(f.date);
+  cells[sc::Player] = mConvertToXMLValid(f.player);
+  cells[sc::Tournament] = mConvertToXMLValid(f.tournament);
+  cells[sc::Handicap] = f.handicap;
+  cells[sc::CommentsOut] = mConvertToXMLValid(f.commentsOut);
+  cells[sc::CommentsIn] = mConvertToXMLValid(f.commentsIn);
+  cells[sc::CommentsTotal] = mConvertToXMLValid(f.commentsTotal);
+  const int stored = holes == 9 ? 9 : kHoles;
+  for (int h = 1; h <= stored; ++h) {
+    const HoleForm& hole = f.holes[h];
+    cells[sc::score(h)] = hole.strokes;
+    cells[sc::comment(h)] = mConvertToXMLValid(hole.comment);
+    cells[sc::putts(h)] = hole.putts;
+    cells[sc::gir(h)] = hole.gir;
+    cells[sc::fairway(h)] = app::mGetTeeShotLettersFromMenuValue(hole.teeShotPosition);
+  }
+  cells[sc::PartRound] = flag(f.partRound, "partround");
+  cells[sc::RoundType] = flag(f.stableford, "Stableford");
+  for (int i = 0; i < kWeatherFlags; ++i) cells[sc::weather(i)] = flag(f.weather[i], "Y");
+  return cells;
+}
+
+QStringList girMenuTexts() {
+  return {QStringLiteral("Yes"), QStringLiteral("No"), QString(), QStringLiteral("Not Known")};
+}
+
+QStringList teeShotMenuTexts() {
+  QStringList texts;
+  for (int p = 0; p < app::kTeeShotMenuSize; ++p)
+    texts.append(app::teeShotMenuText(p, app::TeeShotMenu::ScorecardEditor));
+  return texts;
+}
+
+int girMenuPosition(const QString& caption) {
+  if (sameWord(caption, "Y")) return kGirYes;
+  if (sameWord(caption, "N")) return kGirNo;
+  return kGirNotKnown;
+}
+
+QString girCaption(int position) {
+  if (position == kGirYes) return QStringLiteral("Y");
+  if (position == kGirNo) return QStringLiteral("N");
+  return QString();
+}
+
+QString girHelpTag(int position) {
+  if (position == kGirYes) return QStringLiteral("The green was reached with regulation. Click to change.");
+  if (position == kGirNo) return QStringLiteral("The green was not reached within regulation. Click to change.");
+  return QStringLiteral("It is not known if the green was reached within regulation. Click to change.");
+}
+
+QString commentHelpTag(const QString& comment, const QString& emptyText) {
+  if (comment.isEmpty()) return emptyText;
+  return comment + platform::lineEnd() + QStringLiteral("Click to edit.");
+}
+
+}  // namespace scorecardeditor

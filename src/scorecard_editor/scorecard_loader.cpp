@@ -1,0 +1,17 @@
+#include "shell/main_window.h"
+#include "scorecard_editor/scorecard_editor.h"
+
+namespace scorecardeditor {
+
+void LoadCurrentlySelectedRound(shell::mainwin& main) {
+  if (!main.visibleRounds.isValidRow(main.pCurrentlySelectedRow)) return;
+  const int storeRow = main.storeRowOfVisibleRow(main.pCurrentlySelectedRow);
+  if (storeRow < 0) return;
+  wScorecardEdit::instance(main).load(storeRow);
+}
+
+void registerScorecardEditor() {
+  shell::mainwin::services().openScorecardEditor = [](shell::mainwin& main) { LoadCurrentlySelectedRound(main); };
+}
+
+}  // namespace scorecardeditor

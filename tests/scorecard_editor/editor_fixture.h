@@ -1,0 +1,158 @@
+#pragma once
+// A main window with courses and scorecards of the test's own, and the
+// scorecard editor opened on one of them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/resources_folder.h"
+#include "scorecard_editor/bevel_button.h"
+#include "scorecard_editor/scorecard_editor.h"
+#include "shell/main_window.h"
+#include "store/records.h"
+#include "support/recording_interaction.h"
+#include "support/temp_preferences.h"
+
+namespace editortest {
+
+using scorecardeditor::wScorecardEdit;
+using shell::mainwin;
+namespace cr = records::course;
+namespace sc = records::scorecard;
+
+struct CourseSpec {
+  QString name;
+  QStringList pars;     // per hole from hole 1; shorter lists leave holes empty
+  QStringList lengths;
+  QStringList indexes;
+  QString nineHoleFlag;
+};
+
+inline QStringList repeated(const QString& text, int count) {
+  QStringList list;
+  for (int i = 0; i < count; ++i) list.append(text);
+  return list;
+}
+
+inline QStringList numbered(int from, int to) {
+  QStringList list;
+  for (int i = from; i <= to; ++i) list.append(QString::number(i));
+  return list;
+}
+
+// Par 4 on every hole, 400 long, indexes 1-18 in hole order.
+inline CourseSpec eighteenHoles(const QString& name) {
+  return {name, repeated(QStringLiteral("4"), 18), repeated(QStringLiteral("400"), 18), numbered(1, 18), QString()};
+}
+
+inline CourseSpec nineHoles(const QString& name) {
+  return {name, repeated(QStringLiteral("3"), 9), repeated(QStringLiteral("150"), 9), numbered(1, 9),
+          QStringLiteral("9")};
+}
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
+    scorecardeditor::registerScorecardEditor();
+  }
+
+  void TearDown() override {
+    if (wScorecardEdit* editor = wScorecardEdit::openEditor()) editor->bCancelButton_Action();
+    if (mainwin::exists()) {
+      mainwin::instance().close();
+      mainwin::destroyInstance();
+    }
+  }
+
+  // A main window without the example data of a first run.
+  mainwin& start() {
+    mainwin& w = mainwin::instance();
+    w.show();
+    w.courses.removeAllRows();
+    w.scorecards.removeAllRows();
+    w.pCurrentlySelectedCourse = -1;
+    w.mSortCourseListAlphabetically();
+    return w;
+  }
+
+  static void addCourse(mainwin& w, const CourseSpec& spec) {
+    w.courses.addRow(spec.name);
+    const int row = w.courses.lastIndex();
+    for (int h = 1; h <= 18; ++h) {
+      w.courses.setCell(row, cr::par(h), spec.pars.value(h - 1));
+      w.courses.setCell(row, cr::length(h), spec.lengths.value(h - 1));
+      w.courses.setCell(row, cr::strokeIndex(h), spec.indexes.value(h - 1));
+    }
+    w.courses.setCell(row, cr::NineHole, spec.nineHoleFlag);
+    w.mSortCourseListAlphabetically();
+  }
+
+  // A scorecard of the given cells (missing ones empty); returns its store row.
+  static int addRound(mainwin& w, const QStringList& cells) {
+    w.scorecards.addRow(cells.value(0));
+    const int row = w.scorecards.lastIndex();
+    for (int c = 1; c < records::kScorecardCells; ++c) w.scorecards.setCell(row, c, cells.value(c));
+    w.mFilterRounds();
+    return row;
+  }
+
+  static QStringList roundOn(const QString& course) {
+    QStringList cells(records::kScorecardCells);
+    cells[sc::Course] = course;
+    cells[sc::Date] = QStringLiteral("2008-06-15");
+    cells[sc::Player] = QStringLiteral("Ann");
+    return cells;
+  }
+
+  static QStringList storedCells(mainwin& w, int row) {
+    QStringList cells;
+    for (int c = 0; c < records::kScorecardCells; ++c) cells.append(w.scorecards.cell(row, c));
+    return cells;
+  }
+
+  // Opens the editor on a store row the way the main window does.
+  static wScorecardEdit* open(mainwin& w, int storeRow) {
+    for (int visible = 0; visible < w.visibleRounds.rowCount(); ++visible) {
+      if (w.storeRowOfVisibleRow(visible) == storeRow) {
+        w.pCurrentlySelectedRow = visible;
+        w.LoadCurrentlySelectedRound();
+        return wScorecardEdit::openEditor();
+      }
+    }
+    ADD_FAILURE() << "store row " << storeRow << " is not listed";
+    return nullptr;
+  }
+
+  static void chooseCourse(wScorecardEdit& e, const QString& name) {
+    const int entry = e.coursemenu->findText(name);
+    ASSERT_GE(entry, 0) << name.toStdString();
+    e.coursemenu->setCurrentIndex(entry);
+  }
+
+  static void type(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+  }
+
+  static void activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    (void)QTest::qWaitForWindowActive(window);
+  }
+
+  static QPoint at(const wScorecardEdit& e, const QWidget* control) { return e.positionInWindow(control); }
+
+  testsupport::TempPreferences prefsFolder;
+  testsupport::RecordingInteraction ui;
+};
+
+}  // namespace editortest

@@ -1,0 +1,416 @@
+#include "editor_fixture.h"
+#include "shell/pictures.h"
+
+namespace editortest {
+namespace {
+
+using EditorLoadStoreTest = EditorTest;
+
+TEST_F(EditorLoadStoreTest, OkayWithoutChangesWritesTheRecordBackAsTheEditorHoldsIt) {
+  mainwin& w = start();
+  addCourse(w, eighteenHoles(QStringLiteral("Brook")));
+  QStringList cells = roundOn(QStringLiteral("brook"));
+  cells[sc::Date] = QStringLiteral("15\tJun");
+  cells[sc::Tournament] = QStringLiteral("Cup");
+  cells[sc::Handicap] = QStringLiteral("12");
+  const char* girs[] = {"Y", "n", "", "X"};
+  const char* teeShots[] = {"F", "fr", "Q", "RL"};
+  for (int h = 1; h <= 18; ++h) {
+    cells[sc::score(h)] = QString::number(3 + h % 3);
+    cells[sc::putts(h)] = QStringLiteral("2");
+    cells[sc::gir(h)] = QLatin1String(girs[h % 4]);
+    cells[sc::fairway(h)] = QLatin1String(teeShots[h % 4]);
+  }
+  cells[sc::comment(3)] = QStringLiteral("three\nlines");
+  cells[sc::CommentsOut] = QStringLiteral("out");
+  cells[sc::CommentsIn] = QStringLiteral("in");
+  cells[sc::CommentsTotal] = QStringLiteral("round");
+  cells[sc::PartRound] = QStringLiteral("PartRound");
+  cells[sc::weather(0)] = QStringLiteral("y");
+  cells[sc::weather(1)] = QStringLiteral("Yes");
+  const int row = addRound(w, cells);
+
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+  e->bOkay_Action();
+
+  QStringList expected = cells;
+  expected[sc::Course] = QStringLiteral("Brook");  // the chosen course's own spelling
+  expected[sc::Date] = QStringLiteral("15 Jun");
+  expected[sc::comment(3)] = QStringLiteral("three lines");
+  for (int h = 1; h <= 18; ++h) {
+    if (h % 4 == 1) expected[sc::fairway(h)] = QStringLiteral("Fr");
+    if (h % 4 == 2) expected[sc::fairway(h)] = QString();
+  }
+  expected[sc::PartRound] = QStringLiteral("partround");
+  expected[sc::weather(0)] = QStringLiteral("Y");
+  expected[sc::weather(1)] = QString();
+  EXPECT_EQ(storedCells(w, row), expected);
+  EXPECT_FALSE(wScorecardEdit::exists());
+}
+
+TEST_F(EditorLoadStoreTest, EditedRoundIsStoredCellForCell) {
+  mainwin& w = start();
+  addCourse(w, eighteenHoles(QStringLiteral("Brook")));
+  addCourse(w, eighteenHoles(QStringLiteral("Acre")));
+  QStringList cells = roundOn(QStringLiteral("Brook"));
+  for (int h = 1; h <= 18; ++h) {
+    cells[sc::gir(h)] = QStringLiteral("Y");
+    cells[sc::fairway(h)] = QStringLiteral("F");
+  }
+  const int row = addRound(w, cells);
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+
+  chooseCourse(*e, QStringLiteral("Acre"));
+  type(e->nametext, QStringLiteral("Bob"));
+  type(e->datetext, QStringLiteral("2009-01-02"));
+  type(e->comptext, QStringLiteral("Club Cup"));
+  type(e->handicaptext, QStringLiteral("9"));
+  for (int h = 1; h <= 18; ++h) {
+    type(e->score[h], QString::number(h % 7 + 2));
+    type(e->putt[h], QString::number(h % 3));
+  }
+  ASSERT_TRUE(e->bFairway[1]->choose(9));
+  ASSERT_TRUE(e->bFairway[2]->choose(13));
+  ASSERT_TRUE(e->bFairway[3]->choose(6));
+  EXPECT_FALSE(e->bFairway[4]->choose(3));  // a separator
+  ASSERT_TRUE(e->GIR[1]->choose(1));
+  ASSERT_TRUE(e->GIR[2]->choose(3));
+  EXPECT_EQ(e->bFairway[1]->picture(), app::TeeShotWater());
+  EXPECT_EQ(e->bFairway[2]->picture(), app::TeeShotUnknown());
+  EXPECT_EQ(e->GIR[1]->text(), QStringLiteral("N"));
+  EXPECT_EQ(e->GIR[1]->toolTip(), QStringLiteral("The green was not reached within regulation. Click to change."));
+  EXPECT_EQ(e->GIR[2]->text(), QString());
+  e->cPartialRound->setChecked(true);
+  for (QCheckBox* box : e->weatherBoxes()) box->setChecked(true);
+  e->infobut[4]->click();
+  QTest::keyClicks(e->CommentsEditfield, QStringLiteral("windy"));
+  e->infobuttotal->click();
+  QTest::keyClicks(e->CommentsEditfield, QStringLiteral("good day"));
+  QTest::keyClick(e->CommentsEditfield, Qt::Key_Return);
+  e->bOkay->click();
+
+  QStringList expected(records::kScorecardCells);
+  expected[sc::Course] = QStringLiteral("Acre");
+  expected[sc::Date] = QStringLiteral("2009-01-02");
+  expected[sc::Player] = QStringLiteral("Bob");
+  expected[sc::Tournament] = QStringLiteral("Club Cup");
+  expected[sc::Handicap] = QStringLiteral("9");
+  for (int h = 1; h <= 18; ++h) {
+    expected[sc::score(h)] = QString::number(h % 7 + 2);
+    expected[sc::putts(h)] = QString::number(h % 3);
+    expected[sc::gir(h)] = QStringLiteral("Y");
+    expected[sc::fairway(h)] = QStringLiteral("F");
+  }
+  expected[sc::fairway(1)] = QStringLiteral("W");
+  expected[sc::fairway(2)] = QString();
+  expected[sc::fairway(3)] = QStringLiteral("RO");
+  expected[sc::gir(1)] = QStringLiteral("N");
+  expected[sc::gir(2)] = QString();
+  expected[sc::comment(4)] = QStringLiteral("windy");
+  expected[sc::CommentsTotal] = QStringLiteral("good day");
+  expected[sc::PartRound] = QStringLiteral("partround");
+  for (int i = 0; i < 8; ++i) expected[sc::weather(i)] = QStringLiteral("Y");
+  EXPECT_EQ(storedCells(w, row), expected);
+  EXPECT_FALSE(wScorecardEdit::exists());
+}
+
+TEST_F(EditorLoadStoreTest, LoadingShowsStoredValuesWithoutChangingThem) {
+  mainwin& w = start();
+  QStringList cells = roundOn(QString());
+  cells[sc::gir(1)] = QStringLiteral("y");
+  cells[sc::gir(2)] = QStringLiteral("X");
+  cells[sc::gir(3)] = QStringLiteral("N");
+  cells[sc::fairway(1)] = QStringLiteral("fr");
+  cells[sc::fairway(2)] = QStringLiteral("Q");
+  cells[sc::fairway(3)] = QStringLiteral("P");
+  cells[sc::PartRound] = QStringLiteral("part");
+  cells[sc::weather(2)] = QStringLiteral("Y");
+  cells[sc::comment(3)] = QStringLiteral("note");
+  const int row = addRound(w, cells);
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+
+  EXPECT_EQ(e->GIR[1]->text(), QStringLiteral("y"));
+  EXPECT_EQ(e->GIR[1]->menuValue(), 0);
+  EXPECT_EQ(e->GIR[1]->toolTip(), QStringLiteral("The green was reached with regulation. Click to change."));
+  EXPECT_EQ(e->GIR[2]->text(), QStringLiteral("X"));
+  EXPECT_EQ(e->GIR[2]->menuValue(), 3);
+  EXPECT_EQ(e->GIR[3]->menuValue(), 1);
+  EXPECT_EQ(e->bFairway[1]->menuValue(), 1);
+  EXPECT_EQ(e->bFairway[1]->picture(), app::TeeShotFringe());
+  EXPECT_EQ(e->bFairway[2]->menuValue(), 13);
+  EXPECT_EQ(e->bFairway[2]->picture(), app::TeeShotUnknown());
+  EXPECT_EQ(e->bFairway[3]->picture(), app::TeeShotPenalty());
+  EXPECT_EQ(e->bFairway[3]->menuRowCount(), 14);
+  EXPECT_EQ(e->GIR[3]->menuRowCount(), 4);
+  EXPECT_FALSE(e->cPartialRound->isChecked());
+  EXPECT_TRUE(e->cRain->isChecked());
+  EXPECT_FALSE(e->cCloud->isChecked());
+  EXPECT_EQ(e->infobut[3]->picture(), app::maximize());
+  EXPECT_EQ(e->infobut[4]->picture(), app::greyedmaximize());
+  EXPECT_EQ(e->coursemenu->currentText(), QStringLiteral("None"));
+  EXPECT_EQ(e->focusWidget(), e->nametext);
+  EXPECT_EQ(e->nametext->cursorPosition(), 3);
+  EXPECT_TRUE(e->finishedloading && e->finishedloading2);
+  EXPECT_EQ(e->height(), wScorecardEdit::kHeight18);
+  // The Stableford columns and the comment field lie beyond the window's width.
+  EXPECT_GE(at(*e, e->stableford[1]).x(), wScorecardEdit::kWidth);
+  EXPECT_GE(at(*e, e->adjustedpartotal).x(), wScorecardEdit::kWidth);
+  EXPECT_GE(at(*e, e->CommentsEditfield).x(), wScorecardEdit::kWidth);
+  EXPECT_EQ(ui.beeps, 0);
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(EditorLoadStoreTest, NineHoleCourseGivesTheShortArrangement) {
+  mainwin& w = start();
+  addCourse(w, nineHoles(QStringLiteral("Short")));
+  QStringList cells = roundOn(QStringLiteral("Short"));
+  for (int h = 1; h <= 18; ++h) {
+    cells[sc::score(h)] = h <= 9 ? QStringLiteral("4") : QStringLiteral("5");
+    cells[sc::putts(h)] = h <= 9 ? QStringLiteral("1") : QStringLiteral("2");
+    cells[sc::comment(h)] = QStringLiteral("c");
+    cells[sc::gir(h)] = QStringLiteral("Y");
+    cells[sc::fairway(h)] = QStringLiteral("B");
+  }
+  const int row = addRound(w, cells);
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+
+  EXPECT_EQ(e->pNumberofHoles, 9);
+  EXPECT_EQ(e->height(), wScorecardEdit::kHeight9);
+  for (int h = 10; h <= 18; ++h) {
+    for (QWidget* c : std::initializer_list<QWidget*>{e->holetext[h], e->par[h], e->score[h], e->putt[h],
+                                                      e->overunder[h], e->bFairway[h], e->GIR[h], e->infobut[h]})
+      EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
+  }
+  EXPECT_TRUE(e->score[9]->isVisibleTo(e));
+  for (QWidget* c : std::initializer_list<QWidget*>{e->intext, e->parin, e->puttsin, e->scoretotalin, e->infobutout,
+                                                    e->infobutin})
+    EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
+  EXPECT_EQ(at(*e, e->infobuttotal).y(), 324);
+  EXPECT_EQ(at(*e, e->partotal).y(), 325);
+  EXPECT_EQ(at(*e, e->t3211).y(), 328);
+  EXPECT_EQ(at(*e, e->netscoretotal).y(), 347);
+  EXPECT_EQ(at(*e, e->bOkay).y(), 384);
+  EXPECT_EQ(at(*e, e->bCancelButton).y(), 384);
+
+  EXPECT_EQ(e->parout->text(), QStringLiteral("27"));
+  EXPECT_EQ(e->parin->text(), QString());
+  EXPECT_EQ(e->partotal->text(), QStringLiteral("27"));
+  EXPECT_EQ(e->yardsout->text(), QStringLiteral("1350"));
+  EXPECT_EQ(e->yardsin->text(), QString());
+  EXPECT_EQ(e->scoretotalout->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->scoretotalin->text(), QString());
+  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->overundertotal->text(), QStringLiteral("+9"));
+  EXPECT_EQ(e->puttsin->text(), QString());
+  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("9"));
+
+  e->bOkay_Action();
+  const QStringList stored = storedCells(w, row);
+  for (int h = 1; h <= 9; ++h) {
+    EXPECT_EQ(stored[sc::score(h)], QStringLiteral("4"));
+    EXPECT_EQ(stored[sc::fairway(h)], QStringLiteral("B"));
+  }
+  for (int h = 10; h <= 18; ++h)
+    for (int c : {sc::score(h), sc::comment(h), sc::putts(h), sc::gir(h), sc::fairway(h)})
+      EXPECT_TRUE(stored[c].isEmpty()) << c;
+}
+
+TEST_F(EditorLoadStoreTest, ChangingTheArrangementRecomputesEveryTotalAndNoneRestoresEighteenHoles) {
+  mainwin& w = start();
+  addCourse(w, nineHoles(QStringLiteral("Short")));
+  addCourse(w, eighteenHoles(QStringLiteral("Brook")));
+  QStringList cells = roundOn(QStringLiteral("Brook"));
+  for (int h = 1; h <= 18; ++h) {
+    cells[sc::score(h)] = QStringLiteral("5");
+    cells[sc::putts(h)] = QStringLiteral("2");
+  }
+  const int row = addRound(w, cells);
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("36"));
+
+  chooseCourse(*e, QStringLiteral("Short"));
+  EXPECT_EQ(e->pNumberofHoles, 9);
+  EXPECT_EQ(e->scoretotalin->text(), QString());
+  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("45"));
+  EXPECT_EQ(e->puttsin->text(), QString());
+  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("18"));  // no putts of hidden holes
+
+  chooseCourse(*e, QStringLiteral("None"));
+  EXPECT_EQ(e->pNumberofHoles, 18);
+  EXPECT_EQ(e->height(), wScorecardEdit::kHeight18);
+  EXPECT_TRUE(e->score[18]->isVisibleTo(e));
+  EXPECT_TRUE(e->infobutin->isVisibleTo(e));
+  EXPECT_EQ(at(*e, e->bOkay).y(), 642);
+  EXPECT_EQ(at(*e, e->infobuttotal).y(), 582);
+  for (QLineEdit* total : {e->parout, e->parin, e->partotal, e->yardsout, e->yardsin, e->yardstotal})
+    EXPECT_TRUE(total->text().isEmpty()) << total->objectName().toStdString();
+  EXPECT_TRUE(e->par[1]->text().isEmpty());
+  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("90"));
+  EXPECT_EQ(e->overunder[1]->text(), QStringLiteral("+5"));
+  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("36"));
+  EXPECT_TRUE(ui.messages.isEmpty());
+
+  e->bOkay_Action();
+  const QStringList stored = storedCells(w, row);
+  EXPECT_EQ(stored[sc::Course], QString());
+  for (int h = 1; h <= 18; ++h) EXPECT_EQ(stored[sc::score(h)], QStringLiteral("5")) << h;
+}
+
+TEST_F(EditorLoadStoreTest, DerivedTotalsFollowStrokesAndHandicap) {
+  mainwin& w = start();
+  addCourse(w, eighteenHoles(QStringLiteral("Brook")));
+  QStringList cells = roundOn(QStringLiteral("Brook"));
+  cells[sc::Handicap] = QStringLiteral("12");
+  const int row = addRound(w, cells);
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+
+  EXPECT_EQ(e->overunder[1]->text(), QStringLiteral("-4"));
+  EXPECT_EQ(e->overundertotalout->text(), QStringLiteral("-36"));
+  EXPECT_EQ(e->overundertotalin->text(), QStringLiteral("-36"));
+  EXPECT_EQ(e->overundertotal->text(), QStringLiteral("-72"));
+  EXPECT_EQ(e->scoretotal->text(), QString());
+  EXPECT_EQ(e->netscoretotal->text(), QStringLiteral("-12"));
+  EXPECT_EQ(e->netoverunder->text(), QStringLiteral("-84"));
+  EXPECT_EQ(e->parout->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->yardstotal->text(), QStringLiteral("7200"));
+
+  for (int h = 1; h <= 18; ++h) type(e->score[h], h == 1 ? QStringLiteral("4") : QStringLiteral("5"));
+  EXPECT_EQ(e->overunder[1]->text(), QStringLiteral("0"));
+  EXPECT_EQ(e->overunder[2]->text(), QStringLiteral("+1"));
+  EXPECT_EQ(e->scoretotalout->text(), QStringLiteral("44"));
+  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("89"));
+  EXPECT_EQ(e->overundertotal->text(), QStringLiteral("+17"));
+  EXPECT_EQ(e->netscoretotal->text(), QStringLiteral("77"));
+  EXPECT_EQ(e->netoverunder->text(), QStringLiteral("5"));
+
+  type(e->handicaptext, QStringLiteral("20"));
+  EXPECT_EQ(e->netoverunder->text(), QStringLiteral("-3"));
+  type(e->putt[1], QStringLiteral("0"));
+  EXPECT_EQ(e->puttsout->text(), QString());
+  type(e->putt[10], QStringLiteral("3"));
+  EXPECT_EQ(e->puttsin->text(), QStringLiteral("3"));
+  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("3"));
+}
+
+TEST_F(EditorLoadStoreTest, EntryFieldsTakeTwoDigitsWhileTheProgramShowsWholeNumbers) {
+  mainwin& w = start();
+  CourseSpec course = eighteenHoles(QStringLiteral("Long"));
+  course.lengths = repeated(QStringLiteral("450"), 18);
+  addCourse(w, course);
+  const int row = addRound(w, roundOn(QStringLiteral("Long")));
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+
+  QTest::keyClicks(e->score[1], QStringLiteral("123"));
+  EXPECT_EQ(e->score[1]->text(), QStringLiteral("12"));
+  QTest::keyClicks(e->putt[1], QStringLiteral("a+-.,"));
+  EXPECT_EQ(e->putt[1]->text(), QString());
+  QTest::keyClicks(e->handicaptext, QStringLiteral("x-9.5"));
+  EXPECT_EQ(e->handicaptext->text(), QStringLiteral("95"));
+  EXPECT_EQ(e->yards[1]->text(), QStringLiteral("450"));
+  EXPECT_EQ(e->yardstotal->text(), QStringLiteral("8100"));
+  // Display fields take neither focus nor typing.
+  EXPECT_FALSE(e->par[1]->isEnabled());
+  EXPECT_EQ(e->overunder[1]->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(EditorLoadStoreTest, TabGoesFromPuttsToStrokesAndOnToTheNextHole) {
+  mainwin& w = start();
+  const int row = addRound(w, roundOn(QString()));
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->putt[1]->nextInFocusChain(), e->score[1]);
+  QWidget* next = e->score[9]->nextInFocusChain();
+  while (next && next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+  EXPECT_EQ(next, e->putt[10]);
+}
+
+TEST_F(EditorLoadStoreTest, ARoundOfADeletedCourseKeepsItsCourseName) {
+  mainwin& w = start();
+  addCourse(w, eighteenHoles(QStringLiteral("Brook")));
+  QStringList cells = roundOn(QStringLiteral("Gone"));
+  cells[sc::score(1)] = QStringLiteral("5");
+  const int row = addRound(w, cells);
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->coursemenu->currentIndex(), -1);
+  EXPECT_EQ(e->coursemenu->count(), 3);
+  EXPECT_EQ(e->pNumberofHoles, 18);
+  EXPECT_TRUE(e->par[1]->text().isEmpty());
+  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("5"));
+  EXPECT_TRUE(ui.messages.isEmpty());
+  e->bOkay_Action();
+  EXPECT_EQ(w.scorecards.cell(row, sc::Course), QStringLiteral("Gone"));
+}
+
+TEST_F(EditorLoadStoreTest, OkayWritesNothingWhenItsRowIsGone) {
+  mainwin& w = start();
+  QStringList first = roundOn(QString());
+  first[sc::Player] = QStringLiteral("First");
+  addRound(w, first);
+  const int second = addRound(w, roundOn(QString()));
+  wScorecardEdit* e = open(w, second);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->storeRow(), second);
+  type(e->nametext, QStringLiteral("Changed"));
+  w.scorecards.removeRow(second);
+  e->bOkay_Action();
+  EXPECT_FALSE(wScorecardEdit::exists());
+  ASSERT_EQ(w.scorecards.rowCount(), 1);
+  EXPECT_EQ(storedCells(w, 0), first);
+}
+
+TEST_F(EditorLoadStoreTest, CancelStoresNothingAndTheNextOpeningStartsAfresh) {
+  mainwin& w = start();
+  QStringList cells = roundOn(QString());
+  cells[sc::comment(2)] = QStringLiteral("kept");
+  const int row = addRound(w, cells);
+  wScorecardEdit* first = open(w, row);
+  ASSERT_TRUE(first);
+  type(first->score[1], QStringLiteral("7"));
+  first->infobut[2]->click();
+  QTest::keyClicks(first->CommentsEditfield, QStringLiteral("typed"));
+  QTest::keyClick(first->bCancelButton, Qt::Key_Space);
+  EXPECT_FALSE(wScorecardEdit::exists());
+  EXPECT_EQ(storedCells(w, row), cells);
+
+  wScorecardEdit* second = open(w, row);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(second->score[1]->text().isEmpty());
+  EXPECT_EQ(second->info[2], QStringLiteral("kept"));
+  EXPECT_TRUE(second->pCurrentEditInfo.isEmpty());
+}
+
+TEST_F(EditorLoadStoreTest, NothingOpensWithoutAScorecard) {
+  mainwin& w = start();
+  ASSERT_EQ(w.visibleRounds.rowCount(), 0);
+  w.LoadCurrentlySelectedRound();
+  scorecardeditor::LoadCurrentlySelectedRound(w);
+  EXPECT_FALSE(wScorecardEdit::exists());
+  EXPECT_EQ(ui.beeps, 0);
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(EditorLoadStoreTest, HeaderFieldsAreCleanedWhenTheyLoseTheFocus) {
+  mainwin& w = start();
+  const int row = addRound(w, roundOn(QString()));
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+  activate(e);
+  for (QLineEdit* field : {e->nametext, e->datetext, e->comptext}) {
+    field->setFocus();
+    field->setText(QStringLiteral("a\tb"));
+    e->handicaptext->setFocus();
+    EXPECT_EQ(field->text(), QStringLiteral("a b")) << field->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace editortest
