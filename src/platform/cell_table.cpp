@@ -5,7 +5,8 @@
 
 namespace platform {
 
-CellTable::CellTable(int columnCount) : columnCount_(std::max(1, columnCount)) {}
+CellTable::CellTable(int columnCount, int denseCells)
+    : columnCount_(std::max(1, columnCount)), denseCells_(std::max(columnCount_, denseCells)) {}
 
 void CellTable::setColumnCount(int count) {
   columnCount_ = std::max(1, count);
@@ -14,18 +15,29 @@ void CellTable::setColumnCount(int count) {
 
 QString CellTable::cell(int row, int column) const {
   if (!isValidRow(row) || column < 0) return {};
-  const auto& cells = rows_[size_t(row)];
-  return size_t(column) < cells.size() ? cells[size_t(column)] : QString();
+  const Row& r = rows_[size_t(row)];
+  if (column < denseCells_) return size_t(column) < r.cells.size() ? r.cells[size_t(column)] : QString();
+  for (const auto& [index, text] : r.hidden)
+    if (index == column) return text;
+  return {};
 }
 
 void CellTable::setCell(int row, int column, const QString& text) {
   if (!isValidRow(row) || column < 0) return;
-  auto& cells = rows_[size_t(row)];
-  if (size_t(column) >= cells.size()) {
-    if (text.isEmpty()) return;
-    cells.resize(size_t(column) + 1);
+  Row& r = rows_[size_t(row)];
+  if (column < denseCells_) {
+    if (size_t(column) >= r.cells.size()) {
+      if (text.isEmpty()) return;
+      r.cells.resize(size_t(column) + 1);
+    }
+    r.cells[size_t(column)] = text;
+  } else {
+    auto it = std::find_if(r.hidden.begin(), r.hidden.end(), [column](const auto& c) { return c.first == column; });
+    if (it != r.hidden.end())
+      it->second = text;
+    else if (!text.isEmpty())
+      r.hidden.emplace_back(column, text);
   }
-  cells[size_t(column)] = text;
   notify(Change::CellChanged, row, column);
 }
 
@@ -33,10 +45,10 @@ void CellTable::addRow(const QString& firstCell) { insertRow(rowCount(), firstCe
 
 void CellTable::insertRow(int row, const QString& firstCell) {
   row = std::clamp(row, 0, rowCount());
-  std::vector<QString> cells;
-  cells.reserve(size_t(columnCount_));
-  cells.push_back(firstCell);
-  rows_.insert(rows_.begin() + row, std::move(cells));
+  Row r;
+  r.cells.reserve(size_t(std::min(denseCells_, 16)));
+  r.cells.push_back(firstCell);
+  rows_.insert(rows_.begin() + row, std::move(r));
   lastIndex_ = row;
   notify(Change::RowInserted, row);
 }
@@ -78,11 +90,29 @@ void CellTable::sort() {
   }
   std::vector<int> order(rows_.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const int c = compareRows(a, b, column);
-    return direction == Descending ? c > 0 : c < 0;
-  });
-  std::vector<std::vector<QString>> sorted;
+  std::vector<double> keys;
+  double key = 0;
+  if (sortKey_ && sortKey_(0, column, key)) {
+    keys.resize(rows_.size());
+    keys[0] = key;
+    for (size_t r = 1; r < rows_.size(); ++r) {
+      if (!sortKey_(int(r), column, keys[r])) {
+        keys.clear();
+        break;
+      }
+    }
+  }
+  if (!keys.empty()) {
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      return direction == Descending ? keys[size_t(a)] > keys[size_t(b)] : keys[size_t(a)] < keys[size_t(b)];
+    });
+  } else {
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      const int c = compareRows(a, b, column);
+      return direction == Descending ? c > 0 : c < 0;
+    });
+  }
+  std::vector<Row> sorted;
   sorted.reserve(rows_.size());
   for (int index : order) sorted.push_back(std::move(rows_[size_t(index)]));
   rows_ = std::move(sorted);

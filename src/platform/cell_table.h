@@ -15,6 +15,10 @@ class CellTable {
   // Row-comparison hook: returns true when it compared rows a and b on the
   // column, with result < 0, 0 or > 0; false leaves the text comparison.
   using RowComparator = std::function<bool(int a, int b, int column, int& result)>;
+  // Sort-key hook: true when the row's order on the column is given by a
+  // number (worked out once per row per sort), which then orders the rows in
+  // place of the comparison hook.
+  using SortKey = std::function<bool(int row, int column, double& key)>;
 
   struct Change {
     enum Kind { Reset, RowInserted, RowRemoved, CellChanged, Sorted, Columns } kind;
@@ -23,7 +27,10 @@ class CellTable {
   };
   using Observer = std::function<void(const Change&)>;
 
-  explicit CellTable(int columnCount = 1);
+  // Cells below `denseCells` (at least the column count) are held in an
+  // array per row; the few hidden cells beyond are held apart, so a view row
+  // with one far hidden cell costs two strings, not a hundred.
+  explicit CellTable(int columnCount = 1, int denseCells = 0);
 
   int columnCount() const { return columnCount_; }
   void setColumnCount(int count);
@@ -44,6 +51,7 @@ class CellTable {
   bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }
 
   void setRowComparator(RowComparator comparator) { comparator_ = std::move(comparator); }
+  void setSortKey(SortKey key) { sortKey_ = std::move(key); }
   int sortedColumn() const { return sortedColumn_; }
   void setSortedColumn(int column) { sortedColumn_ = column; }
   int columnSortDirection(int column) const;
@@ -62,8 +70,14 @@ class CellTable {
   int lastIndex_ = -1;
   int sortedColumn_ = 0;
   std::vector<int> directions_;
-  std::vector<std::vector<QString>> rows_;
+  struct Row {
+    std::vector<QString> cells;
+    std::vector<std::pair<int, QString>> hidden;
+  };
+  int denseCells_;
+  std::vector<Row> rows_;
   RowComparator comparator_;
+  SortKey sortKey_;
   std::vector<Observer> observers_;
 };
 

@@ -74,14 +74,21 @@ void CellTableModel::setColumnAlignment(int column, Qt::Alignment alignment) {
 void CellTableModel::endBulk() {
   if (--bulk_ > 0 || !dirty_) return;
   dirty_ = false;
-  beginResetModel();
-  endResetModel();
+  if (structural_) {
+    structural_ = false;
+    beginResetModel();
+    endResetModel();
+  } else if (table_.rowCount() > 0) {
+    // Only texts changed: the rows and the selection stay.
+    emit dataChanged(index(0, 0), index(table_.rowCount() - 1, table_.columnCount() - 1));
+  }
 }
 
 void CellTableModel::onChange(const CellTable::Change& change) {
   if (change.kind == CellTable::Change::Reset || change.kind == CellTable::Change::RowRemoved) bold_.clear();
   if (bulk_ > 0) {
     dirty_ = true;
+    if (change.kind != CellTable::Change::CellChanged) structural_ = true;
     return;
   }
   if (change.kind == CellTable::Change::CellChanged) {
@@ -150,6 +157,7 @@ ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

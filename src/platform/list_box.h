@@ -40,6 +40,7 @@ class CellTableModel : public QAbstractTableModel {
   QSet<quint64> bold_;
   int bulk_ = 0;
   bool dirty_ = false;
+  bool structural_ = false;
 };
 
 // Key codes as the list events receive them, one character each.

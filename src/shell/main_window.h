@@ -33,10 +33,10 @@ class mainwin : public QMainWindow {
   ~mainwin() override;
 
   // Store lists: every course and scorecard of the run.
-  platform::CellTable courses{1};
+  platform::CellTable courses{1, 80};
   platform::CellTable scorecards{108};
   // Views.
-  platform::CellTable visibleRounds{5};
+  platform::CellTable visibleRounds{5, 12};
   platform::CellTable allRounds{1};
   platform::CellTable roundSummaryCells{12};
 
@@ -201,6 +201,7 @@ class mainwin : public QMainWindow {
   void keepOnScreen();
   void paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column);
   void installRowOrder();
+  void setComputedHeadings();
   void setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixmap* picture);
   bool confirmRetryAfterFailedSave();
 
@@ -211,6 +212,8 @@ class mainwin : public QMainWindow {
   QSize laidOutSize_;
   MenuHandlers handlers_;
   bool closing_ = false;
+  bool filtering_ = false;
+  int selectionChanges_ = 0;
   bool closed_ = false;
 };
 

@@ -28,6 +28,10 @@ void mainwin::installRowOrder() {
 int mainwin::storeRowOfVisibleRow(int visibleRow) const { return storeRowOf(visibleRounds, visibleRow, scorecards); }
 
 void mainwin::mFilterRounds() {
+  // The rebuild fills the computed columns and the course summary is worked
+  // out once here; the selection's change handler then only follows the row.
+  const bool outer = !filtering_;
+  filtering_ = true;
   ScorecardListRebuild rebuild;
   {
     platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
@@ -44,26 +48,29 @@ void mainwin::mFilterRounds() {
   bEditScorecard->setEnabled(rebuild.hasRows);
   bDeleteScorecard->setEnabled(rebuild.hasRows);
   bPrintScorecard->setEnabled(rebuild.hasRows);
-  mCalculateAbbScorecardDetails();
+  setComputedHeadings();
   mCalculateCourseSummary();
   pCurrentlySelectedRow = rebuild.selection.currentlySelectedRow;
-  if (rebuild.selection.selectRow >= 0)
-    AbbScorecardListbox->setListIndex(rebuild.selection.selectRow);
-  else
-    mUpdateRoundSummary();
-  // The reset of the list drops its selection without an event; the change
-  // handler runs for the row selected here.
-  if (rebuild.selection.selectRow >= 0 && AbbScorecardListbox->listIndex() == rebuild.selection.selectRow)
-    AbbScorecardListbox_Change();
+  const int changes = selectionChanges_;
+  if (rebuild.selection.selectRow >= 0) AbbScorecardListbox->setListIndex(rebuild.selection.selectRow);
+  if (changes == selectionChanges_) mUpdateRoundSummary();
+  if (outer) filtering_ = false;
   Menu::instance().updateEnabling();
 }
 
-void mainwin::mCalculateAbbScorecardDetails() {
-  fillComputedColumns(visibleRounds, scorecards, prefs);
+void mainwin::setComputedHeadings() {
   const QStringList fixed = initialScorecardListHeadings();
   for (int c = 0; c < 4 && c < fixed.size(); ++c) AbbScorecardListbox->setHeading(c, fixed[c]);
   for (const ColumnPlacement& placement : shownComputedColumns(prefs))
     AbbScorecardListbox->setHeading(placement.column, placement.heading);
+}
+
+void mainwin::mCalculateAbbScorecardDetails() {
+  {
+    platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
+    fillComputedColumns(visibleRounds, scorecards, prefs);
+  }
+  setComputedHeadings();
 }
 
 void mainwin::mSortCourseListAlphabetically() {
@@ -236,10 +243,13 @@ bool mainwin::AbbScorecardListbox_KeyDown(const QString& key) {
 }
 
 void mainwin::AbbScorecardListbox_Change() {
+  ++selectionChanges_;
   const int index = AbbScorecardListbox->listIndex();
   if (index >= 0) pCurrentlySelectedRow = index;
-  mCalculateAbbScorecardDetails();
-  mCalculateCourseSummary();
+  if (!filtering_) {
+    mCalculateAbbScorecardDetails();
+    mCalculateCourseSummary();
+  }
   mUpdateRoundSummary();
   Menu::instance().updateEnabling();
 }

@@ -1,6 +1,7 @@
 #include "shell/row_order.h"
 
 #include <QHash>
+#include <limits>
 
 #include "platform/dates.h"
 #include "shell/computed_columns.h"
@@ -74,6 +75,17 @@ void sortScorecardList(platform::CellTable& visible, const prefsfile::Preference
   const platform::CellTable* table = &visible;
   visible.setRowComparator([table, positions = columnPositions(settings)](int a, int b, int column, int& result) {
     return compareRows(*table, positions, a, b, column, result);
+  });
+  // The same order as the comparison, with each row's number read once.
+  visible.setSortKey([table, positions = columnPositions(settings)](int row, int column, double& key) {
+    if (column == listcell::Date) {
+      key = double(storedKey(*table, row));
+      return true;
+    }
+    if (!isNumberColumn(column, positions)) return false;
+    const QString text = table->cell(row, column);
+    key = text.isEmpty() ? -std::numeric_limits<double>::infinity() : cellValue(text);
+    return true;
   });
   if (visible.sortedColumn() == listcell::Date) writeDateSortKeys(visible, now);
   visible.sort();

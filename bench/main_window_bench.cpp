@@ -1,0 +1,100 @@
+// Start-up of the main window and mFilterRounds over many scorecards.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "platform/interaction.h"
+#include "shell/main_window.h"
+#include "store/data_files.h"
+#include "store/preferences_file.h"
+#include "store/records.h"
+
+namespace {
+
+class SilentInteraction : public platform::Interaction {
+ public:
+  void beep() override {}
+  void message(const QString&) override {}
+  int ask(const QString&, const QStringList&, int, int cancel) override { return cancel; }
+  std::optional<QString> chooseFolder(const platform::FolderRequest&) override { return std::nullopt; }
+  std::optional<QString> chooseOpenFile(const platform::OpenFileRequest&) override { return std::nullopt; }
+};
+
+void fill(platform::CellTable& courses, platform::CellTable& scorecards, int rounds) {
+  namespace c = records::course;
+  namespace s = records::scorecard;
+  for (int i = 0; i < 200; ++i) {
+    courses.addRow(QStringLiteral("Course %1").arg(i, 3, 10, QLatin1Char('0')));
+    for (int h = 1; h <= 18; ++h) {
+      courses.setCell(i, c::par(h), QString::number(3 + h % 3));
+      courses.setCell(i, c::length(h), QString::number(100 + h * 20));
+      courses.setCell(i, c::strokeIndex(h), QString::number(h));
+    }
+  }
+  for (int r = 0; r < rounds; ++r) {
+    scorecards.addRow(courses.cell(r % 200, 0));
+    scorecards.setCell(r, s::Date, QStringLiteral("20%1-%2-%3")
+                                       .arg(10 + r % 17)
+                                       .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
+                                       .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
+    scorecards.setCell(r, s::Player, QStringLiteral("Player %1").arg(r % 7));
+    scorecards.setCell(r, s::Handicap, QString::number(r % 30));
+    for (int h = 1; h <= 18; ++h) {
+      scorecards.setCell(r, s::score(h), QString::number(3 + (r + h) % 5));
+      scorecards.setCell(r, s::putts(h), QString::number(1 + (r + h) % 3));
+      scorecards.setCell(r, s::gir(h), QStringLiteral("Y"));
+      scorecards.setCell(r, s::fairway(h), QStringLiteral("F"));
+      scorecards.setCell(r, s::comment(h), QStringLiteral("fine"));
+    }
+  }
+}
+
+void BM_FilterRounds(benchmark::State& state) {
+  QTemporaryDir folder;
+  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  shell::mainwin& w = shell::mainwin::instance();
+  w.courses.removeAllRows();
+  w.scorecards.removeAllRows();
+  fill(w.courses, w.scorecards, int(state.range(0)));
+  w.visibleRounds.setSortedColumn(1);  // by date, the slowest order
+  for (auto _ : state) w.mFilterRounds();
+  state.SetComplexityN(state.range(0));
+  shell::mainwin::destroyInstance();
+}
+BENCHMARK(BM_FilterRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_StartUp(benchmark::State& state) {
+  QTemporaryDir folder;
+  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  {
+    platform::CellTable courses(1), scorecards(108);
+    fill(courses, scorecards, int(state.range(0)));
+    datafiles::SaveCourses(courses);
+    datafiles::SaveRounds(scorecards);
+  }
+  for (auto _ : state) {
+    shell::mainwin& w = shell::mainwin::instance();
+    w.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(w.visibleRounds.rowCount());
+    state.PauseTiming();
+    shell::mainwin::destroyInstance();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StartUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  SilentInteraction silent;
+  platform::setInteraction(&silent);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
