@@ -141,6 +141,8 @@ void wScorecardEdit::setArrangement(int holes) {
   for (QWidget* w : std::initializer_list<QWidget*>{intext, parin, yardsin, puttsin, scoretotalin, overundertotalin,
                                                     infobutout, infobutin})
     w->setVisible(eighteen);
+  // The Total row moves onto the Out row, whose label would show through.
+  outtext->setVisible(eighteen);
   if (eighteen) setWindowHeight(kHeight18);
 }
 

@@ -191,6 +191,7 @@ TEST_F(EditorLoadStoreTest, NineHoleCourseGivesTheShortArrangement) {
     EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
   EXPECT_EQ(at(*e, e->infobuttotal).y(), 324);
   EXPECT_EQ(at(*e, e->partotal).y(), 325);
+  EXPECT_FALSE(e->outtext->isVisibleTo(e));  // the Total label stands in its place
   EXPECT_EQ(at(*e, e->t3211).y(), 328);
   EXPECT_EQ(at(*e, e->netscoretotal).y(), 347);
   EXPECT_EQ(at(*e, e->bOkay).y(), 384);
@@ -245,6 +246,7 @@ TEST_F(EditorLoadStoreTest, ChangingTheArrangementRecomputesEveryTotalAndNoneRes
   EXPECT_EQ(e->height(), wScorecardEdit::kHeight18);
   EXPECT_TRUE(e->score[18]->isVisibleTo(e));
   EXPECT_TRUE(e->infobutin->isVisibleTo(e));
+  EXPECT_TRUE(e->outtext->isVisibleTo(e));
   EXPECT_EQ(at(*e, e->bOkay).y(), 642);
   EXPECT_EQ(at(*e, e->infobuttotal).y(), 582);
   for (QLineEdit* total : {e->parout, e->parin, e->partotal, e->yardsout, e->yardsin, e->yardstotal})
