@@ -26,8 +26,18 @@ void mainwin::AddMenuHandlers() {
   h.bind(QStringLiteral("FileCreateBackupofScorecards"), [this] { mCreateBackupOfScorecards(); return false; });
   h.bind(QStringLiteral("FileCreateBackupOfCourses"), [this] { mCreateBackupOfCourses(); return false; });
   if (s.printScorecard) h.bind(QStringLiteral("FilePrint"), [this] { services().printScorecard(*this); return false; });
-  if (s.deleteRound) h.bind(QStringLiteral("editDeleteRound"), [this] { services().deleteRound(*this); return false; });
-  if (s.deleteCourse) h.bind(QStringLiteral("EditDeleteCourse"), [this] { services().deleteCourse(*this); return false; });
+  if (s.deleteRound)
+    h.bind(QStringLiteral("editDeleteRound"), [this] {
+      if (visibleRounds.rowCount() == 0) platform::beep();
+      else services().deleteRound(*this);
+      return false;
+    });
+  if (s.deleteCourse)
+    h.bind(QStringLiteral("EditDeleteCourse"), [this] {
+      if (!courses.isValidRow(pCurrentlySelectedCourse)) platform::beep();
+      else services().deleteCourse(*this);
+      return false;
+    });
   if (s.openScorecardEditor)
     h.bind(QStringLiteral("ViewViewandEditScorecard"), [this] { LoadCurrentlySelectedRound(); return false; });
   if (s.openCourseEditor)
