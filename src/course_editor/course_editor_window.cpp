@@ -100,6 +100,7 @@ wCourseEdit& wCourseEdit::instance() {
   if (!window) {
     window = new wCourseEdit(shell::mainwin::exists() ? &shell::mainwin::instance() : nullptr);
     window->show();
+    window->activateWindow();
   }
   return *window;
 }

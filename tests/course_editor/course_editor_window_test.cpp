@@ -1,0 +1,291 @@
+// The course editor window opened from the main window.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "course_editor/course_okay.h"
+#include "course_editor/course_totals.h"
+#include "main_window_fixture.h"
+#include "shell/menu_bar.h"
+
+using course_editor::wCourseEdit;
+namespace cell = records::course;
+
+namespace {
+
+class CourseEditorTest : public coursetest::MainWindowFixture {
+ protected:
+  wCourseEdit& openNew() {
+    w().bNewCourse->click();
+    return activeEditor();
+  }
+  wCourseEdit& openCourse(int row) {
+    chooseCourse(row);
+    w().bEditCourse->click();
+    return activeEditor();
+  }
+  // The window system here activates nothing by itself.
+  static wCourseEdit& activeEditor() {
+    EXPECT_TRUE(wCourseEdit::exists());
+    wCourseEdit& editor = wCourseEdit::instance();
+    QApplication::setActiveWindow(&editor);
+    return editor;
+  }
+  static void type(QLineEdit* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(field, text);
+  }
+  static void replace(QLineEdit* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+  }
+  static void okay(wCourseEdit& editor) { QTest::mouseClick(editor.PushButton1, Qt::LeftButton); }
+};
+
+}  // namespace
+
+TEST_F(CourseEditorTest, NewCourseIsTypedInStoredAndListedWithoutBecomingSelected) {
+  addCourse(QStringLiteral("Birch"));
+  w().mSortCourseListAlphabetically();
+  chooseCourse(-1);
+
+  wCourseEdit& editor = openNew();
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_TRUE(editor.isModal());
+  EXPECT_EQ(editor.windowTitle(), QStringLiteral("Create New Course"));
+  EXPECT_EQ(editor.size(), QSize(620, 498));
+  EXPECT_EQ(editor.partotal->text(), QString());
+  EXPECT_EQ(editor.lengthtotal->text(), QString());
+
+  type(editor.coursenametext, QStringLiteral("Alder Park"));
+  type(editor.eCourseRating, QStringLiteral("71.5x"));  // the field takes a rating's digits only
+  EXPECT_EQ(editor.eCourseRating->text(), QStringLiteral("71.5"));
+  type(editor.par[1], QStringLiteral("4"));
+  EXPECT_EQ(editor.parout->text(), QStringLiteral("4"));
+  EXPECT_EQ(editor.parin->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor.partotal->text(), QStringLiteral("4"));
+  type(editor.par[10], QStringLiteral("5a"));
+  EXPECT_EQ(editor.par[10]->text(), QStringLiteral("5"));
+  type(editor.length[18], QStringLiteral("4321"));
+  EXPECT_EQ(editor.length[18]->text(), QStringLiteral("432"));
+  EXPECT_EQ(editor.partotal->text(), QStringLiteral("9"));
+  EXPECT_EQ(editor.lengthout->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor.lengthtotal->text(), QStringLiteral("432"));
+  type(editor.rating[1], QStringLiteral("7"));
+  type(editor.name[2], QStringLiteral("Dogleg"));
+
+  okay(editor);
+  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park"), QStringLiteral("Birch")}));
+  EXPECT_EQ(w().courses.cell(0, cell::par(1)), QStringLiteral("4"));
+  EXPECT_EQ(w().courses.cell(0, cell::par(10)), QStringLiteral("5"));
+  EXPECT_EQ(w().courses.cell(0, cell::length(18)), QStringLiteral("432"));
+  EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(1)), QStringLiteral("7"));
+  EXPECT_EQ(w().courses.cell(0, cell::holeName(2)), QStringLiteral("Dogleg"));
+  EXPECT_EQ(w().courses.cell(0, cell::Rating), QStringLiteral("71.5"));
+  EXPECT_EQ(w().pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(ui.beeps, 0);
+
+  // The menu item opens a fresh window as built.
+  shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
+  ASSERT_TRUE(wCourseEdit::exists());
+  EXPECT_EQ(wCourseEdit::instance().coursenametext->text(), QString());
+  EXPECT_EQ(wCourseEdit::instance().windowTitle(), QStringLiteral("Create New Course"));
+}
+
+TEST_F(CourseEditorTest, EmptyAndTakenNamesAreRefusedAndTheEditorStaysOpen) {
+  addCourse(QStringLiteral("Alder Park"));
+  w().mSortCourseListAlphabetically();
+  wCourseEdit& editor = openNew();
+  type(editor.par[1], QStringLiteral("3"));
+
+  okay(editor);
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
+                                    QStringLiteral("message: ") + course_editor::kEmptyNameMessage}));
+  ASSERT_TRUE(wCourseEdit::exists());
+
+  ui.events.clear();
+  type(editor.coursenametext, QStringLiteral("ALDER park"));
+  editor.par[1]->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(&editor, Qt::Key_Return);  // Return presses "Okay"
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
+                                    QStringLiteral("message: ") + course_editor::kNameTakenMessage}));
+  ASSERT_TRUE(wCourseEdit::exists());
+  EXPECT_TRUE(editor.coursenametext->hasFocus());
+  EXPECT_EQ(editor.par[1]->text(), QStringLiteral("3"));
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park")}));
+
+  // Cancel and Escape throw the edits away.
+  QTest::mouseClick(editor.PushButton2, Qt::LeftButton);
+  EXPECT_FALSE(wCourseEdit::exists());
+  wCourseEdit& again = openNew();
+  type(again.coursenametext, QStringLiteral("Birch"));
+  QTest::keyClick(&again, Qt::Key_Escape);
+  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park")}));
+}
+
+TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong) {
+  addCourse(QStringLiteral("Alder"));
+  addCourse(QStringLiteral("Birch"), QStringLiteral("3"));
+  addCourse(QStringLiteral("Cedar"));
+  w().courses.setCell(1, cell::Address, QStringLiteral("Birch Lane"));
+  w().courses.setCell(1, cell::strokeIndex(4), QStringLiteral("25"));  // as stored, shown without a check
+  addRound(QStringLiteral("birch"), QStringLiteral("Ann"));
+  addRound(QStringLiteral("Alder"), QStringLiteral("Bob"));
+  addRound(QString(), QStringLiteral("Cy"));
+  w().mSortCourseListAlphabetically();
+
+  wCourseEdit& editor = openCourse(1);
+  EXPECT_EQ(editor.windowTitle(), QStringLiteral("Edit Course"));
+  EXPECT_EQ(editor.courseediting, QStringLiteral("Birch"));
+  EXPECT_EQ(editor.coursenametext->text(), QStringLiteral("Birch"));
+  EXPECT_TRUE(editor.coursenametext->hasFocus());
+  EXPECT_EQ(editor.coursenametext->cursorPosition(), 5);
+  EXPECT_EQ(editor.eCourseAddress->text(), QStringLiteral("Birch Lane"));
+  EXPECT_EQ(editor.rating[4]->text(), QStringLiteral("25"));
+  EXPECT_EQ(editor.name[18]->text(), QStringLiteral("Birch 18"));
+  EXPECT_EQ(editor.parout->text(), QStringLiteral("27"));
+  EXPECT_EQ(editor.parin->text(), QStringLiteral("27"));
+  EXPECT_EQ(editor.partotal->text(), QStringLiteral("54"));
+  EXPECT_EQ(editor.lengthtotal->text(), QStringLiteral("6300"));
+  EXPECT_TRUE(ui.events.isEmpty());
+
+  replace(editor.coursenametext, QStringLiteral("Aspen"));
+  okay(editor);
+  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Aspen"), QStringLiteral("Cedar")}));
+  EXPECT_EQ(w().courses.cell(1, cell::par(1)), QStringLiteral("3"));
+  EXPECT_EQ(w().courses.cell(1, cell::Address), QStringLiteral("Birch Lane"));
+  EXPECT_EQ(w().scorecards.cell(0, records::scorecard::Course), QStringLiteral("Aspen"));
+  EXPECT_EQ(w().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Alder"));
+  EXPECT_EQ(w().scorecards.cell(2, records::scorecard::Course), QString());
+  // The edited course stays selected under its new name, with its scorecard listed.
+  EXPECT_EQ(w().pCurrentlySelectedCourse, 1);
+  ASSERT_EQ(w().visibleRounds.rowCount(), 1);
+  EXPECT_EQ(visibleRowOf(QStringLiteral("Ann")), 0);
+}
+
+TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) {
+  addCourse(QStringLiteral("Pines"));
+  w().mSortCourseListAlphabetically();
+  wCourseEdit& editor = openCourse(0);
+
+  editor.cNineHoleCourse->click();
+  for (int h = 10; h <= 18; ++h) {
+    EXPECT_FALSE(editor.par[h]->isEnabled());
+    EXPECT_FALSE(editor.name[h]->isEnabled());
+  }
+  EXPECT_TRUE(editor.rating[9]->isEnabled());
+  EXPECT_EQ(editor.par[10]->text(), QStringLiteral("4"));  // the box clears no field
+  EXPECT_EQ(editor.parin->text(), QString());
+  EXPECT_EQ(editor.lengthin->text(), QString());
+  EXPECT_EQ(editor.partotal->text(), QStringLiteral("36"));
+  EXPECT_EQ(editor.lengthtotal->text(), QStringLiteral("3150"));
+  okay(editor);
+
+  EXPECT_EQ(w().courses.cell(0, cell::NineHole), QStringLiteral("9"));
+  EXPECT_EQ(w().courses.cell(0, cell::par(9)), QStringLiteral("4"));
+  for (int h = 10; h <= 18; ++h) {
+    EXPECT_EQ(w().courses.cell(0, cell::par(h)), QString());
+    EXPECT_EQ(w().courses.cell(0, cell::length(h)), QString());
+    EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(h)), QString());
+    EXPECT_EQ(w().courses.cell(0, cell::holeName(h)), QStringLiteral("Pines %1").arg(h));
+  }
+
+  // Reopened: nine holes, the kept names shown in the disabled fields.
+  wCourseEdit& again = openCourse(0);
+  EXPECT_TRUE(again.cNineHoleCourse->isChecked());
+  EXPECT_FALSE(again.name[12]->isEnabled());
+  EXPECT_EQ(again.name[12]->text(), QStringLiteral("Pines 12"));
+  EXPECT_EQ(again.parin->text(), QString());
+  EXPECT_EQ(again.partotal->text(), QStringLiteral("36"));
+  again.cNineHoleCourse->click();
+  EXPECT_TRUE(again.name[12]->isEnabled());
+  EXPECT_EQ(again.parin->text(), QStringLiteral("0"));
+  type(again.par[12], QStringLiteral("5"));
+  EXPECT_EQ(again.partotal->text(), QStringLiteral("41"));
+  okay(again);
+  EXPECT_EQ(w().courses.cell(0, cell::NineHole), QString());
+  EXPECT_EQ(w().courses.cell(0, cell::par(12)), QStringLiteral("5"));
+  EXPECT_EQ(w().courses.cell(0, cell::holeName(12)), QStringLiteral("Pines 12"));
+}
+
+TEST_F(CourseEditorTest, StrokeIndexOutsideTheHolesIsRefusedInBothModes) {
+  addCourse(QStringLiteral("Pines"));
+  w().mSortCourseListAlphabetically();
+  const QString refusal = QStringLiteral("message: ") + course_editor::kStrokeIndexRangeMessage;
+
+  for (bool editing : {false, true}) {
+    SCOPED_TRACE(editing ? "edit mode" : "new-course mode");
+    wCourseEdit& editor = editing ? openCourse(0) : openNew();
+    ui.events.clear();
+    replace(editor.rating[3], QStringLiteral("19"));
+    EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), refusal}));
+    EXPECT_EQ(editor.rating[3]->text(), QString());
+
+    ui.events.clear();
+    replace(editor.rating[3], QStringLiteral("18"));
+    EXPECT_TRUE(ui.events.isEmpty());
+    EXPECT_EQ(editor.rating[3]->text(), QStringLiteral("18"));
+
+    ui.events.clear();
+    replace(editor.rating[5], QStringLiteral("0"));
+    EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), refusal}));
+    EXPECT_EQ(editor.rating[5]->text(), QString());
+
+    editor.cNineHoleCourse->click();
+    ui.events.clear();
+    replace(editor.rating[2], QStringLiteral("10"));
+    EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), refusal}));
+    replace(editor.rating[2], QStringLiteral("9"));
+    EXPECT_EQ(editor.rating[2]->text(), QStringLiteral("9"));
+    editor.close();
+    EXPECT_FALSE(wCourseEdit::exists());
+  }
+}
+
+TEST_F(CourseEditorTest, FreeTextFieldsAreCleanedWhenTheyLoseTheFocus) {
+  wCourseEdit& editor = openNew();
+  for (QLineEdit* field : {editor.coursenametext, editor.eCourseAddress, editor.eCoursePhoneNumber,
+                           editor.eCourseWebAddress, editor.eCourseEmailAddress}) {
+    field->setFocus(Qt::OtherFocusReason);
+    field->setText(QStringLiteral(" a\tb\nc "));
+    editor.name[1]->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(field->text(), QStringLiteral(" a b c ")) << field->objectName().toStdString();
+  }
+  editor.name[1]->setText(QStringLiteral("x\ty"));  // hole names are cleaned when stored
+  editor.coursenametext->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(editor.name[1]->text(), QStringLiteral("x\ty"));
+  okay(editor);
+  ASSERT_EQ(w().courses.rowCount(), 1);
+  EXPECT_EQ(w().courses.cell(0, cell::Name), QStringLiteral(" a b c "));
+  EXPECT_EQ(w().courses.cell(0, cell::holeName(1)), QStringLiteral("x y"));
+}
+
+TEST_F(CourseEditorTest, TheEditorOpensOnlyOnAnExistingCourse) {
+  addCourse(QStringLiteral("Pines"));
+  w().mSortCourseListAlphabetically();
+  chooseCourse(-1);
+  w().bEditCourse_Action();
+  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_EQ(ui.beeps, 1);
+  shell::Menu::instance().dispatch(QStringLiteral("ViewViewAndEditCourse"));
+  EXPECT_FALSE(wCourseEdit::exists());
+  w().pCurrentlySelectedCourse = 5;  // past the end
+  course_editor::LoadCurrentlySelectedCourse(w());
+  EXPECT_FALSE(wCourseEdit::exists());
+
+  // The course's row changed under an open editor: Okay writes nothing.
+  wCourseEdit& editor = openCourse(0);
+  replace(editor.coursenametext, QStringLiteral("Elms"));
+  w().courses.removeRow(0);
+  ui.events.clear();
+  okay(editor);
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep")}));
+  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_EQ(w().courses.rowCount(), 0);
+}

@@ -1,0 +1,227 @@
+// Deleting scorecards and courses from the main window, with and without
+// the confirmation.
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "course_editor/record_deletion.h"
+#include "main_window_fixture.h"
+#include "shell/menu_bar.h"
+
+using course_editor::DeleteConfirmation;
+
+namespace {
+
+enum class Answer { ClickYes, PressReturn, ClickNo, PressEscape, Close };
+
+void give(DeleteConfirmation& dialog, Answer answer) {
+  switch (answer) {
+    case Answer::ClickYes: QTest::mouseClick(dialog.p2, Qt::LeftButton); break;
+    case Answer::PressReturn: QTest::keyClick(&dialog, Qt::Key_Return); break;
+    case Answer::ClickNo: QTest::mouseClick(dialog.p1, Qt::LeftButton); break;
+    case Answer::PressEscape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
+    case Answer::Close: dialog.close(); break;
+  }
+}
+
+bool deletes(Answer answer) { return answer == Answer::ClickYes || answer == Answer::PressReturn; }
+
+class DeleteTest : public coursetest::MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    addCourse(QStringLiteral("Cedar"));
+    addCourse(QStringLiteral("Alder"));
+    addCourse(QStringLiteral("Birch"));
+    addRound(QStringLiteral("Alder"), QStringLiteral("Ann"));
+    addRound(QStringLiteral("Birch"), QStringLiteral("Bob"));
+    addRound(QStringLiteral("Alder"), QStringLiteral("Cy"));
+    addRound(QString(), QStringLiteral("Di"));
+    w().mSortCourseListAlphabetically();
+    ASSERT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Birch"), QStringLiteral("Cedar")}));
+  }
+
+  const QStringList allPlayers = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"),
+                                  QStringLiteral("Di")};
+};
+
+}  // namespace
+
+TEST_F(DeleteTest, ScorecardUnderACourseFilterRemovesTheStoreRowBehindTheVisibleRow) {
+  w().prefs.pShowConfirms = false;
+  chooseCourse(0);  // Alder: Ann and Cy
+  chooseRound(QStringLiteral("Cy"));
+  w().bDeleteScorecard->click();
+  EXPECT_EQ(storedPlayers(), QStringList({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Di")}));
+  ASSERT_EQ(w().visibleRounds.rowCount(), 1);
+  EXPECT_EQ(w().pCurrentlySelectedRow, 0);
+  EXPECT_EQ(ui.beeps, 0);
+
+  // A selection that names no row deletes nothing.
+  w().pCurrentlySelectedRow = 7;
+  course_editor::mDeleteRound(w());
+  EXPECT_EQ(w().scorecards.rowCount(), 3);
+}
+
+TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
+  w().prefs.pShowConfirms = true;
+  for (Answer answer : {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::ClickYes, Answer::PressReturn}) {
+    SCOPED_TRACE(int(answer));
+    chooseCourse(-1);
+    chooseRound(QStringLiteral("Bob"));
+    const QStringList before = storedPlayers();
+    answerConfirmation([answer](DeleteConfirmation& d) { give(d, answer); });
+    w().bDeleteScorecard->click();
+    EXPECT_EQ(answered, QStringLiteral("Delete Scorecard?"));
+    EXPECT_EQ(question, QStringLiteral("Are you sure you want to permanently delete the selected scorecard?"));
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    if (deletes(answer)) {
+      EXPECT_FALSE(storedPlayers().contains(QStringLiteral("Bob")));
+      EXPECT_EQ(storedPlayers().size(), before.size() - 1);
+      addRound(QStringLiteral("Birch"), QStringLiteral("Bob"));
+      w().mFilterRounds();
+    } else {
+      EXPECT_EQ(storedPlayers(), before);
+    }
+  }
+  EXPECT_EQ(ui.beeps, 0);
+}
+
+TEST_F(DeleteTest, CourseDeletionSelectsTheCourseBeforeAndKeepsItsScorecards) {
+  w().prefs.pShowConfirms = false;
+  chooseCourse(1);  // Birch
+  w().bDeleteCourse->click();
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Cedar")}));
+  EXPECT_EQ(storedPlayers(), allPlayers);
+  EXPECT_EQ(w().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Birch"));
+  EXPECT_EQ(w().pCurrentlySelectedCourse, 0);
+  EXPECT_EQ(w().CourseListbox->listIndex(), 0);
+  EXPECT_EQ(w().visibleRounds.rowCount(), 2);  // Alder's
+
+  // The first course gives way to "All Rounds", which lists every scorecard.
+  chooseCourse(0);
+  w().bDeleteCourse->click();
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Cedar")}));
+  EXPECT_EQ(w().pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w().AllRoundListbox->listIndex(), 0);
+  EXPECT_EQ(w().CourseListbox->listIndex(), -1);
+  EXPECT_EQ(w().visibleRounds.rowCount(), 4);
+  EXPECT_EQ(ui.beeps, 0);
+}
+
+TEST_F(DeleteTest, CourseConfirmationDeletesOnlyOnYes) {
+  w().prefs.pShowConfirms = true;
+  for (Answer answer : {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::PressReturn}) {
+    SCOPED_TRACE(int(answer));
+    chooseCourse(w().courses.rowCount() - 1);
+    const QStringList before = courseNames();
+    answerConfirmation([answer](DeleteConfirmation& d) { give(d, answer); });
+    w().bDeleteCourse->click();
+    EXPECT_EQ(answered, QStringLiteral("Delete Course?"));
+    EXPECT_EQ(question, QStringLiteral("Are you sure you want to permanently delete the selected course?"));
+    EXPECT_EQ(courseNames().size(), before.size() - (deletes(answer) ? 1 : 0));
+  }
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Birch")}));
+  EXPECT_EQ(storedPlayers(), allPlayers);
+}
+
+TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
+  struct EntryPoint {
+    const char* name;
+    bool course;
+    std::function<void(shell::mainwin&)> invoke;
+  } entries[] = {
+      {"scorecard button", false, [](shell::mainwin& m) { m.bDeleteScorecard->click(); }},
+      {"scorecard menu item", false,
+       [](shell::mainwin&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound")); }},
+      {"scorecard key", false,
+       [](shell::mainwin& m) {
+         m.pAbbScorecardListboxGotFocus = true;
+         m.pCourseListboxGotFocus = false;
+         m.Event_KeyDown(QString(QChar(8)));
+       }},
+      {"course button", true, [](shell::mainwin& m) { m.bDeleteCourse->click(); }},
+      {"course menu item", true,
+       [](shell::mainwin&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteCourse")); }},
+      {"course key", true,
+       [](shell::mainwin& m) {
+         m.pAbbScorecardListboxGotFocus = false;
+         m.pCourseListboxGotFocus = true;
+         m.Event_KeyDown(QString(QChar(8)));
+       }},
+  };
+  for (bool confirm : {true, false}) {
+    for (const EntryPoint& entry : entries) {
+      SCOPED_TRACE(std::string(entry.name) + (confirm ? " with confirmation" : " at once"));
+      w().prefs.pShowConfirms = confirm;
+      chooseCourse(0);
+      chooseRound(w().scorecards.cell(w().storeRowOfVisibleRow(0), records::scorecard::Player));
+      const int courses = w().courses.rowCount();
+      const int rounds = w().scorecards.rowCount();
+      if (confirm) answerConfirmation([](DeleteConfirmation& d) { give(d, Answer::ClickYes); });
+      activateMainWindow();
+      entry.invoke(w());
+      EXPECT_EQ(answered, confirm ? QString::fromLatin1(entry.course ? "Delete Course?" : "Delete Scorecard?")
+                                  : QString());
+      answered.clear();
+      EXPECT_EQ(w().courses.rowCount(), courses - (entry.course ? 1 : 0));
+      EXPECT_EQ(w().scorecards.rowCount(), rounds - (entry.course ? 0 : 1));
+      addCourse(QStringLiteral("Alder"));
+      addRound(QStringLiteral("Alder"), QStringLiteral("Ann"));
+      w().mSortCourseListAlphabetically();
+    }
+  }
+  EXPECT_EQ(ui.beeps, 0);
+}
+
+TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
+  w().prefs.pShowConfirms = true;
+  answerConfirmation([](DeleteConfirmation& d) { give(d, Answer::ClickYes); });
+
+  chooseCourse(-1);  // no course selected
+  shell::Menu::instance().dispatch(QStringLiteral("EditDeleteCourse"));
+  EXPECT_EQ(ui.beeps, 1);
+  w().bDeleteCourse_Action();
+  EXPECT_EQ(ui.beeps, 2);
+  w().pCourseListboxGotFocus = true;
+  w().pAbbScorecardListboxGotFocus = false;
+  w().pCurrentlySelectedCourse = -1;
+  w().Event_KeyDown(QString(QChar(8)));
+  EXPECT_EQ(ui.beeps, 3);
+  w().pCourseListboxGotFocus = false;
+  w().Event_KeyDown(QString(QChar(8)));  // neither list has the focus
+  EXPECT_EQ(ui.beeps, 4);
+
+  // A course without scorecards: the scorecard commands find nothing.
+  chooseCourse(2);  // Cedar
+  ASSERT_EQ(w().visibleRounds.rowCount(), 0);
+  w().bDeleteScorecard_Action();
+  shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound"));
+  w().pAbbScorecardListboxGotFocus = true;
+  w().Event_KeyDown(QString(QChar(8)));
+  EXPECT_EQ(ui.beeps, 7);
+
+  // A stale selection is checked too.
+  chooseCourse(0);
+  w().pCurrentlySelectedCourse = 9;
+  shell::mainwin::services().deleteCourse(w());
+  w().pCurrentlySelectedRow = 9;
+  shell::mainwin::services().deleteRound(w());
+  EXPECT_EQ(ui.beeps, 9);
+
+  QTest::qWait(50);
+  EXPECT_EQ(answered, QString());  // no question was asked
+  EXPECT_EQ(courseNames().size(), 3);
+  EXPECT_EQ(storedPlayers(), allPlayers);
+}
+
+TEST_F(DeleteTest, YesWithNoCourseSelectedDeletesNothing) {
+  chooseCourse(-1);
+  course_editor::deletecoursewin& dialog = course_editor::deletecoursewin::instance();
+  QPointer<course_editor::deletecoursewin> guard(&dialog);
+  dialog.p2_Action();
+  EXPECT_EQ(courseNames().size(), 3);
+  EXPECT_FALSE(course_editor::deletecoursewin::exists());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
+}
