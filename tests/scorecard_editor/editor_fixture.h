@@ -27,7 +27,7 @@ using shell::mainwin;
 namespace cr = records::course;
 namespace sc = records::scorecard;
 
-struct CourseSpec {
+struct TestCourse {
   QString name;
   QStringList pars;     // per hole from hole 1; shorter lists leave holes empty
   QStringList lengths;
@@ -48,11 +48,11 @@ inline QStringList numbered(int from, int to) {
 }
 
 // Par 4 on every hole, 400 long, indexes 1-18 in hole order.
-inline CourseSpec eighteenHoles(const QString& name) {
+inline TestCourse eighteenHoles(const QString& name) {
   return {name, repeated(QStringLiteral("4"), 18), repeated(QStringLiteral("400"), 18), numbered(1, 18), QString()};
 }
 
-inline CourseSpec nineHoles(const QString& name) {
+inline TestCourse nineHoles(const QString& name) {
   return {name, repeated(QStringLiteral("3"), 9), repeated(QStringLiteral("150"), 9), numbered(1, 9),
           QStringLiteral("9")};
 }
@@ -83,15 +83,15 @@ class EditorTest : public ::testing::Test {
     return w;
   }
 
-  static void addCourse(mainwin& w, const CourseSpec& spec) {
-    w.courses.addRow(spec.name);
+  static void addCourse(mainwin& w, const TestCourse& course) {
+    w.courses.addRow(course.name);
     const int row = w.courses.lastIndex();
     for (int h = 1; h <= 18; ++h) {
-      w.courses.setCell(row, cr::par(h), spec.pars.value(h - 1));
-      w.courses.setCell(row, cr::length(h), spec.lengths.value(h - 1));
-      w.courses.setCell(row, cr::strokeIndex(h), spec.indexes.value(h - 1));
+      w.courses.setCell(row, cr::par(h), course.pars.value(h - 1));
+      w.courses.setCell(row, cr::length(h), course.lengths.value(h - 1));
+      w.courses.setCell(row, cr::strokeIndex(h), course.indexes.value(h - 1));
     }
-    w.courses.setCell(row, cr::NineHole, spec.nineHoleFlag);
+    w.courses.setCell(row, cr::NineHole, course.nineHoleFlag);
     w.mSortCourseListAlphabetically();
   }
 

@@ -302,7 +302,7 @@ TEST_F(EditorLoadStoreTest, DerivedTotalsFollowStrokesAndHandicap) {
 
 TEST_F(EditorLoadStoreTest, EntryFieldsTakeTwoDigitsWhileTheProgramShowsWholeNumbers) {
   mainwin& w = start();
-  CourseSpec course = eighteenHoles(QStringLiteral("Long"));
+  TestCourse course = eighteenHoles(QStringLiteral("Long"));
   course.lengths = repeated(QStringLiteral("450"), 18);
   addCourse(w, course);
   const int row = addRound(w, roundOn(QStringLiteral("Long")));

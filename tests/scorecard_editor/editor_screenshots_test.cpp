@@ -14,7 +14,7 @@ TEST_F(EditorScreenshots, EighteenHolesNineHolesAndStableford) {
   const QString folder = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "TEEBROOK_SCREENSHOT_DIR not set";
   mainwin& w = start();
-  CourseSpec brook = eighteenHoles(QStringLiteral("Brook Park"));
+  TestCourse brook = eighteenHoles(QStringLiteral("Brook Park"));
   for (int h = 1; h <= 18; ++h) {
     brook.pars[h - 1] = QString::number(3 + (h * 7) % 3);
     brook.lengths[h - 1] = QString::number(150 + (h * 37) % 400);

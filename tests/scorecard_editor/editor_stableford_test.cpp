@@ -34,17 +34,17 @@ class StablefordTest : public EditorTest {
 
 TEST_F(StablefordTest, RefusedWithoutValidStrokeIndexes) {
   mainwin& w = start();
-  CourseSpec twice = eighteenHoles(QStringLiteral("Twice"));
+  TestCourse twice = eighteenHoles(QStringLiteral("Twice"));
   twice.indexes[5] = QStringLiteral("5");  // two holes of index 5, none of 6
   addCourse(w, twice);
-  CourseSpec leading = eighteenHoles(QStringLiteral("Leading"));
+  TestCourse leading = eighteenHoles(QStringLiteral("Leading"));
   leading.indexes[0] = QStringLiteral("01");  // the same number as hole 2's "1"
   leading.indexes[1] = QStringLiteral("1");
   addCourse(w, leading);
-  CourseSpec gap = eighteenHoles(QStringLiteral("Gap"));
+  TestCourse gap = eighteenHoles(QStringLiteral("Gap"));
   gap.indexes[17] = QString();
   addCourse(w, gap);
-  CourseSpec high = nineHoles(QStringLiteral("High"));
+  TestCourse high = nineHoles(QStringLiteral("High"));
   high.indexes[8] = QStringLiteral("10");
   addCourse(w, high);
 
@@ -122,7 +122,7 @@ TEST_F(StablefordTest, SwitchingOnBringsInTheColumnsAndComputesThem) {
 TEST_F(StablefordTest, StoredStablefordRoundOpensInStablefordModeOrFallsBackWithOneBeep) {
   mainwin& w = start();
   addCourse(w, nineHoles(QStringLiteral("Short")));
-  CourseSpec broken = eighteenHoles(QStringLiteral("Broken"));
+  TestCourse broken = eighteenHoles(QStringLiteral("Broken"));
   broken.indexes[3] = QStringLiteral("0");
   addCourse(w, broken);
 
@@ -163,7 +163,7 @@ TEST_F(StablefordTest, ACourseWithoutValidIndexesEndsStablefordModeWithABeep) {
   mainwin& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   addCourse(w, nineHoles(QStringLiteral("Short")));
-  CourseSpec broken = eighteenHoles(QStringLiteral("Broken"));
+  TestCourse broken = eighteenHoles(QStringLiteral("Broken"));
   broken.indexes[3] = QStringLiteral("4 ");
   broken.indexes[4] = QStringLiteral("4");
   addCourse(w, broken);
