@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/preferences_folder.h"
 #include "shell/text_cleaner.h"
@@ -18,20 +19,36 @@ namespace {
 
 using records::KeyedCell;
 
-// Record keys are built into one reused buffer: the readers look up over a
-// hundred keys per scorecard.
-void appendNumber(std::string& out, int value) {
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
-}
+// The keys of one record number: each field's prefix (name and hole) is
+// built once, then joined with "-" and the record number.
+class RecordKeys {
+ public:
+  RecordKeys(const std::vector<KeyedCell>& keys, bool readNames) {
+    prefixes_.reserve(keys.size());
+    for (const KeyedCell& k : keys) {
+      std::string prefix = readNames && k.readField ? k.readField : k.field;
+      if (k.hole > 0) prefix += std::to_string(k.hole);
+      prefixes_.push_back(std::move(prefix));
+    }
+  }
 
-void buildKey(std::string& out, const char* field, int hole, int recordNumber) {
-  out.assign(field);
-  if (hole > 0) appendNumber(out, hole);
-  out.push_back('-');
-  appendNumber(out, recordNumber);
-}
+  void setRecord(int recordNumber) {
+    char digits[12];
+    suffix_.assign(1, '-');
+    suffix_.append(digits, std::to_chars(digits, digits + sizeof digits, recordNumber).ptr);
+  }
+
+  const std::string& key(size_t index) {
+    key_.assign(prefixes_[index]);
+    key_.append(suffix_);
+    return key_;
+  }
+
+ private:
+  std::vector<std::string> prefixes_;
+  std::string suffix_;
+  std::string key_;
+};
 
 bool renameReplacing(const QString& from, const QString& to) {
   return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -66,28 +83,75 @@ FileLayout scorecardsLayout() {
 }
 
 bool save(const platform::CellTable& table, const FileLayout& layout) {
-  if (!XMLPreferences::InitEmptyPrefFile(layout.current)) return false;
+  if (!XMLPreferences::InitEmptyPrefFile(layout.current, size_t(table.rowCount()) * layout.keys.size() + 1))
+    return false;
   XMLPreferences::SetPrefInteger(QString::fromLatin1(layout.countKey), table.rowCount());
-  std::string key;
+  RecordKeys keys(layout.keys, false);
   for (int row = 0; row < table.rowCount(); ++row) {
-    const int recordNumber = row + 1;
-    for (const KeyedCell& k : layout.keys) {
+    keys.setRecord(row + 1);
+    for (size_t i = 0; i < layout.keys.size(); ++i) {
+      const KeyedCell& k = layout.keys[i];
       const QString text = table.cell(row, k.cell);
-      if (text.isEmpty() && !(layout.firstCellAlways && &k == &layout.keys.front())) continue;
-      buildKey(key, k.field, k.hole, recordNumber);
-      XMLPreferences::SetPrefString(QString::fromLatin1(key.data(), qsizetype(key.size())),
-                                    k.cleaned ? app::mConvertToXMLValid(text) : text);
+      if (text.isEmpty() && !(layout.firstCellAlways && i == 0)) continue;
+      XMLPreferences::SetPrefStringUtf8(keys.key(i), (k.cleaned ? app::mConvertToXMLValid(text) : text).toStdString());
     }
   }
   return XMLPreferences::WritePrefFile([&] { rotate(layout.current, layout.backup); });
 }
 
+// Finds entries by key. A file written here holds its entries in the order
+// the reader asks for them, so the entry after the last one found is tried
+// first; any other key goes through the dictionary's index.
+class EntryFinder {
+ public:
+  explicit EntryFinder(const plist::Dictionary& entries) : entries_(entries.entries()), dictionary_(entries) {}
+
+  const plist::Value* find(std::string_view key) {
+    if (next_ < entries_.size()) {
+      const std::string* text = entries_[next_].key.text();
+      if (text && (*text == key || plist::keysEqual(*text, key))) return &entries_[next_++].value;
+    }
+    const plist::Value* value = dictionary_.find(key);
+    if (value) next_ = indexOf(value) + 1;
+    return value;
+  }
+
+ private:
+  size_t indexOf(const plist::Value* value) const {
+    const char* first = reinterpret_cast<const char*>(&entries_.front().value);
+    return size_t(reinterpret_cast<const char*>(value) - first) / sizeof(plist::Dictionary::Entry);
+  }
+
+  const std::vector<plist::Dictionary::Entry>& entries_;
+  const plist::Dictionary& dictionary_;
+  size_t next_ = 0;
+};
+
+// Most cells hold one or two ASCII characters (strokes, putts, codes, flags):
+// those share one text each instead of one allocation per cell.
+class CellTexts {
+ public:
+  QString make(const std::string& utf8) {
+    const size_t n = utf8.size();
+    if (n == 0 || n > 2) return QString::fromUtf8(utf8.data(), qsizetype(n));
+    const unsigned char a = static_cast<unsigned char>(utf8[0]);
+    const unsigned char b = n == 2 ? static_cast<unsigned char>(utf8[1]) : 0;
+    if (a >= 0x80 || b >= 0x80) return QString::fromUtf8(utf8.data(), qsizetype(n));
+    QString& shared = shared_[size_t(a) * 128 + b];
+    if (shared.isNull()) shared = QString::fromLatin1(utf8.data(), qsizetype(n));
+    return shared;
+  }
+
+ private:
+  std::vector<QString> shared_ = std::vector<QString>(128 * 128);
+};
+
 // The text stored under `key`; the empty text when there is none. An entry of
 // another kind gets the store's type message and reads empty.
-QString cellText(const plist::Dictionary& entries, const std::string& key) {
+QString cellText(EntryFinder& entries, CellTexts& texts, const std::string& key) {
   const plist::Value* value = entries.find(std::string_view(key));
   if (!value) return {};
-  if (const std::string* text = value->text()) return QString::fromUtf8(text->data(), qsizetype(text->size()));
+  if (const std::string* text = value->text()) return texts.make(*text);
   XMLPreferences::RightType(QString::fromLatin1(key.data(), qsizetype(key.size())), plist::Value(plist::Text{}));
   return {};
 }
@@ -101,17 +165,16 @@ bool open(platform::CellTable& table, const QString& name, const FileLayout& lay
   const qint64 claimed = XMLPreferences::GetPrefInteger(QString::fromLatin1(layout.countKey), 0);
   if (claimed <= 0) return read;
   const int count = int(std::min(claimed, recordLimit(qint64(entries->count()))));
-  std::string key;
+  EntryFinder finder(*entries);
+  CellTexts texts;
+  RecordKeys keys(layout.keys, true);
   for (int recordNumber = 1; recordNumber <= count; ++recordNumber) {
-    const KeyedCell& first = layout.keys.front();
-    buildKey(key, first.readField ? first.readField : first.field, first.hole, recordNumber);
-    table.addRow(cellText(*entries, key));
+    keys.setRecord(recordNumber);
+    table.addRow(cellText(finder, texts, keys.key(0)));
     const int row = table.lastIndex();
     for (size_t i = 1; i < layout.keys.size(); ++i) {
-      const KeyedCell& k = layout.keys[i];
-      buildKey(key, k.readField ? k.readField : k.field, k.hole, recordNumber);
-      QString text = cellText(*entries, key);
-      if (!text.isEmpty()) table.setCell(row, k.cell, text);
+      QString text = cellText(finder, texts, keys.key(i));
+      if (!text.isEmpty()) table.setCell(row, layout.keys[i].cell, text);
     }
   }
   return read;
@@ -122,10 +185,11 @@ bool open(platform::CellTable& table, const QString& name, const FileLayout& lay
 QString unreadableName(const QString& currentName) { return currentName + QStringLiteral(".unreadable"); }
 
 bool isReadableDataFile(const QString& name) {
-  const QString path = platform::preferencesPath(name);
-  if (!QFileInfo(path).isFile()) return false;
+  const QFileInfo file(platform::preferencesPath(name));
+  if (!file.isFile()) return false;
   plist::Dictionary scratch;
-  return XMLDictionary::LoadXML(scratch, path);
+  scratch.reserve(size_t(file.size() / 40));  // an entry takes 40 bytes or more
+  return XMLDictionary::LoadXML(scratch, file.filePath());
 }
 
 // Every record of a file written here has at least one entry, except a

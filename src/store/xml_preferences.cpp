@@ -1,6 +1,7 @@
 #include "store/xml_preferences.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 
 #include "platform/file_codes.h"
@@ -12,6 +13,8 @@
 
 namespace XMLPreferences {
 namespace {
+
+constexpr qint64 kMinEntryBytes = 40;
 
 // The one open store: both set, or both absent.
 std::optional<plist::Dictionary> prefs;
@@ -75,7 +78,11 @@ QString wrongTypeText(const QString& key) {
 bool InitPrefFile(const QString& name) {
   if (name.isEmpty()) return false;
   if (!openOn(name)) return false;
-  if (!QFileInfo::exists(prefFile)) return true;
+  const QFileInfo file(prefFile);
+  if (!file.exists()) return true;
+  // Room for the entries up front: growing a table of a million entries
+  // step by step costs more than the parse. An entry takes 40 bytes or more.
+  prefs->reserve(size_t(std::max<qint64>(file.size(), 0) / kMinEntryBytes));
   if (!XMLDictionary::LoadXML(*prefs, prefFile)) {
     platform::showMessage(kMsgUnreadable);
     return false;
@@ -83,9 +90,10 @@ bool InitPrefFile(const QString& name) {
   return true;
 }
 
-bool InitEmptyPrefFile(const QString& name) {
-  if (name.isEmpty()) return false;
-  return openOn(name);
+bool InitEmptyPrefFile(const QString& name, size_t expectedEntries) {
+  if (name.isEmpty() || !openOn(name)) return false;
+  prefs->reserve(expectedEntries);
+  return true;
 }
 
 bool NotInitialized() {
@@ -120,6 +128,20 @@ void SetPrefString(const QString& key, const QString& value) { setValue(key, pli
 void SetPrefInteger(const QString& key, std::int32_t value) { setValue(key, plist::Value(value)); }
 
 void SetPrefBoolean(const QString& key, bool value) { setValue(key, plist::Value(value)); }
+
+void SetPrefStringUtf8(std::string_view key, std::string value) {
+  if (NotInitialized()) return;
+  const plist::Dictionary& entries = *prefs;
+  if (const plist::Value* stored = entries.find(key)) {
+    if (!stored->isText()) {
+      platform::showMessage(wrongTypeText(QString::fromUtf8(key.data(), qsizetype(key.size()))));
+      return;
+    }
+    *const_cast<plist::Value*>(stored) = plist::Value(plist::Text{std::move(value)});
+    return;
+  }
+  prefs->set(plist::Value(plist::Text{std::string(key)}), plist::Value(plist::Text{std::move(value)}));
+}
 
 bool WritePrefFile(const std::function<void()>& beforeReplace) {
   if (NotInitialized()) return false;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "store/plist_value.h"
 
@@ -19,13 +21,17 @@ bool GetPrefBoolean(const QString& key, bool defaultValue);
 void SetPrefString(const QString& key, const QString& value);
 void SetPrefInteger(const QString& key, std::int32_t value);
 void SetPrefBoolean(const QString& key, bool value);
+// SetPrefString with the key and text already in UTF-8 (the data-file
+// writers store a million entries this way).
+void SetPrefStringUtf8(std::string_view key, std::string value);
 // False when the file could not be written (the message has been shown).
 // `beforeReplace` runs after the new file has been written in full and just
 // before it takes the place of the old one (the savers rotate backups there).
 bool WritePrefFile(const std::function<void()>& beforeReplace = {});
-// Opens the store on `name` with no entries, without reading the file.
-// Returns false (after the message) when the folder gives no file for it.
-bool InitEmptyPrefFile(const QString& name);
+// Opens the store on `name` with no entries, without reading the file, with
+// room for `expectedEntries`. Returns false (after the message) when the
+// folder gives no file for it.
+bool InitEmptyPrefFile(const QString& name, size_t expectedEntries = 0);
 
 bool NotInitialized();
 void ErrorInitMsg();

@@ -15,7 +15,7 @@ using storetest::textEntry;
 
 // Every cell holds a different text, with markup, accents and an emoji.
 QString cellValue(int record, int cell) {
-  return QStringLiteral("r%1c%2 <&> \xC3\xA9 ").arg(record).arg(cell) + QString::fromUtf8("\xF0\x9F\x8F\x8C");
+  return QString::fromUtf8("r%1c%2 <&> \xC3\xA9 ").arg(record).arg(cell) + QString::fromUtf8("\xF0\x9F\x8F\x8C");
 }
 
 CellTable fullTable(int rows, int cells) {
@@ -54,6 +54,21 @@ TEST_F(DataFiles, FullScorecardsComeBackCellForCell) {
   expectSameCells(rounds, read, records::kScorecardCells);
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(entriesOf(kScorecardsFile).count(), 4u * 108 + 1);
+}
+
+TEST_F(DataFiles, ShortCellsComeBackExactly) {
+  const QStringList shortTexts = {QStringLiteral("4"), QStringLiteral("12"), QStringLiteral("Y"), QStringLiteral("Fr"),
+                                  QString::fromUtf8("\xC3\xA9"), QStringLiteral("<"), QStringLiteral("&"),
+                                  QStringLiteral(" "), QStringLiteral("~\x7f")};
+  CellTable rounds(records::kScorecardCells);
+  for (int r = 0; r < 3; ++r) {
+    rounds.addRow(shortTexts[r]);
+    for (int c = 1; c < records::kScorecardCells; ++c) rounds.setCell(r, c, shortTexts[(r + c) % shortTexts.size()]);
+  }
+  ASSERT_TRUE(SaveRounds(rounds));
+  CellTable read(records::kScorecardCells);
+  OpenRoundsv60(read, QString());
+  expectSameCells(rounds, read, records::kScorecardCells);
 }
 
 TEST_F(DataFiles, KeysCarryTheHoleAndRecordNumber) {

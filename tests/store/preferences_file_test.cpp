@@ -13,7 +13,7 @@ using PreferencesFile = StoreTest;
 // Values unlike every start value and default.
 PreferenceSet changedSettings() {
   PreferenceSet s;
-  s.pDefaultPlayerName = QStringLiteral("J\xC3\xB6rg <&>");
+  s.pDefaultPlayerName = QString::fromUtf8("J\xC3\xB6rg <&>");
   s.pShowConfirms = false;
   s.pAutoVersionCheck = true;
   s.pPageS = QString::fromUtf8("page \xE2\x82\xAC setup ") + QString(120, QLatin1Char('p'));

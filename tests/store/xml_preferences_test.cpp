@@ -54,7 +54,7 @@ TEST_F(SettingsStore, MissingFileOpensEmptyAndTheFirstWriteCreatesItWithItsCodes
   EXPECT_EQ(GetPrefString(QStringLiteral("s"), QStringLiteral("d")), QStringLiteral("d"));
   SetPrefInteger(QStringLiteral("n"), -12);
   SetPrefBoolean(QStringLiteral("b"), false);
-  SetPrefString(QStringLiteral("s"), QStringLiteral("<&> \xC3\xA9"));
+  SetPrefString(QStringLiteral("s"), QString::fromUtf8("<&> \xC3\xA9"));
   ASSERT_TRUE(WritePrefFile());
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(platform::fileTypeCode(prefs.path(kFile)), QStringLiteral("TbRd"));
@@ -63,7 +63,7 @@ TEST_F(SettingsStore, MissingFileOpensEmptyAndTheFirstWriteCreatesItWithItsCodes
   InitPrefFile(kFile);
   EXPECT_EQ(GetPrefInteger(QStringLiteral("n"), 0), -12);
   EXPECT_FALSE(GetPrefBoolean(QStringLiteral("b"), true));
-  EXPECT_EQ(GetPrefString(QStringLiteral("s"), QString()), QStringLiteral("<&> \xC3\xA9"));
+  EXPECT_EQ(GetPrefString(QStringLiteral("s"), QString()), QString::fromUtf8("<&> \xC3\xA9"));
 }
 
 TEST_F(SettingsStore, TheFolderIsCreatedOnTheFirstWrite) {
@@ -135,6 +135,22 @@ TEST_F(SettingsStore, KeysIgnoreLetterCaseAndASecondSetReplaces) {
   EXPECT_EQ(*textEntry(written, "HolePar7-3"), "5");
   InitPrefFile(kFile);
   EXPECT_EQ(GetPrefString(QStringLiteral("PartRound-3"), QString()), QStringLiteral("partround"));
+}
+
+TEST_F(SettingsStore, TheUtf8SetterKeepsTheSameRules) {
+  prefs.write(kFile, plistWith("<key>Count</key><integer>3</integer><key>Name</key><string>a</string>"));
+  InitPrefFile(kFile);
+  SetPrefStringUtf8("count", "x");
+  SetPrefStringUtf8("NAME", "\xC3\xA9");
+  SetPrefStringUtf8("New-1", "n");
+  EXPECT_EQ(ui.messages, QStringList{wrongTypeText(QStringLiteral("count"))});
+  EXPECT_EQ(GetPrefInteger(QStringLiteral("Count"), 0), 3);
+  EXPECT_EQ(GetPrefString(QStringLiteral("Name"), QString()), QString::fromUtf8("\xC3\xA9"));
+  EXPECT_EQ(GetPrefString(QStringLiteral("new-1"), QString()), QStringLiteral("n"));
+  XMLPreferences::ResetStore();
+  ui.messages.clear();
+  SetPrefStringUtf8("k", "v");
+  EXPECT_EQ(ui.messages, QStringList{errorInitText()});
 }
 
 TEST_F(SettingsStore, EntriesNoCallerAsksForSurviveAReadSetAndWrite) {
