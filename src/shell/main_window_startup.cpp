@@ -18,6 +18,7 @@
 #include "store/example_data.h"
 #include "store/manual_backup.h"
 #include "store/preferences_file.h"
+#include "store/xml_preferences.h"
 
 namespace shell {
 namespace {
@@ -70,6 +71,9 @@ void mainwin::Event_Open() {
       break;
   }
   mUpdateTeeShotInformation();
+  // The records are in the lists now; the store's copy of the last file read
+  // would only hold memory for the rest of the run.
+  XMLPreferences::ResetStore();
   if (prefs.pAutoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
   pCurrentlySelectedCourse = -1;
 
