@@ -45,7 +45,23 @@ std::string trimmed(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   plist::Dictionary read;
-  if (!XMLDictionary::LoadXMLText(read, text)) {
+  const bool accepted = XMLDictionary::LoadXMLText(read, text);
+
+  // Reading into a dictionary that holds entries takes the other road of
+  // the reader: the same verdict, and a refusal leaves the entries alone.
+  plist::Dictionary holding;
+  auto inner = plist::makeDictionary();
+  inner->set("kept", true);
+  holding.set("a", inner);
+  holding.set("b", "old");
+  const std::string before = XMLDictionary::ExportXMLString(holding);
+  if (XMLDictionary::LoadXMLText(holding, text) != accepted) fault("the two roads of the reader disagree");
+  if (!accepted && XMLDictionary::ExportXMLString(holding) != before) fault("a refused document changed the target");
+  if (accepted)
+    for (const auto& e : read.entries())
+      if (!holding.find(e.key)) fault("an entry read into a fresh dictionary is missing from a holding one");
+
+  if (!accepted) {
     if (read.count() != 0) fault("a refused document stored entries");
     return 0;
   }

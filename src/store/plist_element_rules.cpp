@@ -64,8 +64,10 @@ bool asciiEqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 ElementRule elementRule(std::string_view name) {
+  if (name.size() < 3 || name.size() > 7) return ElementRule::Unlisted;
+  const char first = lower(name[0]);
   for (const Rule& r : kRules)
-    if (asciiEqualIgnoringCase(name, r.name)) return r.rule;
+    if (r.name[0] == first && asciiEqualIgnoringCase(name, r.name)) return r.rule;
   return ElementRule::Unlisted;
 }
 
@@ -160,9 +162,9 @@ DictionaryPtr dictionaryFor(const Dictionary* target, const std::string* key) {
   return makeDictionary();
 }
 
-void storeValue(Dictionary* dictionary, Collection* collection, const std::string* key, Value value) {
+void storeValue(Dictionary* dictionary, Collection* collection, std::string* key, Value value) {
   if (collection) collection->append(std::move(value));
-  else if (dictionary && key) dictionary->set(Value(Text{*key}), std::move(value));
+  else if (dictionary && key) dictionary->set(Value(Text{std::move(*key)}), std::move(value));
 }
 
 }  // namespace plist

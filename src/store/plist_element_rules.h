@@ -39,7 +39,8 @@ namespace plist {
 DictionaryPtr dictionaryFor(const Dictionary* target, const std::string* key);
 
 // Stores a value read in a container: appended to a collection; stored under
-// the key in a dictionary; dropped when a dictionary has no pending key.
-void storeValue(Dictionary* dictionary, Collection* collection, const std::string* key, Value value);
+// the key in a dictionary, the key text moved out; dropped when a dictionary
+// has no pending key.
+void storeValue(Dictionary* dictionary, Collection* collection, std::string* key, Value value);
 
 }  // namespace plist

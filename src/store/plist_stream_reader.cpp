@@ -1,5 +1,11 @@
 #include "store/plist_stream_reader.h"
 
+#include <algorithm>
+#include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "store/plist_element_rules.h"
 #include "store/plist_text_scanner.h"
 
@@ -8,9 +14,46 @@ namespace {
 
 using Token = TextScanner::Token;
 
-// One pass over the document. The checking pass stores nothing and counts
-// the entries of the top dictionary; the storing pass runs only over a
-// document the checking pass accepted, so it cannot fail half-way.
+// Stores the entries of a large dictionary a few entries late: the slot of
+// each key is fetched into the cache when the key is read, and has arrived
+// by the time the entry is stored. Entries are stored in document order.
+class DelayedStores {
+ public:
+  void start(Dictionary* dictionary) { dictionary_ = dictionary; }
+  void add(std::string& key, Value value) {
+    dictionary_->prefetch(key);
+    if (count_ == kDelay) storeOldest();
+    Pending& p = ring_[(head_ + count_) % kDelay];
+    p.key = std::move(key);
+    p.value = std::move(value);
+    ++count_;
+  }
+  void flush() {
+    while (count_ > 0) storeOldest();
+  }
+
+ private:
+  static constexpr size_t kDelay = 8;
+  struct Pending {
+    std::string key;
+    Value value;
+  };
+  void storeOldest() {
+    Pending& p = ring_[head_];
+    dictionary_->set(Value(Text{std::move(p.key)}), std::move(p.value));
+    p.value = Value();
+    head_ = (head_ + 1) % kDelay;
+    --count_;
+  }
+
+  Dictionary* dictionary_ = nullptr;
+  std::array<Pending, kDelay> ring_;
+  size_t head_ = 0;
+  size_t count_ = 0;
+};
+
+// One pass over the document, checking all of it. The checking pass stores
+// nothing and counts the entries of the top dictionary.
 template <bool kStore>
 class Pass {
  public:
@@ -26,7 +69,6 @@ class Pass {
     }
     if (!asciiEqualIgnoringCase(scanner_.name(), "dict")) return false;
     if (!container(target, nullptr, 1)) return false;
-    if constexpr (kStore) return true;
     for (;;) {
       const Token t = scanner_.next();
       if (t == Token::End) return true;
@@ -40,11 +82,17 @@ class Pass {
   // Reads the children of a "dict" or "array" element up to its end tag.
   bool container(Dictionary* dictionary, Collection* collection, int depth) {
     if (depth > maxDepth_) return false;
+    // Only the top dictionary is large enough to gain from delayed stores.
+    const bool delayed = kStore && dictionary && depth == 1;
+    if (delayed) top_.start(dictionary);
     std::string key;
     bool keyPending = false;
     for (;;) {
       const Token t = scanner_.next();
-      if (t == Token::EndTag) return true;
+      if (t == Token::EndTag) {
+        if (delayed) top_.flush();
+        return true;
+      }
       if (t == Token::Error || t == Token::End) return false;
       if (t != Token::StartTag) continue;
       const ElementRule rule = elementRule(scanner_.name());
@@ -54,11 +102,12 @@ class Pass {
         keyPending = true;
         continue;
       }
-      const std::string* pending = keyPending ? &key : nullptr;
+      std::string* pending = keyPending ? &key : nullptr;
       const bool stores = collection || (dictionary && pending);
       if (!kStore && depth == 1 && pending && rule != ElementRule::Unlisted && rule != ElementRule::Key) ++topEntries_;
       switch (rule) {
         case ElementRule::Dict: {
+          if (delayed) top_.flush();  // the lookup must see every entry before it
           DictionaryPtr d = stores ? dictionaryFor(dictionary, pending) : nullptr;
           if (!container(d.get(), nullptr, depth + 1)) return false;
           if (stores) storeValue(dictionary, collection, pending, Value(std::move(d)));
@@ -67,7 +116,8 @@ class Pass {
         case ElementRule::Array: {
           CollectionPtr c = stores ? makeCollection() : nullptr;
           if (!container(nullptr, c.get(), depth + 1)) return false;
-          if (stores) storeValue(dictionary, collection, pending, Value(std::move(c)));
+          if (delayed && pending) top_.add(*pending, Value(std::move(c)));
+          else if (stores) storeValue(dictionary, collection, pending, Value(std::move(c)));
           break;
         }
         case ElementRule::Unlisted:
@@ -77,7 +127,8 @@ class Pass {
         default: {
           std::string text;
           if (!contents(stores && usesContents(rule) ? &text : nullptr)) return false;
-          if (stores) storeValue(dictionary, collection, pending, scalarValue(rule, std::move(text)));
+          if (delayed && pending) top_.add(*pending, scalarValue(rule, std::move(text)));
+          else if (stores) storeValue(dictionary, collection, pending, scalarValue(rule, std::move(text)));
         }
       }
       keyPending = false;
@@ -120,18 +171,55 @@ class Pass {
   }
 
   TextScanner scanner_;
+  DelayedStores top_;
   int maxDepth_;
   size_t topEntries_ = 0;
 };
 
+size_t countOf(char c, std::string_view text) {
+  size_t n = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Byte counters in 16 lanes, summed before any of them can overflow.
+  const __m128i wanted = _mm_set1_epi8(c);
+  while (i + 16 <= text.size()) {
+    __m128i counts = _mm_setzero_si128();
+    for (int k = 0; k < 255 && i + 16 <= text.size(); ++k, i += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(block, wanted));
+    }
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    n += size_t(_mm_cvtsi128_si32(sums)) + size_t(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; i < text.size(); ++i) n += text[i] == c;
+  return n;
+}
+
+// An entry takes three or four tags, and at least 24 bytes as our writer and
+// others lay it out: room for that many entries is reserved up front, so the
+// entries are not moved while the dictionary grows. Room not used is never
+// touched.
+size_t entryEstimate(std::string_view text) { return std::min(countOf('<', text) / 3, text.size() / 24) + 16; }
+
 }  // namespace
 
 bool readPlistText(Dictionary& target, std::string_view text, int maxDepth) {
+  if (target.count() == 0) {
+    // Nothing to merge with: read into a dictionary of our own in one pass
+    // and take it only when the whole document was accepted.
+    Dictionary staged;
+    staged.reserve(entryEstimate(text));
+    if (!Pass<true>(text, maxDepth).run(&staged)) return false;
+    target = std::move(staged);
+    return true;
+  }
+  // Entries merge into what the target holds: check the whole document
+  // first, then store straight into the target.
   Pass<false> check(text, maxDepth);
   if (!check.run(nullptr)) return false;
   target.reserve(target.count() + check.topEntries());
-  Pass<true> build(text, maxDepth);
-  return build.run(&target);
+  return Pass<true>(text, maxDepth).run(&target);
 }
 
 }  // namespace plist

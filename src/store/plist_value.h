@@ -111,16 +111,25 @@ class Dictionary {
 
   // Stores under the key: an existing entry keeps its key text and its place.
   void set(const Value& key, Value value);
+  void set(Value&& key, Value value);
   void reserve(size_t n);
+  // A hint that `textKey` is about to be stored or looked up: its slot is
+  // fetched into the cache meanwhile.
+  void prefetch(std::string_view textKey) const;
   void clear();
 
  private:
   std::optional<size_t> indexOf(const Value& key, size_t hash) const;
   void rehash(size_t capacity);
   void insertIndex(size_t entry, size_t hash);
+  template <class K>
+  void store(K&& key, Value value);
 
   std::vector<Entry> entries_;
-  std::vector<std::uint32_t> slots_;  // entry + 1; 0 = free
+  // Open addressing: the high half of a slot holds bits of the key's hash,
+  // so that a probe rarely has to look at an entry; the low half holds
+  // entry + 1, 0 for a free slot.
+  std::vector<std::uint64_t> slots_;
 };
 
 class Collection {

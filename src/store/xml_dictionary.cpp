@@ -109,7 +109,7 @@ void parseElement(const pugi::xml_node& element, plist::Dictionary* dictionary, 
       keyPending = true;
       continue;
     }
-    const std::string* pending = keyPending ? &key : nullptr;
+    std::string* pending = keyPending ? &key : nullptr;
     const bool stores = collection || (dictionary && pending);
     keyPending = false;
     if (!stores) continue;  // read in full and dropped: nothing of it remains
