@@ -1,5 +1,7 @@
 #include "scorecard_editor/scoring_rules.h"
 
+#include "shell/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,41 +10,8 @@
 
 namespace scoring {
 
-namespace {
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-int digitsFrom(const QString& text, int i) {
-  int n = 0;
-  while (i + n < text.size() && isDigit(text[i + n])) ++n;
-  return n;
-}
-
-}  // namespace
-
-double cellValue(const QString& text) {
-  int i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  const int start = i;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
-  const int whole = digitsFrom(text, i);
-  i += whole;
-  int fraction = 0;
-  if (i < text.size() && text[i] == u'.') {
-    fraction = digitsFrom(text, i + 1);
-    if (fraction > 0 || whole > 0) i += 1 + fraction;
-  }
-  if (whole == 0 && fraction == 0) return 0;
-  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-    int j = i + 1;
-    if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) ++j;
-    const int exponent = digitsFrom(text, j);
-    if (exponent > 0) i = j + exponent;
-  }
-  bool ok = false;
-  const double value = QStringView(text).mid(start, i - start).toDouble(&ok);
-  return ok && std::isfinite(value) ? value : 0;
-}
+// One reading of numbers for the whole program.
+double cellValue(const QString& text) { return shell::cellValue(text); }
 
 HoleValues cellValues(const HoleTexts& texts) {
   HoleValues values{};
@@ -50,13 +19,7 @@ HoleValues cellValues(const HoleTexts& texts) {
   return values;
 }
 
-int wholeNumber(double value) {
-  if (std::isnan(value)) return 0;
-  const double t = std::trunc(value);
-  if (t >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (t <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return int(t);
-}
+int wholeNumber(double value) { return shell::wholeNumber(value); }
 
 int handicapValue(const QString& text) { return wholeNumber(cellValue(text)); }
 
