@@ -12,6 +12,8 @@ struct CleanCase {
   QString expected;
 };
 
+void PrintTo(const CleanCase& c, std::ostream* os) { *os << c.what; }
+
 QString withChar(const char* before, char16_t code, const char* after) {
   return QString::fromUtf8(before) + QChar(code) + QString::fromUtf8(after);
 }
