@@ -162,6 +162,7 @@ void wScorecardEdit::closeEditor() {
   mCloseCommentsWindow();
   if (theEditor == this) theEditor = nullptr;
   done(QDialog::Rejected);
+  returnToMainWindow();
 }
 
 void wScorecardEdit::closeEvent(QCloseEvent* event) {
@@ -172,6 +173,12 @@ void wScorecardEdit::closeEvent(QCloseEvent* event) {
     if (theEditor == this) theEditor = nullptr;
   }
   QDialog::closeEvent(event);
+  returnToMainWindow();
+}
+
+// Without a window manager nothing hands the keyboard back to the window below.
+void wScorecardEdit::returnToMainWindow() {
+  if (shell::mainwin::exists() && shell::mainwin::instance().isVisible()) shell::mainwin::instance().activateWindow();
 }
 
 bool wScorecardEdit::Event_KeyDown(const QString& key) {
