@@ -33,6 +33,12 @@ void installApplicationHandlers() {
   });
 }
 
+void registerWindowServices() {
+  registerScorecardPrinting();
+  course_editor::registerCourseEditor();
+  scorecardeditor::registerScorecardEditor();
+}
+
 int runTeebrook(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Teebrook"));
   QApplication::setApplicationDisplayName(QStringLiteral("Teebrook"));
@@ -41,9 +47,7 @@ int runTeebrook(QApplication& application) {
   FileTypes::Init();
   Menu::instance();
   installApplicationHandlers();
-  registerScorecardPrinting();
-  course_editor::registerCourseEditor();
-  scorecardeditor::registerScorecardEditor();
+  registerWindowServices();
   mainwin& window = mainwin::instance();
   window.show();
   const int status = application.exec();

@@ -11,4 +11,8 @@ int runTeebrook(QApplication& application);
 // Binds the application's menu handlers by item name.
 void installApplicationHandlers();
 
+// Plugs the editors, the delete confirmations and printing into the main
+// window; before the main window is created.
+void registerWindowServices();
+
 }  // namespace shell

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include "course_editor/course_editor_window.h"
+#include "platform/resources_folder.h"
+#include "scorecard_editor/scorecard_editor.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
+#include "support/recording_interaction.h"
+#include "support/temp_preferences.h"
+
+using shell::mainwin;
+using shell::Menu;
+
+namespace {
+
+// Every door of the main window with the windows that have landed plugged in.
+class MenuCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
+    shell::installApplicationHandlers();
+    shell::registerWindowServices();
+    mainwin& w = mainwin::instance();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  }
+  void TearDown() override {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top != &mainwin::instance() && top->isVisible()) top->close();
+    mainwin::instance().close();
+    mainwin::destroyInstance();
+  }
+  static void front(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    Menu::instance().updateEnabling();
+  }
+  testsupport::TempPreferences prefsFolder;
+  testsupport::RecordingInteraction ui;
+};
+
+TEST_F(MenuCommandsTest, NewCourseOpensAnEmptyCreateNewCourseEditor) {
+  mainwin& w = mainwin::instance();
+  w.CourseListbox->setFocus();  // a course is chosen: it is not passed on
+  ASSERT_TRUE(Menu::instance().item(QStringLiteral("FileNewCourse"))->isEnabled());
+  Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
+  QWidget* editor = QApplication::activeModalWidget();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->windowTitle(), QStringLiteral("Create New Course"));
+  editor->close();
+  front(&w);
+  w.bNewCourse->click();
+  ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), QStringLiteral("Create New Course"));
+}
+
+TEST_F(MenuCommandsTest, EditCommandsFollowTheFocusAndTheSelection) {
+  mainwin& w = mainwin::instance();
+  w.AbbScorecardListbox->setFocus();
+  front(&w);
+  ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewandEditScorecard"))->isEnabled());
+  QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+  ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+  EXPECT_NE(qobject_cast<scorecardeditor::wScorecardEdit*>(QApplication::activeModalWidget()), nullptr);
+  QApplication::activeModalWidget()->close();
+
+  front(&w);
+  w.CourseListbox->setFocus();  // chooses the first course
+  front(&w);
+  EXPECT_FALSE(Menu::instance().item(QStringLiteral("ViewViewandEditScorecard"))->isEnabled());
+  ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewandEditCourse"))->isEnabled());
+  Menu::instance().dispatch(QStringLiteral("ViewViewAndEditCourse"));
+  ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), QStringLiteral("Edit Course"));
+}
+
+TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
+  mainwin& w = mainwin::instance();
+  w.scorecards.removeAllRows();
+  w.mFilterRounds();
+  w.AbbScorecardListbox->setFocus();
+  front(&w);
+  Menu::instance().dispatch(QStringLiteral("editDeleteRound"));
+  EXPECT_EQ(ui.beeps, 1);
+  w.Event_KeyDown(QString(QChar(8)));
+  EXPECT_EQ(ui.beeps, 2);
+  Menu::instance().dispatch(QStringLiteral("FilePrint"));
+  EXPECT_EQ(ui.beeps, 3);
+  EXPECT_EQ(ui.messages.value(0), QStringLiteral("No scorecards are available for printing."));
+  w.AllRoundListbox->setFocus();
+  Menu::instance().dispatch(QStringLiteral("EditDeleteCourse"));  // "All Rounds" chosen
+  EXPECT_EQ(ui.beeps, 4);
+  // Windows that have not landed: their buttons beep.
+  w.bViewStatistics->click();
+  w.bPrefs->click();
+  EXPECT_EQ(ui.beeps, 6);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
