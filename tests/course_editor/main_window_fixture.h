@@ -16,6 +16,7 @@
 #include "platform/resources_folder.h"
 #include "shell/main_window.h"
 #include "store/records.h"
+#include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
@@ -24,14 +25,10 @@ namespace coursetest {
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
     course_editor::registerCourseEditor();
-    shell::mainwin& w = shell::mainwin::instance();
+    shell::mainwin& w = testsupport::startMainWindow();
     w.courses.removeAllRows();
     w.scorecards.removeAllRows();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    activateMainWindow();
   }
 
   // The window system here activates nothing by itself, not even the main
@@ -41,10 +38,7 @@ class MainWindowFixture : public ::testing::Test {
   void TearDown() override {
     if (course_editor::wCourseEdit::exists()) course_editor::wCourseEdit::instance().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (shell::mainwin::exists()) {
-      shell::mainwin::instance().close();
-      shell::mainwin::destroyInstance();
-    }
+    testsupport::endMainWindow();
   }
 
   shell::mainwin& w() { return shell::mainwin::instance(); }

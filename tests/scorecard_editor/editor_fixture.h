@@ -17,6 +17,7 @@
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/main_window.h"
 #include "store/records.h"
+#include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
@@ -66,10 +67,7 @@ class EditorTest : public ::testing::Test {
 
   void TearDown() override {
     if (wScorecardEdit* editor = wScorecardEdit::openEditor()) editor->bCancelButton_Action();
-    if (mainwin::exists()) {
-      mainwin::instance().close();
-      mainwin::destroyInstance();
-    }
+    testsupport::endMainWindow();
   }
 
   // A main window without the example data of a first run.

@@ -15,6 +15,7 @@
 #include "store/preferences_file.h"
 #include "store/records.h"
 #include "store/xml_preferences.h"
+#include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
@@ -24,29 +25,14 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
-    shell::installApplicationHandlers();
-  }
-  void TearDown() override {
-    if (mainwin::exists()) {
-      mainwin::instance().close();
-      mainwin::destroyInstance();
-    }
-  }
+  void SetUp() override { shell::installApplicationHandlers(); }
+  void TearDown() override { testsupport::endMainWindow(); }
 
-  mainwin& start() {
-    mainwin& w = mainwin::instance();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    return w;
-  }
+  mainwin& start() { return testsupport::startMainWindow(); }
 
   // Closes the window (saving) and starts a new run.
   mainwin& restart() {
-    mainwin::instance().close();
-    mainwin::destroyInstance();
+    testsupport::endMainWindow();
     return start();
   }
 

@@ -10,6 +10,7 @@
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
@@ -63,16 +64,11 @@ TEST(MenuBar, HoldsEveryItemWithItsTextAndShortcut) {
 class MenuWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
     shell::installApplicationHandlers();
-    mainwin& w = mainwin::instance();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&testsupport::startMainWindow()));
   }
   void TearDown() override {
-    mainwin::instance().close();
-    mainwin::destroyInstance();
+    testsupport::endMainWindow();
   }
   static bool enabled(const char* name) {
     Menu::instance().updateEnabling();

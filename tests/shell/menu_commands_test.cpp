@@ -10,6 +10,7 @@
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
@@ -22,19 +23,14 @@ namespace {
 class MenuCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
     shell::installApplicationHandlers();
     shell::registerWindowServices();
-    mainwin& w = mainwin::instance();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&testsupport::startMainWindow()));
   }
   void TearDown() override {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top != &mainwin::instance() && top->isVisible()) top->close();
-    mainwin::instance().close();
-    mainwin::destroyInstance();
+    testsupport::endMainWindow();
   }
   static void front(QWidget* window) {
     QApplication::setActiveWindow(window);
