@@ -314,6 +314,9 @@ void ListBox::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   if (hasFocus_) return;  // window activation brings the focus back, not a move
   hasFocus_ = true;
+  // The focus a list was given before its window first showed arrives with
+  // the activation; its owner has handled that focus already.
+  if (event->reason() == Qt::ActiveWindowFocusReason) return;
   if (onGotFocus) onGotFocus();
 }
 

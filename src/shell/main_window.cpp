@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "platform/fonts.h"
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
 
@@ -23,13 +24,6 @@ std::unique_ptr<mainwin>& theInstance() {
 }
 
 enum Lock { L = 1, T = 2, R = 4, B = 8 };
-
-QFont smallSystemFont(bool bold = false) {
-  QFont font = QApplication::font();
-  font.setPointSizeF(font.pointSizeF() * 0.85);
-  font.setBold(bold);
-  return font;
-}
 
 QToolButton* makeBevelButton(QWidget* parent, const QPixmap* icon, const QString& tip) {
   auto* button = new QToolButton(parent);
@@ -94,7 +88,7 @@ void mainwin::CreateControls() {
   RoundSummaryRectangle->setObjectName(QStringLiteral("RoundSummaryRectangle"));
   RoundSummaryRectangle->setGeometry(228, 227, 388, 85);
   roundsummarytext = new QLabel(QStringLiteral("Round Summary"), RoundSummaryRectangle);
-  roundsummarytext->setFont(smallSystemFont(true));
+  roundsummarytext->setFont(platform::smallSystemFont(true));
   roundsummarytext->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   roundsummarytext->setGeometry(0, 4, 388, 16);
   eRoundSummaryBox = new platform::ListBox(roundSummaryCells, RoundSummaryRectangle);
@@ -103,7 +97,7 @@ void mainwin::CreateControls() {
   eRoundSummaryBox->setColumnCount(12);
   eRoundSummaryBox->setHasHeading(false);
   eRoundSummaryBox->setRowHeight(20);
-  eRoundSummaryBox->setFont(smallSystemFont());
+  eRoundSummaryBox->setFont(platform::smallSystemFont());
   eRoundSummaryBox->setShowGrid(true);
   eRoundSummaryBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   eRoundSummaryBox->setEnabled(false);
@@ -114,6 +108,7 @@ void mainwin::CreateControls() {
     eRoundSummaryBox->setPalette(palette);
   }
   eRoundSummaryBox->setFocusPolicy(Qt::NoFocus);
+  for (int column = 0; column < 12; ++column) eRoundSummaryBox->model().setColumnAlignment(column, Qt::AlignHCenter);
   eRoundSummaryBox->onCellBackgroundPaint = [this](QPainter& p, const QSize& size, int row, int column) {
     paintRoundSummaryCell(p, size, row, column);
     return false;
@@ -148,7 +143,7 @@ void mainwin::CreateControls() {
   SummaryRectangle->setObjectName(QStringLiteral("SummaryRectangle"));
   SummaryRectangle->setGeometry(0, 227, 224, 85);
   coursesummarytext = new QLabel(QStringLiteral("Course Summary"), SummaryRectangle);
-  coursesummarytext->setFont(smallSystemFont(true));
+  coursesummarytext->setFont(platform::smallSystemFont(true));
   coursesummarytext->setGeometry(5, 2, 214, 16);
   eCourseSummaryBox = new CourseSummaryBox(SummaryRectangle);
   eCourseSummaryBox->setObjectName(QStringLiteral("eCourseSummaryBox"));
@@ -184,7 +179,6 @@ void mainwin::CreateControls() {
     if (row % 2 == 0) p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 255));
     return false;
   };
-  installRowOrder();
 
   bNewCourse = makeBevelButton(w, app::newnote(), QStringLiteral("Create A New Course."));
   bNewCourse->setGeometry(1, 315, 25, 25);
@@ -311,13 +305,10 @@ bool mainwin::eventFilter(QObject* watched, QEvent* event) {
       const int width = SummaryRectangle->width();
       coursesummarytext->setGeometry(5, 2, std::max(0, width - 10), 16);
       eCourseSummaryBox->setGeometry(5, 17, std::max(0, width - 10), 66);
-      cSummaryChange->move(std::max(0, width - 21 - 5), cSummaryChange->y());
     }
   }
   return QMainWindow::eventFilter(watched, event);
 }
-
-void mainwin::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
 
 void mainwin::closeEvent(QCloseEvent* event) {
   if (closed_) {

@@ -1,7 +1,6 @@
 #pragma once
 // The main window: the store lists, their views, the summaries and panels.
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -188,7 +187,6 @@ class mainwin : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -200,10 +198,11 @@ class mainwin : public QMainWindow {
   prefsfile::ViewState currentViewState() const;
   void keepOnScreen();
   void paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column);
-  void installRowOrder();
   void setComputedHeadings();
+  void chooseAllRounds();
+  void deleteSelectedRound();
+  void deleteChosenCourse();
   void setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixmap* picture);
-  bool confirmRetryAfterFailedSave();
 
   QWidget* content_ = nullptr;
   std::vector<std::pair<QWidget*, int>> lockOf_;
@@ -213,6 +212,7 @@ class mainwin : public QMainWindow {
   MenuHandlers handlers_;
   bool closing_ = false;
   bool filtering_ = false;
+  bool opening_ = false;  // views are rebuilt once, at the end of the open handler
   int selectionChanges_ = 0;
   bool closed_ = false;
 };

@@ -26,18 +26,8 @@ void mainwin::AddMenuHandlers() {
   h.bind(QStringLiteral("FileCreateBackupofScorecards"), [this] { mCreateBackupOfScorecards(); return false; });
   h.bind(QStringLiteral("FileCreateBackupOfCourses"), [this] { mCreateBackupOfCourses(); return false; });
   if (s.printScorecard) h.bind(QStringLiteral("FilePrint"), [this] { services().printScorecard(*this); return false; });
-  if (s.deleteRound)
-    h.bind(QStringLiteral("editDeleteRound"), [this] {
-      if (visibleRounds.rowCount() == 0) platform::beep();
-      else services().deleteRound(*this);
-      return false;
-    });
-  if (s.deleteCourse)
-    h.bind(QStringLiteral("EditDeleteCourse"), [this] {
-      if (!courses.isValidRow(pCurrentlySelectedCourse)) platform::beep();
-      else services().deleteCourse(*this);
-      return false;
-    });
+  if (s.deleteRound) h.bind(QStringLiteral("editDeleteRound"), [this] { deleteSelectedRound(); return false; });
+  if (s.deleteCourse) h.bind(QStringLiteral("EditDeleteCourse"), [this] { deleteChosenCourse(); return false; });
   if (s.openScorecardEditor)
     h.bind(QStringLiteral("ViewViewandEditScorecard"), [this] { LoadCurrentlySelectedRound(); return false; });
   if (s.openCourseEditor)
@@ -67,19 +57,24 @@ void mainwin::Event_EnableMenuItems() {
 bool mainwin::Event_KeyDown(const QString& key) {
   if (key != QString(QChar(platform::keys::Backspace))) return false;
   if (pAbbScorecardListboxGotFocus) {
-    if (visibleRounds.rowCount() == 0 || !services().deleteRound)
-      platform::beep();
-    else
-      services().deleteRound(*this);
+    deleteSelectedRound();
   } else if (pCourseListboxGotFocus) {
-    if (courses.rowCount() == 0 || !courses.isValidRow(pCurrentlySelectedCourse) || !services().deleteCourse)
-      platform::beep();
-    else
-      services().deleteCourse(*this);
+    deleteChosenCourse();
   } else {
     platform::beep();
   }
   return true;
+}
+
+// The delete services beep themselves when there is nothing to delete.
+void mainwin::deleteSelectedRound() {
+  if (services().deleteRound) services().deleteRound(*this);
+  else platform::beep();
+}
+
+void mainwin::deleteChosenCourse() {
+  if (services().deleteCourse) services().deleteCourse(*this);
+  else platform::beep();
 }
 
 void mainwin::LoadCurrentlySelectedRound() {
@@ -128,12 +123,7 @@ void mainwin::bEditCourse_Action() {
   else platform::beep();
 }
 
-void mainwin::bDeleteCourse_Action() {
-  if (courses.rowCount() == 0 || !courses.isValidRow(pCurrentlySelectedCourse) || !services().deleteCourse)
-    platform::beep();
-  else
-    services().deleteCourse(*this);
-}
+void mainwin::bDeleteCourse_Action() { deleteChosenCourse(); }
 
 void mainwin::newbut_Action() { makenewround(); }
 
@@ -142,10 +132,7 @@ void mainwin::bEditScorecard_Action() {
   else platform::beep();
 }
 
-void mainwin::bDeleteScorecard_Action() {
-  if (visibleRounds.rowCount() == 0 || !services().deleteRound) platform::beep();
-  else services().deleteRound(*this);
-}
+void mainwin::bDeleteScorecard_Action() { deleteSelectedRound(); }
 
 void mainwin::bPrintScorecard_Action() {
   if (services().printScorecard) services().printScorecard(*this);

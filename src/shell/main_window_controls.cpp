@@ -1,5 +1,7 @@
 #include "shell/main_window_controls.h"
 
+#include "platform/fonts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,9 +9,7 @@ namespace shell {
 
 CourseSummaryBox::CourseSummaryBox(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
-  QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.85);
-  setFont(small);
+  setFont(platform::smallSystemFont());
 }
 
 void CourseSummaryBox::setText(const QString& text) {

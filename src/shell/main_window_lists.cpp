@@ -19,15 +19,10 @@
 
 namespace shell {
 
-void mainwin::installRowOrder() {
-  visibleRounds.setRowComparator([this](int a, int b, int column, int& result) {
-    return compareScorecardRows(visibleRounds, prefs, a, b, column, result);
-  });
-}
-
 int mainwin::storeRowOfVisibleRow(int visibleRow) const { return storeRowOf(visibleRounds, visibleRow, scorecards); }
 
 void mainwin::mFilterRounds() {
+  if (opening_) return;
   // The rebuild fills the computed columns and the course summary is worked
   // out once here; the selection's change handler then only follows the row.
   const bool outer = !filtering_;
@@ -37,7 +32,6 @@ void mainwin::mFilterRounds() {
     platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
     rebuild = rebuildScorecardList(visibleRounds, scorecards, courses, prefs, pCurrentlySelectedCourse,
                                    pCurrentlySelectedRow);
-    installRowOrder();
   }
   if (pCurrentlySelectedCourse == -1)
     CourseListbox->setListIndex(-1);
@@ -74,23 +68,19 @@ void mainwin::mCalculateAbbScorecardDetails() {
 }
 
 void mainwin::mSortCourseListAlphabetically() {
-  if (pCurrentlySelectedCourse > -1 && courses.isValidRow(pCurrentlySelectedCourse)) {
-    const QString chosen = courses.cell(pCurrentlySelectedCourse, 0);
-    courses.setSortedColumn(0);
-    courses.setColumnSortDirection(0, platform::CellTable::Ascending);
-    courses.sort();
-    for (int row = 0; row < courses.rowCount(); ++row) {
-      if (courses.cell(row, 0).compare(chosen, Qt::CaseInsensitive) == 0) {
-        pCurrentlySelectedCourse = row;
-        CourseListbox->setListIndex(row);
-        break;
-      }
+  const bool chosen = courses.isValidRow(pCurrentlySelectedCourse);
+  const QString name = chosen ? courses.cell(pCurrentlySelectedCourse, 0) : QString();
+  if (!chosen) pCurrentlySelectedCourse = -1;
+  courses.setSortedColumn(0);
+  courses.setColumnSortDirection(0, platform::CellTable::Ascending);
+  courses.sort();
+  // The chosen course stays chosen at its new row, found by name.
+  for (int row = 0; chosen && row < courses.rowCount(); ++row) {
+    if (courses.cell(row, 0).compare(name, Qt::CaseInsensitive) == 0) {
+      pCurrentlySelectedCourse = row;
+      CourseListbox->setListIndex(row);
+      break;
     }
-  } else {
-    if (!courses.isValidRow(pCurrentlySelectedCourse)) pCurrentlySelectedCourse = -1;
-    courses.setSortedColumn(0);
-    courses.setColumnSortDirection(0, platform::CellTable::Ascending);
-    courses.sort();
   }
   mFilterRounds();
 }
@@ -109,8 +99,6 @@ void mainwin::mUpdateRoundSummary() {
   for (int row = 0; row < roundSummaryCells.rowCount(); ++row)
     for (int column = 0; column < kRoundSummaryColumns; ++column)
       eRoundSummaryBox->model().setCellBold(row, column, isRoundSummaryBoldCell(row, column));
-  for (int column = 0; column < kRoundSummaryColumns; ++column)
-    eRoundSummaryBox->model().setColumnAlignment(column, Qt::AlignHCenter);
 }
 
 void mainwin::paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column) {
@@ -172,26 +160,28 @@ void mainwin::CourseListbox_DoubleClick() {
 }
 
 void mainwin::CourseListbox_Change() {
-  // Only a user's choice is followed here; choices made in code filter themselves.
+  // Choices made in code and by clicks and arrows refresh themselves; a move
+  // by the list's own keys (Home, End, a typed letter) is followed here.
   const int index = CourseListbox->listIndex();
-  if (index >= 0 && index != pCurrentlySelectedCourse && CourseListbox->hasFocus()) pCurrentlySelectedCourse = index;
+  if (index < 0 || index == pCurrentlySelectedCourse || !CourseListbox->hasFocus()) return;
+  pCurrentlySelectedCourse = index;
+  mFilterRounds();
 }
 
 // ---- "All Rounds" list ---------------------------------------------------------
 
-void mainwin::AllRoundListbox_GotFocus() {
+void mainwin::chooseAllRounds() {
   CourseListbox->setListIndex(-1);
   pCurrentlySelectedCourse = -1;
   AllRoundListbox->setListIndex(0);
   mFilterRounds();
 }
 
+void mainwin::AllRoundListbox_GotFocus() { chooseAllRounds(); }
+
 bool mainwin::AllRoundListbox_CellClick() {
   pCourseListboxGotFocus = true;
-  CourseListbox->setListIndex(-1);
-  pCurrentlySelectedCourse = -1;
-  AllRoundListbox->setListIndex(0);
-  mFilterRounds();
+  chooseAllRounds();
   return false;
 }
 
@@ -202,9 +192,8 @@ bool mainwin::AllRoundListbox_KeyDown(const QString& key) {
     mFilterRounds();
     return true;
   }
-  if (c == QChar(platform::keys::Tab)) return false;
-  platform::beep();
-  return true;
+  if (c != QChar(platform::keys::Tab)) platform::beep();
+  return false;
 }
 
 // ---- visible scorecard list ------------------------------------------------------

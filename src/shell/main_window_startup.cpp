@@ -38,6 +38,9 @@ Source chooseSource(const QString& current, const QString& backup) {
 }  // namespace
 
 void mainwin::Event_Open() {
+  // The readers and handlers below each ask for the views to be rebuilt;
+  // they are rebuilt once, by the sort of the course list at the end.
+  opening_ = true;
   pCurrentlySelectedRow = 0;
   pCurrentlySelectedCourse = -1;
   prefs.setOpenHandlerStartValues();
@@ -67,7 +70,6 @@ void mainwin::Event_Open() {
       break;
     case Source::Older:
       if (services().openRoundsv50) services().openRoundsv50(*this);
-      mFilterRounds();
       break;
   }
   mUpdateTeeShotInformation();
@@ -86,6 +88,7 @@ void mainwin::Event_Open() {
       !platform::preferencesFileExists(datafiles::kScorecardsFile) &&
       !platform::preferencesFileExists(datafiles::kCoursesFile))
     mAddDemoCourseandScorecard();
+  opening_ = false;
   mSortCourseListAlphabetically();
 
   if (pOpenedCoursesBackup || pOpenedRoundsBackup) {
@@ -163,15 +166,14 @@ prefsfile::ViewState mainwin::currentViewState() const {
 
 void mainwin::applyViewState(const prefsfile::ViewState& stored) {
   prefsfile::ViewState view = stored;
-  // Window bounds: held within what the screen can show.
+  // Window size: held within what the screen can show.
   QScreen* screen = QGuiApplication::screenAt(QPoint(view.left + 20, view.top + 20));
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 3000, 2000);
   const int width = std::clamp(view.width, 616, std::clamp(available.width(), 616, 3000));
   const int height = std::clamp(view.height, 300, std::clamp(available.height(), 300, 2000));
-  int left = std::clamp(view.left, available.left(), std::max(available.left(), available.right() - width));
-  int top = std::clamp(view.top, available.top(), std::max(available.top(), available.bottom() - height));
-  setContentGeometry(QRect(left, top, width, height));
+  // The position is brought onto the screen by the open handler's last step.
+  setContentGeometry(QRect(view.left, view.top, width, height));
   content_->resize(width, height);
 
   if (view.summaryHeight < prefsfile::kPanelOpenHeight) {
