@@ -1,8 +1,6 @@
 #include "platform/file_codes.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QStringList>
 #include <sys/xattr.h>
 
 namespace platform {
@@ -36,12 +34,5 @@ void setFileCodes(const QString& path, const QString& type, const QString& creat
 
 QString fileTypeCode(const QString& path) { return getAttr(path, kTypeAttr); }
 QString fileCreatorCode(const QString& path) { return getAttr(path, kCreatorAttr); }
-
-bool fileMatchesType(const QString& path, const FileType& type) {
-  if (!QFileInfo(path).isFile()) return false;
-  const QString code = fileTypeCode(path);
-  if (!code.isEmpty()) return code == type.typeCode;
-  return type.knownNames.contains(QFileInfo(path).fileName());
-}
 
 }  // namespace platform

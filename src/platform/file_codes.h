@@ -9,8 +9,8 @@ void setFileCodes(const QString& path, const QString& type, const QString& creat
 QString fileTypeCode(const QString& path);
 QString fileCreatorCode(const QString& path);
 
-// A declared file type; choosers offer files whose type code matches, or,
-// where no code is kept, whose name is one of the known names.
+// A declared file type; where files carry no type code, choosers offer the
+// files of its known names.
 struct FileType {
   QString name;
   QString extensions;
@@ -18,5 +18,4 @@ struct FileType {
   QString creatorCode;
   QStringList knownNames;
 };
-bool fileMatchesType(const QString& path, const FileType& type);
 }  // namespace platform

@@ -54,8 +54,6 @@ void CellTableModel::setHeading(int column, const QString& text) {
   emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-QString CellTableModel::heading(int column) const { return headings_.value(column); }
-
 void CellTableModel::setCellBold(int row, int column, bool bold) {
   if (bold)
     bold_.insert(cellKey(row, column));
@@ -63,8 +61,6 @@ void CellTableModel::setCellBold(int row, int column, bool bold) {
     bold_.remove(cellKey(row, column));
   if (bulk_ == 0 && table_.isValidRow(row)) emit dataChanged(index(row, column), index(row, column));
 }
-
-bool CellTableModel::cellBold(int row, int column) const { return bold_.contains(cellKey(row, column)); }
 
 void CellTableModel::setColumnAlignment(int column, Qt::Alignment alignment) {
   alignments_[column] = alignment;
@@ -254,10 +250,8 @@ void ListBox::userResizedColumn() {
 
 void ListBox::pressHeader(int column) {
   table_.setSortedColumn(column);
-  sortRows();
+  table_.sort();
 }
-
-void ListBox::sortRows() { table_.sort(); }
 
 void ListBox::headerClicked(int column) {
   if (column == table_.sortedColumn())

@@ -21,9 +21,7 @@ class CellTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   void setHeading(int column, const QString& text);
-  QString heading(int column) const;
   void setCellBold(int row, int column, bool bold);
-  bool cellBold(int row, int column) const;
   void setColumnAlignment(int column, Qt::Alignment alignment);
 
   // While held, changes of the table are gathered into one reset.
@@ -78,7 +76,6 @@ class ListBox : public QTableView {
 
   // Sorts by `column` in that column's direction, as a press of its header from code.
   void pressHeader(int column);
-  void sortRows();
 
   // Lets the arrow keys move the selection after the key handler (on by default).
   void setArrowKeysMoveSelection(bool on) { arrowKeysMove_ = on; }

@@ -20,8 +20,6 @@ Menu::~Menu() = default;
 
 QString Menu::toQtShortcut(const QString& shortcut) {
   QStringList parts = shortcut.split(u'+');
-  // "Cmd+," keeps its comma key.
-  if (shortcut.endsWith(QStringLiteral("++"))) parts = shortcut.chopped(2).split(u'+') << QStringLiteral("+");
   for (QString& p : parts) {
     if (p == QStringLiteral("Cmd")) p = QStringLiteral("Ctrl");
     else if (p == QStringLiteral("Option")) p = QStringLiteral("Alt");
@@ -102,24 +100,13 @@ void Menu::build() {
   add("HelpUpdates", "Check For Updates", "", true, Kind::AppleMenuItem);
 
   // The Edit commands without handlers act on the focused text field.
-  for (const Item& i : items_) {
-    if (i.name == QStringLiteral("EditCut") || i.name == QStringLiteral("EditCopy") ||
-        i.name == QStringLiteral("EditPaste") || i.name == QStringLiteral("EditSelectAll") ||
-        i.name == QStringLiteral("EditClear")) {
-      const QString name = i.name;
-      connect(i.action, &QAction::triggered, this, [name] {
-        QWidget* focus = QApplication::focusWidget();
-        const char* slot = name == QStringLiteral("EditCut")        ? "cut"
-                           : name == QStringLiteral("EditCopy")     ? "copy"
-                           : name == QStringLiteral("EditPaste")    ? "paste"
-                           : name == QStringLiteral("EditSelectAll") ? "selectAll"
-                                                                     : "clear";
-        if (focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
-                      qobject_cast<QTextEdit*>(focus)))
-          QMetaObject::invokeMethod(focus, slot);
-      });
-    }
-  }
+  static const std::pair<const char*, const char*> textCommands[] = {
+      {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}, {"EditSelectAll", "selectAll"},
+      {"EditClear", "clear"}};
+  for (const auto& [name, slot] : textCommands)
+    connect(item(QString::fromLatin1(name)), &QAction::triggered, this, [slot = slot] {
+      if (QWidget* field = focusedTextField()) QMetaObject::invokeMethod(field, slot);
+    });
   updateEnabling();
 }
 
@@ -156,10 +143,11 @@ QWidget* Menu::frontWindow() const {
   return nullptr;
 }
 
-bool Menu::isTextEditing() const {
+QWidget* Menu::focusedTextField() {
   QWidget* focus = QApplication::focusWidget();
-  return focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
-                   qobject_cast<QTextEdit*>(focus));
+  const bool text = focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
+                              qobject_cast<QTextEdit*>(focus));
+  return text ? focus : nullptr;
 }
 
 void Menu::updateEnabling() {
@@ -176,7 +164,7 @@ void Menu::updateEnabling() {
     if (!i.autoEnable || !i.action || i.text == QStringLiteral("-")) continue;
     if ((handlers && handlers->binds(i.name)) || application_.binds(i.name)) i.action->setEnabled(true);
   }
-  const bool editing = isTextEditing();
+  const bool editing = focusedTextField() != nullptr;
   for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditClear"})
     if (QAction* a = item(QString::fromLatin1(name))) a->setEnabled(editing);
 }

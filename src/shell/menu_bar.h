@@ -75,7 +75,7 @@ class Menu : public QObject {
   void build();
   void addMenu(const QString& name, const QString& title);
   void add(const char* name, const char* text, const char* shortcut, bool autoEnable, Kind kind = Kind::MenuItem);
-  bool isTextEditing() const;
+  static QWidget* focusedTextField();
 
   std::vector<Item> items_;
   std::vector<std::unique_ptr<QMenu>> menus_;
