@@ -1,5 +1,6 @@
 #include "course_editor/course_editor_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -9,7 +10,7 @@
 #include <QRegularExpressionValidator>
 
 #include "course_editor/course_totals.h"
-#include "course_editor/dialog_fonts.h"
+#include "platform/fonts.h"
 #include "platform/interaction.h"
 #include "shell/hole_label.h"
 #include "shell/main_window.h"
@@ -113,7 +114,7 @@ wCourseEdit::wCourseEdit(QWidget* parent)
   setWindowTitle(kNewTitle);
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(620, 498);
-  setFont(smallSystemFont());
+  setFont(platform::smallSystemFont());
   CreateControls();
 }
 
@@ -134,13 +135,13 @@ void wCourseEdit::CreateControls() {
   makeSeparator(this, "Separator1", QRect(0, 457, 620, 4));
   PushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
   PushButton2->setObjectName(QStringLiteral("PushButton2"));
-  PushButton2->setFont(systemFont());
+  PushButton2->setFont(QApplication::font());
   PushButton2->setGeometry(232, 468, 69, 20);
   PushButton2->setAutoDefault(false);
   connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
   PushButton1 = new QPushButton(QStringLiteral("Okay"), this);
   PushButton1->setObjectName(QStringLiteral("PushButton1"));
-  PushButton1->setFont(systemFont());
+  PushButton1->setFont(QApplication::font());
   PushButton1->setGeometry(320, 468, 69, 20);
   PushButton1->setDefault(true);
   connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
@@ -202,8 +203,8 @@ void wCourseEdit::createHoleGrid() {
     const int ratingLeft = front ? 248 : 553;
     const int top = 206 + 22 * k;
     const QByteArray labelName = front ? QByteArray("t") + QByteArray::number(11 + h) : QByteArray(kBackNineLabelNames[k]);
-    holeLabel[h] = makeLabel(this, labelName.constData(), shell::holeLabel(h), QRect(labelLeft, 209 + 22 * k, 40, 16),
-                             Qt::AlignLeft);
+    makeLabel(this, labelName.constData(), shell::holeLabel(h), QRect(labelLeft, 209 + 22 * k, 40, 16),
+              Qt::AlignLeft);
     const QString n = QString::number(h);
     name[h] = makeField(this, QStringLiteral("name") + n, QRect(nameLeft, nameTop, 96, 22), Qt::AlignHCenter);
     par[h] = makeField(this, QStringLiteral("par") + n, QRect(parLeft, top, 40, 22), Qt::AlignHCenter);
@@ -262,7 +263,6 @@ bool wCourseEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void wCourseEdit::loadCourse(const platform::CellTable& courses, int row) {
   const CourseForm stored = courseFormOfRow(courses, row);
-  // The stored indexes are shown as they are; only later changes are checked.
   loading_ = true;
   setWindowTitle(kEditTitle);
   pEditedRow = row;
@@ -284,7 +284,6 @@ void wCourseEdit::loadCourse(const platform::CellTable& courses, int row) {
   coursenametext->setFocus(Qt::OtherFocusReason);
   coursenametext->setCursorPosition(int(coursenametext->text().size()));
   loading_ = false;
-  FinishedLoading = true;
 }
 
 scoring::HoleTexts wCourseEdit::texts(const std::array<QLineEdit*, 19>& fields) const {

@@ -9,7 +9,6 @@
 #include "course_editor/course_okay.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -29,7 +28,6 @@ class wCourseEdit : public QDialog {
   QString courseediting;
   // The row of the course list the window was filled from.
   int pEditedRow = -1;
-  bool FinishedLoading = false;
 
   // Upper block.
   QLineEdit* coursenametext = nullptr;
@@ -45,7 +43,6 @@ class wCourseEdit : public QDialog {
   std::array<QLineEdit*, 19> par{};
   std::array<QLineEdit*, 19> length{};
   std::array<QLineEdit*, 19> rating{};
-  std::array<QLabel*, 19> holeLabel{};
   // Totals.
   QLineEdit* parout = nullptr;
   QLineEdit* lengthout = nullptr;
@@ -99,6 +96,8 @@ class wCourseEdit : public QDialog {
 
   static QPointer<wCourseEdit>& current();
 
+  // While the opener fills the window: the stored stroke indexes are shown
+  // unchecked.
   bool loading_ = false;
 };
 

@@ -8,7 +8,7 @@ namespace course_editor {
 
 QString holeSumText(const scoring::HoleTexts& texts, int first, int last) {
   double sum = 0;
-  for (int h = first; h <= last; ++h) sum += scoring::cellValue(texts[h - 1]);
+  for (int h = first; h <= last; ++h) sum += shell::cellValue(texts[h - 1]);
   return shell::realNumberText(sum);
 }
 
@@ -17,12 +17,12 @@ QString inSumText(const scoring::HoleTexts& texts, bool nineHole) {
 }
 
 QString totalSumText(const QString& outText, const QString& inText) {
-  return shell::realNumberText(scoring::cellValue(inText) + scoring::cellValue(outText));
+  return shell::realNumberText(shell::cellValue(inText) + shell::cellValue(outText));
 }
 
 bool strokeIndexAccepted(const QString& text, int holes) {
   if (text.isEmpty()) return true;
-  const double value = scoring::cellValue(text);
+  const double value = shell::cellValue(text);
   return value >= 1 && value <= scoring::clampHoles(holes) && value == std::trunc(value);
 }
 

@@ -1,12 +1,13 @@
 #include "course_editor/delete_confirmations.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
-#include "course_editor/dialog_fonts.h"
 #include "course_editor/record_deletion.h"
+#include "platform/fonts.h"
 #include "shell/main_window.h"
 
 namespace course_editor {
@@ -26,9 +27,9 @@ class NoteIconCanvas : public QWidget {
   }
 };
 
-QWidget* mainWindowOrNothing() { return shell::mainwin::exists() ? &shell::mainwin::instance() : nullptr; }
-
 }  // namespace
+
+QWidget* confirmationParent() { return shell::mainwin::exists() ? &shell::mainwin::instance() : nullptr; }
 
 DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void()> yes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), yes_(std::move(yes)) {
@@ -44,7 +45,7 @@ DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void(
   s1 = new QLabel(layout.question, this);
   s1->setObjectName(QStringLiteral("s1"));
   s1->setGeometry(48, 8, 152, layout.questionHeight);
-  s1->setFont(smallSystemFont());
+  s1->setFont(platform::smallSystemFont());
   s1->setWordWrap(true);
   s1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette palette = s1->palette();
@@ -54,14 +55,14 @@ DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void(
   p1 = new QPushButton(QStringLiteral("No"), this);
   p1->setObjectName(QStringLiteral("p1"));
   p1->setGeometry(37, layout.buttonTop, 69, 20);
-  p1->setFont(systemFont());
+  p1->setFont(QApplication::font());
   p1->setAutoDefault(false);
   connect(p1, &QPushButton::clicked, this, [this] { p1_Action(); });
 
   p2 = new QPushButton(QStringLiteral("Yes"), this);
   p2->setObjectName(QStringLiteral("p2"));
   p2->setGeometry(114, layout.buttonTop, 69, 20);
-  p2->setFont(systemFont());
+  p2->setFont(QApplication::font());
   p2->setDefault(true);
   connect(p2, &QPushButton::clicked, this, [this] { p2_Action(); });
   p2->setFocus(Qt::OtherFocusReason);
@@ -74,59 +75,20 @@ void DeleteConfirmation::p2_Action() {
   accept();
 }
 
-// ---- the scorecard question ------------------------------------------------------
-
-QPointer<deleteroundwin>& deleteroundwin::current() {
-  static QPointer<deleteroundwin> window;
-  return window;
-}
-
-deleteroundwin& deleteroundwin::instance() {
-  if (!current()) current() = new deleteroundwin(mainWindowOrNothing());
-  return *current();
-}
-
-bool deleteroundwin::exists() { return !current().isNull(); }
-
 deleteroundwin::deleteroundwin(QWidget* parent)
-    : DeleteConfirmation(
+    : SingleDeleteConfirmation(
           {QStringLiteral("Delete Scorecard?"),
            QStringLiteral("Are you sure you want to permanently delete the selected scorecard?"), 64, 84},
           [] { mDeleteRound(shell::mainwin::instance()); }, parent) {
   setObjectName(QStringLiteral("deleteroundwin"));
 }
 
-void deleteroundwin::done(int result) {
-  QDialog::done(result);
-  if (current() == this) current() = nullptr;
-  deleteLater();
-}
-
-// ---- the course question ----------------------------------------------------------
-
-QPointer<deletecoursewin>& deletecoursewin::current() {
-  static QPointer<deletecoursewin> window;
-  return window;
-}
-
-deletecoursewin& deletecoursewin::instance() {
-  if (!current()) current() = new deletecoursewin(mainWindowOrNothing());
-  return *current();
-}
-
-bool deletecoursewin::exists() { return !current().isNull(); }
-
 deletecoursewin::deletecoursewin(QWidget* parent)
-    : DeleteConfirmation({QStringLiteral("Delete Course?"),
-                          QStringLiteral("Are you sure you want to permanently delete the selected course?"), 60, 80},
-                         [] { mDeleteCourse(shell::mainwin::instance()); }, parent) {
+    : SingleDeleteConfirmation({QStringLiteral("Delete Course?"),
+                                QStringLiteral("Are you sure you want to permanently delete the selected course?"), 60,
+                                80},
+                               [] { mDeleteCourse(shell::mainwin::instance()); }, parent) {
   setObjectName(QStringLiteral("deletecoursewin"));
-}
-
-void deletecoursewin::done(int result) {
-  QDialog::done(result);
-  if (current() == this) current() = nullptr;
-  deleteLater();
 }
 
 }  // namespace course_editor

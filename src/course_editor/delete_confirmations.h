@@ -34,28 +34,45 @@ class DeleteConfirmation : public QDialog {
   std::function<void()> yes_;
 };
 
-class deleteroundwin : public DeleteConfirmation {
-  Q_OBJECT
+// The window the confirmations open over: the main window, when there is one.
+QWidget* confirmationParent();
+
+// One dialog of each kind at a time: created on first use, forgotten when it
+// closes, so that the next use creates it afresh.
+template <class Kind>
+class SingleDeleteConfirmation : public DeleteConfirmation {
  public:
-  static deleteroundwin& instance();
-  static bool exists();
-  void done(int result) override;
+  static Kind& instance() {
+    if (!current()) current() = new Kind(confirmationParent());
+    return *current();
+  }
+  static bool exists() { return !current().isNull(); }
+  void done(int result) override {
+    QDialog::done(result);
+    if (current() == static_cast<Kind*>(this)) current() = nullptr;
+    deleteLater();
+  }
+
+ protected:
+  using DeleteConfirmation::DeleteConfirmation;
 
  private:
-  explicit deleteroundwin(QWidget* parent);
-  static QPointer<deleteroundwin>& current();
+  static QPointer<Kind>& current() {
+    static QPointer<Kind> window;
+    return window;
+  }
 };
 
-class deletecoursewin : public DeleteConfirmation {
+class deleteroundwin : public SingleDeleteConfirmation<deleteroundwin> {
   Q_OBJECT
- public:
-  static deletecoursewin& instance();
-  static bool exists();
-  void done(int result) override;
+  friend class SingleDeleteConfirmation<deleteroundwin>;
+  explicit deleteroundwin(QWidget* parent);
+};
 
- private:
+class deletecoursewin : public SingleDeleteConfirmation<deletecoursewin> {
+  Q_OBJECT
+  friend class SingleDeleteConfirmation<deletecoursewin>;
   explicit deletecoursewin(QWidget* parent);
-  static QPointer<deletecoursewin>& current();
 };
 
 }  // namespace course_editor

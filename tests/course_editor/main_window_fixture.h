@@ -13,7 +13,6 @@
 #include "course_editor/course_editor_services.h"
 #include "course_editor/course_editor_window.h"
 #include "course_editor/delete_confirmations.h"
-#include "platform/resources_folder.h"
 #include "shell/main_window.h"
 #include "store/records.h"
 #include "support/main_window_run.h"
