@@ -6,10 +6,10 @@
 
 #include "platform/interaction.h"
 #include "platform/printing.h"
-#include "scorecard_editor/scorecard_totals.h"
 #include "scorecard_editor/scoring_rules.h"
 #include "shell/hole_label.h"
 #include "shell/main_window.h"
+#include "shell/number_text.h"
 #include "store/records.h"
 
 namespace shell {
@@ -17,7 +17,6 @@ namespace {
 
 namespace sc = records::scorecard;
 namespace cc = records::course;
-using scoring::numberText;
 
 constexpr int kStablefordShift = 100;
 // Close to the small user-interface font the printout was laid out for: its
@@ -64,7 +63,7 @@ class Sheet {
   void text(int x, int y, const QString& value) {
     if (!value.isEmpty()) texts_.push_back({x, y, value});
   }
-  void number(int x, int y, double value) { text(x, y, numberText(value)); }
+  void number(int x, int y, double value) { text(x, y, realNumberText(value)); }
   std::vector<PrintoutText> take() { return std::move(texts_); }
 
  private:
@@ -156,7 +155,7 @@ std::vector<PrintoutText> scorecardPrintoutTexts(const QStringList& round, const
   s.text(460 + o, kTotalY, round.value(sc::CommentsTotal));
 
   const QString handicapText = round.value(sc::Handicap);
-  const double handicap = scoring::cellValue(handicapText);
+  const double handicap = cellValue(handicapText);
   s.text(260, kHandicapY, handicapText);
   s.number(260, kNetY, strokeSums.total - handicap);
 
@@ -214,7 +213,7 @@ QImage scorecardPrintoutPicture(const QStringList& round, const std::optional<QS
 
 void mPrintscorecard(mainwin& window) {
   const int storeRow = window.storeRowOfVisibleRow(window.pCurrentlySelectedRow);
-  if (window.visibleRounds.rowCount() == 0 || storeRow < 0) {
+  if (storeRow < 0) {
     platform::beep();
     platform::showMessage(QStringLiteral("No scorecards are available for printing."));
     return;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>

@@ -2,21 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 
-#include "platform/printing.h"
-#include "platform/resources_folder.h"
 #include "shell/application.h"
 #include "shell/hole_label.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "store/records.h"
+#include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
@@ -286,24 +283,12 @@ TEST(ScorecardPrintout, PictureHasTheTextsWhereTheyAreDrawn) {
 class ScorecardPrintingWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
     shell::installApplicationHandlers();
     shell::registerScorecardPrinting();
   }
-  void TearDown() override {
-    if (shell::mainwin::exists()) {
-      shell::mainwin::instance().close();
-      shell::mainwin::destroyInstance();
-    }
-  }
+  void TearDown() override { testsupport::endMainWindow(); }
   // First run: the example course and scorecard.
-  shell::mainwin& start() {
-    shell::mainwin& w = shell::mainwin::instance();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    return w;
-  }
+  shell::mainwin& start() { return testsupport::startMainWindow(); }
   QString pdf() const { return dir.filePath(QStringLiteral("scorecard.pdf")); }
 
   testsupport::TempPreferences prefsFolder;
@@ -384,8 +369,7 @@ TEST_F(ScorecardPrintingWindow, ADamagedPageSetupStillPrintsAndSurvivesARestart)
   shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
   EXPECT_TRUE(QFile::exists(pdf()));
 
-  w.close();
-  shell::mainwin::destroyInstance();
+  testsupport::endMainWindow();
   EXPECT_EQ(start().prefs.pPageS, damaged);
 }
 
