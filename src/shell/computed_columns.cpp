@@ -1,6 +1,7 @@
 #include "shell/computed_columns.h"
 
 #include "shell/number_text.h"
+#include "shell/scorecard_list.h"
 #include "store/records.h"
 
 namespace shell {
@@ -41,8 +42,8 @@ void fillComputedColumns(platform::CellTable& visible, const platform::CellTable
   const QString stablefordMark = QStringLiteral("S");
 
   for (int i = 0; i < visible.rowCount(); ++i) {
-    const int r = cellWholeNumber(visible.cell(i, listcell::StoreRow));
-    if (!scorecards.isValidRow(r)) continue;
+    const int r = storeRowOf(visible, i, scorecards);
+    if (r < 0) continue;
 
     double outSum = 0.0;
     double inSum = 0.0;

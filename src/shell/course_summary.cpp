@@ -4,6 +4,7 @@
 
 #include "shell/computed_columns.h"
 #include "shell/number_text.h"
+#include "shell/scorecard_list.h"
 #include "store/records.h"
 
 namespace shell {
@@ -33,8 +34,8 @@ CourseFigures courseFigures(const platform::CellTable& visible, const platform::
   double scoreSum = 0.0;
   double netSum = 0.0;
   for (int i = 0; i < visible.rowCount(); ++i) {
-    const int r = cellWholeNumber(visible.cell(i, listcell::StoreRow));
-    if (!scorecards.isValidRow(r)) continue;
+    const int r = storeRowOf(visible, i, scorecards);
+    if (r < 0) continue;
     if (!countPartRounds &&
         scorecards.cell(r, records::scorecard::PartRound).compare(QLatin1String("partround"), Qt::CaseInsensitive) == 0)
       continue;

@@ -2,6 +2,7 @@
 
 #include "shell/computed_columns.h"
 #include "shell/number_text.h"
+#include "shell/scorecard_list.h"
 #include "store/records.h"
 
 namespace shell {
@@ -38,8 +39,7 @@ RoundSummaryColouring roundSummaryColouring(const platform::CellTable& grid, con
   c.par[19] = wholeNumber(inPar);
   c.par[20] = wholeNumber(double(c.par[18]) + c.par[19]);
 
-  const int r = cellWholeNumber(visible.cell(selectedRow, listcell::StoreRow));
-  if (scorecards.isValidRow(r)) {
+  if (const int r = storeRowOf(visible, selectedRow, scorecards); r >= 0) {
     c.hasHandicap = true;
     c.handicap = cellWholeNumber(scorecards.cell(r, records::scorecard::Handicap));
   }

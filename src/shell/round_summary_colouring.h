@@ -12,7 +12,7 @@ inline const QColor kUnderPar(180, 255, 180);
 inline const QColor kOverPar(255, 180, 180);
 inline const QColor kAtPar(255, 255, 255);
 
-// What the grid's painting works out once per paint: whether a round is
+// What the painting of a cell works out from the lists: whether a round is
 // shown with a course found by name (the first match, ignoring case), that
 // course's pars (holes 1-18, Out, In, total) and the round's whole-number
 // handicap.

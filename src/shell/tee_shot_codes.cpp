@@ -1,6 +1,7 @@
 #include "shell/tee_shot_codes.h"
 
 #include "platform/cell_table.h"
+#include "store/records.h"
 
 namespace app {
 namespace {
@@ -30,9 +31,6 @@ const TeeShotEntry* entryAt(int position) {
     if (e.position == position) return &e;
   return nullptr;
 }
-
-constexpr int kFirstTeeShotCell = 80;
-constexpr int kHoles = 18;
 
 }  // namespace
 
@@ -69,8 +67,8 @@ QString currentTeeShotCode(const QString& code) {
 
 void mUpdateTeeShotInformation(platform::CellTable& scorecards) {
   for (int row = 0; row < scorecards.rowCount(); ++row) {
-    for (int hole = 1; hole <= kHoles; ++hole) {
-      const int column = kFirstTeeShotCell - 1 + hole;
+    for (int hole = 1; hole <= records::kHoles; ++hole) {
+      const int column = records::scorecard::fairway(hole);
       const QString code = scorecards.cell(row, column);
       const QString current = currentTeeShotCode(code);
       if (current != code) scorecards.setCell(row, column, current);
