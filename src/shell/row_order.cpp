@@ -9,12 +9,6 @@
 
 namespace shell {
 
-namespace {
-qint64 storedKey(const platform::CellTable& visible, int row) {
-  return visible.cell(row, listcell::DateSortKey).toLongLong();
-}
-}  // namespace
-
 void writeDateSortKeys(platform::CellTable& visible, const QDateTime& now) {
   // Many rounds share a date text; each text is read once.
   QHash<QString, qint64> keys;
@@ -39,24 +33,26 @@ bool isNumberColumn(int column, const Positions& positions) {
   return column == listcell::Total;
 }
 
-bool compareRows(const platform::CellTable& visible, const Positions& positions, int a, int b, int column,
-                 int& result) {
+// The number a row sorts by on the column: the date key in cell 100 for the
+// Date column, the value for a number column (empty cells before every
+// number); false for a column in text order.
+bool sortKeyOf(const platform::CellTable& visible, const Positions& positions, int row, int column, double& key) {
   if (column == listcell::Date) {
-    const qint64 k1 = storedKey(visible, a);
-    const qint64 k2 = storedKey(visible, b);
-    result = k1 > k2 ? 1 : (k1 < k2 ? -1 : 0);
+    key = double(visible.cell(row, listcell::DateSortKey).toLongLong());
     return true;
   }
   if (!isNumberColumn(column, positions)) return false;
-  const QString t1 = visible.cell(a, column);
-  const QString t2 = visible.cell(b, column);
-  if (t1.isEmpty() || t2.isEmpty()) {
-    result = int(!t1.isEmpty()) - int(!t2.isEmpty());
-    return true;
-  }
-  const double v1 = cellValue(t1);
-  const double v2 = cellValue(t2);
-  result = v1 > v2 ? 1 : (v1 < v2 ? -1 : 0);
+  const QString text = visible.cell(row, column);
+  key = text.isEmpty() ? -std::numeric_limits<double>::infinity() : cellValue(text);
+  return true;
+}
+
+bool compareRows(const platform::CellTable& visible, const Positions& positions, int a, int b, int column,
+                 int& result) {
+  double k1 = 0;
+  double k2 = 0;
+  if (!sortKeyOf(visible, positions, a, column, k1) || !sortKeyOf(visible, positions, b, column, k2)) return false;
+  result = k1 > k2 ? 1 : (k1 < k2 ? -1 : 0);
   return true;
 }
 }  // namespace
@@ -73,19 +69,13 @@ bool compareScorecardRows(const platform::CellTable& visible, const prefsfile::P
 void sortScorecardList(platform::CellTable& visible, const prefsfile::PreferenceSet& settings,
                        const QDateTime& now) {
   const platform::CellTable* table = &visible;
-  visible.setRowComparator([table, positions = columnPositions(settings)](int a, int b, int column, int& result) {
+  const Positions positions = columnPositions(settings);
+  visible.setRowComparator([table, positions](int a, int b, int column, int& result) {
     return compareRows(*table, positions, a, b, column, result);
   });
-  // The same order as the comparison, with each row's number read once.
-  visible.setSortKey([table, positions = columnPositions(settings)](int row, int column, double& key) {
-    if (column == listcell::Date) {
-      key = double(storedKey(*table, row));
-      return true;
-    }
-    if (!isNumberColumn(column, positions)) return false;
-    const QString text = table->cell(row, column);
-    key = text.isEmpty() ? -std::numeric_limits<double>::infinity() : cellValue(text);
-    return true;
+  // The sort itself reads each row's number once.
+  visible.setSortKey([table, positions](int row, int column, double& key) {
+    return sortKeyOf(*table, positions, row, column, key);
   });
   if (visible.sortedColumn() == listcell::Date) writeDateSortKeys(visible, now);
   visible.sort();
