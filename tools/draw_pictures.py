@@ -46,11 +46,11 @@ def polyline(points):
     return "polyline " + " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
 
 
-def render(name, size, ops, background="white", scale=4, post=(), prefix=""):
+def render(name, size, ops, background="white", scale=4, post=()):
     big = size * scale
     run(["-size", f"{big}x{big}", f"xc:{background}"] + ops
         + ["-filter", "Box", "-resize", f"{size}x{size}", "-depth", 8, "-strip"] + list(post)
-        + [prefix + os.path.join(OUT, name)])
+        + [os.path.join(OUT, name)])
 
 
 # ---- 25 x 25 button icons on white (design grid 100 x 100) ----

@@ -137,8 +137,6 @@ struct LocaleDates {
   QStringList dayNames;
 };
 
-Form abbreviatedForm(const QLocale& locale);
-
 const LocaleDates& localeDates(const QLocale& locale) {
   static LocaleDates cache;
   static bool filled = false;
@@ -295,10 +293,8 @@ QString sqlDateText(const QDate& date) {
   return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
 }
 
-QString abbreviatedDateFormat() { return formatOf(abbreviatedForm(dateLocale())); }
+QString abbreviatedDateFormat() { return formatOf(localeDates(dateLocale()).abbreviatedForm); }
 
-QString todayShortDate() { return shortDateText(QDate::currentDate()); }
-QString todayAbbreviatedDate() { return abbreviatedDateText(QDate::currentDate()); }
 QString todaySqlDate() { return sqlDateText(QDate::currentDate()); }
 
 QString dateTextInStyle(const QString& style, const QDate& date) {

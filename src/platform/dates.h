@@ -32,8 +32,6 @@ QString sqlDateText(const QDate& date);
 // The QLocale format of the abbreviated form.
 QString abbreviatedDateFormat();
 
-QString todayShortDate();
-QString todayAbbreviatedDate();
 QString todaySqlDate();
 
 // A date text by date style, compared ignoring case: "none" gives the empty

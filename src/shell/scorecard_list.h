@@ -13,7 +13,6 @@ inline constexpr int kAllRounds = -1;
 
 // Headings of the first five columns when the list is created.
 QStringList initialScorecardListHeadings();  // "Player", "Date", "Course", "Total", "Net"
-inline constexpr char kInitialColumnWidths[] = "25%,25%,25%,12%,13%";
 
 // Store rows the filter lists, in store order: every row for kAllRounds, else
 // the rows whose course text equals that course's name ignoring case. A
