@@ -4,13 +4,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 
+#include "platform/fonts.h"
 #include "platform/list_box.h"
 #include "scorecard_editor/bevel_button.h"
 #include "shell/main_window.h"
@@ -43,9 +42,7 @@ wScorecardEdit::wScorecardEdit(shell::mainwin& main) : QDialog(&main), main_(&ma
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(QString());
   setSizeGripEnabled(false);
-  QFont small = font();
-  small.setPixelSize(11);
-  setFont(small);
+  setFont(platform::smallSystemFont());
   setFixedSize(kWidth, kHeight18);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -158,22 +155,23 @@ void wScorecardEdit::reject() { bCancelButton_Action(); }
 
 void wScorecardEdit::closeEditor() {
   if (closed_) return;
-  closed_ = true;
-  mCloseCommentsWindow();
-  if (theEditor == this) theEditor = nullptr;
+  endInstance();
   done(QDialog::Rejected);
   returnToMainWindow();
 }
 
 void wScorecardEdit::closeEvent(QCloseEvent* event) {
   // Closed by the system rather than a button: as "Cancel".
-  if (!closed_) {
-    closed_ = true;
-    mCloseCommentsWindow();
-    if (theEditor == this) theEditor = nullptr;
-  }
+  if (!closed_) endInstance();
   QDialog::closeEvent(event);
   returnToMainWindow();
+}
+
+// The open comment goes into its property, and the next opening builds a new editor.
+void wScorecardEdit::endInstance() {
+  closed_ = true;
+  mCloseCommentsWindow();
+  if (theEditor == this) theEditor = nullptr;
 }
 
 // Without a window manager nothing hands the keyboard back to the window below.

@@ -220,6 +220,7 @@ class wScorecardEdit : public QDialog {
   void restFocusAfterComment();
   void fillFrom(const ScorecardForm& form);
   void closeEditor();
+  void endInstance();
   static void returnToMainWindow();
 
   shell::mainwin* main_;

@@ -1,5 +1,6 @@
 // The editor's controls: names, containers, places, texts, help tags and
 // colours, built once per window in the eighteen-hole arrangement.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -315,10 +316,9 @@ void wScorecardEdit::createWindowControls() {
   bOkay->setAutoDefault(false);
   bOkay->setDefault(true);
   connect(bOkay, &QPushButton::clicked, this, [this] { bOkay_Action(); });
-  QFont buttonFont = bOkay->font();
-  buttonFont.setPixelSize(13);
-  bOkay->setFont(buttonFont);
-  bCancelButton->setFont(buttonFont);
+  // The push buttons use the system font, the rest the small one.
+  bOkay->setFont(QApplication::font());
+  bCancelButton->setFont(QApplication::font());
 
   // Stableford columns, built beyond the right edge.
   tStablefordHeader = makeLabel(this, o, "tStablefordHeader", QStringLiteral("Stableford"), QRect(662, 103, 82, 20),

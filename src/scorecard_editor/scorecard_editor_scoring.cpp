@@ -34,8 +34,8 @@ void showSums(const scoring::NineSums& sums, QLineEdit* out, QLineEdit* in, QLin
 
 void wScorecardEdit::recalculate() {
   const scoring::HoleTexts strokes = textsOf(score);
-  const scoring::StrokeTotals t =
-      scoring::strokeTotals(strokes, textsOf(par), handicaptext->text(), pNumberofHoles);
+  const scoring::HoleTexts pars = textsOf(par);
+  const scoring::StrokeTotals t = scoring::strokeTotals(strokes, pars, handicaptext->text(), pNumberofHoles);
   for (int h = 1; h <= kHoles; ++h) overunder[h]->setText(t.overUnder[h - 1]);
   showTotals(t.strokes, scoretotalout, scoretotalin, scoretotal);
   showTotals(t.overUnderSums, overundertotalout, overundertotalin, overundertotal);
@@ -48,7 +48,7 @@ void wScorecardEdit::recalculate() {
   if (!cStableford->isChecked()) return;
   const int holes = pNumberofHoles;
   const scoring::StablefordCard card =
-      scoring::stablefordCard(scoring::cellValues(textsOf(par)), scoring::cellValues(textsOf(strokeindex)),
+      scoring::stablefordCard(scoring::cellValues(pars), scoring::cellValues(textsOf(strokeindex)),
                               scoring::cellValues(strokes), scoring::handicapValue(handicaptext->text()), holes);
   for (int h = 1; h <= holes; ++h) {
     adjustedpar[h]->setText(scoring::numberText(card.adjustedPar[h - 1]));

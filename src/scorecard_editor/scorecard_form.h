@@ -5,10 +5,12 @@
 #include <QStringList>
 #include <array>
 
+#include "store/records.h"
+
 namespace scorecardeditor {
 
-inline constexpr int kHoles = 18;
-inline constexpr int kWeatherFlags = 8;  // Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog
+using records::kHoles;
+inline constexpr int kWeatherFlags = records::scorecard::WeatherCount;  // Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog
 
 struct HoleForm {
   QString strokes;

@@ -4,7 +4,6 @@
 namespace scorecardeditor {
 
 void LoadCurrentlySelectedRound(shell::mainwin& main) {
-  if (!main.visibleRounds.isValidRow(main.pCurrentlySelectedRow)) return;
   const int storeRow = main.storeRowOfVisibleRow(main.pCurrentlySelectedRow);
   if (storeRow < 0) return;
   wScorecardEdit::instance(main).load(storeRow);

@@ -1,13 +1,10 @@
 #include "scorecard_editor/scorecard_totals.h"
 
-#include <cmath>
+#include "shell/number_text.h"
 
 namespace scoring {
 
-QString numberText(double value) {
-  if (value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(qint64(value));
-  return QString::number(value, 'g', 15);
-}
+QString numberText(double value) { return shell::realNumberText(value); }
 
 QString countText(double value) {
   const QString text = numberText(value);
