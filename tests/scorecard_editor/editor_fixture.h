@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/resources_folder.h"
 #include "scorecard_editor/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/main_window.h"
@@ -60,10 +59,7 @@ inline TestCourse nineHoles(const QString& name) {
 
 class EditorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
-    scorecardeditor::registerScorecardEditor();
-  }
+  void SetUp() override { scorecardeditor::registerScorecardEditor(); }
 
   void TearDown() override {
     if (wScorecardEdit* editor = wScorecardEdit::openEditor()) editor->bCancelButton_Action();
@@ -72,8 +68,7 @@ class EditorTest : public ::testing::Test {
 
   // A main window without the example data of a first run.
   mainwin& start() {
-    mainwin& w = mainwin::instance();
-    w.show();
+    mainwin& w = testsupport::startMainWindow();
     w.courses.removeAllRows();
     w.scorecards.removeAllRows();
     w.pCurrentlySelectedCourse = -1;

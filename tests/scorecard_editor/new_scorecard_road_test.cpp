@@ -49,10 +49,8 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
   EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("81"));
   const QStringList stored = storedCells(w, 0);
 
-  w.close();
-  mainwin::destroyInstance();
-  mainwin& again = mainwin::instance();
-  again.show();
+  testsupport::endMainWindow();
+  mainwin& again = testsupport::startMainWindow();
   ASSERT_EQ(again.scorecards.rowCount(), 1);
   EXPECT_EQ(storedCells(again, 0), stored);
   EXPECT_EQ(again.scorecards.cell(0, sc::score(18)), QStringLiteral("5"));
