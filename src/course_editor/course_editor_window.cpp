@@ -123,8 +123,7 @@ void wCourseEdit::done(int result) {
   // Closed for good: the next use builds a new window.
   if (current() == this) current() = nullptr;
   deleteLater();
-  // Without a window manager nothing hands the keyboard back to the window below.
-  if (shell::mainwin::exists() && shell::mainwin::instance().isVisible()) shell::mainwin::instance().activateWindow();
+  shell::mainwin::takeBackKeyboard();
 }
 
 void wCourseEdit::CreateControls() {

@@ -157,14 +157,14 @@ void wScorecardEdit::closeEditor() {
   if (closed_) return;
   endInstance();
   done(QDialog::Rejected);
-  returnToMainWindow();
+  shell::mainwin::takeBackKeyboard();
 }
 
 void wScorecardEdit::closeEvent(QCloseEvent* event) {
   // Closed by the system rather than a button: as "Cancel".
   if (!closed_) endInstance();
   QDialog::closeEvent(event);
-  returnToMainWindow();
+  shell::mainwin::takeBackKeyboard();
 }
 
 // The open comment goes into its property, and the next opening builds a new editor.
@@ -172,11 +172,6 @@ void wScorecardEdit::endInstance() {
   closed_ = true;
   mCloseCommentsWindow();
   if (theEditor == this) theEditor = nullptr;
-}
-
-// Without a window manager nothing hands the keyboard back to the window below.
-void wScorecardEdit::returnToMainWindow() {
-  if (shell::mainwin::exists() && shell::mainwin::instance().isVisible()) shell::mainwin::instance().activateWindow();
 }
 
 bool wScorecardEdit::Event_KeyDown(const QString& key) {

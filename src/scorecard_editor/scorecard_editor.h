@@ -221,7 +221,6 @@ class wScorecardEdit : public QDialog {
   void fillFrom(const ScorecardForm& form);
   void closeEditor();
   void endInstance();
-  static void returnToMainWindow();
 
   shell::mainwin* main_;
   int storeRow_ = -1;

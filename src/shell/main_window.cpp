@@ -49,6 +49,10 @@ bool mainwin::exists() { return theInstance() != nullptr; }
 
 void mainwin::destroyInstance() { theInstance().reset(); }
 
+void mainwin::takeBackKeyboard() {
+  if (exists() && instance().isVisible()) instance().activateWindow();
+}
+
 mainwin::mainwin() {
   setWindowTitle(QStringLiteral("Teebrook"));
   setAttribute(Qt::WA_QuitOnClose, true);

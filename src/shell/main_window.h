@@ -29,6 +29,9 @@ class mainwin : public QMainWindow {
   static bool exists();
   // Drops the instance after its close (tests start a new run with it).
   static void destroyInstance();
+  // After a dialog in front of it closes: without a window manager nothing
+  // hands the keyboard back to the window below.
+  static void takeBackKeyboard();
   ~mainwin() override;
 
   // Store lists: every course and scorecard of the run.
