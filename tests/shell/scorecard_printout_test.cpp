@@ -324,8 +324,9 @@ TEST_F(ScorecardPrintingWindow, PrintsTheSelectedScorecardToAReadablePage) {
   const QImage page(prefix + QStringLiteral(".png"));
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(darkPixels(page, page.rect()), 2000);
-  const QString screens = QStringLiteral("/work/notes/screens");
-  if (QDir(screens).exists()) {
+  // Kept for looking at when TEEBROOK_SCREENSHOT_DIR names a folder.
+  const QString screens = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
+  if (!screens.isEmpty() && QDir(screens).exists()) {
     QFile::remove(screens + QStringLiteral("/scorecard_printout.png"));
     QFile::copy(prefix + QStringLiteral(".png"), screens + QStringLiteral("/scorecard_printout.png"));
   }
