@@ -45,7 +45,6 @@ class SilentInteraction : public platform::Interaction {
 };
 
 SilentInteraction silent;
-QTemporaryDir* preferencesDir = nullptr;
 QByteArray selfPath;
 
 CellTable makeCourses(int count) {
@@ -326,7 +325,6 @@ int main(int argc, char** argv) {
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
   selfPath = QByteArray(path, length > 0 ? length : 0);
   QTemporaryDir dir;
-  preferencesDir = &dir;
   qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
 
   benchmark::Initialize(&argc, argv);

@@ -34,8 +34,6 @@ class TextScanner {
   size_t tokenBegin() const { return tokenBegin_; }
   size_t tokenEnd() const { return pos_; }
   std::string_view source() const { return src_; }
-  // Number of elements open after the last token.
-  size_t openElements() const { return stack_.size(); }
 
   // Character data with references resolved and line ends as line feeds.
   static void appendText(std::string& out, std::string_view raw);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <unordered_set>
 
 #include "platform/base64.h"
@@ -16,18 +17,83 @@ constexpr std::string_view kDoctype =
     R"(<!DOCTYPE plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">)";
 constexpr std::string_view kLineEnd = platform::kLineEnd;
 
-// Bytes that can be copied as they are in element text.
+// Bytes that can be copied as they are into element text.
 struct PlainBytes {
   bool text[256] = {};
-  bool attribute[256] = {};
   constexpr PlainBytes() {
-    for (int c = 0x20; c < 0x80; ++c) text[c] = attribute[c] = true;
+    for (int c = 0x20; c < 0x80; ++c) text[c] = true;
     text['\t'] = text['\n'] = true;
-    for (unsigned char c : {'&', '<', '>'}) text[c] = attribute[c] = false;
-    attribute['"'] = false;
+    for (unsigned char c : {'&', '<', '>'}) text[c] = false;
   }
 };
 constexpr PlainBytes kPlain;
+
+// Appends `utf8` as XML character data: markup characters escaped, a carriage
+// return as a character reference, and every character XML 1.0 does not allow
+// (and every byte that is not UTF-8) as a blank.
+void appendXmlText(std::string& out, std::string_view utf8) {
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t n = utf8.size();
+  size_t i = 0;
+  while (i < n) {
+    size_t run = i;
+    while (run < n && kPlain.text[s[run]]) ++run;
+    out.append(utf8.data() + i, run - i);
+    i = run;
+    if (i == n) break;
+    const unsigned char c = s[i];
+    switch (c) {
+      case '&': out += "&amp;"; ++i; continue;
+      case '<': out += "&lt;"; ++i; continue;
+      case '>': out += "&gt;"; ++i; continue;
+      case '\r': out += "&#13;"; ++i; continue;
+      default: break;
+    }
+    if (c < 0x80) {  // a control character XML cannot hold
+      out += ' ';
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    const size_t len = utf8::decode(s + i, n - i, cp);
+    if (len == 0) {
+      out += ' ';
+      ++i;
+    } else {
+      if (!utf8::isXmlChar(cp)) out += ' ';
+      else out.append(utf8.data() + i, len);
+      i += len;
+    }
+  }
+}
+
+// The real in the form "-#.0##############".
+std::string realText(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 15);
+  std::string_view digits(buf, size_t(r.ptr - buf));
+  const size_t point = digits.find('.');
+  std::string_view whole = digits.substr(0, point);
+  std::string_view fraction = digits.substr(point + 1);
+  while (fraction.size() > 1 && fraction.back() == '0') fraction.remove_suffix(1);
+  if (whole == "0") whole = {};
+  std::string text;
+  if (value < 0 && !(whole.empty() && fraction == "0")) text += '-';
+  text += whole;
+  text += '.';
+  text += fraction;
+  return text;
+}
+
+// ISO 8601 in UTC, with milliseconds only when there are any.
+std::string dateText(const QDateTime& when) {
+  if (!when.isValid()) return {};
+  const QDateTime utc = when.toUTC();
+  const Qt::DateFormat format = utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs;
+  return utc.toString(format).toStdString();
+}
 
 class Writer {
  public:
@@ -146,72 +212,6 @@ class Writer {
 };
 
 }  // namespace
-
-void appendXmlText(std::string& out, std::string_view utf8, bool inAttribute) {
-  const bool* plain = inAttribute ? kPlain.attribute : kPlain.text;
-  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
-  const size_t n = utf8.size();
-  size_t i = 0;
-  while (i < n) {
-    size_t run = i;
-    while (run < n && plain[s[run]]) ++run;
-    out.append(utf8.data() + i, run - i);
-    i = run;
-    if (i == n) break;
-    const unsigned char c = s[i];
-    switch (c) {
-      case '&': out += "&amp;"; ++i; continue;
-      case '<': out += "&lt;"; ++i; continue;
-      case '>': out += "&gt;"; ++i; continue;
-      case '"': out += "&quot;"; ++i; continue;
-      case '\r': out += "&#13;"; ++i; continue;
-      case '\n': out += "&#10;"; ++i; continue;
-      case '\t': out += "&#9;"; ++i; continue;
-      default: break;
-    }
-    if (c < 0x80) {  // a control character XML cannot hold
-      out += ' ';
-      ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    const size_t len = utf8::decode(s + i, n - i, cp);
-    if (len == 0) {
-      out += ' ';
-      ++i;
-    } else {
-      if (!utf8::isXmlChar(cp)) out += ' ';
-      else out.append(utf8.data() + i, len);
-      i += len;
-    }
-  }
-}
-
-std::string realText(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 15);
-  std::string_view digits(buf, size_t(r.ptr - buf));
-  const size_t point = digits.find('.');
-  std::string_view whole = digits.substr(0, point);
-  std::string_view fraction = digits.substr(point + 1);
-  while (fraction.size() > 1 && fraction.back() == '0') fraction.remove_suffix(1);
-  if (whole == "0") whole = {};
-  std::string text;
-  if (value < 0 && !(whole.empty() && fraction == "0")) text += '-';
-  text += whole;
-  text += '.';
-  text += fraction;
-  return text;
-}
-
-std::string dateText(const QDateTime& when) {
-  if (!when.isValid()) return {};
-  const QDateTime utc = when.toUTC();
-  const Qt::DateFormat format = utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs;
-  return utc.toString(format).toStdString();
-}
 
 std::string writePlistText(const Dictionary& dictionary) {
   Writer w;

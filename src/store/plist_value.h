@@ -105,7 +105,6 @@ class Dictionary {
 
   const Value* find(const Value& key) const;
   const Value* find(std::string_view textKey) const;
-  const Value* find(const char* textKey) const { return find(std::string_view(textKey)); }
   Value* find(const Value& key);
   bool contains(const Value& key) const { return find(key) != nullptr; }
 

@@ -131,13 +131,8 @@ void SetPrefBoolean(const QString& key, bool value) { setValue(key, plist::Value
 
 void SetPrefStringUtf8(std::string_view key, std::string value) {
   if (NotInitialized()) return;
-  const plist::Dictionary& entries = *prefs;
-  if (const plist::Value* stored = entries.find(key)) {
-    if (!stored->isText()) {
-      platform::showMessage(wrongTypeText(QString::fromUtf8(key.data(), qsizetype(key.size()))));
-      return;
-    }
-    *const_cast<plist::Value*>(stored) = plist::Value(plist::Text{std::move(value)});
+  if (const plist::Value* stored = prefs->find(key); stored && !stored->isText()) {
+    platform::showMessage(wrongTypeText(QString::fromUtf8(key.data(), qsizetype(key.size()))));
     return;
   }
   prefs->set(plist::Value(plist::Text{std::string(key)}), plist::Value(plist::Text{std::move(value)}));
