@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
-#include <cerrno>
 #include <fcntl.h>
 #include <pugixml.hpp>
 #include <sys/stat.h>
@@ -19,17 +18,6 @@ namespace XMLDictionary {
 namespace {
 
 using plist::ElementRule;
-
-bool writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= size_t(n);
-  }
-  return true;
-}
 
 void syncFolderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
@@ -159,7 +147,6 @@ bool WriteXML(const plist::Dictionary& dictionary, QIODevice& device) {
 }
 
 bool SaveXML(const plist::Dictionary& dictionary, const QString& path, const std::function<void()>& beforeReplace) {
-  const std::string text = ExportXMLString(dictionary);
   const QByteArray target = QFile::encodeName(path);
   const QByteArray temp = target + ".new";
   ::unlink(temp.constData());
@@ -167,7 +154,10 @@ bool SaveXML(const plist::Dictionary& dictionary, const QString& path, const std
   if (fd < 0) return false;
   struct stat old {};
   if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-  bool written = writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+  QFile file;
+  bool written = file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) &&
+                 WriteXML(dictionary, file) && ::fsync(fd) == 0;
+  file.close();
   written = ::close(fd) == 0 && written;
   if (!written) {
     ::unlink(temp.constData());

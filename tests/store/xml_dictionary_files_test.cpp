@@ -1,12 +1,7 @@
 // Writing property-list files and devices, and reading files back.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +9,7 @@
 #include "platform/file_codes.h"
 #include "store/plist_describe.h"
 #include "store/xml_dictionary.h"
+#include "store_fixture.h"
 #include "support/failing_device.h"
 
 namespace {
@@ -79,19 +75,12 @@ TEST_F(PlistFiles, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
   const QByteArray before = contentsOf(file);
   const plist::Dictionary bigger = sample(2000);
   ASSERT_GT(XMLDictionary::ExportXMLString(bigger).size(), 4096u);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  const int code = storetest::runWithFileSizeLimit(4096, [&] {
     bool called = false;
     const bool saved = XMLDictionary::SaveXML(bigger, file, [&] { called = true; });
-    _exit(saved ? 1 : called ? 2 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: replaced after a failed write";
+    return saved ? 1 : called ? 2 : 0;
+  });
+  EXPECT_EQ(code, 0) << "1: reported success, 2: replaced after a failed write, -1: did not exit";
   EXPECT_EQ(contentsOf(file), before);
   EXPECT_EQ(listing(dir.path()), QStringList{"data.plist"});
 }
