@@ -18,28 +18,6 @@ namespace {
   std::abort();
 }
 
-// The text after the reader's trim of one stray last character.
-std::string trimmed(std::string_view text) {
-  std::string t(text);
-  const bool hasEnd = [&] {
-    for (size_t i = 0; i + 8 <= t.size(); ++i) {
-      if (t[i] != '<') continue;
-      std::string tag = t.substr(i, 8);
-      for (char& c : tag) c = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      if (tag == "</plist>") return true;
-    }
-    return false;
-  }();
-  if (!t.empty() && t.back() != '\n' && t.back() != '>' && hasEnd) {
-    size_t n = 1;
-    while (n < 4 && n < t.size() && (static_cast<unsigned char>(t[t.size() - n]) & 0xC0) == 0x80) ++n;
-    const auto lead = static_cast<unsigned char>(t[t.size() - n]);
-    const size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    t.resize(t.size() - (expected == n ? n : 1));
-  }
-  return t;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A document the scanner accepts is well-formed, so pugixml must take it,
   // and the document form must accept it too.
-  const std::string forDocument = trimmed(text);
+  const std::string_view forDocument = XMLDictionary::WithoutStrayLastCharacter(text);
   pugi::xml_document document;
   if (!document.load_buffer(forDocument.data(), forDocument.size(), pugi::parse_full | pugi::parse_ws_pcdata,
                             pugi::encoding_utf8))

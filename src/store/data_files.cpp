@@ -185,11 +185,8 @@ bool open(platform::CellTable& table, const QString& name, const FileLayout& lay
 QString unreadableName(const QString& currentName) { return currentName + QStringLiteral(".unreadable"); }
 
 bool isReadableDataFile(const QString& name) {
-  const QFileInfo file(platform::preferencesPath(name));
-  if (!file.isFile()) return false;
-  plist::Dictionary scratch;
-  scratch.reserve(size_t(file.size() / 40));  // an entry takes 40 bytes or more
-  return XMLDictionary::LoadXML(scratch, file.filePath());
+  const QString path = platform::preferencesPath(name);
+  return QFileInfo(path).isFile() && XMLDictionary::CanLoadXML(path);
 }
 
 // Every record of a file written here has at least one entry, except a

@@ -222,4 +222,6 @@ bool readPlistText(Dictionary& target, std::string_view text, int maxDepth) {
   return Pass<true>(text, maxDepth).run(&target);
 }
 
+bool checkPlistText(std::string_view text, int maxDepth) { return Pass<false>(text, maxDepth).run(nullptr); }
+
 }  // namespace plist

@@ -11,4 +11,7 @@ namespace plist {
 // refused, or when "dict" and "array" nest deeper than `maxDepth`.
 bool readPlistText(Dictionary& target, std::string_view text, int maxDepth);
 
+// Whether readPlistText accepts the text; nothing is stored.
+bool checkPlistText(std::string_view text, int maxDepth);
+
 }  // namespace plist

@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <fcntl.h>
+#include <optional>
 #include <pugixml.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,15 @@ bool containsPlistEnd(std::string_view text) {
   for (size_t i = text.size() - kEnd.size() + 1; i-- > 0;)
     if (text[i] == '<' && plist::asciiEqualIgnoringCase(text.substr(i, kEnd.size()), kEnd)) return true;
   return false;
+}
+
+// The whole file; nullopt when it cannot be read.
+std::optional<QByteArray> fileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
 }
 
 // --- The document form -------------------------------------------------
@@ -174,18 +184,25 @@ bool SaveXML(const plist::Dictionary& dictionary, const QString& path, const std
 }
 
 bool LoadXML(plist::Dictionary& dictionary, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
-  file.close();
-  return LoadXMLText(dictionary, std::string_view(bytes.constData(), size_t(bytes.size())));
+  const std::optional<QByteArray> bytes = fileBytes(path);
+  return bytes && LoadXMLText(dictionary, std::string_view(bytes->constData(), size_t(bytes->size())));
 }
 
 bool LoadXMLText(plist::Dictionary& dictionary, std::string_view text) {
+  return plist::readPlistText(dictionary, WithoutStrayLastCharacter(text), kMaxDepth);
+}
+
+bool CanLoadXML(const QString& path) {
+  const std::optional<QByteArray> bytes = fileBytes(path);
+  return bytes &&
+         plist::checkPlistText(WithoutStrayLastCharacter(std::string_view(bytes->constData(), size_t(bytes->size()))),
+                               kMaxDepth);
+}
+
+std::string_view WithoutStrayLastCharacter(std::string_view text) {
   if (!text.empty() && text.back() != '\n' && text.back() != '>' && containsPlistEnd(text))
     text.remove_suffix(lastCharacterSize(text));
-  return plist::readPlistText(dictionary, text, kMaxDepth);
+  return text;
 }
 
 bool LoadXML(plist::Dictionary& dictionary, const pugi::xml_document& document) {

@@ -31,6 +31,11 @@ bool SaveXML(const plist::Dictionary& dictionary, const QString& path,
 bool LoadXML(plist::Dictionary& dictionary, const QString& path);
 bool LoadXMLText(plist::Dictionary& dictionary, std::string_view text);
 bool LoadXML(plist::Dictionary& dictionary, const pugi::xml_document& document);
+// Whether LoadXML accepts the file, found without building its entries.
+bool CanLoadXML(const QString& path);
+// The text the reader parses: its last character dropped when the text holds
+// "</plist>" and ends in neither a line end nor ">".
+std::string_view WithoutStrayLastCharacter(std::string_view text);
 
 // Nesting of "dict" and "array" elements deeper than this refuses the document.
 inline constexpr int kMaxDepth = 256;

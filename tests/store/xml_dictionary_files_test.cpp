@@ -133,4 +133,28 @@ TEST_F(PlistFiles, ReadingFiles) {
   EXPECT_EQ(d.count(), 40u);
 }
 
+// The verdict without the entries, for missing, unreadable, damaged and good files.
+TEST_F(PlistFiles, CanLoadXMLGivesTheVerdictOfLoadXML) {
+  const std::string whole = XMLDictionary::ExportXMLString(sample(40));
+  const std::vector<std::pair<QString, std::string>> files = {
+      {"empty.plist", ""},
+      {"cut.plist", whole.substr(0, whole.size() / 2)},
+      {"stray.plist", whole + std::string(1, '\0')},
+      {"two-stray.plist", whole + "xy"},
+      {"whole.plist", whole},
+  };
+  for (const auto& [name, bytes] : files) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), qint64(bytes.size()));
+  }
+  for (const QString& name : QStringList{"missing.plist", "", "empty.plist", "cut.plist", "stray.plist",
+                                         "two-stray.plist", "whole.plist"}) {
+    plist::Dictionary d;
+    EXPECT_EQ(XMLDictionary::CanLoadXML(path(name)), XMLDictionary::LoadXML(d, path(name))) << name.toStdString();
+  }
+  EXPECT_TRUE(XMLDictionary::CanLoadXML(path("stray.plist")));
+  EXPECT_FALSE(XMLDictionary::CanLoadXML(path("cut.plist")));
+}
+
 }  // namespace
