@@ -18,53 +18,43 @@
 #include <map>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/plist_value.h"
+#include "store/records.h"
 #include "store/xml_dictionary.h"
 
 extern char** environ;
 
 namespace {
 
-// The 108 cells of a scorecard under their file keys, every one filled.
+// The text of a scorecard cell in record `r`; every cell is filled.
+std::string cellText(std::string_view field, int hole, int r) {
+  if (field == "CourseText") return "Old Course " + std::to_string(r % 40);
+  if (field == "DateText") return "2008-06-" + std::to_string(10 + r % 19);
+  if (field == "NameText") return "Player " + std::to_string(r % 7);
+  if (field == "CompText") return "Club Medal";
+  if (field == "HandicapText") return std::to_string(r % 28);
+  if (field.starts_with("Comments")) return "Steady round, two three-putts";
+  if (field == "Partround") return "partround";
+  if (field == "Stableford") return "Stableford";
+  if (field == "Scores") return std::to_string(3 + (r + hole) % 4);
+  if (field == "Comment") return "Drive left, chip on";
+  if (field == "Putts") return std::to_string(1 + (r * hole) % 3);
+  if (field == "GIR") return (r + hole) % 2 ? "Y" : "N";
+  if (field == "Fairway") return (r + hole) % 3 ? "F" : "RL";
+  return "Y";  // the weather flags
+}
+
+// The 108 cells of each scorecard under their file keys.
 plist::Dictionary scorecards(int count) {
-  static const char* const kPerHole[] = {"Scores", "Comment", "Putts", "GIR", "Fairway"};
-  static const char* const kSingle[] = {"CourseText", "DateText",   "NameText",    "CompText",      "HandicapText",
-                                        "CommentsOut", "CommentsIn", "CommentsTotal", "Partround", "Stableford",
-                                        "Cloud",      "Sun",        "Rain",        "Wind",          "Hail",
-                                        "Snow",       "Mist",       "Fog"};
   plist::Dictionary d;
-  d.reserve(size_t(count) * 108 + 1);
-  d.set("NumberOfScorecards", std::int32_t(count));
-  for (int r = 1; r <= count; ++r) {
-    const std::string record = "-" + std::to_string(r);
-    for (const char* field : kSingle) {
-      const std::string name = field;
-      std::string value = "Y";
-      if (name == "CourseText") value = "Old Course " + std::to_string(r % 40);
-      else if (name == "DateText") value = "2008-06-" + std::to_string(10 + r % 19);
-      else if (name == "NameText") value = "Player " + std::to_string(r % 7);
-      else if (name == "CompText") value = "Club Medal";
-      else if (name == "HandicapText") value = std::to_string(r % 28);
-      else if (name.rfind("Comments", 0) == 0) value = "Steady round, two three-putts";
-      else if (name == "Partround") value = "partround";
-      else if (name == "Stableford") value = "Stableford";
-      d.set(name + record, value);
-    }
-    for (const char* field : kPerHole) {
-      const std::string name = field;
-      for (int h = 1; h <= 18; ++h) {
-        std::string value;
-        if (name == "Scores") value = std::to_string(3 + (r + h) % 4);
-        else if (name == "Comment") value = "Drive left, chip on";
-        else if (name == "Putts") value = std::to_string(1 + (r * h) % 3);
-        else if (name == "GIR") value = (r + h) % 2 ? "Y" : "N";
-        else value = (r + h) % 3 ? "F" : "RL";
-        d.set(name + std::to_string(h) + record, value);
-      }
-    }
-  }
+  d.reserve(size_t(count) * records::kScorecardCells + 1);
+  d.set(records::kNumberOfScorecards, std::int32_t(count));
+  for (int r = 1; r <= count; ++r)
+    for (const records::KeyedCell& k : records::scorecardKeys())
+      d.set(records::recordKeyUtf8(k.field, k.hole, r), cellText(k.field, k.hole, r));
   return d;
 }
 
