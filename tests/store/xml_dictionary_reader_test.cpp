@@ -24,13 +24,6 @@ struct Case {
   std::string entries;  // describe() of the result when accepted
 };
 
-std::string trimmedForDocument(std::string text) {
-  // The text form's trim of one stray character, for the document form.
-  if (!text.empty() && text.back() != '\n' && text.back() != '>' && text.find("</plist>") != std::string::npos)
-    text.pop_back();
-  return text;
-}
-
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       // The one-character trim.
@@ -139,7 +132,8 @@ TEST(PlistReader, AcceptsAndRefusesByTheRules) {
 TEST(PlistReader, DocumentFormAgreesWithTheTextForm) {
   for (const Case& c : cases()) {
     pugi::xml_document document;
-    const std::string text = trimmedForDocument(c.text);
+    // The text form's trim of one stray character, for the document form.
+    const std::string_view text = XMLDictionary::WithoutStrayLastCharacter(c.text);
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_full | pugi::parse_ws_pcdata)) {
       EXPECT_FALSE(c.accepted) << c.name;
       continue;
