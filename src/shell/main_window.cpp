@@ -164,7 +164,7 @@ void mainwin::CreateControls() {
   AbbScorecardListbox->setObjectName(QStringLiteral("AbbScorecardListbox"));
   AbbScorecardListbox->setGeometry(228, 0, 388, 228);
   AbbScorecardListbox->setColumnCount(5);
-  AbbScorecardListbox->setColumnWidths(QStringLiteral("25%,25%,25%,12%,13%"));
+  AbbScorecardListbox->setColumnWidths(prefsfile::kDefaultColumnWidths);
   AbbScorecardListbox->setHasHeading(true);
   AbbScorecardListbox->setArrowKeysMoveSelection(false);
   {

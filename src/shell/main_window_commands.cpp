@@ -38,7 +38,7 @@ void mainwin::AddMenuHandlers() {
     prefs.pColumnHandicap = prefs.pColumnOut = prefs.pColumnIn = 0;
     prefs.pColumnPartRound = prefs.pColumnStableford = prefs.pColumnTournament = 0;
     AbbScorecardListbox->setColumnCount(5);
-    AbbScorecardListbox->setColumnWidths(QStringLiteral("25%,25%,25%,12%,13%"));
+    AbbScorecardListbox->setColumnWidths(prefsfile::kDefaultColumnWidths);
     mCalculateAbbScorecardDetails();
     return true;
   });

@@ -10,7 +10,6 @@ namespace {
 using namespace XMLPreferences;
 
 inline constexpr int kPageSetupLineWidth = 76;
-inline const QString kDefaultColumnWidths = QStringLiteral("25%,25%,25%,12%,13%");
 
 }  // namespace
 

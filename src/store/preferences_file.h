@@ -6,6 +6,8 @@
 namespace prefsfile {
 
 inline const QString kPreferencesFile = QStringLiteral("com.veldstone.teebrook-preferences.plist");
+// The visible scorecard list's column widths as laid out.
+inline const QString kDefaultColumnWidths = QStringLiteral("25%,25%,25%,12%,13%");
 
 // The main window's persisted settings.
 struct PreferenceSet {
@@ -45,7 +47,7 @@ struct ViewState {
   int sortedColumn = 0;
   int sortDirection = 1;
   int columnCount = 5;
-  QString columnWidths = QStringLiteral("25%,25%,25%,12%,13%");
+  QString columnWidths = kDefaultColumnWidths;
 };
 
 inline constexpr int kPanelOpenHeight = 85;
