@@ -12,9 +12,9 @@
 #include "course_editor/course_totals.h"
 #include "platform/fonts.h"
 #include "platform/interaction.h"
-#include "shell/hole_label.h"
+#include "rules/hole_label.h"
 #include "shell/main_window.h"
-#include "shell/text_cleaner.h"
+#include "store/text_cleaner.h"
 
 namespace course_editor {
 
@@ -202,7 +202,7 @@ void wCourseEdit::createHoleGrid() {
     const int ratingLeft = front ? 248 : 553;
     const int top = 206 + 22 * k;
     const QByteArray labelName = front ? QByteArray("t") + QByteArray::number(11 + h) : QByteArray(kBackNineLabelNames[k]);
-    makeLabel(this, labelName.constData(), shell::holeLabel(h), QRect(labelLeft, 209 + 22 * k, 40, 16),
+    makeLabel(this, labelName.constData(), rules::holeLabel(h), QRect(labelLeft, 209 + 22 * k, 40, 16),
               Qt::AlignLeft);
     const QString n = QString::number(h);
     name[h] = makeField(this, QStringLiteral("name") + n, QRect(nameLeft, nameTop, 96, 22), Qt::AlignHCenter);
@@ -219,13 +219,13 @@ void wCourseEdit::createHoleGrid() {
 }
 
 void wCourseEdit::createTotals() {
-  makeLabel(this, "t35", shell::kOutLabel, QRect(24, 407, 40, 16), Qt::AlignLeft);
+  makeLabel(this, "t35", rules::kOutLabel, QRect(24, 407, 40, 16), Qt::AlignLeft);
   parout = makeSumField(this, "parout", QPoint(156, 404));
   lengthout = makeSumField(this, "lengthout", QPoint(202, 404));
-  makeLabel(this, "StaticText14", shell::kInLabel, QRect(322, 407, 40, 16), Qt::AlignLeft);
+  makeLabel(this, "StaticText14", rules::kInLabel, QRect(322, 407, 40, 16), Qt::AlignLeft);
   parin = makeSumField(this, "parin", QPoint(461, 404));
   lengthin = makeSumField(this, "lengthin", QPoint(507, 404));
-  makeLabel(this, "t32", shell::kTotalLabel, QRect(322, 429, 40, 16), Qt::AlignLeft);
+  makeLabel(this, "t32", rules::kTotalLabel, QRect(322, 429, 40, 16), Qt::AlignLeft);
   partotal = makeSumField(this, "partotal", QPoint(461, 426));
   lengthtotal = makeSumField(this, "lengthtotal", QPoint(507, 426));
   connect(parout, &QLineEdit::textChanged, this, [this] { parout_TextChange(); });
@@ -251,7 +251,7 @@ void wCourseEdit::arrangeTabOrder() {
 bool wCourseEdit::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     if (auto* field = qobject_cast<QLineEdit*>(watched)) {
-      const QString clean = app::mConvertToXMLValid(field->text());
+      const QString clean = store::mConvertToXMLValid(field->text());
       if (clean != field->text()) field->setText(clean);
     }
   }

@@ -1,6 +1,6 @@
 #include "course_editor/course_form.h"
 
-#include "shell/text_cleaner.h"
+#include "store/text_cleaner.h"
 #include "store/records.h"
 
 namespace course_editor {
@@ -27,7 +27,7 @@ CourseForm courseFormOfRow(const platform::CellTable& courses, int row) {
 }
 
 void writeCourseForm(platform::CellTable& courses, int row, const CourseForm& form) {
-  using app::mConvertToXMLValid;
+  using store::mConvertToXMLValid;
   courses.setCell(row, cell::Name, mConvertToXMLValid(form.name));
   const int holes = form.holes();
   for (int h = 1; h <= holes; ++h) {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/cell_table.h"
-#include "scorecard_editor/scoring_rules.h"
+#include "rules/scoring_rules.h"
 
 namespace course_editor {
 

@@ -1,7 +1,7 @@
 #include "course_editor/course_okay.h"
 
 #include "platform/interaction.h"
-#include "shell/text_cleaner.h"
+#include "store/text_cleaner.h"
 #include "store/records.h"
 
 namespace course_editor {
@@ -13,10 +13,10 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 NameCheck checkCourseName(const platform::CellTable& courses, const QString& typedName, int editedRow) {
   NameCheck check;
   check.empty = typedName.isEmpty();
-  const QString name = app::mConvertToXMLValid(typedName);
+  const QString name = store::mConvertToXMLValid(typedName);
   for (int row = 0; row < courses.rowCount(); ++row) {
     if (row == editedRow) continue;
-    if (sameName(app::mConvertToXMLValid(courses.cell(row, records::course::Name)), name)) ++check.takenBy;
+    if (sameName(store::mConvertToXMLValid(courses.cell(row, records::course::Name)), name)) ++check.takenBy;
   }
   return check;
 }
@@ -55,7 +55,7 @@ OkayResult storeCourse(platform::CellTable& courses, platform::CellTable& scorec
   result.nameTaken = check.takenBy > 0;
   if (check.empty || result.nameTaken) return result;
 
-  const QString newName = app::mConvertToXMLValid(form.name);
+  const QString newName = store::mConvertToXMLValid(form.name);
   int row = edited;
   QString oldName;
   if (target.editing) {

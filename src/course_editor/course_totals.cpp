@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 
 namespace course_editor {
 
 QString holeSumText(const scoring::HoleTexts& texts, int first, int last) {
   double sum = 0;
-  for (int h = first; h <= last; ++h) sum += shell::cellValue(texts[h - 1]);
-  return shell::realNumberText(sum);
+  for (int h = first; h <= last; ++h) sum += rules::cellValue(texts[h - 1]);
+  return rules::realNumberText(sum);
 }
 
 QString inSumText(const scoring::HoleTexts& texts, bool nineHole) {
@@ -17,12 +17,12 @@ QString inSumText(const scoring::HoleTexts& texts, bool nineHole) {
 }
 
 QString totalSumText(const QString& outText, const QString& inText) {
-  return shell::realNumberText(shell::cellValue(inText) + shell::cellValue(outText));
+  return rules::realNumberText(rules::cellValue(inText) + rules::cellValue(outText));
 }
 
 bool strokeIndexAccepted(const QString& text, int holes) {
   if (text.isEmpty()) return true;
-  const double value = shell::cellValue(text);
+  const double value = rules::cellValue(text);
   return value >= 1 && value <= scoring::clampHoles(holes) && value == std::trunc(value);
 }
 

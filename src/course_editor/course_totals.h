@@ -2,7 +2,7 @@
 // The course editor's par and length sums and its check of one stroke index.
 #include <QString>
 
-#include "scorecard_editor/scoring_rules.h"
+#include "rules/scoring_rules.h"
 
 namespace course_editor {
 

@@ -14,7 +14,7 @@
 #include "scorecard_editor/bevel_button.h"
 #include "shell/main_window.h"
 #include "shell/pictures.h"
-#include "shell/text_cleaner.h"
+#include "store/text_cleaner.h"
 #include "store/records.h"
 
 namespace scorecardeditor {
@@ -215,7 +215,7 @@ bool wScorecardEdit::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::FocusOut) {
     // The player, date and tournament fields keep clean text.
     if (auto* field = qobject_cast<QLineEdit*>(watched)) {
-      const QString clean = app::mConvertToXMLValid(field->text());
+      const QString clean = store::mConvertToXMLValid(field->text());
       if (clean != field->text()) field->setText(clean);
     }
   }

@@ -6,9 +6,9 @@
 #include "platform/interaction.h"
 #include "scorecard_editor/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
-#include "scorecard_editor/scoring_rules.h"
+#include "rules/scoring_rules.h"
 #include "shell/pictures.h"
-#include "shell/text_cleaner.h"
+#include "store/text_cleaner.h"
 
 namespace scorecardeditor {
 
@@ -57,7 +57,7 @@ void wScorecardEdit::mCloseCommentsWindow() {
     const QString key = pCurrentEditInfo;
     pCurrentEditInfo.clear();
     CommentsEditfield->move(kClosedLeft, CommentsEditfield->y());
-    const QString text = app::mConvertToXMLValid(CommentsEditfield->toPlainText());
+    const QString text = store::mConvertToXMLValid(CommentsEditfield->toPlainText());
     if (QString* comment = commentOfKey(key))
       *comment = text;
     else

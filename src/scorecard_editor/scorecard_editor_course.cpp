@@ -9,7 +9,8 @@
 #include "platform/interaction.h"
 #include "scorecard_editor/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
-#include "scorecard_editor/scorecard_totals.h"
+#include "rules/course_lookup.h"
+#include "rules/scorecard_totals.h"
 #include "shell/main_window.h"
 #include "store/records.h"
 
@@ -22,12 +23,6 @@ namespace {
 constexpr int kFirstCourseEntry = 2;  // after "None" and a separator
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-int courseRowNamed(const platform::CellTable& courses, const QString& name) {
-  for (int row = 0; row < courses.rowCount(); ++row)
-    if (sameName(courses.cell(row, cr::Name), name)) return row;
-  return -1;
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void wScorecardEdit::updatepopup() {
     coursemenu->setCurrentIndex(0);
     return;
   }
-  const int row = courseRowNamed(courses, coursenametext);
+  const int row = rules::courseRowNamed(courses, coursenametext);
   // A course that no longer exists: nothing is chosen and the name is kept.
   if (row >= 0) coursemenu->setCurrentIndex(row + kFirstCourseEntry);
 }
@@ -61,7 +56,7 @@ void wScorecardEdit::coursemenu_Change() {
     loadthecoursedetails();
     return;
   }
-  const int row = courseRowNamed(main_->courses, text);
+  const int row = rules::courseRowNamed(main_->courses, text);
   if (row < 0) return;
   coursenametext = main_->courses.cell(row, cr::Name);
   loadthecoursedetails();
@@ -76,7 +71,7 @@ void wScorecardEdit::loadthecoursedetails() {
   }
   int row = -1;
   if (!coursenametext.isEmpty()) {
-    row = courseRowNamed(courses, coursenametext);
+    row = rules::courseRowNamed(courses, coursenametext);
     if (row < 0) {
       platform::beep();
       platform::showMessage(QStringLiteral(

@@ -13,7 +13,7 @@
 #include "platform/filled_rect.h"
 #include "scorecard_editor/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
-#include "shell/hole_label.h"
+#include "rules/hole_label.h"
 #include "shell/pictures.h"
 
 namespace scorecardeditor {
@@ -189,7 +189,7 @@ void wScorecardEdit::createLeftCanvas() {
 
   const QString overUnderTag = QStringLiteral("Number of shots above or below par");
   for (int h = 1; h <= kHoles; ++h) {
-    holetext[h] = makeLabel(c, o, "holetext", shell::holeLabel(h), QRect(35, labelTop(h), 66, 16), Qt::AlignRight);
+    holetext[h] = makeLabel(c, o, "holetext", rules::holeLabel(h), QRect(35, labelTop(h), 66, 16), Qt::AlignRight);
     holetext[h]->setObjectName(indexed("holetext", h));
     par[h] = makeField(c, o, indexed("par", h), QRect(106, fieldTop(h), 30, 22), "display");
     yards[h] = makeField(c, o, indexed("yards", h), QRect(142, fieldTop(h), 46, 22), "display");

@@ -6,7 +6,7 @@
 #include "platform/interaction.h"
 #include "platform/line_end.h"
 #include "scorecard_editor/scorecard_editor.h"
-#include "scorecard_editor/scorecard_totals.h"
+#include "rules/scorecard_totals.h"
 
 namespace scorecardeditor {
 

@@ -1,8 +1,8 @@
 #include "scorecard_editor/scorecard_form.h"
 
 #include "platform/line_end.h"
-#include "shell/tee_shot_codes.h"
-#include "shell/text_cleaner.h"
+#include "rules/tee_shot_codes.h"
+#include "store/text_cleaner.h"
 #include "store/records.h"
 
 namespace scorecardeditor {
@@ -36,7 +36,7 @@ ScorecardForm formOfRecord(const QStringList& cells) {
     hole.comment = cell(sc::comment(h));
     hole.putts = cell(sc::putts(h));
     hole.gir = cell(sc::gir(h));
-    hole.teeShotPosition = app::mGetTeeShotMenuValue(cell(sc::fairway(h)));
+    hole.teeShotPosition = rules::mGetTeeShotMenuValue(cell(sc::fairway(h)));
   }
   f.partRound = sameWord(cell(sc::PartRound), "partround");
   f.stableford = sameWord(cell(sc::RoundType), "Stableford");
@@ -45,7 +45,7 @@ ScorecardForm formOfRecord(const QStringList& cells) {
 }
 
 QStringList recordOfForm(const ScorecardForm& f, int holes) {
-  using app::mConvertToXMLValid;
+  using store::mConvertToXMLValid;
   QStringList cells(records::kScorecardCells);
   cells[sc::Course] = mConvertToXMLValid(f.course);
   cells[sc::Date] = mConvertToXMLValid(f.date);
@@ -62,7 +62,7 @@ QStringList recordOfForm(const ScorecardForm& f, int holes) {
     cells[sc::comment(h)] = mConvertToXMLValid(hole.comment);
     cells[sc::putts(h)] = hole.putts;
     cells[sc::gir(h)] = hole.gir;
-    cells[sc::fairway(h)] = app::mGetTeeShotLettersFromMenuValue(hole.teeShotPosition);
+    cells[sc::fairway(h)] = rules::mGetTeeShotLettersFromMenuValue(hole.teeShotPosition);
   }
   cells[sc::PartRound] = flag(f.partRound, "partround");
   cells[sc::RoundType] = flag(f.stableford, "Stableford");
@@ -76,8 +76,8 @@ QStringList girMenuTexts() {
 
 QStringList teeShotMenuTexts() {
   QStringList texts;
-  for (int p = 0; p < app::kTeeShotMenuSize; ++p)
-    texts.append(app::teeShotMenuText(p, app::TeeShotMenu::ScorecardEditor));
+  for (int p = 0; p < rules::kTeeShotMenuSize; ++p)
+    texts.append(rules::teeShotMenuText(p, rules::TeeShotMenu::ScorecardEditor));
   return texts;
 }
 

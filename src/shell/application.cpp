@@ -1,17 +1,12 @@
 #include "shell/application.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "course_editor/course_editor_services.h"
 #include "platform/build_config.h"
-#include "scorecard_editor/scorecard_editor.h"
 #include "platform/interaction.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
-#include "shell/scorecard_printout.h"
-#include "store/file_types.h"
 
 namespace shell {
 
@@ -31,28 +26,6 @@ void installApplicationHandlers() {
     if (const auto chosen = platform::interaction().pageSetup(pageSetup)) pageSetup = *chosen;
     return false;
   });
-}
-
-void registerWindowServices() {
-  registerScorecardPrinting();
-  course_editor::registerCourseEditor();
-  scorecardeditor::registerScorecardEditor();
-}
-
-int runTeebrook(QApplication& application) {
-  QApplication::setApplicationName(QStringLiteral("Teebrook"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Teebrook"));
-  QApplication::setApplicationVersion(QString::fromLatin1(platform::kAppShortVersion));
-  QApplication::setQuitOnLastWindowClosed(false);
-  FileTypes::Init();
-  Menu::instance();
-  installApplicationHandlers();
-  registerWindowServices();
-  mainwin& window = mainwin::instance();
-  window.show();
-  const int status = application.exec();
-  mainwin::destroyInstance();
-  return status;
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #include "shell/computed_columns.h"
 
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 #include "shell/scorecard_list.h"
 #include "store/records.h"
 
@@ -48,24 +48,24 @@ void fillComputedColumns(platform::CellTable& visible, const platform::CellTable
     double outSum = 0.0;
     double inSum = 0.0;
     for (int hole = 1; hole <= 9; ++hole) {
-      outSum += cellValue(scorecards.cell(r, sc::score(hole)));
-      inSum += cellValue(scorecards.cell(r, sc::score(hole + 9)));
+      outSum += rules::cellValue(scorecards.cell(r, sc::score(hole)));
+      inSum += rules::cellValue(scorecards.cell(r, sc::score(hole + 9)));
     }
-    const std::int64_t out = wholeNumber(outSum);
-    const std::int64_t in = wholeNumber(inSum);
+    const std::int64_t out = rules::wholeNumber(outSum);
+    const std::int64_t in = rules::wholeNumber(inSum);
     const std::int64_t total = out + in;
-    visible.setCell(i, listcell::Total, wholeNumberText(total));
+    visible.setCell(i, listcell::Total, rules::wholeNumberText(total));
     if (placements.empty()) continue;
 
     const QString handicapText = scorecards.cell(r, sc::Handicap);
-    const double handicap = cellValue(handicapText);
+    const double handicap = rules::cellValue(handicapText);
     for (const auto& placement : placements) {
       QString text;
       switch (placement.kind) {
-        case ComputedColumn::Net: text = realNumberText(double(total) - handicap); break;
-        case ComputedColumn::Handicap: text = realNumberText(handicap); break;
-        case ComputedColumn::Out: text = wholeNumberText(out); break;
-        case ComputedColumn::In: text = wholeNumberText(in); break;
+        case ComputedColumn::Net: text = rules::realNumberText(double(total) - handicap); break;
+        case ComputedColumn::Handicap: text = rules::realNumberText(handicap); break;
+        case ComputedColumn::Out: text = rules::wholeNumberText(out); break;
+        case ComputedColumn::In: text = rules::wholeNumberText(in); break;
         case ComputedColumn::PartRound:
           if (!scorecards.cell(r, sc::PartRound).isEmpty()) text = partRoundMark;
           break;

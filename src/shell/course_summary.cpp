@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/computed_columns.h"
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 #include "shell/scorecard_list.h"
 #include "store/records.h"
 
@@ -23,8 +23,8 @@ bool isCourseChosen(int selectedCourse, bool courseListHasSelection, const platf
 
 QString courseTitle(const platform::CellTable& courses, int courseRow) {
   double par = 0.0;
-  for (int hole = 1; hole <= records::kHoles; ++hole) par += cellValue(courses.cell(courseRow, records::course::par(hole)));
-  return courses.cell(courseRow, records::course::Name) + QLatin1String(" (Par ") + realNumberText(par) +
+  for (int hole = 1; hole <= records::kHoles; ++hole) par += rules::cellValue(courses.cell(courseRow, records::course::par(hole)));
+  return courses.cell(courseRow, records::course::Name) + QLatin1String(" (Par ") + rules::realNumberText(par) +
          QLatin1Char(')');
 }
 
@@ -39,8 +39,8 @@ CourseFigures courseFigures(const platform::CellTable& visible, const platform::
     if (!countPartRounds &&
         scorecards.cell(r, records::scorecard::PartRound).compare(QLatin1String("partround"), Qt::CaseInsensitive) == 0)
       continue;
-    const double score = cellValue(visible.cell(i, listcell::Total));
-    const double net = score - cellValue(scorecards.cell(r, records::scorecard::Handicap));
+    const double score = rules::cellValue(visible.cell(i, listcell::Total));
+    const double net = score - rules::cellValue(scorecards.cell(r, records::scorecard::Handicap));
     if (figures.roundsPlayed == 0) {
       figures.bestScore = score;
       figures.bestNet = net;
@@ -62,7 +62,7 @@ CourseFigures courseFigures(const platform::CellTable& visible, const platform::
 QString figureLines(const CourseFigures& f) {
   QString text;
   auto line = [&](const char* label, double value) {
-    text += QLatin1String(label) + realNumberText(value) + kSummaryLineEnd;
+    text += QLatin1String(label) + rules::realNumberText(value) + kSummaryLineEnd;
   };
   line("Rounds Played: ", f.roundsPlayed);
   line("Average Score: ", f.averageScore);

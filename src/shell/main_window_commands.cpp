@@ -6,7 +6,7 @@
 #include "platform/interaction.h"
 #include "shell/computed_columns.h"
 #include "shell/main_window.h"
-#include "shell/tee_shot_codes.h"
+#include "rules/tee_shot_codes.h"
 #include "store/records.h"
 
 namespace shell {
@@ -97,7 +97,7 @@ void mainwin::makenewround() {
   scorecards.setCell(row, sc::Player, prefs.pDefaultPlayerName);
   const QString gir = prefs.pGIRDefault == 0 ? QStringLiteral("Y") : prefs.pGIRDefault == 1 ? QStringLiteral("N")
                                                                                            : QString();
-  const QString teeShot = app::mGetTeeShotLettersFromMenuValue(prefs.pTeeShotDefault);
+  const QString teeShot = rules::mGetTeeShotLettersFromMenuValue(prefs.pTeeShotDefault);
   for (int h = 1; h <= records::kHoles; ++h) {
     scorecards.setCell(row, sc::gir(h), gir);
     scorecards.setCell(row, sc::fairway(h), teeShot);

@@ -13,7 +13,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
-#include "shell/tee_shot_codes.h"
+#include "rules/tee_shot_codes.h"
 #include "store/data_files.h"
 #include "store/example_data.h"
 #include "store/manual_backup.h"
@@ -121,7 +121,7 @@ void mainwin::mAddDemoCourseandScorecard() {
   mFilterRounds();
 }
 
-void mainwin::mUpdateTeeShotInformation() { app::mUpdateTeeShotInformation(scorecards); }
+void mainwin::mUpdateTeeShotInformation() { rules::mUpdateTeeShotInformation(scorecards); }
 
 void mainwin::keepOnScreen() {
   // The frame stays inside the screen's available area (below its menu bar).

@@ -1,6 +1,6 @@
 #include "shell/round_summary.h"
 
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 #include "shell/scorecard_list.h"
 #include "store/records.h"
 
@@ -26,15 +26,15 @@ bool fillRoundSummary(platform::CellTable& grid, const platform::CellTable& visi
   std::int32_t out = 0;
   std::int32_t in = 0;
   for (int h = 1; h <= 9; ++h) {
-    out = wholeNumber(double(out) + cellValue(grid.cell(0, h)));
-    in = wholeNumber(double(in) + cellValue(grid.cell(1, h)));
+    out = rules::wholeNumber(double(out) + rules::cellValue(grid.cell(0, h)));
+    in = rules::wholeNumber(double(in) + rules::cellValue(grid.cell(1, h)));
   }
-  if (out > 0) grid.setCell(0, 10, wholeNumberText(out));
-  if (in > 0) grid.setCell(1, 10, wholeNumberText(in));
+  if (out > 0) grid.setCell(0, 10, rules::wholeNumberText(out));
+  if (in > 0) grid.setCell(1, 10, rules::wholeNumberText(in));
   const std::int64_t total = std::int64_t(out) + in;
   if (total > 0) {
-    grid.setCell(2, 10, wholeNumberText(total));
-    grid.setCell(2, 11, realNumberText(double(total) - cellValue(handicap)));
+    grid.setCell(2, 10, rules::wholeNumberText(total));
+    grid.setCell(2, 11, rules::realNumberText(double(total) - rules::cellValue(handicap)));
   }
   return true;
 }

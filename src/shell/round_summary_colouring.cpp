@@ -1,7 +1,8 @@
 #include "shell/round_summary_colouring.h"
 
 #include "shell/computed_columns.h"
-#include "shell/number_text.h"
+#include "rules/course_lookup.h"
+#include "rules/number_text.h"
 #include "shell/scorecard_list.h"
 #include "store/records.h"
 
@@ -17,13 +18,7 @@ RoundSummaryColouring roundSummaryColouring(const platform::CellTable& grid, con
     return c;
 
   const QString courseName = visible.cell(selectedRow, listcell::Course);
-  int course = -1;
-  for (int i = 0; i < courses.rowCount(); ++i) {
-    if (courses.cell(i, co::Name).compare(courseName, Qt::CaseInsensitive) == 0) {
-      course = i;
-      break;
-    }
-  }
+  const int course = rules::courseRowNamed(courses, courseName);
   if (course < 0) return c;
 
   c.active = true;
@@ -31,17 +26,17 @@ RoundSummaryColouring roundSummaryColouring(const platform::CellTable& grid, con
   double outPar = 0.0;
   double inPar = 0.0;
   for (int hole = 1; hole <= 18; ++hole) {
-    const double value = cellValue(courses.cell(course, co::par(hole)));
-    c.par[size_t(hole - 1)] = wholeNumber(value);
+    const double value = rules::cellValue(courses.cell(course, co::par(hole)));
+    c.par[size_t(hole - 1)] = rules::wholeNumber(value);
     (hole <= 9 ? outPar : inPar) += value;
   }
-  c.par[18] = wholeNumber(outPar);
-  c.par[19] = wholeNumber(inPar);
-  c.par[20] = wholeNumber(double(c.par[18]) + c.par[19]);
+  c.par[18] = rules::wholeNumber(outPar);
+  c.par[19] = rules::wholeNumber(inPar);
+  c.par[20] = rules::wholeNumber(double(c.par[18]) + c.par[19]);
 
   if (const int r = storeRowOf(visible, selectedRow, scorecards); r >= 0) {
     c.hasHandicap = true;
-    c.handicap = cellWholeNumber(scorecards.cell(r, records::scorecard::Handicap));
+    c.handicap = rules::cellWholeNumber(scorecards.cell(r, records::scorecard::Handicap));
   }
   return c;
 }
@@ -57,13 +52,13 @@ RoundSummaryCellPaint roundSummaryCellPaint(const RoundSummaryColouring& c, cons
   double figure = 0.0;
   int par = 0;
   if ((row == 0 || row == 1) && column >= 1 && column <= 9) {
-    figure = cellValue(text);
+    figure = rules::cellValue(text);
     par = c.par[size_t(row == 0 ? column - 1 : column + 8)];
   } else if (row >= 0 && row <= 2 && column == 10) {
-    figure = cellValue(text);
+    figure = rules::cellValue(text);
     par = c.par[size_t(18 + row)];
   } else if (row == 2 && column == 11 && c.hasHandicap) {
-    figure = cellValue(grid.cell(2, 10)) - c.handicap;
+    figure = rules::cellValue(grid.cell(2, 10)) - c.handicap;
     par = c.par[20];
   } else {
     return paint;

@@ -5,7 +5,7 @@
 
 #include "platform/dates.h"
 #include "shell/computed_columns.h"
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 
 namespace shell {
 
@@ -43,7 +43,7 @@ bool sortKeyOf(const platform::CellTable& visible, const Positions& positions, i
   }
   if (!isNumberColumn(column, positions)) return false;
   const QString text = visible.cell(row, column);
-  key = text.isEmpty() ? -std::numeric_limits<double>::infinity() : cellValue(text);
+  key = text.isEmpty() ? -std::numeric_limits<double>::infinity() : rules::cellValue(text);
   return true;
 }
 

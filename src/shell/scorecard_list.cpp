@@ -1,7 +1,7 @@
 #include "shell/scorecard_list.h"
 
 #include "shell/computed_columns.h"
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 #include "shell/row_order.h"
 #include "store/records.h"
 
@@ -51,7 +51,7 @@ RowSelection selectionAfterRebuild(int currentlySelectedRow, int rowCount) {
 
 int storeRowOf(const platform::CellTable& visible, int visibleRow, const platform::CellTable& scorecards) {
   if (!visible.isValidRow(visibleRow)) return -1;
-  const int r = cellWholeNumber(visible.cell(visibleRow, listcell::StoreRow));
+  const int r = rules::cellWholeNumber(visible.cell(visibleRow, listcell::StoreRow));
   return scorecards.isValidRow(r) ? r : -1;
 }
 

@@ -6,10 +6,11 @@
 
 #include "platform/interaction.h"
 #include "platform/printing.h"
-#include "scorecard_editor/scoring_rules.h"
-#include "shell/hole_label.h"
+#include "rules/scoring_rules.h"
+#include "rules/course_lookup.h"
+#include "rules/hole_label.h"
 #include "shell/main_window.h"
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 #include "store/records.h"
 
 namespace shell {
@@ -63,7 +64,7 @@ class Sheet {
   void text(int x, int y, const QString& value) {
     if (!value.isEmpty()) texts_.push_back({x, y, value});
   }
-  void number(int x, int y, double value) { text(x, y, realNumberText(value)); }
+  void number(int x, int y, double value) { text(x, y, rules::realNumberText(value)); }
   std::vector<PrintoutText> take() { return std::move(texts_); }
 
  private:
@@ -88,10 +89,10 @@ void drawHeadings(Sheet& s, int o, bool stableford) {
 }
 
 void drawRowLabels(Sheet& s) {
-  for (int h = 1; h <= scoring::kMaxHoles; ++h) s.text(15, holeRowY(h), holeLabel(h));
-  s.text(15, kOutY, kOutLabel);
-  s.text(15, kInY, kInLabel);
-  s.text(15, kTotalY, kTotalLabel);
+  for (int h = 1; h <= scoring::kMaxHoles; ++h) s.text(15, holeRowY(h), rules::holeLabel(h));
+  s.text(15, kOutY, rules::kOutLabel);
+  s.text(15, kInY, rules::kInLabel);
+  s.text(15, kTotalY, rules::kTotalLabel);
   s.text(15, kHandicapY, QStringLiteral("Handicap"));
   s.text(15, kNetY, QStringLiteral("Net"));
 }
@@ -110,13 +111,6 @@ QStringList recordCells(const platform::CellTable& table, int row, int cellCount
   cells.reserve(cellCount);
   for (int c = 0; c < cellCount; ++c) cells.append(table.cell(row, c));
   return cells;
-}
-
-int courseRowOfRound(const platform::CellTable& courses, const QString& courseText) {
-  if (courseText.isEmpty()) return -1;
-  for (int row = 0; row < courses.rowCount(); ++row)
-    if (sameText(courses.cell(row, cc::Name), courseText)) return row;
-  return -1;
 }
 
 std::vector<PrintoutText> scorecardPrintoutTexts(const QStringList& round, const std::optional<QStringList>& course) {
@@ -155,7 +149,7 @@ std::vector<PrintoutText> scorecardPrintoutTexts(const QStringList& round, const
   s.text(460 + o, kTotalY, round.value(sc::CommentsTotal));
 
   const QString handicapText = round.value(sc::Handicap);
-  const double handicap = cellValue(handicapText);
+  const double handicap = rules::cellValue(handicapText);
   s.text(260, kHandicapY, handicapText);
   s.number(260, kNetY, strokeSums.total - handicap);
 
@@ -220,7 +214,7 @@ void mPrintscorecard(mainwin& window) {
   }
   const QStringList round = recordCells(window.scorecards, storeRow, records::kScorecardCells);
   std::optional<QStringList> course;
-  if (const int row = courseRowOfRound(window.courses, round.value(sc::Course)); row >= 0)
+  if (const int row = rules::courseRowNamed(window.courses, round.value(sc::Course)); row >= 0)
     course = recordCells(window.courses, row, records::kCourseCells);
   platform::printPictureOnOnePage(window.prefs.pPageS, [&] { return scorecardPrintoutPicture(round, course); });
 }

@@ -28,11 +28,6 @@ inline constexpr QSize kScorecardPrintoutSize{1000, 470};
 // The cells of one record of a store list (missing cells read empty).
 QStringList recordCells(const platform::CellTable& table, int row, int cellCount);
 
-// The round's course: the first course in list order whose name equals the
-// round's course text ignoring case; -1 when there is none (also for a
-// round without a course text).
-int courseRowOfRound(const platform::CellTable& courses, const QString& courseText);
-
 // Every non-empty text of the printout of a round (its scorecard cells) on
 // its course (its course cells, nothing when the course was not found).
 std::vector<PrintoutText> scorecardPrintoutTexts(const QStringList& round, const std::optional<QStringList>& course);

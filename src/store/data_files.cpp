@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/preferences_folder.h"
-#include "shell/text_cleaner.h"
+#include "store/text_cleaner.h"
 #include "store/records.h"
 #include "store/xml_dictionary.h"
 #include "store/xml_preferences.h"
@@ -93,7 +93,7 @@ bool save(const platform::CellTable& table, const FileLayout& layout) {
       const KeyedCell& k = layout.keys[i];
       const QString text = table.cell(row, k.cell);
       if (text.isEmpty() && !(layout.firstCellAlways && i == 0)) continue;
-      XMLPreferences::SetPrefStringUtf8(keys.key(i), (k.cleaned ? app::mConvertToXMLValid(text) : text).toStdString());
+      XMLPreferences::SetPrefStringUtf8(keys.key(i), (k.cleaned ? store::mConvertToXMLValid(text) : text).toStdString());
     }
   }
   return XMLPreferences::WritePrefFile([&] { rotate(layout.current, layout.backup); });

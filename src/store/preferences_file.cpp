@@ -1,7 +1,7 @@
 #include "store/preferences_file.h"
 
 #include "platform/base64.h"
-#include "shell/text_cleaner.h"
+#include "store/text_cleaner.h"
 #include "store/xml_preferences.h"
 
 namespace prefsfile {
@@ -27,7 +27,7 @@ bool SavePreferences(const PreferenceSet& s, const ViewState& view, const QStrin
   InitPrefFile(kPreferencesFile);
   SetPrefString(QStringLiteral("AppShortVersion"), appShortVersion);
   SetPrefString(QStringLiteral("DefaultDateStyle"), s.pDefaultDateStyle);
-  SetPrefString(QStringLiteral("DefaultPlayerName"), app::mConvertToXMLValid(s.pDefaultPlayerName));
+  SetPrefString(QStringLiteral("DefaultPlayerName"), store::mConvertToXMLValid(s.pDefaultPlayerName));
   SetPrefString(QStringLiteral("PageSetup"),
                 QString::fromLatin1(platform::base64Encode(s.pPageS.toUtf8(), kPageSetupLineWidth)));
   SetPrefString(QStringLiteral("CourseSummaryContent"), s.pCourseSummaryContent);

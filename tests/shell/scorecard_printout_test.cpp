@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 
 #include "shell/application.h"
-#include "shell/hole_label.h"
+#include "rules/course_lookup.h"
+#include "rules/hole_label.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "store/records.h"
@@ -84,7 +85,7 @@ int rowY(int hole) { return 65 + 15 * hole; }
 TEST(HoleLabel, NamesHolesOneToEighteen) {
   const std::vector<std::pair<int, QString>> cases = {
       {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"}, {18, "18th"}};
-  for (const auto& [hole, label] : cases) EXPECT_EQ(shell::holeLabel(hole), label);
+  for (const auto& [hole, label] : cases) EXPECT_EQ(rules::holeLabel(hole), label);
 }
 
 TEST(ScorecardPrintout, StrokeRoundPlacesHeaderColumnsAndTotals) {
@@ -255,9 +256,9 @@ TEST(ScorecardPrintout, TheRoundsCourseIsTheFirstMatchIgnoringCase) {
   courses.addRow(QStringLiteral("heath"));
   courses.addRow(QStringLiteral("HEATH"));
   courses.addRow(QString());
-  EXPECT_EQ(shell::courseRowOfRound(courses, QStringLiteral("Heath")), 1);
-  EXPECT_EQ(shell::courseRowOfRound(courses, QStringLiteral("Moor")), -1);
-  EXPECT_EQ(shell::courseRowOfRound(courses, QString()), -1);
+  EXPECT_EQ(rules::courseRowNamed(courses, QStringLiteral("Heath")), 1);
+  EXPECT_EQ(rules::courseRowNamed(courses, QStringLiteral("Moor")), -1);
+  EXPECT_EQ(rules::courseRowNamed(courses, QString()), -1);
 }
 
 int darkPixels(const QImage& image, const QRect& area) {

@@ -1,10 +1,10 @@
-#include "scorecard_editor/scorecard_totals.h"
+#include "rules/scorecard_totals.h"
 
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 
 namespace scoring {
 
-QString numberText(double value) { return shell::realNumberText(value); }
+QString numberText(double value) { return rules::realNumberText(value); }
 
 QString countText(double value) {
   const QString text = numberText(value);

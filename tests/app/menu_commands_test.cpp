@@ -7,6 +7,7 @@
 #include "course_editor/course_editor_window.h"
 #include "platform/resources_folder.h"
 #include "scorecard_editor/scorecard_editor.h"
+#include "app/start_up.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
@@ -24,7 +25,7 @@ class MenuCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     shell::installApplicationHandlers();
-    shell::registerWindowServices();
+    app::registerWindowServices();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&testsupport::startMainWindow()));
   }
   void TearDown() override {

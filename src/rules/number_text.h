@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <cstdint>
 
-namespace shell {
+namespace rules {
 
 // The value of the text's leading number ("12", " -3.5 strokes", "1e2");
 // empty or non-numeric text reads 0.
@@ -23,4 +23,4 @@ QString wholeNumberText(std::int64_t value);
 // No decimal point when the value is whole ("60"), else its fraction ("59.5").
 QString realNumberText(double value);
 
-}  // namespace shell
+}  // namespace rules

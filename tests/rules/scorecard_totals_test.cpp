@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scorecard_editor/scorecard_totals.h"
+#include "rules/scorecard_totals.h"
 
 using namespace scoring;
 

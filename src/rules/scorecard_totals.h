@@ -4,7 +4,7 @@
 // the net score. Computed from the field texts, never stored.
 #include <QString>
 
-#include "scorecard_editor/scoring_rules.h"
+#include "rules/scoring_rules.h"
 
 namespace scoring {
 

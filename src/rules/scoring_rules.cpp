@@ -1,6 +1,6 @@
-#include "scorecard_editor/scoring_rules.h"
+#include "rules/scoring_rules.h"
 
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 namespace scoring {
 
 // One reading of numbers for the whole program.
-double cellValue(const QString& text) { return shell::cellValue(text); }
+double cellValue(const QString& text) { return rules::cellValue(text); }
 
 HoleValues cellValues(const HoleTexts& texts) {
   HoleValues values{};
@@ -19,7 +19,7 @@ HoleValues cellValues(const HoleTexts& texts) {
   return values;
 }
 
-int wholeNumber(double value) { return shell::wholeNumber(value); }
+int wholeNumber(double value) { return rules::wholeNumber(value); }
 
 int handicapValue(const QString& text) { return wholeNumber(cellValue(text)); }
 

@@ -1,9 +1,9 @@
-#include "shell/tee_shot_codes.h"
+#include "rules/tee_shot_codes.h"
 
 #include "platform/cell_table.h"
 #include "store/records.h"
 
-namespace app {
+namespace rules {
 namespace {
 
 struct TeeShotEntry {
@@ -76,4 +76,4 @@ void mUpdateTeeShotInformation(platform::CellTable& scorecards) {
   }
 }
 
-}  // namespace app
+}  // namespace rules

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "shell/application.h"
+#include "app/start_up.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  return shell::runTeebrook(application);
+  return app::runTeebrook(application);
 }

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <random>
 
-#include "scorecard_editor/scoring_rules.h"
+#include "rules/scoring_rules.h"
 
 using namespace scoring;
 

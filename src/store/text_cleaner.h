@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace app {
+namespace store {
 // Clean text: every character below code 32 becomes one space. At the first
 // occurrence of each such character all its occurrences are replaced at once.
 inline QString mConvertToXMLValid(const QString& s) {
@@ -12,4 +12,4 @@ inline QString mConvertToXMLValid(const QString& s) {
   }
   return t;
 }
-}  // namespace app
+}  // namespace store

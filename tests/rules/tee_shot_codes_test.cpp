@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/cell_table.h"
-#include "shell/tee_shot_codes.h"
+#include "rules/tee_shot_codes.h"
 
-using namespace app;
+using namespace rules;
 
 TEST(TeeShotCodes, CodeToMenuPositionIgnoresCaseButNotSpaces) {
   const std::pair<const char*, int> cases[] = {
@@ -11,30 +11,30 @@ TEST(TeeShotCodes, CodeToMenuPositionIgnoresCaseButNotSpaces) {
       {"rr", 5}, {"Ro", 6}, {"B", 8},   {"w", 9},   {"P", 11},  {"", 13},   {"Gr ", 13}, {" F", 13},
       {"G", 13}, {"Y", 13}, {"N", 13},  {"X", 13},  {"Fairway", 13},
   };
-  for (const auto& [code, position] : cases) EXPECT_EQ(mGetTeeShotMenuValue(QString::fromLatin1(code)), position) << code;
+  for (const auto& [code, position] : cases) EXPECT_EQ(rules::mGetTeeShotMenuValue(QString::fromLatin1(code)), position) << code;
 }
 
 TEST(TeeShotCodes, MenuPositionToCodeAndBack) {
   const std::pair<int, const char*> codes[] = {{0, "F"}, {1, "Fr"}, {2, "Gr"}, {4, "RL"}, {5, "RR"},
                                                {6, "RO"}, {8, "B"}, {9, "W"}, {11, "P"}, {13, ""}};
   for (const auto& [position, code] : codes) {
-    EXPECT_EQ(mGetTeeShotLettersFromMenuValue(position), QString::fromLatin1(code)) << position;
-    EXPECT_EQ(mGetTeeShotMenuValue(mGetTeeShotLettersFromMenuValue(position)), position);
-    EXPECT_FALSE(isTeeShotMenuSeparator(position));
+    EXPECT_EQ(rules::mGetTeeShotLettersFromMenuValue(position), QString::fromLatin1(code)) << position;
+    EXPECT_EQ(rules::mGetTeeShotMenuValue(rules::mGetTeeShotLettersFromMenuValue(position)), position);
+    EXPECT_FALSE(rules::isTeeShotMenuSeparator(position));
   }
   for (int other : {3, 7, 10, 12, -1, 14, 1000}) {
-    EXPECT_EQ(mGetTeeShotLettersFromMenuValue(other), QString()) << other;
-    EXPECT_EQ(mGetTeeShotMenuValue(mGetTeeShotLettersFromMenuValue(other)), kTeeShotNotKnown);
+    EXPECT_EQ(rules::mGetTeeShotLettersFromMenuValue(other), QString()) << other;
+    EXPECT_EQ(rules::mGetTeeShotMenuValue(rules::mGetTeeShotLettersFromMenuValue(other)), rules::kTeeShotNotKnown);
   }
-  for (int separator : {3, 7, 10, 12}) EXPECT_TRUE(isTeeShotMenuSeparator(separator));
+  for (int separator : {3, 7, 10, 12}) EXPECT_TRUE(rules::isTeeShotMenuSeparator(separator));
 }
 
 TEST(TeeShotCodes, MenuTextsDifferOnlyForPenalty) {
-  EXPECT_EQ(teeShotMenuText(11, TeeShotMenu::ScorecardEditor), QStringLiteral("Penalty Shot"));
-  EXPECT_EQ(teeShotMenuText(11, TeeShotMenu::Preferences), QStringLiteral("Penalty"));
-  EXPECT_EQ(teeShotMenuText(6, TeeShotMenu::Preferences), QStringLiteral("Rough (Other / Not Known)"));
-  EXPECT_EQ(teeShotMenuText(13, TeeShotMenu::ScorecardEditor), QStringLiteral("Not Known"));
-  EXPECT_EQ(teeShotMenuText(3, TeeShotMenu::ScorecardEditor), QString());
+  EXPECT_EQ(rules::teeShotMenuText(11, rules::TeeShotMenu::ScorecardEditor), QStringLiteral("Penalty Shot"));
+  EXPECT_EQ(rules::teeShotMenuText(11, rules::TeeShotMenu::Preferences), QStringLiteral("Penalty"));
+  EXPECT_EQ(rules::teeShotMenuText(6, rules::TeeShotMenu::Preferences), QStringLiteral("Rough (Other / Not Known)"));
+  EXPECT_EQ(rules::teeShotMenuText(13, rules::TeeShotMenu::ScorecardEditor), QStringLiteral("Not Known"));
+  EXPECT_EQ(rules::teeShotMenuText(3, rules::TeeShotMenu::ScorecardEditor), QString());
 }
 
 TEST(TeeShotCodes, OlderCodesAreRewrittenOnlyInTeeShotCells) {
@@ -49,7 +49,7 @@ TEST(TeeShotCodes, OlderCodesAreRewrittenOnlyInTeeShotCells) {
     }
     scorecards.setCell(r, 98, QStringLiteral("n"));
   }
-  mUpdateTeeShotInformation(scorecards);
+  rules::mUpdateTeeShotInformation(scorecards);
   for (int r = 0; r < 2; ++r) {
     for (int h = 1; h <= 18; ++h) {
       EXPECT_EQ(scorecards.cell(r, 79 + h), QString::fromLatin1(after[h - 1])) << r << " hole " << h;
@@ -57,16 +57,16 @@ TEST(TeeShotCodes, OlderCodesAreRewrittenOnlyInTeeShotCells) {
     }
     EXPECT_EQ(scorecards.cell(r, 98), QStringLiteral("n"));
   }
-  mUpdateTeeShotInformation(scorecards);  // a second run changes nothing
+  rules::mUpdateTeeShotInformation(scorecards);  // a second run changes nothing
   EXPECT_EQ(scorecards.cell(1, 80), QStringLiteral("F"));
   EXPECT_EQ(scorecards.cell(1, 81), QStringLiteral("Fr"));
 
   platform::CellTable empty(108);
-  mUpdateTeeShotInformation(empty);
+  rules::mUpdateTeeShotInformation(empty);
   EXPECT_EQ(empty.rowCount(), 0);
 }
 
 TEST(TeeShotCodes, SqlDateCheckIsReachableFromTheShell) {
-  EXPECT_TRUE(app::mCheckIfAnSQLDate(QStringLiteral("2008-06-15")));
-  EXPECT_FALSE(app::mCheckIfAnSQLDate(QStringLiteral("2008-6-15")));
+  EXPECT_TRUE(rules::mCheckIfAnSQLDate(QStringLiteral("2008-06-15")));
+  EXPECT_FALSE(rules::mCheckIfAnSQLDate(QStringLiteral("2008-6-15")));
 }

@@ -7,7 +7,7 @@ namespace platform {
 class CellTable;
 }
 
-namespace app {
+namespace rules {
 
 // Tee-shot codes ("F", "Fr", "Gr", "RL", "RR", "RO", "B", "W", "P"; empty for
 // a tee shot not recorded) and the positions of the tee-shot menus:
@@ -39,4 +39,4 @@ void mUpdateTeeShotInformation(platform::CellTable& scorecards);
 // SQL date check (YYYY-MM-DD form), shared with the platform date parser.
 using platform::mCheckIfAnSQLDate;
 
-}  // namespace app
+}  // namespace rules

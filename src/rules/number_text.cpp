@@ -1,11 +1,11 @@
-#include "shell/number_text.h"
+#include "rules/number_text.h"
 
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-namespace shell {
+namespace rules {
 
 namespace {
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
@@ -60,4 +60,4 @@ QString realNumberText(double value) {
   return QString::number(value, 'g', 15);
 }
 
-}  // namespace shell
+}  // namespace rules

@@ -2,7 +2,7 @@
 // Labels of holes and sets of holes on printouts, summaries and statistics.
 #include <QString>
 
-namespace shell {
+namespace rules {
 
 // "1st", "2nd", "3rd", then "4th" to "18th".
 QString holeLabel(int hole);
@@ -11,4 +11,4 @@ inline const QString kOutLabel = QStringLiteral("Out");      // holes 1-9
 inline const QString kInLabel = QStringLiteral("In");        // holes 10-18
 inline const QString kTotalLabel = QStringLiteral("Total");  // every hole of the round
 
-}  // namespace shell
+}  // namespace rules

@@ -1,6 +1,6 @@
-#include "shell/hole_label.h"
+#include "rules/hole_label.h"
 
-namespace shell {
+namespace rules {
 
 QString holeLabel(int hole) {
   switch (hole) {
@@ -11,4 +11,4 @@ QString holeLabel(int hole) {
   }
 }
 
-}  // namespace shell
+}  // namespace rules

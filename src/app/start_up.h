@@ -1,0 +1,15 @@
+#pragma once
+// Start-up: the subsystems plugged into the main window, then the run.
+class QApplication;
+
+namespace app {
+
+// Plugs the editors, the delete confirmations and printing into the main
+// window's services; before the main window is created.
+void registerWindowServices();
+
+// Declares the file type, installs the menu bar and the application's
+// handlers, opens the main window and runs the event loop.
+int runTeebrook(QApplication& application);
+
+}  // namespace app
