@@ -1,0 +1,71 @@
+#pragma once
+// Positioned drawing steps and their one renderer. Pages, graphs and
+// printouts are computed as steps, tested as data, and painted by paintSteps
+// onto a QImage, a QPicture or a printer page alike.
+#include <QColor>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
+#include <QString>
+#include <variant>
+#include <vector>
+
+class QFont;
+class QPainter;
+
+namespace platform {
+
+struct TextStyle {
+  QString family;  // empty: the application font's family
+  int pixelSize = 12;
+  bool bold = false;
+  bool operator==(const TextStyle&) const = default;
+};
+
+// One line of text whose baseline starts at `baseline`.
+struct DrawText {
+  QPoint baseline;
+  QString text;
+  TextStyle style;
+  QColor colour = Qt::black;
+  bool operator==(const DrawText&) const = default;
+};
+
+struct FillRect {
+  QRect rect;
+  QColor colour;
+  bool operator==(const FillRect&) const = default;
+};
+
+// A one-pixel outline just inside `rect`.
+struct FrameRect {
+  QRect rect;
+  QColor colour;
+  bool operator==(const FrameRect&) const = default;
+};
+
+struct FillPolygon {
+  QPolygon points;
+  QColor colour;
+  bool operator==(const FillPolygon&) const = default;
+};
+
+struct DrawLine {
+  QPoint from;
+  QPoint to;
+  QColor colour;
+  bool operator==(const DrawLine&) const = default;
+};
+
+using DrawStep = std::variant<DrawText, FillRect, FrameRect, FillPolygon, DrawLine>;
+using DrawSteps = std::vector<DrawStep>;
+
+// The font of a style (pixel sized, so pictures and pages measure alike).
+QFont fontOf(const TextStyle& style);
+// Width in pixels of a text in a style, as paintSteps draws it.
+int textWidth(const QString& text, const TextStyle& style);
+
+// Paints the steps in order, without antialiasing of rectangles and lines.
+void paintSteps(QPainter& painter, const DrawSteps& steps);
+
+}  // namespace platform
