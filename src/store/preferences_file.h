@@ -7,7 +7,8 @@ namespace prefsfile {
 
 inline const QString kPreferencesFile = QStringLiteral("com.veldstone.teebrook-preferences.plist");
 // The visible scorecard list's column widths as laid out.
-inline const QString kDefaultColumnWidths = QStringLiteral("25%,25%,25%,12%,13%");
+inline constexpr const char* kLaidOutColumnWidths = "25%,25%,25%,12%,13%";
+inline const QString kDefaultColumnWidths = QString::fromLatin1(kLaidOutColumnWidths);
 
 // The main window's persisted settings.
 struct PreferenceSet {

@@ -1,5 +1,8 @@
 #include "platform/file_codes.h"
+#include "store/preference_settings.h"
 #include "store/preferences_file.h"
+
+#include <set>
 #include "store_fixture.h"
 
 namespace {
@@ -286,6 +289,24 @@ TEST_F(PreferencesFile, OpenHandlerStartValues) {
   EXPECT_EQ(s.pGIRDefault, 0);
   EXPECT_EQ(s.pColumnNetScore, 4);
   EXPECT_EQ(s.pCourseSummaryContent, QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The table is the one list of settings: each key and each member appear once.
+TEST(PreferenceSettingsTable, NamesEachKeyAndEachMemberOnce) {
+  std::set<QString> keys;
+  std::set<std::pair<std::size_t, QByteArray>> members;
+  for (const prefsfile::Setting& setting : prefsfile::settingsTable()) {
+    EXPECT_TRUE(keys.insert(QString::fromLatin1(setting.key).toLower()).second) << setting.key;
+    const QByteArray identity = std::visit(
+        [](auto pointer) { return QByteArray(reinterpret_cast<const char*>(&pointer), sizeof pointer); },
+        setting.member);
+    EXPECT_TRUE(members.insert({setting.member.index(), identity}).second) << setting.key;
+  }
+  EXPECT_EQ(keys.size(), 30u);  // with "AppShortVersion", the 31 keys of the file
 }
 
 }  // namespace
