@@ -9,15 +9,15 @@
 namespace shelltest {
 
 struct Round {
-  QString course;
-  QString date;
-  QString player;
-  QString handicap;
+  QString course{};
+  QString date{};
+  QString player{};
+  QString handicap{};
   int strokesPerHole = 0;  // every hole of `holes`, 0 = none entered
   int holes = 18;
-  QString partRound;
-  QString roundType;
-  QString tournament;
+  QString partRound{};
+  QString roundType{};
+  QString tournament{};
 };
 
 inline platform::CellTable scorecardTable() { return platform::CellTable(records::kScorecardCells); }

@@ -41,6 +41,8 @@ struct DamagedCase {
   QByteArray bytes;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
+
 class DamagedFile : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 // The reader shows the store's message and adds nothing; the next save puts

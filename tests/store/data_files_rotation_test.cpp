@@ -41,6 +41,8 @@ struct RotationCase {
   bool oldCurrentPutAside;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.what; }
+
 class Rotation : public StoreTest, public ::testing::WithParamInterface<RotationCase> {};
 
 TEST_P(Rotation, TheNewFileIsWrittenAndThePreviousOneKeptWhereItBelongs) {

@@ -68,7 +68,9 @@ TEST_F(ManualBackup, CancellingStillLeavesAFreshLiveFile) {
   EXPECT_EQ(r.actionCaption, QStringLiteral("Select"));
   EXPECT_EQ(r.prompt, QStringLiteral("Select the location where the backup of your course data will be created."));
   EXPECT_TRUE(QFileInfo(r.initialFolder).isDir());
-  if (QFileInfo(QStringLiteral("/Documents")).isDir()) EXPECT_EQ(r.initialFolder, QStringLiteral("/Documents"));
+  if (QFileInfo(QStringLiteral("/Documents")).isDir()) {
+    EXPECT_EQ(r.initialFolder, QStringLiteral("/Documents"));
+  }
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(ui.beeps, 0);
 }

@@ -36,7 +36,9 @@ TEST(PlistDictionary, NonAsciiKeysFoldTheirCase) {
   };
   for (const Pair& p : pairs) {
     EXPECT_EQ(plist::keysEqual(p.a, p.b), p.same) << p.a << " " << p.b;
-    if (p.same) EXPECT_EQ(plist::keyHash(p.a), plist::keyHash(p.b)) << p.a << " " << p.b;
+    if (p.same) {
+      EXPECT_EQ(plist::keyHash(p.a), plist::keyHash(p.b)) << p.a << " " << p.b;
+    }
     plist::Dictionary d;
     d.set(p.a, std::int32_t(1));
     d.set(p.b, std::int32_t(2));

@@ -205,6 +205,8 @@ struct ViewCase {
   int sortDirection;
 };
 
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.what; }
+
 class PreferencesView : public StoreTest, public ::testing::WithParamInterface<ViewCase> {};
 
 TEST_P(PreferencesView, SplitterAndSortFollowTheirRules) {

@@ -82,6 +82,8 @@ struct UnreadableCase {
   QByteArray bytes;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.what; }
+
 class UnreadableSettingsFile : public StoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableSettingsFile, ShowsTheReadMessageAndTheNextWriteReplacesIt) {

@@ -48,9 +48,7 @@ class RecordingInteraction : public platform::Interaction {
       if (strict_) ADD_FAILURE() << "unexpected folder chooser";
       return std::nullopt;
     }
-    auto answer = folderAnswers.front();
-    folderAnswers.pop_front();
-    return answer;
+    return takeFront(folderAnswers);
   }
   std::optional<QString> chooseOpenFile(const platform::OpenFileRequest& request) override {
     fileRequests.push_back(request);
@@ -59,9 +57,7 @@ class RecordingInteraction : public platform::Interaction {
       if (strict_) ADD_FAILURE() << "unexpected file chooser";
       return std::nullopt;
     }
-    auto answer = fileAnswers.front();
-    fileAnswers.pop_front();
-    return answer;
+    return takeFront(fileAnswers);
   }
 
   std::optional<QString> pageSetup(const QString& pageSetupText) override {
@@ -71,9 +67,7 @@ class RecordingInteraction : public platform::Interaction {
       if (strict_) ADD_FAILURE() << "unexpected page setup dialog";
       return std::nullopt;
     }
-    auto answer = pageSetupAnswers.front();
-    pageSetupAnswers.pop_front();
-    return answer;
+    return takeFront(pageSetupAnswers);
   }
   // Answers with a PDF file name (the printer then prints into that file,
   // after `printerSetUp` ran on it) or nothing (cancel).
@@ -114,6 +108,12 @@ class RecordingInteraction : public platform::Interaction {
   std::vector<PrintRequest> printRequests;
 
  private:
+  static std::optional<QString> takeFront(std::deque<std::optional<QString>>& queue) {
+    std::optional<QString> answer;
+    answer.swap(queue.front());
+    queue.pop_front();
+    return answer;
+  }
   bool strict_;
   platform::Interaction* previous_ = nullptr;
 };
