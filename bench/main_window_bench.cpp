@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 
 #include "platform/interaction.h"
+#include "shell/course_summary.h"
 #include "shell/main_window.h"
+#include "shell/scorecard_list.h"
 #include "store/data_files.h"
 #include "store/preferences_file.h"
 #include "store/records.h"
@@ -63,6 +65,38 @@ void BM_FilterRounds(benchmark::State& state) {
   shell::mainwin::destroyInstance();
 }
 BENCHMARK(BM_FilterRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The list rebuild alone (filter, fill, computed columns, course summary and
+// sort) on every column kind: player (text), date, total (number); with
+// every optional column shown.
+void BM_RebuildScorecardList(benchmark::State& state) {
+  platform::CellTable courses(1, 80), scorecards(108), visible(5, 12);
+  fill(courses, scorecards, 10000);
+  prefsfile::PreferenceSet settings;
+  settings.pColumnNetScore = 4;
+  settings.pColumnHandicap = 5;
+  settings.pColumnOut = 6;
+  settings.pColumnIn = 7;
+  settings.pColumnPartRound = 8;
+  settings.pColumnStableford = 9;
+  settings.pColumnTournament = 10;
+  const int column = int(state.range(0));
+  const int course = int(state.range(1));
+  visible.setSortedColumn(column);
+  for (auto _ : state) {
+    shell::rebuildScorecardList(visible, scorecards, courses, settings, course, 0);
+    const shell::CourseSummary summary =
+        shell::courseSummary(settings, course, course >= 0, courses, visible, scorecards);
+    benchmark::DoNotOptimize(summary.text.size());
+  }
+}
+BENCHMARK(BM_RebuildScorecardList)
+    ->ArgNames({"column", "course"})
+    ->Args({0, shell::kAllRounds})
+    ->Args({1, shell::kAllRounds})
+    ->Args({3, shell::kAllRounds})
+    ->Args({0, 5})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_StartUp(benchmark::State& state) {
   QTemporaryDir folder;

@@ -53,3 +53,52 @@ TEST(CellTable, SortsStablyByColumnAndDirectionWithHook) {
   EXPECT_EQ(t.cell(0, 1), QStringLiteral("10"));
   EXPECT_EQ(t.cell(3, 1), QStringLiteral("1"));
 }
+
+namespace {
+
+// 64 rows in four groups of equal keys, each row marked with its first place:
+// enough rows that an unstable sort would reorder equal ones.
+CellTable groupedRows() {
+  CellTable t(2);
+  for (int i = 0; i < 64; ++i) {
+    t.addRow(QString::number(i % 4 == 0 ? 7 : i % 4 == 1 ? 3 : i % 4 == 2 ? 9 : 5));
+    t.setCell(i, 1, QString::number(i));
+  }
+  return t;
+}
+
+void expectEqualKeysKeepTheirOrder(const CellTable& t, int direction) {
+  for (int r = 1; r < t.rowCount(); ++r) {
+    const int before = t.cell(r - 1, 0).toInt();
+    const int here = t.cell(r, 0).toInt();
+    if (before == here)
+      EXPECT_LT(t.cell(r - 1, 1).toInt(), t.cell(r, 1).toInt()) << "row " << r;
+    else
+      EXPECT_EQ(before < here, direction == CellTable::Ascending) << "row " << r;
+  }
+}
+
+}  // namespace
+
+TEST(CellTable, EqualKeysKeepTheirOrderInEveryWayOfSorting) {
+  enum class Way { Text, Comparator, SortKey };
+  for (const Way way : {Way::Text, Way::Comparator, Way::SortKey}) {
+    for (const int direction : {int(CellTable::Ascending), int(CellTable::Descending)}) {
+      SCOPED_TRACE(testing::Message() << "way " << int(way) << ", direction " << direction);
+      CellTable t = groupedRows();
+      if (way == Way::Comparator)
+        t.setRowComparator([&t](int a, int b, int column, int& result) {
+          result = t.cell(a, column).toInt() - t.cell(b, column).toInt();
+          return true;
+        });
+      if (way == Way::SortKey)
+        t.setSortKey([&t](int row, int column, double& key) {
+          key = t.cell(row, column).toDouble();
+          return true;
+        });
+      t.setColumnSortDirection(0, direction);
+      t.sort();
+      expectEqualKeysKeepTheirOrder(t, direction);
+    }
+  }
+}

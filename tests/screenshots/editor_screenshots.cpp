@@ -1,9 +1,9 @@
-// Pictures of the editor for looking at its layout; written only when
-// TEEBROOK_SCREENSHOT_DIR names a folder.
+// Pictures of the scorecard editor for looking at its layout, written into
+// the folder TEEBROOK_SCREENSHOT_DIR names (tools/screenshots.sh sets it).
 #include <QDir>
 #include <QPixmap>
 
-#include "editor_fixture.h"
+#include "scorecard_editor/editor_fixture.h"
 
 namespace editortest {
 namespace {
@@ -12,7 +12,7 @@ using EditorScreenshots = EditorTest;
 
 TEST_F(EditorScreenshots, EighteenHolesNineHolesAndStableford) {
   const QString folder = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "TEEBROOK_SCREENSHOT_DIR not set";
+  ASSERT_FALSE(folder.isEmpty()) << "TEEBROOK_SCREENSHOT_DIR names no folder";
   mainwin& w = start();
   TestCourse brook = eighteenHoles(QStringLiteral("Brook Park"));
   for (int h = 1; h <= 18; ++h) {
