@@ -1,8 +1,32 @@
 #include "statistics/hole_page.h"
 
+#include "statistics/green_panel.h"
+#include "statistics/page_rounds.h"
+#include "statistics/putts_panel.h"
+#include "statistics/stableford_panel.h"
+#include "statistics/strokes_panel.h"
+#include "statistics/strokes_versus_par_panel.h"
+#include "statistics/tee_shot_panel.h"
+
 namespace statistics {
 
-// The panels are not drawn yet: the page stays empty.
-platform::DrawSteps holeByHolePageSteps(const StatisticsInput&) { return {}; }
+platform::DrawSteps holeByHolePageSteps(const StatisticsInput& input) {
+  using namespace page;
+  const PageRounds rounds = pageRounds(input);
+  const PanelLayout layouts[] = {
+      strokesPanelLayout(strokesPanelFigures(input, rounds)),
+      puttsPanelLayout(puttsPanelFigures(input, rounds)),
+      greenPanelLayout(greenPanelFigures(input, rounds)),
+      teeShotPanelLayout(teeShotPanelFigures(input, rounds)),
+      input.stablefordRounds ? stablefordPanelLayout(stablefordPanelFigures(input, rounds))
+                             : strokesVersusParPanelLayout(strokesVersusParPanelFigures(input, rounds)),
+  };
+  platform::DrawSteps steps;
+  for (const PanelLayout& layout : layouts) {
+    platform::DrawSteps panel = panelSteps(layout);
+    steps.insert(steps.end(), std::make_move_iterator(panel.begin()), std::make_move_iterator(panel.end()));
+  }
+  return steps;
+}
 
 }  // namespace statistics

@@ -1,0 +1,92 @@
+#pragma once
+// What the five panels of the hole-by-hole page share: their baselines and
+// colours, the one rule for whole pixels, the one rule for rounding shares
+// and averages, and a panel laid out as plain data (title, text blocks,
+// histogram bars with their labels) that one renderer turns into steps.
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/draw_steps.h"
+
+namespace statistics::page {
+
+inline constexpr int kTitleBaseline = 16;
+inline constexpr int kBarBase = 136;          // every bar stands on this line
+inline constexpr int kFullBarHeight = 100;    // the bar of the peak count
+inline constexpr int kValueLabelBaseline = 151;
+inline constexpr int kFiguresBaseline = 170;
+// Values 0-99 have a counter in the strokes and putts histograms.
+inline constexpr int kHistogramValues = 100;
+
+inline const QColor kTextColour{0, 0, 0};
+inline const QColor kLabelColour{100, 100, 100};
+inline const QString kNoStatistics = QStringLiteral("No statistics to display.");
+
+// The page's small system font, normal or bold.
+platform::TextStyle pageTextStyle(bool bold = false);
+// Distance between the baselines of two lines of a text block.
+int pageLineSpacing();
+
+// A position worked out in real arithmetic as a whole pixel: the fraction
+// is dropped toward zero.
+int wholePixel(double position);
+// count / total x 100 to the nearest whole number, halves away from zero.
+int roundedPercent(int count, int total);
+// A non-negative average with at most two decimals, rounded like the shares,
+// without trailing zeros: "1.67", "4.5", "2".
+QString averageText(double average);
+// The general number form: "12", "-3", "4.5".
+QString numberText(double value);
+
+// The top of the bar of a count; flat (the base) when the peak is not above 0.
+int barTop(int count, int peak);
+// The baseline of a bar's count label, 2 pixels above its top.
+int countLabelBaseline(int count, int peak);
+// The pitch of `bars` bars over `span` pixels in whole pixels, at least 1.
+int barStep(int span, int bars);
+// A value the strokes and putts histograms hold: a whole number 0-99.
+bool isHistogramValue(double value);
+
+// Lines drawn one under the other, the first with its baseline at `baseline`.
+struct TextBlock {
+  QPoint baseline;
+  QStringList lines;
+  bool operator==(const TextBlock&) const = default;
+};
+
+struct BarLabel {
+  QPoint baseline;
+  QString text;
+  bool operator==(const BarLabel&) const = default;
+};
+
+// A filled bar from its top down to kBarBase, with the value it stands for
+// below the base and its count above its top.
+struct HistogramBar {
+  QRect rect;
+  QColor colour;
+  BarLabel value;
+  BarLabel count;
+  bool operator==(const HistogramBar&) const = default;
+};
+
+struct PanelLayout {
+  BarLabel title;                 // bold, black
+  std::vector<TextBlock> texts;   // black: the figures or the empty message
+  std::vector<HistogramBar> bars; // each followed by its two grey labels
+};
+
+// The bar from x `left` to `right` (at least one pixel wide) and from `top`
+// down to the base.
+HistogramBar histogramBar(int left, int right, int top, const QColor& colour);
+// The title and the empty message of a panel that counted nothing.
+PanelLayout emptyPanel(const BarLabel& title, QPoint messageAt);
+
+// The one renderer of a panel: title, texts, then each bar and its labels.
+platform::DrawSteps panelSteps(const PanelLayout& layout);
+
+}  // namespace statistics::page

@@ -1,0 +1,87 @@
+#include "statistics/tee_shot_panel.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/cell_table.h"
+#include "rules/tee_shot_codes.h"
+#include "statistics/working_list.h"
+
+namespace statistics::page {
+
+namespace {
+
+struct TeeShotResult {
+  int menuPosition;  // of the code in the tee-shot menus
+  const char* line;
+  const char* label;
+  int labelOffset;
+};
+const TeeShotResult kResults[kTeeShotResults] = {
+    {0, "Fairway: ", "F", 4},        {1, "Fringe: ", "Fr", 1},  {2, "Green: ", "Gr", 1},
+    {4, "Rough (L): ", "RL", 0},     {5, "Rough (R): ", "RR", 0}, {6, "Rough (Other): ", "RO", 0},
+    {8, "Bunker: ", "B", 4},         {9, "Water: ", "W", 3},    {11, "Penalty: ", "P", 4},
+    {rules::kTeeShotNotKnown, "Unknown: ", "?", 4},
+};
+
+QColor barColour(int result) { return QColor(255 - 20 * result, 220 - 20 * result, 220 - 20 * result); }
+
+}  // namespace
+
+int TeeShotFigures::holesCounted() const { return std::accumulate(counts.begin(), counts.end(), 0); }
+
+int teeShotResultOf(const QString& code) {
+  const int position = rules::mGetTeeShotMenuValue(code);
+  for (int i = 0; i < kTeeShotResults - 1; ++i)
+    if (kResults[i].menuPosition == position) return i;
+  return kTeeShotResults - 1;
+}
+
+TeeShotFigures teeShotPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
+  TeeShotFigures f;
+  const int rows = std::min(input.workingList.rowCount(), int(rounds.size()));
+  for (int hole : holesOf(input.holes)) {
+    for (int row = 0; row < rows; ++row) {
+      const PageRound& round = rounds[size_t(row)];
+      if (!round.counts(hole) || !(round.strokesOf(hole) > 0)) continue;
+      ++f.counts[size_t(teeShotResultOf(input.workingList.cell(row, wl::teeShot(hole))))];
+    }
+  }
+  return f;
+}
+
+PanelLayout teeShotPanelLayout(const TeeShotFigures& f) {
+  const BarLabel title{{430, kTitleBaseline}, QStringLiteral("Tee Shot")};
+  const int holes = f.holesCounted();
+  if (holes <= 0) return emptyPanel(title, {370, kFiguresBaseline});
+
+  PanelLayout layout;
+  layout.title = title;
+  layout.texts.push_back(TextBlock{{370, kFiguresBaseline}, {QStringLiteral("Holes Counted : ") + numberText(holes)}});
+  TextBlock left{{340, 182}, {}};
+  TextBlock right{{425, 182}, {}};
+  for (int i = 0; i < kTeeShotResults; ++i)
+    (i < 5 ? left : right)
+        .lines.push_back(QLatin1String(kResults[i].line) + numberText(roundedPercent(f.counts[size_t(i)], holes)) +
+                         QStringLiteral("% "));
+  layout.texts.push_back(left);
+  layout.texts.push_back(right);
+
+  const int peak = *std::max_element(f.counts.begin(), f.counts.end());
+  for (int i = 0; i < kTeeShotResults; ++i) {
+    const int count = f.counts[size_t(i)];
+    const int x = 360 + 16 * i;
+    HistogramBar bar = histogramBar(x, x + 14, barTop(count, peak), barColour(i));
+    const QString countText = numberText(count);
+    bar.value = BarLabel{{x + kResults[i].labelOffset, kValueLabelBaseline}, QLatin1String(kResults[i].label)};
+    bar.count = BarLabel{{x + 8 - 4 * int(countText.size()), countLabelBaseline(count, peak)}, countText};
+    layout.bars.push_back(bar);
+  }
+  return layout;
+}
+
+platform::DrawSteps teeShotPanelSteps(const StatisticsInput& input) {
+  return panelSteps(teeShotPanelLayout(teeShotPanelFigures(input, pageRounds(input))));
+}
+
+}  // namespace statistics::page
