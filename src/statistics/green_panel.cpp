@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/cell_table.h"
-#include "statistics/working_list.h"
 
 namespace statistics::page {
 
@@ -24,21 +22,21 @@ const GreenResult kResults[] = {
 
 GreenFigures greenPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   GreenFigures f;
-  const int rows = std::min(input.workingList.rowCount(), int(rounds.size()));
   for (int hole : holesOf(input.holes)) {
-    for (int row = 0; row < rows; ++row) {
-      const PageRound& round = rounds[size_t(row)];
-      if (!round.counts(hole) || !(round.strokesOf(hole) > 0)) continue;
-      const QString cell = input.workingList.cell(row, wl::gir(hole));
-      if (cell.isEmpty())
-        ++f.counts[GreenFigures::NotKnown];
-      else if (cell.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0)
-        ++f.counts[GreenFigures::InRegulation];
-      else if (cell.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
-        ++f.counts[GreenFigures::NotInRegulation];
+    for (const PageRound& round : rounds.rounds) {
+      if (!round.counts(hole) || !round.played(hole)) continue;
+      const int result = round.green[size_t(hole - 1)];
+      if (result >= 0) ++f.counts[size_t(result)];
     }
   }
   return f;
+}
+
+int greenResultOf(const QString& cell) {
+  if (cell.isEmpty()) return GreenFigures::NotKnown;
+  if (cell.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) return GreenFigures::InRegulation;
+  if (cell.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) return GreenFigures::NotInRegulation;
+  return -1;
 }
 
 PanelLayout greenPanelLayout(const GreenFigures& f) {

@@ -16,6 +16,10 @@ struct GreenFigures {
   int holesCounted() const { return counts[0] + counts[1] + counts[2]; }
 };
 
+// The result of a cell: "Y", "N" (ignoring case) or empty; -1 for any other
+// text.
+int greenResultOf(const QString& cell);
+
 // Every played hole of the set whose cell is "Y", "N" (ignoring case) or
 // empty; any other text is left out. Holes 10-18 of rounds on nine-hole
 // courses are passed over.

@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <QString>
-#include <algorithm>
 
 #include "platform/cell_table.h"
 #include "rules/scoring_rules.h"
+#include "statistics/green_panel.h"
+#include "statistics/page_layout.h"
+#include "statistics/tee_shot_panel.h"
 #include "statistics/working_list.h"
 
 namespace statistics::page {
@@ -29,41 +31,49 @@ std::vector<int> holesOf(const HoleSet& holes) {
 
 namespace {
 
-struct CourseFacts {
-  bool nineHole = false;
-  std::array<int, 18> par{};
-  std::array<int, 18> strokeIndex{};
-};
-
-CourseFacts courseFactsOf(const StatisticsInput& input, int row) {
-  CourseFacts facts;
-  facts.nineHole = IsANineHoleRound(input.workingList, row, input.courses);
+RoundCourse roundCourseOf(const StatisticsInput& input, int row) {
+  RoundCourse course;
+  course.nineHole = IsANineHoleRound(input.workingList, row, input.courses);
   for (int h = 1; h <= 18; ++h) {
-    facts.par[h - 1] = theholepar(input.workingList, row, h, input.courses);
-    facts.strokeIndex[h - 1] = theholerating(input.workingList, row, h, input.courses);
+    course.par[size_t(h - 1)] = theholepar(input.workingList, row, h, input.courses);
+    course.strokeIndex[size_t(h - 1)] = theholerating(input.workingList, row, h, input.courses);
   }
-  return facts;
+  return course;
+}
+
+std::int8_t puttsOf(const QString& cell) {
+  if (cell.isEmpty()) return kPuttsEmpty;
+  const double value = scoring::cellValue(cell);
+  return isHistogramValue(value) ? std::int8_t(value) : kPuttsOdd;
 }
 
 }  // namespace
 
 PageRounds pageRounds(const StatisticsInput& input) {
   const platform::CellTable& list = input.workingList;
-  PageRounds rounds(size_t(std::max(list.rowCount(), 0)));
+  PageRounds result;
+  result.rounds.resize(size_t(std::max(list.rowCount(), 0)));
   // The look-ups depend on the course name alone.
-  QHash<QString, CourseFacts> byName;
+  QHash<QString, const RoundCourse*> byName;
   for (int row = 0; row < list.rowCount(); ++row) {
-    PageRound& round = rounds[size_t(row)];
+    PageRound& round = result.rounds[size_t(row)];
     const QString name = list.cell(row, wl::Course);
-    auto found = byName.constFind(name);
-    if (found == byName.constEnd()) found = byName.insert(name, courseFactsOf(input, row));
-    round.nineHole = found->nineHole;
-    round.par = found->par;
-    round.strokeIndex = found->strokeIndex;
+    const RoundCourse*& course = byName[name];
+    if (!course) {
+      result.courses.push_back(std::make_unique<RoundCourse>(roundCourseOf(input, row)));
+      course = result.courses.back().get();
+    }
+    round.course = course;
     round.handicap = scoring::handicapValue(list.cell(row, wl::Handicap));
-    for (int h = 1; h <= 18; ++h) round.strokes[h - 1] = scoring::cellValue(list.cell(row, wl::strokes(h)));
+    for (int h = 1; h <= 18; ++h) {
+      const size_t i = size_t(h - 1);
+      round.strokes[i] = scoring::cellValue(list.cell(row, wl::strokes(h)));
+      round.putts[i] = puttsOf(list.cell(row, wl::putts(h)));
+      round.green[i] = std::int8_t(greenResultOf(list.cell(row, wl::gir(h))));
+      round.teeShot[i] = std::int8_t(teeShotResultOf(list.cell(row, wl::teeShot(h))));
+    }
   }
-  return rounds;
+  return result;
 }
 
 }  // namespace statistics::page

@@ -2,25 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/cell_table.h"
-#include "rules/scoring_rules.h"
-#include "statistics/working_list.h"
 
 namespace statistics::page {
 
 PuttsFigures puttsPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   PuttsFigures f;
   f.include0Putts = input.include0Putts;
-  const int rows = std::min(input.workingList.rowCount(), int(rounds.size()));
   for (int hole : holesOf(input.holes)) {
-    for (int row = 0; row < rows; ++row) {
-      const PageRound& round = rounds[size_t(row)];
-      if (!round.counts(hole) || !(round.strokesOf(hole) > 0)) continue;
-      const QString cell = input.workingList.cell(row, wl::putts(hole));
-      if (cell.isEmpty()) continue;
-      const double value = scoring::cellValue(cell);
-      if (!isHistogramValue(value) || (value == 0 && !input.include0Putts)) continue;
-      const int putts = int(value);
+    for (const PageRound& round : rounds.rounds) {
+      if (!round.counts(hole) || !round.played(hole)) continue;
+      const int putts = round.putts[size_t(hole - 1)];
+      if (putts < 0 || (putts == 0 && !input.include0Putts)) continue;
       ++f.holesCounted;
       f.best = std::min(f.best, putts);
       f.worst = std::max(f.worst, putts);

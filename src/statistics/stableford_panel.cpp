@@ -37,12 +37,12 @@ scoring::HoleValues asValues(const std::array<int, 18>& whole) {
 StablefordFigures stablefordPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   StablefordFigures f;
   const std::vector<int> holes = holesOf(input.holes);
-  for (const PageRound& round : rounds) {
+  for (const PageRound& round : rounds.rounds) {
     if (std::none_of(holes.begin(), holes.end(), [&](int h) { return round.counts(h); })) continue;
     // The handicap is dealt over every hole of the course, whatever the set.
     const scoring::StablefordCard card =
-        scoring::stablefordCard(asValues(round.par), asValues(round.strokeIndex), round.strokes, round.handicap,
-                                round.nineHole ? 9 : 18);
+        scoring::stablefordCard(asValues(round.course->par), asValues(round.course->strokeIndex), round.strokes,
+                                round.handicap, round.nineHole() ? 9 : 18);
     for (int hole : holes) {
       if (!round.counts(hole)) continue;
       if (!isHistogramValue(round.strokesOf(hole))) continue;

@@ -7,7 +7,7 @@ namespace statistics::page {
 StrokesFigures strokesPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   StrokesFigures f;
   for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds) {
+    for (const PageRound& round : rounds.rounds) {
       if (!round.counts(hole)) continue;
       const double value = round.strokesOf(hole);
       if (!(value > 0) || !isHistogramValue(value)) continue;

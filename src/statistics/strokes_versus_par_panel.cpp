@@ -8,11 +8,11 @@ namespace statistics::page {
 StrokesVersusParFigures strokesVersusParPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   StrokesVersusParFigures f;
   for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds) {
+    for (const PageRound& round : rounds.rounds) {
       if (!round.counts(hole)) continue;
       const double strokes = round.strokesOf(hole);
       if (!(strokes > 0) || !isHistogramValue(strokes)) continue;
-      const int par = round.par[size_t(hole - 1)];
+      const int par = round.course->par[size_t(hole - 1)];
       if (par <= 0) continue;
       const long long difference = (long long)strokes - par;
       if (std::llabs(difference) >= kHistogramValues) continue;

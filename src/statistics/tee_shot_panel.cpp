@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/cell_table.h"
 #include "rules/tee_shot_codes.h"
-#include "statistics/working_list.h"
 
 namespace statistics::page {
 
@@ -39,12 +37,10 @@ int teeShotResultOf(const QString& code) {
 
 TeeShotFigures teeShotPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   TeeShotFigures f;
-  const int rows = std::min(input.workingList.rowCount(), int(rounds.size()));
   for (int hole : holesOf(input.holes)) {
-    for (int row = 0; row < rows; ++row) {
-      const PageRound& round = rounds[size_t(row)];
-      if (!round.counts(hole) || !(round.strokesOf(hole) > 0)) continue;
-      ++f.counts[size_t(teeShotResultOf(input.workingList.cell(row, wl::teeShot(hole))))];
+    for (const PageRound& round : rounds.rounds) {
+      if (!round.counts(hole) || !round.played(hole)) continue;
+      ++f.counts[size_t(round.teeShot[size_t(hole - 1)])];
     }
   }
   return f;
