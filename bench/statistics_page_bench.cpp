@@ -51,8 +51,8 @@ const Rounds& rounds(int count) {
 
 void drawPage(benchmark::State& state, bool stableford) {
   const Rounds& r = rounds(int(state.range(0)));
-  const statistics::StatisticsInput input{r.workingList, r.courses, statistics::HoleSet{}, stableford, true,
-                                          statistics::kGraphPictureSize.width()};
+  const statistics::StatisticsInput input{r.workingList, r.courses, statistics::HoleSet{},
+                                          stableford,    true,      statistics::kGraphPictureSize.width()};
   for (auto _ : state) {
     QImage picture(statistics::kGraphPictureSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);

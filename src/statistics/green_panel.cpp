@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace statistics::page {
 
 namespace {
@@ -60,8 +59,8 @@ PanelLayout greenPanelLayout(const GreenFigures& f) {
     const QString label = QLatin1String(kResults[k].label);
     const QString countText = numberText(count);
     bar.value = BarLabel{{wholePixel(left + 21.5 - 4.0 * label.size()), kValueLabelBaseline}, label};
-    bar.count = BarLabel{{wholePixel(left + 21.5 - 4.0 * countText.size()), countLabelBaseline(count, peak)},
-                         countText};
+    bar.count =
+        BarLabel{{wholePixel(left + 21.5 - 4.0 * countText.size()), countLabelBaseline(count, peak)}, countText};
     layout.bars.push_back(bar);
   }
   return layout;

@@ -15,8 +15,8 @@
 namespace statistics::page {
 
 inline constexpr int kTitleBaseline = 16;
-inline constexpr int kBarBase = 136;          // every bar stands on this line
-inline constexpr int kFullBarHeight = 100;    // the bar of the peak count
+inline constexpr int kBarBase = 136;        // every bar stands on this line
+inline constexpr int kFullBarHeight = 100;  // the bar of the peak count
 inline constexpr int kValueLabelBaseline = 151;
 inline constexpr int kFiguresBaseline = 170;
 // Values 0-99 have a counter in the strokes and putts histograms.
@@ -75,9 +75,9 @@ struct HistogramBar {
 };
 
 struct PanelLayout {
-  BarLabel title;                 // bold, black
-  std::vector<TextBlock> texts;   // black: the figures or the empty message
-  std::vector<HistogramBar> bars; // each followed by its two grey labels
+  BarLabel title;                  // bold, black
+  std::vector<TextBlock> texts;    // black: the figures or the empty message
+  std::vector<HistogramBar> bars;  // each followed by its two grey labels
 };
 
 // The bar from x `left` to `right` (at least one pixel wide) and from `top`

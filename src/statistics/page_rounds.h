@@ -28,8 +28,8 @@ inline constexpr std::int8_t kPuttsOdd = -2;    // negative, fractional or 100 o
 
 struct PageRound {
   const RoundCourse* course = nullptr;
-  int handicap = 0;                   // the whole number that is dealt
-  std::array<double, 18> strokes{};   // value of each hole's strokes cell
+  int handicap = 0;                  // the whole number that is dealt
+  std::array<double, 18> strokes{};  // value of each hole's strokes cell
   std::array<std::int8_t, 18> putts{};
   std::array<std::int8_t, 18> green{};    // greenResultOf the cell
   std::array<std::int8_t, 18> teeShot{};  // teeShotResultOf the cell

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace statistics::page {
 
 PuttsFigures puttsPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
@@ -29,12 +28,12 @@ PanelLayout puttsPanelLayout(const PuttsFigures& f) {
 
   PanelLayout layout;
   layout.title = title;
-  layout.texts.push_back(TextBlock{{680, kFiguresBaseline},
-                                   {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
-                                    QStringLiteral("Best Putts : ") + numberText(f.best),
-                                    QStringLiteral("Worst Putts : ") + numberText(f.worst),
-                                    QStringLiteral("Total Putts : ") + numberText(double(f.total)),
-                                    QStringLiteral("Average Putts : ") + averageText(f.average())}});
+  layout.texts.push_back(TextBlock{
+      {680, kFiguresBaseline},
+      {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
+       QStringLiteral("Best Putts : ") + numberText(f.best), QStringLiteral("Worst Putts : ") + numberText(f.worst),
+       QStringLiteral("Total Putts : ") + numberText(double(f.total)),
+       QStringLiteral("Average Putts : ") + averageText(f.average())}});
 
   const int peak = *std::max_element(f.histogram.begin(), f.histogram.end());
   int highest = 0;
@@ -54,8 +53,8 @@ PanelLayout puttsPanelLayout(const PuttsFigures& f) {
                                     k % 2 == 0 ? QColor(255, 150, 0) : QColor(200, 100, 0));
     const QString countText = numberText(count);
     bar.value = BarLabel{{wholePixel(left + step / 2.0 - 4), kValueLabelBaseline}, numberText(v)};
-    bar.count = BarLabel{{wholePixel(left + step / 2.0 - 4.0 * countText.size()), countLabelBaseline(count, peak)},
-                         countText};
+    bar.count =
+        BarLabel{{wholePixel(left + step / 2.0 - 4.0 * countText.size()), countLabelBaseline(count, peak)}, countText};
     layout.bars.push_back(bar);
   }
   return layout;

@@ -28,12 +28,12 @@ PanelLayout strokesPanelLayout(const StrokesFigures& f) {
 
   PanelLayout layout;
   layout.title = title;
-  layout.texts.push_back(TextBlock{{10, kFiguresBaseline},
-                                   {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
-                                    QStringLiteral("Best Score : ") + numberText(f.best),
-                                    QStringLiteral("Worst Score : ") + numberText(f.worst),
-                                    QStringLiteral("Total Score : ") + numberText(double(f.total)),
-                                    QStringLiteral("Average Score : ") + averageText(f.average())}});
+  layout.texts.push_back(TextBlock{
+      {10, kFiguresBaseline},
+      {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
+       QStringLiteral("Best Score : ") + numberText(f.best), QStringLiteral("Worst Score : ") + numberText(f.worst),
+       QStringLiteral("Total Score : ") + numberText(double(f.total)),
+       QStringLiteral("Average Score : ") + averageText(f.average())}});
 
   int highest = 0;
   for (int v = kHistogramValues - 1; v > 0 && highest == 0; --v)
@@ -51,8 +51,8 @@ PanelLayout strokesPanelLayout(const StrokesFigures& f) {
     const QString countText = numberText(count);
     const int valueX = value.size() == 1 ? wholePixel(left + step / 2.0 - 4) : left;
     bar.value = BarLabel{{valueX, kValueLabelBaseline}, value};
-    bar.count = BarLabel{{wholePixel(left + step / 2.0 - 4.0 * countText.size()), countLabelBaseline(count, peak)},
-                         countText};
+    bar.count =
+        BarLabel{{wholePixel(left + step / 2.0 - 4.0 * countText.size()), countLabelBaseline(count, peak)}, countText};
     layout.bars.push_back(bar);
   }
   return layout;

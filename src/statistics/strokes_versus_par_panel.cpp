@@ -61,15 +61,14 @@ PanelLayout strokesVersusParPanelLayout(const StrokesVersusParFigures& f) {
   PanelLayout layout;
   layout.title = title;
   const double total = double(f.total);
-  layout.texts.push_back(TextBlock{{190, kFiguresBaseline},
-                                   {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
-                                    relativeToPar(QStringLiteral("Best Score : "), f.best),
-                                    relativeToPar(QStringLiteral("Worst Score : "), f.worst),
-                                    relativeToPar(QStringLiteral("Total Score : "), total),
-                                    averageLine(total, f.average())}});
+  layout.texts.push_back(TextBlock{
+      {190, kFiguresBaseline},
+      {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
+       relativeToPar(QStringLiteral("Best Score : "), f.best), relativeToPar(QStringLiteral("Worst Score : "), f.worst),
+       relativeToPar(QStringLiteral("Total Score : "), total), averageLine(total, f.average())}});
 
-  const int peak = std::max(*std::max_element(f.over.begin(), f.over.end()),
-                            *std::max_element(f.under.begin(), f.under.end()));
+  const int peak =
+      std::max(*std::max_element(f.over.begin(), f.over.end()), *std::max_element(f.under.begin(), f.under.end()));
   const int top = highestEntry(f.over);
   const int bottom = highestEntry(f.under);
   const int bars = top + bottom + 1;
@@ -83,8 +82,8 @@ PanelLayout strokesVersusParPanelLayout(const StrokesVersusParFigures& f) {
     const int valueX = v < 0 ? wholePixel(left + step / 4.0) : v < 10 ? wholePixel(left + step / 2.0 - 4) : left;
     const QString countText = numberText(count);
     bar.value = BarLabel{{valueX, kValueLabelBaseline}, numberText(v)};
-    bar.count = BarLabel{{wholePixel(left + step / 2.0 - 4.0 * countText.size()), countLabelBaseline(count, peak)},
-                         countText};
+    bar.count =
+        BarLabel{{wholePixel(left + step / 2.0 - 4.0 * countText.size()), countLabelBaseline(count, peak)}, countText};
     layout.bars.push_back(bar);
   }
   return layout;

@@ -16,10 +16,11 @@ struct TeeShotResult {
   int labelOffset;
 };
 const TeeShotResult kResults[kTeeShotResults] = {
-    {0, "Fairway: ", "F", 4},        {1, "Fringe: ", "Fr", 1},  {2, "Green: ", "Gr", 1},
-    {4, "Rough (L): ", "RL", 0},     {5, "Rough (R): ", "RR", 0}, {6, "Rough (Other): ", "RO", 0},
-    {8, "Bunker: ", "B", 4},         {9, "Water: ", "W", 3},    {11, "Penalty: ", "P", 4},
-    {rules::kTeeShotNotKnown, "Unknown: ", "?", 4},
+    {0, "Fairway: ", "F", 4},    {1, "Fringe: ", "Fr", 1},
+    {2, "Green: ", "Gr", 1},     {4, "Rough (L): ", "RL", 0},
+    {5, "Rough (R): ", "RR", 0}, {6, "Rough (Other): ", "RO", 0},
+    {8, "Bunker: ", "B", 4},     {9, "Water: ", "W", 3},
+    {11, "Penalty: ", "P", 4},   {rules::kTeeShotNotKnown, "Unknown: ", "?", 4},
 };
 
 QColor barColour(int result) { return QColor(255 - 20 * result, 220 - 20 * result, 220 - 20 * result); }

@@ -34,11 +34,10 @@ TEST(GreenPanel, TwoRoundsOverTheFirstNine) {
   EXPECT_EQ(f.counts, (std::array<int, 3>{9, 2, 2}));
   const PanelLayout layout = greenPanelLayout(f);
   EXPECT_EQ(layout.title, (BarLabel{{540, 16}, QStringLiteral("Green In Regulation")}));
-  EXPECT_EQ(layout.texts, (std::vector<TextBlock>{{{540, 170},
-                                                   {QStringLiteral("Holes Counted : 13"),
-                                                    QStringLiteral("In Regulation : 69%"),
-                                                    QStringLiteral("Not In Regulation : 15%"),
-                                                    QStringLiteral("Not Known : 15%")}}}));
+  EXPECT_EQ(layout.texts,
+            (std::vector<TextBlock>{{{540, 170},
+                                     {QStringLiteral("Holes Counted : 13"), QStringLiteral("In Regulation : 69%"),
+                                      QStringLiteral("Not In Regulation : 15%"), QStringLiteral("Not Known : 15%")}}}));
   ASSERT_EQ(layout.bars.size(), 3u);
   EXPECT_EQ(layout.bars[0].rect, QRect(530, 36, 41, 100));
   EXPECT_EQ(layout.bars[0].colour, QColor(0, 100, 200));
@@ -66,7 +65,8 @@ TEST(GreenPanel, BarsAndSharesOfOtherCounts) {
     for (int k = 0; k < 3; ++k) {
       EXPECT_EQ(layout.bars[k].rect.top(), c.tops[k]) << k;
       EXPECT_EQ(layout.bars[k].count.baseline.y(), c.tops[k] - 2) << k;
-      EXPECT_TRUE(layout.texts[0].lines[k + 1].endsWith(QLatin1String(c.shares[k]))) << layout.texts[0].lines[k + 1].toStdString();
+      EXPECT_TRUE(layout.texts[0].lines[k + 1].endsWith(QLatin1String(c.shares[k])))
+          << layout.texts[0].lines[k + 1].toStdString();
     }
   }
   // A counter of two digits stands 4 pixels further left.

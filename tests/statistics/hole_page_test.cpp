@@ -1,7 +1,6 @@
 // The whole hole-by-hole page: its panels in order, painted inside their bands.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -18,30 +17,6 @@ using namespace statistics::page;
 using namespace pagetest;
 
 namespace {
-
-// Two seasons on an 18-hole course and a nine-hole course, with every kind of
-// tee shot and green, and a Stableford handicap.
-PageData season() {
-  PageData d;
-  d.addParFourCourse(QStringLiteral("Oak Hill"));
-  d.addCourse(QStringLiteral("Short Nine"), {3, 4, 5, 4, 3, 4, 5, 4, 4}, {9, 1, 5, 3, 7, 2, 8, 4, 6}, true);
-  const QStringList codes{"F", "Fr", "Gr", "RL", "RR", "RO", "B", "W", "P", "", "F", "F", "RL", "F", "x", "F", "RR", "F"};
-  const QStringList greens{"Y", "N", "", "Y", "Y", "N", "Y", "", "N", "Y", "Y", "Y", "N", "Y", "", "Y", "N", "Y"};
-  for (int r = 0; r < 40; ++r) {
-    const bool nine = r % 4 == 3;
-    QStringList strokes, putts;
-    for (int h = 1; h <= 18; ++h) {
-      strokes << QString::number(3 + (r * 7 + h * 3) % 5);
-      putts << QString::number((r + h) % 4);
-    }
-    const int row = d.addRound(nine ? QStringLiteral("Short Nine") : QStringLiteral("Oak Hill"), strokes);
-    d.setHoles(row, statistics::wl::putts, putts);
-    d.setHoles(row, statistics::wl::teeShot, codes.mid(r % 3) + codes.mid(0, r % 3));
-    d.setHoles(row, statistics::wl::gir, greens.mid(r % 5) + greens.mid(0, r % 5));
-    d.rounds.setCell(row, statistics::wl::Handicap, QString::number(r % 25));
-  }
-  return d;
-}
 
 QImage paintPage(const platform::DrawSteps& steps) {
   QImage image(statistics::kGraphPictureSize, QImage::Format_RGB32);
@@ -156,21 +131,4 @@ TEST(HoleByHolePage, EveryPanelStaysInsideItsBand) {
   GreenFigures missed;
   missed.counts = {0, 100, 0};
   check(panelSteps(greenPanelLayout(missed)), {"green", 530, 670});
-}
-
-// Kept for looking at when TEEBROOK_SCREENSHOT_DIR names a folder.
-TEST(HoleByHolePage, Screenshots) {
-  const QString folder = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "TEEBROOK_SCREENSHOT_DIR not set";
-  const PageData d = season();
-  struct Shot {
-    HoleSet holes;
-    const char* name;
-  };
-  for (bool stableford : {false, true})
-    for (const Shot& shot : {Shot{kTotal, "total"}, Shot{kIn, "in"}, Shot{hole(7), "hole7"}}) {
-      const QString file = QDir(folder).filePath(QStringLiteral("page-%1-%2.png")
-                                                     .arg(stableford ? "stableford" : "strokeplay", shot.name));
-      EXPECT_TRUE(paintPage(statistics::holeByHolePageSteps(d.input(shot.holes, stableford))).save(file)) << file.toStdString();
-    }
 }

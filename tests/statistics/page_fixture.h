@@ -26,7 +26,8 @@ struct PageData {
                  bool nineHole = false) {
     courses.addRow(name);
     const int row = courses.lastIndex();
-    for (size_t h = 0; h < pars.size(); ++h) courses.setCell(row, records::course::par(int(h) + 1), QString::number(pars[h]));
+    for (size_t h = 0; h < pars.size(); ++h)
+      courses.setCell(row, records::course::par(int(h) + 1), QString::number(pars[h]));
     for (size_t h = 0; h < indexes.size(); ++h)
       courses.setCell(row, records::course::strokeIndex(int(h) + 1), QString::number(indexes[h]));
     if (nineHole) courses.setCell(row, records::course::NineHole, QStringLiteral("9"));
@@ -59,6 +60,32 @@ inline QStringList times(int n, const QString& text) {
   QStringList list;
   for (int i = 0; i < n; ++i) list << text;
   return list;
+}
+
+// Two seasons on an 18-hole course and a nine-hole course, with every kind of
+// tee shot and green, and a Stableford handicap.
+inline PageData season() {
+  PageData d;
+  d.addParFourCourse(QStringLiteral("Oak Hill"));
+  d.addCourse(QStringLiteral("Short Nine"), {3, 4, 5, 4, 3, 4, 5, 4, 4}, {9, 1, 5, 3, 7, 2, 8, 4, 6}, true);
+  const QStringList codes{"F", "Fr", "Gr", "RL", "RR", "RO", "B", "W",  "P",
+                          "",  "F",  "F",  "RL", "F",  "x",  "F", "RR", "F"};
+  const QStringList greens{"Y", "N", "", "Y", "Y", "N", "Y", "", "N", "Y", "Y", "Y", "N", "Y", "", "Y", "N", "Y"};
+  for (int r = 0; r < 40; ++r) {
+    const bool nine = r % 4 == 3;
+    QStringList strokes, putts;
+    for (int h = 1; h <= 18; ++h) {
+      const int spread[] = {3, 4, 4, 4, 5, 5, 6, 4, 5, 7};
+      strokes << QString::number(spread[(r * 7 + h * 3) % 10]);
+      putts << QString::number((r + h) % 4);
+    }
+    const int row = d.addRound(nine ? QStringLiteral("Short Nine") : QStringLiteral("Oak Hill"), strokes);
+    d.setHoles(row, statistics::wl::putts, putts);
+    d.setHoles(row, statistics::wl::teeShot, codes.mid(r % 3) + codes.mid(0, r % 3));
+    d.setHoles(row, statistics::wl::gir, greens.mid(r % 5) + greens.mid(0, r % 5));
+    d.rounds.setCell(row, statistics::wl::Handicap, QString::number(r % 25));
+  }
+  return d;
 }
 
 }  // namespace pagetest

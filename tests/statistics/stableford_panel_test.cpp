@@ -85,9 +85,9 @@ TEST(StablefordPanel, PointsOnAParFourWithOneStrokeReceived) {
     const char* strokes;
     int points;  // -1: the hole is left out
   };
-  for (const Case& c : {Case{"1", 6}, Case{"2", 5}, Case{"3", 4}, Case{"4", 3}, Case{"5", 2}, Case{"6", 1},
-                        Case{"7", 0}, Case{"9", 0}, Case{"", 0}, Case{"abc", 0}, Case{"4.5", -1}, Case{"-3", -1},
-                        Case{"100", -1}}) {
+  for (const Case& c :
+       {Case{"1", 6}, Case{"2", 5}, Case{"3", 4}, Case{"4", 3}, Case{"5", 2}, Case{"6", 1}, Case{"7", 0}, Case{"9", 0},
+        Case{"", 0}, Case{"abc", 0}, Case{"4.5", -1}, Case{"-3", -1}, Case{"100", -1}}) {
     PageData d;
     d.addParFourCourse(QStringLiteral("Oak"));
     const int row = d.addRound(QStringLiteral("Oak"), {QString::fromLatin1(c.strokes)});

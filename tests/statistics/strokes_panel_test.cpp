@@ -39,13 +39,13 @@ TEST(StrokesPanel, OneRoundOfFourOnTheFirstHole) {
   EXPECT_EQ(layout.bars[3].rect, QRect(126, 36, 40, 100));
   EXPECT_EQ(layout.bars[3].colour, QColor(50, 200, 50));
   EXPECT_EQ(layout.bars[3].count, (BarLabel{{143, 34}, QStringLiteral("1")}));
-  for (int n = 0; n < 4; ++n)
-    EXPECT_EQ(layout.bars[n].value, (BarLabel{{labelX[n], 151}, QString::number(n + 1)}));
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(layout.bars[n].value, (BarLabel{{labelX[n], 151}, QString::number(n + 1)}));
 }
 
 TEST(StrokesPanel, BarsScaleToThePeakAndTheHighestValue) {
   PageData d;
-  d.addRound(QStringLiteral("Oak"), {QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("4")});
+  d.addRound(QStringLiteral("Oak"),
+             {QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("4")});
   const PanelLayout layout = layoutOf(d, kOut);
   EXPECT_EQ(layout.texts[0].lines[3], QStringLiteral("Total Score : 18"));
   EXPECT_EQ(layout.texts[0].lines[4], QStringLiteral("Average Score : 4.5"));
@@ -71,9 +71,9 @@ TEST(StrokesPanel, CountsPlayedHolesWithWholeStrokesBelowAHundred) {
     int counted;
     int total;
   };
-  for (const Case& c : {Case{"", 0, 0}, Case{"0", 0, 0}, Case{"-3", 0, 0}, Case{"abc", 0, 0}, Case{"5x", 1, 5},
-                        Case{" 7", 1, 7}, Case{"99", 1, 99}, Case{"4.5", 0, 0}, Case{"0.5", 0, 0}, Case{"100", 0, 0},
-                        Case{"250", 0, 0}}) {
+  for (const Case& c :
+       {Case{"", 0, 0}, Case{"0", 0, 0}, Case{"-3", 0, 0}, Case{"abc", 0, 0}, Case{"5x", 1, 5}, Case{" 7", 1, 7},
+        Case{"99", 1, 99}, Case{"4.5", 0, 0}, Case{"0.5", 0, 0}, Case{"100", 0, 0}, Case{"250", 0, 0}}) {
     PageData d;
     d.addRound(QStringLiteral("Oak"), {QString::fromLatin1(c.cell)});
     const StrokesFigures f = figuresOf(d, hole(1));

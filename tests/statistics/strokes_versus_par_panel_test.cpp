@@ -33,10 +33,11 @@ std::vector<QString> valueLabels(const PanelLayout& layout) {
 TEST(StrokesVersusParPanel, EveryHoleAtPar) {
   const PanelLayout layout = layoutOfStrokes(times(9, QStringLiteral("4")));
   EXPECT_EQ(layout.title, (BarLabel{{200, 16}, QStringLiteral("Strokes Versus Par")}));
-  EXPECT_EQ(layout.texts, (std::vector<TextBlock>{{{190, 170},
-                                                   {QStringLiteral("Holes Counted : 9"), QStringLiteral("Best Score : Par"),
-                                                    QStringLiteral("Worst Score : Par"), QStringLiteral("Total Score : Par"),
-                                                    QStringLiteral("Average Score : Par")}}}));
+  EXPECT_EQ(layout.texts,
+            (std::vector<TextBlock>{{{190, 170},
+                                     {QStringLiteral("Holes Counted : 9"), QStringLiteral("Best Score : Par"),
+                                      QStringLiteral("Worst Score : Par"), QStringLiteral("Total Score : Par"),
+                                      QStringLiteral("Average Score : Par")}}}));
   ASSERT_EQ(layout.bars.size(), 1u);
   EXPECT_EQ(layout.bars[0].rect, QRect(180, 36, 168, 100));
   EXPECT_EQ(layout.bars[0].colour, QColor(150, 50, 200));

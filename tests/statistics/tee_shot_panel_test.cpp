@@ -30,8 +30,7 @@ TEST(TeeShotPanel, TwoRoundsOverTheFirstNine) {
   EXPECT_EQ(layout.texts,
             (std::vector<TextBlock>{
                 {{370, 170}, {QStringLiteral("Holes Counted : 14")}},
-                {{340, 182},
-                 {"Fairway: 36% ", "Fringe: 7% ", "Green: 7% ", "Rough (L): 7% ", "Rough (R): 7% "}},
+                {{340, 182}, {"Fairway: 36% ", "Fringe: 7% ", "Green: 7% ", "Rough (L): 7% ", "Rough (R): 7% "}},
                 {{425, 182}, {"Rough (Other): 7% ", "Bunker: 7% ", "Water: 7% ", "Penalty: 7% ", "Unknown: 7% "}}}));
   ASSERT_EQ(layout.bars.size(), 10u);
   EXPECT_EQ(layout.bars[0].rect, QRect(360, 36, 14, 100));
