@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
 
 #include "platform/cell_table.h"
 #include "rules/scoring_rules.h"
