@@ -14,6 +14,7 @@
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
 #include "rules/tee_shot_codes.h"
+#include "store/backup_recovery.h"
 #include "store/data_files.h"
 #include "store/example_data.h"
 #include "store/manual_backup.h"
@@ -246,6 +247,27 @@ void mainwin::mCreateBackupOfCourses() {
 
 void mainwin::mCreateBackupOfScorecards() {
   backups::createBackup(backups::Kind::Scorecards, [this] { return datafiles::SaveRounds(scorecards); });
+}
+
+void mainwin::mRecoverFromScorecardBackup() {
+  backups::RecoveryActions actions;
+  actions.readBackup = [this](const QString& name) { OpenRoundsv60(name); };
+  if (services().recoverOlderScorecards)
+    actions.readOlderFile = [this](const QString& path) { services().recoverOlderScorecards(*this, path); };
+  actions.refresh = [this] { mFilterRounds(); };
+  backups::recoverFromBackup(backups::Kind::Scorecards, actions);
+}
+
+void mainwin::mRecoverFromCoursesBackup() {
+  backups::RecoveryActions actions;
+  actions.readBackup = [this](const QString& name) { datafiles::OpenCoursesv60(courses, name); };
+  if (services().recoverOlderCourses)
+    actions.readOlderFile = [this](const QString& path) { services().recoverOlderCourses(*this, path); };
+  actions.refresh = [this] {
+    focusAllRoundsList();
+    mSortCourseListAlphabetically();
+  };
+  backups::recoverFromBackup(backups::Kind::Courses, actions);
 }
 
 }  // namespace shell
