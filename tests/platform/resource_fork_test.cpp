@@ -58,7 +58,11 @@ TEST(ResourceFork, EmptyMapHasNoResources) {
 }
 
 TEST(ResourceFork, ANumberListedTwiceCountsOnceAndKeepsItsFirstData) {
-  const auto fork = ResourceFork::parse(ForkBuilder().text(5, "first").text(5, "second").text(6, "x").build());
+  const auto fork = ResourceFork::parse(ForkBuilder()
+                                            .text(5, "first")
+                                            .addAgain(kStringResource, 5, testsupport::pascalString("second"))
+                                            .text(6, "x")
+                                            .build());
   ASSERT_TRUE(fork);
   EXPECT_EQ(fork->count(kStringResource), 2);
   EXPECT_EQ(fork->text(5), QByteArray("first"));

@@ -31,7 +31,17 @@ inline QByteArray pascalString(const QByteArray& text) {
 
 class ForkBuilder {
  public:
+  // Sets the resource of the type and number, replacing one set before.
   ForkBuilder& add(std::uint32_t type, int number, const QByteArray& data) {
+    for (auto& r : resources_[type])
+      if (r.first == std::int16_t(number)) {
+        r.second = data;
+        return *this;
+      }
+    return addAgain(type, number, data);
+  }
+  // Lists the number once more (a damaged map).
+  ForkBuilder& addAgain(std::uint32_t type, int number, const QByteArray& data) {
     resources_[type].push_back({std::int16_t(number), data});
     return *this;
   }
