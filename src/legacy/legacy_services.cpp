@@ -3,6 +3,7 @@
 #include "legacy/courses_v50.h"
 #include "legacy/kivra_import.h"
 #include "legacy/older_recovery.h"
+#include "legacy/preferences_v50.h"
 #include "legacy/rounds_v50.h"
 #include "shell/main_window.h"
 
@@ -17,6 +18,7 @@ Store storeOf(shell::mainwin& window) {
 
 void registerLegacyServices() {
   shell::mainwin::Services& s = shell::mainwin::services();
+  s.openPreferencesv50 = [](shell::mainwin& window) { window.readPreferences(OpenPreferencesv50); };
   s.openCoursesv50 = [](shell::mainwin& window) {
     Store store = storeOf(window);
     OpenCoursesv50(store);

@@ -108,6 +108,9 @@ class mainwin : public QMainWindow {
 
   // Files.
   void OpenPreferencesv60();
+  // Reads the settings and the view state with `reader`, then applies the
+  // view state, held within the screen.
+  void readPreferences(const std::function<void(prefsfile::PreferenceSet&, prefsfile::ViewState&)>& reader);
   void OpenRoundsv60(const QString& name);
   // Writes the preferences, scorecards and courses files; false when any failed.
   bool saveEverything();

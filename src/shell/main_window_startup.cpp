@@ -142,9 +142,12 @@ void mainwin::keepOnScreen() {
   if (top != inner.top() || left != inner.left()) move(left - (inner.left() - frame.left()), top - frameTop);
 }
 
-void mainwin::OpenPreferencesv60() {
+void mainwin::OpenPreferencesv60() { readPreferences(prefsfile::OpenPreferencesv60); }
+
+void mainwin::readPreferences(
+    const std::function<void(prefsfile::PreferenceSet&, prefsfile::ViewState&)>& reader) {
   prefsfile::ViewState view = currentViewState();
-  prefsfile::OpenPreferencesv60(prefs, view);
+  reader(prefs, view);
   applyViewState(view);
 }
 
@@ -193,7 +196,7 @@ void mainwin::applyViewState(const prefsfile::ViewState& stored) {
     setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowup());
   }
   // The splitter is held within its range so both columns stay usable.
-  if (view.sliderLeft > 0) setSplitterLeft(std::clamp(view.sliderLeft, 120, contentSize().width() - 275));
+  if (view.sliderLeft != 0) setSplitterLeft(std::clamp(view.sliderLeft, 120, contentSize().width() - 275));
 
   // Columns: the four fixed ones always show; positions beyond the list are dropped.
   const int columns = std::clamp(view.columnCount, 4, 11);

@@ -8,6 +8,7 @@
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "store/data_files.h"
+#include "store/preferences_file.h"
 #include "store/records.h"
 #include "store/xml_preferences.h"
 #include "support/main_window_run.h"
@@ -47,6 +48,9 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   testsupport::placeMacFile(folder, QStringLiteral("TeeBrook Rounds"), rounds.build(), "TbRd",
                             testsupport::ForkPlace::NetatalkFolder);
 
+  testsupport::placeMacFile(folder, QStringLiteral("TeeBrook Preferences"),
+                            ForkBuilder().text(7006, "Sam").text(7004, "False").build());
+
   shell::installApplicationHandlers();
   app::registerWindowServices();
   {
@@ -55,6 +59,7 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
     EXPECT_EQ(w.CourseListbox->table().rowCount(), 2);
     EXPECT_EQ(w.visibleRounds.rowCount(), 2);
     EXPECT_EQ(w.scorecards.cell(0, sc::score(1)), QStringLiteral("5"));
+    EXPECT_EQ(w.prefs.pDefaultPlayerName, QStringLiteral("Sam"));
     EXPECT_TRUE(ui.messages.isEmpty());
     testsupport::endMainWindow();
   }
@@ -66,6 +71,12 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   EXPECT_EQ(savedCourses.cell(1, co::strokeIndex(18)), QStringLiteral("18"));
   EXPECT_EQ(column(savedRounds, sc::Course), QStringList({"Brora", "Westward Ho"}));
   EXPECT_EQ(savedRounds.cell(1, sc::score(18)), QStringLiteral("4"));
+  prefsfile::PreferenceSet savedSettings;
+  savedSettings.pShowConfirms = true;
+  prefsfile::ViewState savedView;
+  prefsfile::OpenPreferencesv60(savedSettings, savedView);
+  EXPECT_EQ(savedSettings.pDefaultPlayerName, QStringLiteral("Sam"));
+  EXPECT_FALSE(savedSettings.pShowConfirms);
 
   // From now on the current files are read; the older ones stay as they were.
   XMLPreferences::ResetStore();
