@@ -5,6 +5,7 @@
 #include "platform/preferences_folder.h"
 #include "store/backup_recovery.h"
 #include "store/data_files.h"
+#include "shell/menu_bar.h"
 #include "store/records.h"
 #include "support/resource_fork_builder.h"
 #include "window_fixture.h"
@@ -170,7 +171,8 @@ TEST_F(Recovery, CoursesEndOnAllRoundsAndClearALeftOverCopyEvenWhenCancelled) {
   w.CourseListbox->setFocus();
   w.CourseListbox_CellClick(0);
   ui.fileAnswers.push_back(std::nullopt);
-  w.mRecoverFromCoursesBackup();
+  shell::Menu::instance().dispatch(QStringLiteral("FileRecoverFromCoursesBackup"));
+  EXPECT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_FALSE(prefs.exists(copy));
   EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
   EXPECT_TRUE(w.AllRoundListbox->hasFocus());
