@@ -19,7 +19,7 @@ inline const QString kInvalidKivraFile =
     QStringLiteral("An invalid file was selected. No XML round information could be found.");
 
 struct KivraRound {
-  QString player;                  // clean text; empty without a "Player" element
+  QString player;                   // clean text; empty without a "Player" element
   std::array<QString, 18> strokes;  // empty without a "Result" element
 };
 

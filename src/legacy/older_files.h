@@ -3,6 +3,7 @@
 // files, opening a file's resource fork, resources as cells, and the store
 // they append to.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>

@@ -34,8 +34,8 @@ std::optional<QByteArray> readSmallFile(const QString& path) {
 std::optional<AppleDouble> companionOf(const QString& path) {
   const QFileInfo info(path);
   const QString folder = info.absolutePath() + QLatin1Char('/');
-  for (const QString& candidate : {folder + QStringLiteral("._") + info.fileName(),
-                                   folder + QStringLiteral(".AppleDouble/") + info.fileName()}) {
+  for (const QString& candidate :
+       {folder + QStringLiteral("._") + info.fileName(), folder + QStringLiteral(".AppleDouble/") + info.fileName()}) {
     if (const std::optional<QByteArray> bytes = readSmallFile(candidate))
       if (std::optional<AppleDouble> parsed = AppleDouble::parse(*bytes)) return parsed;
   }
@@ -72,10 +72,9 @@ std::optional<ResourceFork> openResourceFork(const QString& path) {
 }
 
 QString macFileType(const QString& path) {
-  if (const std::optional<AppleDouble> companion = companionOf(path);
-      companion && companion->finderInfo && companion->finderInfo->size() >= 4 &&
-      bigEndian(*companion->finderInfo, 0, 4) != 0)
-    return fromMacRoman(companion->finderInfo->left(4));
+  const std::optional<AppleDouble> companion = companionOf(path);
+  const std::optional<QByteArray> info = companion ? companion->finderInfo : std::nullopt;
+  if (info && info->size() >= 4 && bigEndian(*info, 0, 4) != 0) return fromMacRoman(info->left(4));
   return fileTypeCode(path);
 }
 

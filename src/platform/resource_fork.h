@@ -45,9 +45,7 @@ class ResourceFork {
   };
   const Reference* find(std::uint32_t type, int number) const;
 
-  static std::uint64_t key(std::uint32_t type, int number) {
-    return std::uint64_t(type) << 16 | std::uint16_t(number);
-  }
+  static std::uint64_t key(std::uint32_t type, int number) { return std::uint64_t(type) << 16 | std::uint16_t(number); }
 
   QByteArray bytes_;
   std::vector<Reference> references_;

@@ -1,6 +1,5 @@
 #include "store/backup_recovery.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 

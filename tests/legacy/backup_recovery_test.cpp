@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 
 #include "platform/preferences_folder.h"
+#include "shell/menu_bar.h"
 #include "store/backup_recovery.h"
 #include "store/data_files.h"
-#include "shell/menu_bar.h"
 #include "store/records.h"
 #include "support/resource_fork_builder.h"
 #include "window_fixture.h"
@@ -52,10 +52,14 @@ class Recovery : public legacytest::WindowTest {
     testsupport::placeMacFile(folder, name, fork.build());
   }
   void recover(Kind kind) {
-    if (kind == Kind::Courses) window().mRecoverFromCoursesBackup();
-    else window().mRecoverFromScorecardBackup();
+    if (kind == Kind::Courses)
+      window().mRecoverFromCoursesBackup();
+    else
+      window().mRecoverFromScorecardBackup();
   }
-  const platform::CellTable& listOf(Kind kind) { return kind == Kind::Courses ? window().courses : window().scorecards; }
+  const platform::CellTable& listOf(Kind kind) {
+    return kind == Kind::Courses ? window().courses : window().scorecards;
+  }
 
   QTemporaryDir chosen;
 };
@@ -78,8 +82,10 @@ TEST_F(Recovery, AcceptedNamesAppendTheirRecords) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
     const QString path = folder.filePath(QString::fromLatin1(c.name));
-    if (c.older) writeOlderFile(c.kind, folder.path(), QString::fromLatin1(c.name), "Old\tLinks");
-    else writeBackup(c.kind, path, QStringLiteral("Links"));
+    if (c.older)
+      writeOlderFile(c.kind, folder.path(), QString::fromLatin1(c.name), "Old\tLinks");
+    else
+      writeBackup(c.kind, path, QStringLiteral("Links"));
     const QByteArray before = contentOf(path);
     const QStringList prefsBefore = QDir(prefs.folder()).entryList(QDir::Files | QDir::Hidden);
     const int rows = listOf(c.kind).rowCount();

@@ -30,7 +30,9 @@ QByteArray result(int holes = 18, const QByteArray& first = "5") {
   return text + "  </Result>\n";
 }
 
-QByteArray document(const QByteArray& body) { return "<?xml version=\"1.0\"?>\n<KivraRound>\n" + body + "</KivraRound>\n"; }
+QByteArray document(const QByteArray& body) {
+  return "<?xml version=\"1.0\"?>\n<KivraRound>\n" + body + "</KivraRound>\n";
+}
 
 const QByteArray kPlayer = "  <Player FirstName=\"Ann\" LastName=\"Lee\"/>\n";
 
@@ -51,13 +53,12 @@ TEST(KivraRoundFile, PlayerAndResultAsTheyCome) {
   } cases[] = {
       {"neither element", "  <Other/>\n", QString(), QString()},
       {"a player without names", "  <Player/>\n", QStringLiteral(" "), QString()},
-      {"names in any case", "  <PLAYER FirstName=\"A\" LastName=\"B\"/>\n" + QByteArray(result()).replace("Result>", "rESULT>"),
-       "A B", "5"},
+      {"names in any case",
+       "  <PLAYER FirstName=\"A\" LastName=\"B\"/>\n" + QByteArray(result()).replace("Result>", "rESULT>"), "A B", "5"},
       {"the last of two players and results",
        kPlayer + result(18, "9") + "  <Player FirstName=\"Bo\" LastName=\"Ek\"/>\n" + result(18, "3"), "Bo Ek", "3"},
       {"control characters in the name", "  <Player FirstName=\"A&#9;n\" LastName=\"B&#10;\"/>\n", "A n B ", QString()},
-      {"entities stay unexpanded",
-       "  <Player FirstName=\"&ent;\" LastName=\"&amp;\"/>\n", "&ent; &", QString()},
+      {"entities stay unexpanded", "  <Player FirstName=\"&ent;\" LastName=\"&amp;\"/>\n", "&ent; &", QString()},
   };
   for (const auto& c : cases) {
     const std::optional<KivraRound> round = readKivraRound(document(c.body));
@@ -72,8 +73,8 @@ TEST(KivraRoundFile, StrokesAreTheLeadingNumberOfTheFifthElementsText) {
     QByteArray element;
     QString strokes;
   } cases[] = {
-      {"<Strk>7</Strk>", "7"},   {"<Strk>12</Strk>", "12"},          {"<Strk>07</Strk>", "7"},
-      {"<Strk>0</Strk>", "0"},   {"<Strk></Strk>", "0"},             {"<Strk>x</Strk>", "0"},
+      {"<Strk>7</Strk>", "7"},       {"<Strk>12</Strk>", "12"},       {"<Strk>07</Strk>", "7"},
+      {"<Strk>0</Strk>", "0"},       {"<Strk></Strk>", "0"},          {"<Strk>x</Strk>", "0"},
       {"<Strokes>6</Strokes>", "6"}, {"<Strk n=\"1\">8</Strk>", "8"}, {"<Strk> 4 </Strk>", "4"},
   };
   for (const auto& c : cases) {
@@ -88,8 +89,9 @@ TEST(KivraRoundFile, StrokesAreTheLeadingNumberOfTheFifthElementsText) {
 TEST(KivraRoundFile, BadFilesAreRefused) {
   QByteArray shortHole = result();
   shortHole.replace("<Hcp>7</Hcp><Strk>5</Strk>", "<Hcp>7</Hcp>");
-  const QByteArray externalEntity = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>\n"
-                                    "<r><Player FirstName=\"&x;\" LastName=\"\"/></r>";
+  const QByteArray externalEntity =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>\n"
+      "<r><Player FirstName=\"&x;\" LastName=\"\"/></r>";
   const QByteArray refused[] = {
       "",
       "not xml at all",

@@ -17,7 +17,7 @@ ForkBuilder roundFile(const QByteArray& course) { return ForkBuilder().text(3002
 struct Chain {
   const char* what;
   std::function<void(OlderFilesTest&)> setUp;
-  QStringList courseNames;  // cell 0 of each course read
+  QStringList courseNames;   // cell 0 of each course read
   QStringList roundCourses;  // cell 0 of each scorecard read
   int refreshes;
 };
@@ -28,7 +28,9 @@ TEST_F(OlderChains, EachChainHandsOverAsItsFileDecides) {
   using S = QStringList;
   const auto v50Rounds = [](int records, int extra = 0) { return numberedRun("v50-", 0, 100, records, 99, extra); };
   const auto v45Rounds = [](int records, int extra = 0) { return numberedRun("v45-", 0, 100, records, 62, extra); };
-  const auto v50Courses = [](int records, int extra = 0) { return numberedRun("c50-", 1000, 1000, records, 55, extra); };
+  const auto v50Courses = [](int records, int extra = 0) {
+    return numberedRun("c50-", 1000, 1000, records, 55, extra);
+  };
   const std::vector<Chain> chains = {
       {"no folder", [](OlderFilesTest&) {}, {}, {}, 1},
       {"an empty folder", [](OlderFilesTest& t) { t.makeFolder(); }, {}, {}, 2},

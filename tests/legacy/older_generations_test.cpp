@@ -42,8 +42,8 @@ TEST_F(OlderGenerations, RecordsAreRunsOfNumberedTexts) {
       ASSERT_EQ(list.rowCount(), extra == 0 ? 2 : 1);
       for (int i = 0; i < list.rowCount(); ++i)
         for (int k = 0; k < g.cells; ++k)
-          EXPECT_EQ(list.cell(i, k), k < g.perRecord ? QStringLiteral("n%1").arg(g.firstBase + i * g.step + k)
-                                                     : QString())
+          EXPECT_EQ(list.cell(i, k),
+                    k < g.perRecord ? QStringLiteral("n%1").arg(g.firstBase + i * g.step + k) : QString())
               << "record " << i << " cell " << k;
     }
   }
@@ -56,7 +56,10 @@ TEST_F(OlderGenerations, TextsAreDecodedByCellAndCleaned) {
   courseFork.text(1000, "Caf\xC3\xA9\tClub").text(1001, "4\r").text(1019, "\x8E");
   place(kOlderCourses, courseFork);
   ForkBuilder roundFork = numberedRun("", 0, 100, 1, 99);
-  roundFork.text(0, "Caf\xC3\xA9\tClub").text(2, "Jos\xC3\xA9").text(5, "5\n").text(23, "into the\rtrees\x01")
+  roundFork.text(0, "Caf\xC3\xA9\tClub")
+      .text(2, "Jos\xC3\xA9")
+      .text(5, "5\n")
+      .text(23, "into the\rtrees\x01")
       .text(41, "\x8E");
   place(kOlderScorecards, roundFork);
   OpenCoursesv50(store);
@@ -76,15 +79,22 @@ TEST_F(OlderGenerations, TextsAreDecodedByCellAndCleaned) {
 // A version 4.0 round file keeps its scorecard under fixed numbers.
 TEST_F(OlderGenerations, RoundFilesGiveTheirScorecardsInFolderOrder) {
   ForkBuilder round;
-  round.text(3002, "Links").text(3001, "2004-05-06").text(3000, "Pat").text(3003, "Cup\tfinal").text(3005, "12")
-      .text(3004, "round").text(4019, "last nine").text(4020, "first nine");
-  for (int h = 1; h <= 18; ++h) round.text(2000 + h, QByteArray::number(h % 7 + 2)).text(4000 + h, "c" + QByteArray::number(h));
+  round.text(3002, "Links")
+      .text(3001, "2004-05-06")
+      .text(3000, "Pat")
+      .text(3003, "Cup\tfinal")
+      .text(3005, "12")
+      .text(3004, "round")
+      .text(4019, "last nine")
+      .text(4020, "first nine");
+  for (int h = 1; h <= 18; ++h)
+    round.text(2000 + h, QByteArray::number(h % 7 + 2)).text(4000 + h, "c" + QByteArray::number(h));
   round.text(2018, "5\t");  // strokes are cleaned too
   place(QStringLiteral("b round"), round);
-  place(QStringLiteral("A round"), ForkBuilder().text(3000, "Sam"));                // no course
-  place(QStringLiteral("c round"), ForkBuilder().text(3002, "Heath"), "TBRD");        // type in any case
-  place(QStringLiteral("d note"), ForkBuilder().text(3002, "Moor"), "TEXT");          // another type
-  place(QStringLiteral("teebrook preferences"), ForkBuilder().text(3002, "Prefs"));   // left out by name
+  place(QStringLiteral("A round"), ForkBuilder().text(3000, "Sam"));                 // no course
+  place(QStringLiteral("c round"), ForkBuilder().text(3002, "Heath"), "TBRD");       // type in any case
+  place(QStringLiteral("d note"), ForkBuilder().text(3002, "Moor"), "TEXT");         // another type
+  place(QStringLiteral("teebrook preferences"), ForkBuilder().text(3002, "Prefs"));  // left out by name
   place(QStringLiteral("TEEBROOK COURSES"), ForkBuilder().text(3002, "Courses"));
   testsupport::placeMacFile(folder(), QStringLiteral("e broken"), QByteArray("not a fork"));
   place(QStringLiteral("f round"), ForkBuilder().text(3002, "Links"), "TbRd", testsupport::ForkPlace::NetatalkFolder);
@@ -113,16 +123,17 @@ TEST_F(OlderGenerations, RoundFilesGiveOneCourseForEachName) {
   const auto course = [](const QByteArray& name, const QByteArray& par) {
     ForkBuilder fork;
     if (!name.isNull()) fork.text(3002, name);
-    for (int h = 1; h <= 18; ++h) fork.text(1000 + h, par).text(5000 + h, "3" + par).text(6000 + h, QByteArray::number(h));
+    for (int h = 1; h <= 18; ++h)
+      fork.text(1000 + h, par).text(5000 + h, "3" + par).text(6000 + h, QByteArray::number(h));
     return fork;
   };
   place(QStringLiteral("1"), course("Links", "4"));
-  place(QStringLiteral("2"), course("LINKS", "5"));         // same name in another case
-  place(QStringLiteral("3"), course("Old\tCourse", "3"));   // stored and compared clean
+  place(QStringLiteral("2"), course("LINKS", "5"));        // same name in another case
+  place(QStringLiteral("3"), course("Old\tCourse", "3"));  // stored and compared clean
   place(QStringLiteral("4"), course("Old Course", "5"));
-  place(QStringLiteral("5"), course("", "5"));              // no name: no course
+  place(QStringLiteral("5"), course("", "5"));  // no name: no course
   place(QStringLiteral("6"), course(QByteArray(), "5"));
-  place(QStringLiteral("7"), course("   ", "4"));           // blanks are a name
+  place(QStringLiteral("7"), course("   ", "4"));  // blanks are a name
   place(QStringLiteral("TeeBrook Courses"), course("From courses file", "4"));
   place(QStringLiteral("TeeBrook Preferences"), course("From preferences", "4"));
   OpenCoursesv40(store);
@@ -132,7 +143,8 @@ TEST_F(OlderGenerations, RoundFilesGiveOneCourseForEachName) {
   EXPECT_EQ(courses.cell(0, co::length(18)), QStringLiteral("34"));
   EXPECT_EQ(courses.cell(0, co::strokeIndex(18)), QStringLiteral("18"));
   EXPECT_EQ(courses.cell(1, co::par(9)), QStringLiteral("3"));
-  for (int cell = co::Address; cell < records::kCourseCells; ++cell) EXPECT_EQ(courses.cell(0, cell), QString()) << cell;
+  for (int cell = co::Address; cell < records::kCourseCells; ++cell)
+    EXPECT_EQ(courses.cell(0, cell), QString()) << cell;
 }
 
 }  // namespace

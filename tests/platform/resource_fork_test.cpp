@@ -42,7 +42,8 @@ TEST(ResourceFork, ReadsTextsByTypeAndSignedNumber) {
   EXPECT_EQ(fork->text(32767), QByteArray("highest"));
   EXPECT_EQ(fork->text(7), QByteArray());
   // Absent numbers, numbers beyond the signed 16-bit range and other types read empty.
-  for (const int number : {1, 999, 32768, -32769, 65536 + 1000, 128}) EXPECT_EQ(fork->text(number), QByteArray()) << number;
+  for (const int number : {1, 999, 32768, -32769, 65536 + 1000, 128})
+    EXPECT_EQ(fork->text(number), QByteArray()) << number;
   EXPECT_EQ(fork->data(typeCode("PICT"), 128), QByteArray("picture data"));
   EXPECT_FALSE(fork->data(kStringResource, 128));
   const std::vector<int> numbers = fork->numbers(kStringResource);
@@ -103,8 +104,7 @@ TEST(ResourceFork, DamagedForksAreRefused) {
       {"data offset past the data area", [&](QByteArray& f) { setBigEndian(f, stringRefs + 5, 0xFFFFFF, 3); }},
       {"data length past the data area", [&](QByteArray& f) { setBigEndian(f, firstStringData, 0x7FFFFFFF, 4); }},
       {"text length byte past its data", [&](QByteArray& f) { f[firstStringData + 4] = char(0xFF); }},
-      {"a fork beyond the size limit",
-       [](QByteArray& f) { f.append(QByteArray(ResourceFork::kMaxForkSize, '\0')); }},
+      {"a fork beyond the size limit", [](QByteArray& f) { f.append(QByteArray(ResourceFork::kMaxForkSize, '\0')); }},
   };
   ASSERT_TRUE(ResourceFork::parse(good));
   for (const Damage& d : damages) {
@@ -192,7 +192,8 @@ TEST(AppleDouble, RefusesWrongMagicVersionAndEntriesPastTheEnd) {
 TEST_F(MacFile, FolderItemsLeaveOutWhatTheMacCopyAdded) {
   const QByteArray fork = ForkBuilder().build();
   testsupport::placeMacFile(dir.path(), QStringLiteral("b round"), fork);
-  testsupport::placeMacFile(dir.path(), QStringLiteral("A round"), fork, "TbRd", testsupport::ForkPlace::NetatalkFolder);
+  testsupport::placeMacFile(dir.path(), QStringLiteral("A round"), fork, "TbRd",
+                            testsupport::ForkPlace::NetatalkFolder);
   testsupport::placeMacFile(dir.path(), QStringLiteral("C round"), fork, "TbRd", testsupport::ForkPlace::RawFork);
   testsupport::writeBytes(path(QStringLiteral("notes.rsrc")), "");  // no file of its base name: an item
   EXPECT_EQ(platform::macFolderItems(dir.path()),

@@ -145,16 +145,12 @@ inline void placeMacFile(const QString& folder, const QString& name, const QByte
   QDir().mkpath(folder);
   writeBytes(folder + QLatin1Char('/') + name, QByteArray());
   switch (place) {
-    case ForkPlace::Sidecar:
-      writeBytes(folder + QStringLiteral("/._") + name, appleDoubleOf(fork, type));
-      break;
+    case ForkPlace::Sidecar: writeBytes(folder + QStringLiteral("/._") + name, appleDoubleOf(fork, type)); break;
     case ForkPlace::NetatalkFolder:
       QDir().mkpath(folder + QStringLiteral("/.AppleDouble"));
       writeBytes(folder + QStringLiteral("/.AppleDouble/") + name, appleDoubleOf(fork, type));
       break;
-    case ForkPlace::RawFork:
-      writeBytes(folder + QLatin1Char('/') + name + QStringLiteral(".rsrc"), fork);
-      break;
+    case ForkPlace::RawFork: writeBytes(folder + QLatin1Char('/') + name + QStringLiteral(".rsrc"), fork); break;
   }
 }
 
