@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "course_editor/course_editor_services.h"
+#include "legacy/legacy_services.h"
 #include "platform/build_config.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/application.h"
@@ -17,6 +18,7 @@ void registerWindowServices() {
   shell::registerScorecardPrinting();
   course_editor::registerCourseEditor();
   scorecardeditor::registerScorecardEditor();
+  legacy::registerLegacyServices();
 }
 
 int runTeebrook(QApplication& application) {

@@ -108,11 +108,16 @@ class mainwin : public QMainWindow {
 
   // Files.
   void OpenPreferencesv60();
+  // Reads the settings and the view state with `reader`, then applies the
+  // view state, held within the screen.
+  void readPreferences(const std::function<void(prefsfile::PreferenceSet&, prefsfile::ViewState&)>& reader);
   void OpenRoundsv60(const QString& name);
   // Writes the preferences, scorecards and courses files; false when any failed.
   bool saveEverything();
   void mCreateBackupOfCourses();
   void mCreateBackupOfScorecards();
+  void mRecoverFromScorecardBackup();
+  void mRecoverFromCoursesBackup();
 
   // List events.
   bool CourseListbox_CellClick(int row);
@@ -126,6 +131,9 @@ class mainwin : public QMainWindow {
   void AbbScorecardListbox_Change();
   void AbbScorecardListbox_DoubleClick();
   void AllRoundListbox_GotFocus();
+  // Gives "All Rounds" the keyboard focus; its focus handler runs when the
+  // list did not have it.
+  void focusAllRoundsList();
   bool AllRoundListbox_CellClick();
   bool AllRoundListbox_KeyDown(const QString& key);
 
@@ -169,6 +177,10 @@ class mainwin : public QMainWindow {
     std::function<void(mainwin&)> openPreferencesv50;
     std::function<void(mainwin&)> openCoursesv50;
     std::function<void(mainwin&)> openRoundsv50;
+    // Append the records of an older data file the user chose.
+    std::function<void(mainwin&, const QString& path)> recoverOlderCourses;
+    std::function<void(mainwin&, const QString& path)> recoverOlderScorecards;
+    std::function<void(mainwin&)> importKivraFile;
     std::function<void(mainwin&, bool startup)> checkVersion;
     std::function<void(mainwin&)> showStatistics;
     std::function<void(mainwin&)> showPreferences;

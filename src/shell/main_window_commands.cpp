@@ -25,6 +25,10 @@ void mainwin::AddMenuHandlers() {
   h.bind(QStringLiteral("FileQuit"), [this] { close(); return true; });
   h.bind(QStringLiteral("FileCreateBackupofScorecards"), [this] { mCreateBackupOfScorecards(); return false; });
   h.bind(QStringLiteral("FileCreateBackupOfCourses"), [this] { mCreateBackupOfCourses(); return false; });
+  h.bind(QStringLiteral("FileRecoverFromScorecardBackup"), [this] { mRecoverFromScorecardBackup(); return false; });
+  h.bind(QStringLiteral("FileRecoverFromCoursesBackup"), [this] { mRecoverFromCoursesBackup(); return false; });
+  if (s.importKivraFile)
+    h.bind(QStringLiteral("FileImportKivraXMLFile"), [this] { services().importKivraFile(*this); return false; });
   if (s.printScorecard) h.bind(QStringLiteral("FilePrint"), [this] { services().printScorecard(*this); return false; });
   if (s.deleteRound) h.bind(QStringLiteral("editDeleteRound"), [this] { deleteSelectedRound(); return false; });
   if (s.deleteCourse) h.bind(QStringLiteral("EditDeleteCourse"), [this] { deleteChosenCourse(); return false; });

@@ -179,6 +179,14 @@ void mainwin::chooseAllRounds() {
 
 void mainwin::AllRoundListbox_GotFocus() { chooseAllRounds(); }
 
+void mainwin::focusAllRoundsList() {
+  if (AllRoundListbox->hasFocus()) return;
+  AllRoundListbox->setFocus(Qt::OtherFocusReason);
+  // In an inactive window the focus arrives with the activation, and the
+  // list leaves that focus to its owner.
+  if (!AllRoundListbox->hasFocus()) AllRoundListbox_GotFocus();
+}
+
 bool mainwin::AllRoundListbox_CellClick() {
   pCourseListboxGotFocus = true;
   chooseAllRounds();

@@ -14,6 +14,7 @@
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
 #include "rules/tee_shot_codes.h"
+#include "store/backup_recovery.h"
 #include "store/data_files.h"
 #include "store/example_data.h"
 #include "store/manual_backup.h"
@@ -141,9 +142,12 @@ void mainwin::keepOnScreen() {
   if (top != inner.top() || left != inner.left()) move(left - (inner.left() - frame.left()), top - frameTop);
 }
 
-void mainwin::OpenPreferencesv60() {
+void mainwin::OpenPreferencesv60() { readPreferences(prefsfile::OpenPreferencesv60); }
+
+void mainwin::readPreferences(
+    const std::function<void(prefsfile::PreferenceSet&, prefsfile::ViewState&)>& reader) {
   prefsfile::ViewState view = currentViewState();
-  prefsfile::OpenPreferencesv60(prefs, view);
+  reader(prefs, view);
   applyViewState(view);
 }
 
@@ -192,7 +196,7 @@ void mainwin::applyViewState(const prefsfile::ViewState& stored) {
     setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowup());
   }
   // The splitter is held within its range so both columns stay usable.
-  if (view.sliderLeft > 0) setSplitterLeft(std::clamp(view.sliderLeft, 120, contentSize().width() - 275));
+  if (view.sliderLeft != 0) setSplitterLeft(std::clamp(view.sliderLeft, 120, contentSize().width() - 275));
 
   // Columns: the four fixed ones always show; positions beyond the list are dropped.
   const int columns = std::clamp(view.columnCount, 4, 11);
@@ -246,6 +250,27 @@ void mainwin::mCreateBackupOfCourses() {
 
 void mainwin::mCreateBackupOfScorecards() {
   backups::createBackup(backups::Kind::Scorecards, [this] { return datafiles::SaveRounds(scorecards); });
+}
+
+void mainwin::mRecoverFromScorecardBackup() {
+  backups::RecoveryActions actions;
+  actions.readBackup = [this](const QString& name) { OpenRoundsv60(name); };
+  if (services().recoverOlderScorecards)
+    actions.readOlderFile = [this](const QString& path) { services().recoverOlderScorecards(*this, path); };
+  actions.refresh = [this] { mFilterRounds(); };
+  backups::recoverFromBackup(backups::Kind::Scorecards, actions);
+}
+
+void mainwin::mRecoverFromCoursesBackup() {
+  backups::RecoveryActions actions;
+  actions.readBackup = [this](const QString& name) { datafiles::OpenCoursesv60(courses, name); };
+  if (services().recoverOlderCourses)
+    actions.readOlderFile = [this](const QString& path) { services().recoverOlderCourses(*this, path); };
+  actions.refresh = [this] {
+    focusAllRoundsList();
+    mSortCourseListAlphabetically();
+  };
+  backups::recoverFromBackup(backups::Kind::Courses, actions);
 }
 
 }  // namespace shell

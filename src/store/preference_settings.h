@@ -25,11 +25,31 @@ enum class SettingForm {
 struct KeepValue {};
 using SettingDefault = std::variant<KeepValue, const char*, bool, int>;
 
+// How the older preferences file keeps a setting: the number of its "STR "
+// resource and how the text is taken. Number 0: the older file lacks it.
+enum class OlderForm {
+  None,
+  Text,            // the text as it is; `whenEmpty` for an empty one
+  Utf8Text,        // the same, the bytes taken as UTF-8
+  Number,          // its leading number, always applied
+  PositiveNumber,  // applied only when above 0
+  NonZeroNumber,   // applied only when not 0
+  NonEmptyNumber,  // applied only when the text is not empty
+  TrueTurnsOn,     // "True", ignoring case, turns it on; anything else leaves it
+  FalseTurnsOff,   // "False", ignoring case, turns it off; anything else leaves it
+};
+struct OlderKey {
+  int number = 0;
+  OlderForm form = OlderForm::None;
+  const char* whenEmpty = nullptr;
+};
+
 struct Setting {
   const char* key;
   SettingMember member;
   SettingDefault missing;
   SettingForm form = SettingForm::Plain;
+  OlderKey older = {};
 };
 
 // Every setting in the order it is written.

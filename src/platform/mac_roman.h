@@ -1,0 +1,9 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+// Text in the Mac OS Roman encoding: bytes below 128 are ASCII, the others
+// map through the encoding's table.
+QString fromMacRoman(const QByteArray& bytes);
+}  // namespace platform

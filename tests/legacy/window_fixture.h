@@ -1,0 +1,35 @@
+#pragma once
+// A main window run with the legacy services plugged in, in a fresh
+// Preferences folder, its messages and choosers answered by the test.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "legacy/legacy_services.h"
+#include "shell/main_window.h"
+#include "store/xml_preferences.h"
+#include "support/main_window_run.h"
+#include "support/recording_interaction.h"
+#include "support/temp_preferences.h"
+
+namespace legacytest {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    XMLPreferences::ResetStore();
+    legacy::registerLegacyServices();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&testsupport::startMainWindow()));
+    ui.events.clear();
+  }
+  void TearDown() override {
+    testsupport::endMainWindow();
+    XMLPreferences::ResetStore();
+  }
+  shell::mainwin& window() const { return shell::mainwin::instance(); }
+
+  testsupport::TempPreferences prefs;
+  testsupport::RecordingInteraction ui;
+};
+
+}  // namespace legacytest
