@@ -58,7 +58,11 @@ platform::FillPolygon barPolygon(const BarEdges& e, int baseline, int top, const
 
 QString valueText(double value) { return rules::realNumberText(value); }
 
-QString oneDecimalText(double value) { return QString::number(std::fabs(value), 'f', 1); }
+QString oneDecimalText(double value) {
+  QString text = QString::number(std::fabs(value), 'f', 1);
+  if (text.endsWith(QLatin1String(".0"))) text.chop(2);
+  return text;
+}
 
 bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
 

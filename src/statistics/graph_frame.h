@@ -72,7 +72,8 @@ platform::FillPolygon barPolygon(const BarEdges& edges, int baseline, int top, c
 
 // A value in the general number form: "4", "-1", "4.5".
 QString valueText(double value);
-// The magnitude of a value with one decimal place: "4.5", "1.7", "0.5".
+// The magnitude of a value with at most one decimal place: "4.5", "1.7",
+// "0.5", "5" for 4.96.
 QString oneDecimalText(double value);
 bool isWhole(double value);
 

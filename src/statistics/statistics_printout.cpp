@@ -120,10 +120,11 @@ bool printStatistics(const QString& pageSetupText, const std::function<Statistic
       platform::fittedPictureSize(printout.size, QSize(int(printable.width()), int(printable.height())));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  // The painter's origin is the printable area's top-left, in printer dots;
-  // one picture pixel at its own size is one point.
-  painter.scale(printer.logicalDpiX() / 72.0 * fitted.width() / printout.size.width(),
-                printer.logicalDpiY() / 72.0 * fitted.height() / printout.size.height());
+  // The painter's origin is the printable area's top-left, in printer dots.
+  // A picture plays back scaled from its own resolution to the printer's, so
+  // one picture pixel at its own size becomes one point by this scale.
+  painter.scale(picture.logicalDpiX() / 72.0 * fitted.width() / printout.size.width(),
+                picture.logicalDpiY() / 72.0 * fitted.height() / printout.size.height());
   painter.drawPicture(0, 0, picture);
   return painter.end();
 }

@@ -82,6 +82,9 @@ TEST(GraphFrame, ValueLabelsSitTwoAboveTheirBarsWithOffsetsByLength) {
     EXPECT_EQ(t->style, g::initialPictureStyle());
   }
   EXPECT_EQ(steps.size(), 6u);
+
+  const std::pair<double, QString> oneDecimal[] = {{4.5, "4.5"}, {5.0 / 3, "1.7"}, {-0.5, "0.5"}, {4.96, "5"}};
+  for (const auto& [value, text] : oneDecimal) EXPECT_EQ(g::oneDecimalText(value), text) << value;
 }
 
 TEST(GraphFrame, HoleLabelsStartThreeFurtherLeftForTwoDigitHoles) {

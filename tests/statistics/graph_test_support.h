@@ -48,6 +48,34 @@ struct Tables {
     return row;
   }
 
+  // `rounds` varied rounds on an 18-hole and a nine-hole course: strokes,
+  // putts, green in regulation, tee shots and handicaps.
+  void sampleRounds(int rounds) {
+    course(QStringLiteral("Heath"));
+    course(QStringLiteral("Short"), 3, 9);
+    for (int h : {2, 7, 11, 16}) courses.setCell(0, records::course::par(h), QStringLiteral("5"));
+    for (int h : {4, 13}) courses.setCell(0, records::course::par(h), QStringLiteral("3"));
+    const char* const codes[] = {"F", "F", "F", "Fr", "Gr", "RL", "RR", "RO", "B", "W", "P", "", "F", "RL"};
+    const char* const greens[] = {"Y", "N", "", "Y", "N", "N"};
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % n;
+    };
+    for (int i = 0; i < rounds; ++i) {
+      const bool nine = i % 5 == 4;
+      const int r = round(nine ? QStringLiteral("Short") : QStringLiteral("Heath"));
+      set(r, statistics::wl::Handicap, QString::number(next(25)));
+      for (int h = 1; h <= (nine ? 9 : 18); ++h) {
+        const int par = courses.cell(nine ? 1 : 0, records::course::par(h)).toInt();
+        strokes(r, h, QString::number(par - 1 + int(next(4))));
+        set(r, statistics::wl::putts(h), QString::number(next(4)));
+        set(r, statistics::wl::gir(h), QString::fromLatin1(greens[next(6)]));
+        set(r, statistics::wl::teeShot(h), QString::fromLatin1(codes[next(14)]));
+      }
+    }
+  }
+
   statistics::StatisticsInput input(int canvasWidth = 810) const {
     return {workingList, courses, {}, false, true, canvasWidth};
   }
