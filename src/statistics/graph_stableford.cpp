@@ -2,20 +2,24 @@
 
 #include "platform/cell_table.h"
 #include "rules/scoring_rules.h"
+#include "statistics/graph_course_lookup.h"
 #include "statistics/working_list.h"
 
 namespace statistics::graph {
 
 StablefordFigures stablefordFigures(const platform::CellTable& workingList, const platform::CellTable& courses) {
   StablefordFigures f{};
+  RoundCourses roundCourses(workingList, courses);
   for (int row = 0; row < workingList.rowCount(); ++row) {
-    const int holes = IsANineHoleRound(workingList, row, courses) ? 9 : kHoles;
+    const int holes = roundCourses.nineHole(row) ? 9 : kHoles;
+    const RoundCourses::HoleNumbers coursePars = roundCourses.pars(row);
+    const RoundCourses::HoleNumbers courseIndexes = roundCourses.strokeIndexes(row);
     scoring::HoleValues pars{};
     scoring::HoleValues indexes{};
     scoring::HoleValues strokes{};
     for (int hole = 1; hole <= holes; ++hole) {
-      pars[hole - 1] = theholepar(workingList, row, hole, courses);
-      indexes[hole - 1] = theholerating(workingList, row, hole, courses);
+      pars[hole - 1] = coursePars[hole - 1];
+      indexes[hole - 1] = courseIndexes[hole - 1];
       strokes[hole - 1] = holeStrokes(workingList, row, hole);
     }
     const int handicap = scoring::handicapValue(workingList.cell(row, wl::Handicap));

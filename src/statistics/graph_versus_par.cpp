@@ -5,7 +5,7 @@
 
 #include "platform/cell_table.h"
 #include "rules/number_text.h"
-#include "statistics/working_list.h"
+#include "statistics/graph_course_lookup.h"
 
 namespace statistics::graph {
 
@@ -13,11 +13,13 @@ using platform::DrawText;
 
 VersusParFigures versusParFigures(const platform::CellTable& workingList, const platform::CellTable& courses) {
   VersusParFigures f;
+  RoundCourses roundCourses(workingList, courses);
   for (int row = 0; row < workingList.rowCount(); ++row) {
+    const RoundCourses::HoleNumbers pars = roundCourses.pars(row);
     for (int hole = 1; hole <= kHoles; ++hole) {
       const double strokes = holeStrokes(workingList, row, hole);
       if (!(strokes > 0)) continue;
-      const int par = theholepar(workingList, row, hole, courses);
+      const int par = pars[hole - 1];
       if (par <= 0) continue;
       const double difference = strokes - par;
       const double whole = std::trunc(difference);

@@ -92,6 +92,26 @@ TEST(StablefordGraph, NineHoleRoundsGiveSamplesOnTheFirstNineOnly) {
   EXPECT_EQ(bars(steps).size(), 27u);
 }
 
+TEST(StablefordGraph, EachRoundIsDealtOnItsOwnCourse) {
+  Tables t;
+  t.course(QStringLiteral("Heath"), 4);
+  t.course(QStringLiteral("Short"), 3, 9);
+  for (const char* name : {"Heath", "short", "HEATH"}) {
+    const int r = t.round(QString::fromLatin1(name));
+    t.strokesOnAll(r, QStringLiteral("4"));
+    t.set(r, wl::Handicap, QStringLiteral("9"));
+  }
+  // Heath: index 1-9 receive a stroke, adjusted par 5: 3 points; index
+  // 10-18 none: 2 points. Short: every hole one stroke, adjusted par 4.
+  const auto f = g::stablefordFigures(t.workingList, t.courses);
+  EXPECT_EQ(f[0].count, 3);
+  EXPECT_EQ(f[0].best, 3);
+  EXPECT_EQ(f[0].worst, 2);
+  EXPECT_EQ(f[0].sum, 8);
+  EXPECT_EQ(f[9].count, 2);
+  EXPECT_EQ(f[9].best, 2);
+}
+
 // A round whose course is gone has par and stroke index 0 everywhere. The
 // shared dealing gives its handicap of 10 to holes 1-10 (a pass never gives
 // more strokes than remain), so those have adjusted par 1, the rest 0.

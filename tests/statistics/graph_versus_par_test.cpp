@@ -92,6 +92,18 @@ TEST(VersusParGraph, RoundsWithoutACourseOrParAddNothing) {
   EXPECT_EQ(f.fullScale, 3);
 }
 
+TEST(VersusParGraph, EachRoundTakesTheParOfItsOwnCourse) {
+  Tables t;
+  t.course(QStringLiteral("Heath"), 4);
+  t.course(QStringLiteral("Moor"), 3);
+  for (const char* name : {"Heath", "Moor", "heath", "Gone", "MOOR"}) t.strokes(t.round(QString::fromLatin1(name)), 1, "5");
+  const auto f = g::versusParFigures(t.workingList, t.courses);
+  EXPECT_EQ(f.holes[0].count, 4);
+  EXPECT_EQ(f.holes[0].best, 1);
+  EXPECT_EQ(f.holes[0].worst, 2);
+  EXPECT_EQ(f.holes[0].sum, 6);
+}
+
 // Every hole at par, or differences with fractions: the scale never divides
 // by 0 and no bar reaches past its full length.
 TEST(VersusParGraph, ScaleOfZeroOrFractionsKeepsTheBarsInTheGraph) {
