@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "graph_test_support.h"
+#include "platform/printing.h"
 #include "statistics/comparison_graphs.h"
 #include "statistics/hole_page.h"
 #include "support/recording_interaction.h"
@@ -100,6 +101,20 @@ TEST(StatisticsPrintout, CaptionLinesAndBoldHeadingAboveThePage) {
   EXPECT_EQ(texts[3].baseline, QPoint(320, 85));
   EXPECT_EQ(texts[3].text, "This graph shows statistics for : 7th");
   EXPECT_TRUE(texts[3].style.bold);
+}
+
+TEST(StatisticsPrintout, IsScaledDownInProportionToThePrintableArea) {
+  struct Case {
+    bool stableford;
+    QSize printable;
+    QSize drawn;
+  };
+  const Case cases[] = {{false, {900, 2000}, {810, 1560}}, {true, {810, 1805}, {810, 1805}},
+                        {false, {405, 2000}, {405, 780}},  {false, {1000, 1000}, {519, 1000}},
+                        {true, {595, 842}, {377, 842}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::fittedPictureSize(statistics::statisticsPrintoutSize(c.stableford), c.printable), c.drawn)
+        << c.printable.width() << "x" << c.printable.height();
 }
 
 // No round passed the filters: the page says so, the graphs are drawn.
