@@ -53,8 +53,8 @@ const Rounds& tenThousandRounds() {
 void BM_ComparisonGraph(benchmark::State& state) {
   const auto graph = statistics::ComparisonGraph(state.range(0));
   const Rounds& rounds = tenThousandRounds();
-  const statistics::StatisticsInput input{rounds.workingList, rounds.courses, {}, true, true,
-                                          statistics::kGraphPictureSize.width()};
+  const statistics::StatisticsInput input{
+      rounds.workingList, rounds.courses, {}, true, true, statistics::kGraphPictureSize.width()};
   QImage picture(statistics::kGraphPictureSize, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     const platform::DrawSteps steps = statistics::comparisonGraphSteps(graph, input);

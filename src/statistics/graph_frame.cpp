@@ -43,13 +43,9 @@ BarEdges barEdges(const Metrics& m, int hole, int bar) {
   }
 }
 
-int barTop(double value, double fullScale) {
-  return rules::wholeNumber(kBaseline - value / fullScale * kFullHeight);
-}
+int barTop(double value, double fullScale) { return rules::wholeNumber(kBaseline - value / fullScale * kFullHeight); }
 
-double coveringFullScale(double largest) {
-  return std::isfinite(largest) ? std::max(1.0, std::ceil(largest)) : 1.0;
-}
+double coveringFullScale(double largest) { return std::isfinite(largest) ? std::max(1.0, std::ceil(largest)) : 1.0; }
 
 platform::FillPolygon barPolygon(const BarEdges& e, int baseline, int top, const QColor& colour) {
   return {QPolygon({QPoint(e.left, baseline), QPoint(e.right, baseline), QPoint(e.right, top), QPoint(e.left, top)}),
@@ -72,33 +68,32 @@ void addValueLabels(DrawSteps& steps, const Metrics& m, int hole, const std::arr
   for (int bar = 0; bar < 2; ++bar) {
     const QString text = valueText(values[bar]);
     const int inset = text.size() == 1 ? 2 + bar : 0;
-    steps.push_back(DrawText{{barEdges(m, hole, bar).left + inset, tops[bar] - 2}, text, style, kGrey});
+    addStep(steps, DrawText{{barEdges(m, hole, bar).left + inset, tops[bar] - 2}, text, style, kGrey});
   }
   const int left = barEdges(m, hole, 2).left;
   if (isWhole(values[2]))
-    steps.push_back(DrawText{{left + 2, tops[2] - 2}, valueText(values[2]), style, kGrey});
+    addStep(steps, DrawText{{left + 2, tops[2] - 2}, valueText(values[2]), style, kGrey});
   else
-    steps.push_back(DrawText{{left - 1, tops[2] - 2}, oneDecimalText(values[2]), style, kGrey});
+    addStep(steps, DrawText{{left - 1, tops[2] - 2}, oneDecimalText(values[2]), style, kGrey});
 }
 
 void addTitle(DrawSteps& steps, const QString& title) {
-  steps.push_back(DrawText{{kTitleX, kTitleY}, title, smallSystemStyle(true), kBlack});
+  addStep(steps, DrawText{{kTitleX, kTitleY}, title, smallSystemStyle(true), kBlack});
 }
 
 void addHoleLabels(DrawSteps& steps, const Metrics& m) {
   for (int hole = 1; hole <= kHoles; ++hole) {
     const int x = groupLeft(m, hole) + m.barWidth - (hole < 10 ? 2 : 5);
-    steps.push_back(DrawText{{x, kHoleLabelY}, rules::holeLabel(hole), smallSystemStyle(), kBlack});
+    addStep(steps, DrawText{{x, kHoleLabelY}, rules::holeLabel(hole), smallSystemStyle(), kBlack});
   }
 }
 
 void addLegend(DrawSteps& steps, const Metrics& m, const std::array<LegendEntry, 3>& entries) {
   for (int i = 0; i < 3; ++i)
-    steps.push_back(FillRect{QRect(m.leftMargin + 100 * i, kLegendSquareY, kLegendSquareSize, kLegendSquareSize),
-                             entries[i].colour});
+    addStep(steps, FillRect{QRect(m.leftMargin + 100 * i, kLegendSquareY, kLegendSquareSize, kLegendSquareSize),
+                            entries[i].colour});
   for (int i = 0; i < 3; ++i)
-    steps.push_back(
-        DrawText{{m.leftMargin + 100 * i + 15, kLegendTextY}, entries[i].text, smallSystemStyle(), kGrey});
+    addStep(steps, DrawText{{m.leftMargin + 100 * i + 15, kLegendTextY}, entries[i].text, smallSystemStyle(), kGrey});
 }
 
 DrawSteps threeBarGraphSteps(const ThreeBarLook& look, const GraphBars& bars, double fullScale, int canvasWidth) {
@@ -110,7 +105,7 @@ DrawSteps threeBarGraphSteps(const ThreeBarLook& look, const GraphBars& bars, do
     std::array<int, 3> tops{};
     for (int bar = 0; bar < 3; ++bar) {
       tops[bar] = barTop(h.values[bar], fullScale);
-      steps.push_back(barPolygon(barEdges(m, hole, bar), kBaseline, tops[bar], look.bars[bar].colour));
+      addStep(steps, barPolygon(barEdges(m, hole, bar), kBaseline, tops[bar], look.bars[bar].colour));
     }
     if (look.valueLabels) addValueLabels(steps, m, hole, h.values, tops);
   }

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/draw_steps.h"
@@ -17,8 +19,8 @@ class CellTable;
 namespace statistics::graph {
 
 inline constexpr int kHoles = 18;
-inline constexpr int kBaseline = 156;     // bars stand on it
-inline constexpr int kFullHeight = 120;   // a bar of the full scale
+inline constexpr int kBaseline = 156;    // bars stand on it
+inline constexpr int kFullHeight = 120;  // a bar of the full scale
 inline constexpr int kTitleX = 335;
 inline constexpr int kTitleY = 16;
 inline constexpr int kHoleLabelY = 171;
@@ -28,6 +30,12 @@ inline constexpr int kLegendSquareSize = 10;
 
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kGrey{100, 100, 100};
+
+// Appends a step, built in place in the list.
+template <typename Step>
+void addStep(platform::DrawSteps& steps, Step&& step) {
+  steps.emplace_back(std::in_place_type<std::decay_t<Step>>, std::forward<Step>(step));
+}
 
 // The value of a working-list row's strokes cell of hole 1-18; every graph
 // counts a round on a hole only when it is above 0.

@@ -65,20 +65,23 @@ platform::DrawSteps teeShotGraphSteps(const TeeShotFigures& f, int canvasWidth) 
       const int left = k == 0 ? g + 2 : g + k * w;
       const int right = k == kTeeShotCategories - 1 ? left + w - 1 : left + w;
       const int top = barTop(double(f.counts[hole - 1][k]) / samples, 1.0);
-      steps.push_back(barPolygon({left, right}, kBaseline, top, categories()[k].colour));
+      addStep(steps, barPolygon({left, right}, kBaseline, top, categories()[k].colour));
     }
   }
   for (int hole = 1; hole <= kHoles; ++hole) {
     const int x = groupLeft(m, hole) + w + (hole < 10 ? 3 : 2);
-    steps.push_back(platform::DrawText{{x, kHoleLabelY}, rules::holeLabel(hole), initialPictureStyle(), kGrey});
+    addStep(steps, platform::DrawText{{x, kHoleLabelY}, rules::holeLabel(hole), initialPictureStyle(), kGrey});
   }
   addTitle(steps, QStringLiteral("Tee Shot"));
   for (const Category& c : categories())
-    steps.push_back(platform::FillRect{
-        QRect(m.leftMargin + c.legendOffset, kLegendSquareY, kLegendSquareSize, kLegendSquareSize), c.colour});
+    addStep(steps,
+            platform::FillRect{
+                QRect(m.leftMargin + c.legendOffset, kLegendSquareY, kLegendSquareSize, kLegendSquareSize), c.colour});
   for (const Category& c : categories())
-    steps.push_back(platform::DrawText{{m.leftMargin + c.legendOffset + kLegendTextGap, kLegendTextY},
-                                       QString::fromLatin1(c.legend), smallSystemStyle(), kGrey});
+    addStep(steps, platform::DrawText{{m.leftMargin + c.legendOffset + kLegendTextGap, kLegendTextY},
+                                      QString::fromLatin1(c.legend),
+                                      smallSystemStyle(),
+                                      kGrey});
   return steps;
 }
 

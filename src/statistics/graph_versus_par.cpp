@@ -60,15 +60,16 @@ void addLabels(platform::DrawSteps& steps, const Metrics& m, int hole, const Par
       at = {left + 2 + bar, ends[bar] - 2};
     else
       at = {left, values[bar] > 0 ? ends[bar] - 2 : ends[bar] + 12};
-    steps.push_back(DrawText{at, text, style, kGrey});
+    addStep(steps, DrawText{at, text, style, kGrey});
   }
   const int left = barEdges(m, hole, 2).left;
   const double a = t.average;
   const int y = a > 0 ? ends[2] - 2 : ends[2] + 12;
   if (isWhole(a))
-    steps.push_back(DrawText{{left + 2, y}, valueText(a), style, kGrey});
+    addStep(steps, DrawText{{left + 2, y}, valueText(a), style, kGrey});
   else
-    steps.push_back(DrawText{{left - 1, y}, (a < 0 ? QStringLiteral("-") : QString()) + oneDecimalText(a), style, kGrey});
+    addStep(steps,
+            DrawText{{left - 1, y}, (a < 0 ? QStringLiteral("-") : QString()) + oneDecimalText(a), style, kGrey});
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ platform::DrawSteps versusParGraphSteps(const VersusParFigures& f, int canvasWid
     std::array<int, 3> ends{};
     for (int bar = 0; bar < 3; ++bar) {
       ends[bar] = versusParBarEnd(values[bar], f.fullScale);
-      steps.push_back(barPolygon(barEdges(m, hole, bar), kVersusParBaseline, ends[bar], legend[bar].colour));
+      addStep(steps, barPolygon(barEdges(m, hole, bar), kVersusParBaseline, ends[bar], legend[bar].colour));
     }
     addLabels(steps, m, hole, t, ends);
   }

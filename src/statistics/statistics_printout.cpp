@@ -25,7 +25,7 @@ constexpr QPoint kNoStatisticsAt{350, 170};
 // The graphs in the order they stand below the page.
 constexpr ComparisonGraph kPrintedGraphs[] = {ComparisonGraph::Strokes, ComparisonGraph::StrokesVersusPar,
                                               ComparisonGraph::TeeShot, ComparisonGraph::Green,
-                                              ComparisonGraph::Putts, ComparisonGraph::Stableford};
+                                              ComparisonGraph::Putts,   ComparisonGraph::Stableford};
 
 QString holeSetName(const HoleSet& holes) {
   switch (holes.kind) {
@@ -39,8 +39,10 @@ QString holeSetName(const HoleSet& holes) {
 
 platform::DrawSteps pageSteps(const StatisticsInput& input) {
   if (input.workingList.rowCount() > 0) return holeByHolePageSteps(input);
-  return {DrawText{kNoStatisticsAt, QStringLiteral("No statistics to display."), graph::smallSystemStyle(),
-                   graph::kBlack}};
+  platform::DrawSteps steps;
+  graph::addStep(steps, DrawText{kNoStatisticsAt, QStringLiteral("No statistics to display."),
+                                 graph::smallSystemStyle(), graph::kBlack});
+  return steps;
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ QSize statisticsPrintoutSize(bool stablefordRounds) {
 QStringList printoutCaptionLines(const PrintoutFilters& f, bool include0Putts) {
   const QString menus = QStringList{f.player, f.course, f.date, f.tournament, f.roundType}.join(QStringLiteral(", "));
   const QString included =
-      QString(f.nineHoleRounds ? QStringLiteral("Nine Hole Rounds Included") : QStringLiteral("Nine Hole Rounds Excluded")) +
+      QString(f.nineHoleRounds ? QStringLiteral("Nine Hole Rounds Included")
+                               : QStringLiteral("Nine Hole Rounds Excluded")) +
       (f.partRounds ? QStringLiteral(", Part Rounds Included") : QStringLiteral(", Part Rounds Excluded")) +
       (include0Putts ? QStringLiteral(", '0' Putts Included") : QStringLiteral(", '0' Putts Excluded"));
   static const char* const names[8] = {"Cloud", "Sun", "Rain", "Wind", "Hail", "Snow", "Mist", "Fog"};
@@ -80,8 +83,9 @@ StatisticsPrintout statisticsPrintout(const StatisticsInput& input, const Printo
   const int lineHeight = QFontMetrics(platform::fontOf(plain)).lineSpacing();
   const QStringList lines = printoutCaptionLines(filters, input.include0Putts);
   for (int i = 0; i < lines.size(); ++i)
-    printout.captionAndHeading.push_back(DrawText{{0, kCaptionBaseline + i * lineHeight}, lines[i], plain, Qt::black});
-  printout.captionAndHeading.push_back(DrawText{kHeadingAt, printoutHeading(input.holes), bold, Qt::black});
+    graph::addStep(printout.captionAndHeading,
+                   DrawText{{0, kCaptionBaseline + i * lineHeight}, lines[i], plain, Qt::black});
+  graph::addStep(printout.captionAndHeading, DrawText{kHeadingAt, printoutHeading(input.holes), bold, Qt::black});
 
   printout.pictures.push_back({{0, kPageTop}, pageSteps(input)});
   int y = kPageTop + kGraphPictureSize.height();

@@ -18,7 +18,7 @@ TEST(GraphFrame, BarWidthAndMarginFollowTheCanvasWidth) {
     g::Metrics expected;
   };
   const Case cases[] = {
-      {810, 3, {15, 0, 3}}, {820, 3, {15, 5, 3}}, {53, 3, {0, 26, 3}}, {0, 3, {0, 0, 3}},
+      {810, 3, {15, 0, 3}}, {820, 3, {15, 5, 3}},   {53, 3, {0, 26, 3}},   {0, 3, {0, 0, 3}},
       {-40, 3, {0, 0, 3}},  {810, 10, {4, 45, 10}}, {900, 10, {5, 0, 10}},
   };
   for (const Case& c : cases) {
@@ -93,7 +93,7 @@ TEST(GraphFrame, HoleLabelsStartThreeFurtherLeftForTwoDigitHoles) {
     platform::DrawSteps steps;
     g::addHoleLabels(steps, g::metrics(width));
     ASSERT_EQ(steps.size(), 18u);
-    const std::pair<int, QString> expected[] = {{13, "1st"}, {58, "2nd"}, {103, "3rd"}, {373, "9th"},
+    const std::pair<int, QString> expected[] = {{13, "1st"},   {58, "2nd"},   {103, "3rd"}, {373, "9th"},
                                                 {415, "10th"}, {460, "11th"}, {775, "18th"}};
     for (const auto& [x, label] : expected) {
       const auto t = textAt(steps, x + shift, 171);
@@ -111,7 +111,8 @@ TEST(GraphFrame, LegendSquaresAndTextsFollowTheMargin) {
   g::addLegend(steps, g::metrics(820), {{{"A", colours[0]}, {"B", colours[1]}, {"C", colours[2]}}});
   ASSERT_EQ(steps.size(), 6u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(std::get<platform::FillRect>(steps[i]), (platform::FillRect{QRect(5 + 100 * i, 190, 10, 10), colours[i]}));
+    EXPECT_EQ(std::get<platform::FillRect>(steps[i]),
+              (platform::FillRect{QRect(5 + 100 * i, 190, 10, 10), colours[i]}));
     const auto& t = std::get<platform::DrawText>(steps[3 + i]);
     EXPECT_EQ(t.baseline, QPoint(20 + 100 * i, 200));
     EXPECT_EQ(t.colour, QColor(100, 100, 100));

@@ -17,9 +17,9 @@ TEST(GraphPictures, EveryGraphPaintsItsBarsInTheirColours) {
   statistics::StatisticsInput input = t.input();
   input.stablefordRounds = true;
   const std::pair<ComparisonGraph, const char*> graphs[] = {
-      {ComparisonGraph::Strokes, "strokes"}, {ComparisonGraph::StrokesVersusPar, "strokes_versus_par"},
+      {ComparisonGraph::Strokes, "strokes"},  {ComparisonGraph::StrokesVersusPar, "strokes_versus_par"},
       {ComparisonGraph::TeeShot, "tee_shot"}, {ComparisonGraph::Green, "green_in_regulation"},
-      {ComparisonGraph::Putts, "putts"},     {ComparisonGraph::Stableford, "stableford_points"}};
+      {ComparisonGraph::Putts, "putts"},      {ComparisonGraph::Stableford, "stableford_points"}};
   const QString screens = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
   for (const auto& [graph, name] : graphs) {
     SCOPED_TRACE(name);

@@ -67,16 +67,16 @@ TEST(StablefordGraph, BestWorstAverageBarsAndTheirLabels) {
       statistics::comparisonGraphSteps(statistics::ComparisonGraph::Stableford, t.input());
   const auto found = bars(steps);
   ASSERT_EQ(found.size(), 54u);
-  EXPECT_EQ(found[0], (Bar{1, 16, 156, 96}));     // best 3
-  EXPECT_EQ(found[1], (Bar{15, 30, 156, 116}));   // worst 2
-  EXPECT_EQ(found[2], (Bar{30, 44, 156, 106}));   // average 2.5
-  EXPECT_EQ(found[6].top, 56);                    // 5 points
-  EXPECT_EQ(found[7].top, 156);                   // 0 points
+  EXPECT_EQ(found[0], (Bar{1, 16, 156, 96}));    // best 3
+  EXPECT_EQ(found[1], (Bar{15, 30, 156, 116}));  // worst 2
+  EXPECT_EQ(found[2], (Bar{30, 44, 156, 106}));  // average 2.5
+  EXPECT_EQ(found[6].top, 56);                   // 5 points
+  EXPECT_EQ(found[7].top, 156);                  // 0 points
   EXPECT_EQ(labelAt(steps, 3, 94), "3");
   EXPECT_EQ(labelAt(steps, 18, 114), "2");
-  EXPECT_EQ(labelAt(steps, 29, 104), "2.5");      // s + 2w - 1
-  EXPECT_EQ(labelAt(steps, 77, 94), "3");         // hole 2: average 3 at s + 2w + 2
-  EXPECT_EQ(labelAt(steps, 108, 154), "0");       // a flat bar's label
+  EXPECT_EQ(labelAt(steps, 29, 104), "2.5");  // s + 2w - 1
+  EXPECT_EQ(labelAt(steps, 77, 94), "3");     // hole 2: average 3 at s + 2w + 2
+  EXPECT_EQ(labelAt(steps, 108, 154), "0");   // a flat bar's label
   EXPECT_EQ(labelAt(steps, 415, 171), "10th");
   EXPECT_EQ(labelAt(steps, 215, 200), "Average Points");
   EXPECT_EQ(graphtest::polygons(steps)[0].colour, QColor(200, 100, 255));

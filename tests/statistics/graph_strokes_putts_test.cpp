@@ -11,8 +11,8 @@ namespace g = statistics::graph;
 namespace wl = statistics::wl;
 using graphtest::Bar;
 using graphtest::bars;
-using graphtest::Tables;
 using graphtest::labelAt;
+using graphtest::Tables;
 using graphtest::textAt;
 using statistics::ComparisonGraph;
 
@@ -146,9 +146,9 @@ TEST(PuttsGraph, ScaleFromTheLargestWorstAndAThirdsAverage) {
   EXPECT_EQ(f.fullScale, 4);
   const auto steps = g::puttsGraphSteps(f, 810);
   const auto found = bars(steps);
-  EXPECT_EQ(found[0].top, 126);  // 1 putt
-  EXPECT_EQ(found[1].top, 96);   // 2 putts
-  EXPECT_EQ(found[4].top, 36);   // 4 putts
+  EXPECT_EQ(found[0].top, 126);                        // 1 putt
+  EXPECT_EQ(found[1].top, 96);                         // 2 putts
+  EXPECT_EQ(found[4].top, 36);                         // 4 putts
   EXPECT_EQ(labelAt(steps, 29, 156 - 50 - 2), "1.7");  // 5/3 one left of the third bar
 }
 

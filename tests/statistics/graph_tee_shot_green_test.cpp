@@ -16,9 +16,9 @@ using graphtest::Tables;
 using statistics::ComparisonGraph;
 
 TEST(TeeShotGraph, CodesFallIntoTheirCategoryWholeAndIgnoringCase) {
-  const std::pair<QString, int> cases[] = {
-      {"F", 0},  {"f", 0},  {"Fr", 1}, {"FR", 1}, {"fr", 1}, {"gr", 2}, {"rl", 3}, {"RR", 4},  {"Ro", 5},
-      {"b", 6},  {"W", 7},  {"p", 8},  {"", 9},   {"F ", 9}, {"Y", 9},  {"G", 9},  {"N", 9},   {"Fairway", 9}};
+  const std::pair<QString, int> cases[] = {{"F", 0},  {"f", 0},  {"Fr", 1}, {"FR", 1}, {"fr", 1}, {"gr", 2},
+                                           {"rl", 3}, {"RR", 4}, {"Ro", 5}, {"b", 6},  {"W", 7},  {"p", 8},
+                                           {"", 9},   {"F ", 9}, {"Y", 9},  {"G", 9},  {"N", 9},  {"Fairway", 9}};
   for (const auto& [code, category] : cases) EXPECT_EQ(g::teeShotCategory(code), category) << code.toStdString();
 }
 
@@ -26,7 +26,8 @@ TEST(TeeShotGraph, TenBarsPerHoleOfTheSharesOfItsSamples) {
   Tables t;
   // Hole 1: F, F, B and an empty code; hole 2: one RR; hole 3: a code but
   // no strokes. "4x" strokes make a sample, "-1" and "abc" none.
-  const std::pair<QString, QString> hole1[] = {{"4", "F"}, {"4x", "f"}, {"5", "B"}, {"3", ""}, {"-1", "F"}, {"abc", "F"}};
+  const std::pair<QString, QString> hole1[] = {{"4", "F"}, {"4x", "f"}, {"5", "B"},
+                                               {"3", ""},  {"-1", "F"}, {"abc", "F"}};
   for (const auto& [strokes, code] : hole1) {
     const int r = t.round();
     t.strokes(r, 1, strokes);
@@ -112,10 +113,8 @@ TEST(GreenGraph, SharesOfYesNoAndNotKnown) {
     std::array<int, 3> tops;
   };
   const Case cases[] = {
-      {{"Y", "Y", "y", "N"}, {66, 126, 156}},
-      {{"Y", "N", ""}, {116, 116, 116}},
-      {{"Y", "", "", "", "", "", ""}, {138, 156, 53}},
-      {{"", ""}, {156, 156, 36}},
+      {{"Y", "Y", "y", "N"}, {66, 126, 156}},          {{"Y", "N", ""}, {116, 116, 116}},
+      {{"Y", "", "", "", "", "", ""}, {138, 156, 53}}, {{"", ""}, {156, 156, 36}},
       {{"Y", "n", "maybe"}, {116, 116, 156}},
   };
   for (const Case& c : cases) {

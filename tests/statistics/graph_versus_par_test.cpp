@@ -42,8 +42,8 @@ TEST(VersusParGraph, BarsStandUpHangDownOrStayFlatOnTheBaseline) {
     int y;
     QString text;
   };
-  const Label labels[] = {{3, 39, "2"},   {18, 39, "2"},   {32, 39, "2"},  {46, 135, "-1"}, {60, 135, "-1"},
-                          {77, 135, "-1"}, {93, 94, "0"},  {108, 94, "0"}, {122, 108, "0"}};
+  const Label labels[] = {{3, 39, "2"},    {18, 39, "2"}, {32, 39, "2"},  {46, 135, "-1"}, {60, 135, "-1"},
+                          {77, 135, "-1"}, {93, 94, "0"}, {108, 94, "0"}, {122, 108, "0"}};
   for (const Label& l : labels) EXPECT_EQ(labelAt(steps, l.x, l.y), l.text) << l.x << "," << l.y;
   const auto polygons = graphtest::polygons(steps);
   EXPECT_EQ(polygons[0].colour, QColor(200, 100, 255));
@@ -96,7 +96,8 @@ TEST(VersusParGraph, EachRoundTakesTheParOfItsOwnCourse) {
   Tables t;
   t.course(QStringLiteral("Heath"), 4);
   t.course(QStringLiteral("Moor"), 3);
-  for (const char* name : {"Heath", "Moor", "heath", "Gone", "MOOR"}) t.strokes(t.round(QString::fromLatin1(name)), 1, "5");
+  for (const char* name : {"Heath", "Moor", "heath", "Gone", "MOOR"})
+    t.strokes(t.round(QString::fromLatin1(name)), 1, "5");
   const auto f = g::versusParFigures(t.workingList, t.courses);
   EXPECT_EQ(f.holes[0].count, 4);
   EXPECT_EQ(f.holes[0].best, 1);

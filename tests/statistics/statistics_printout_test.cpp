@@ -109,8 +109,10 @@ TEST(StatisticsPrintout, IsScaledDownInProportionToThePrintableArea) {
     QSize printable;
     QSize drawn;
   };
-  const Case cases[] = {{false, {900, 2000}, {810, 1560}}, {true, {810, 1805}, {810, 1805}},
-                        {false, {405, 2000}, {405, 780}},  {false, {1000, 1000}, {519, 1000}},
+  const Case cases[] = {{false, {900, 2000}, {810, 1560}},
+                        {true, {810, 1805}, {810, 1805}},
+                        {false, {405, 2000}, {405, 780}},
+                        {false, {1000, 1000}, {519, 1000}},
                         {true, {595, 842}, {377, 842}}};
   for (const Case& c : cases)
     EXPECT_EQ(platform::fittedPictureSize(statistics::statisticsPrintoutSize(c.stableford), c.printable), c.drawn)
@@ -176,17 +178,17 @@ class StatisticsPrinting : public ::testing::Test {
   // The page at 72 dots per inch, one dot a point.
   QImage pageOf(const QString& name) const {
     const QString prefix = dir.filePath(name);
-    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                             QStringLiteral("72"), QStringLiteral("-singlefile"),
-                                                             pdf(name), prefix}),
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                 QStringLiteral("-singlefile"), pdf(name), prefix}),
               0);
     const QString screens = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
     if (!screens.isEmpty() && QDir(screens).exists()) {
       const QString kept = screens + QStringLiteral("/statistics_printout_") + name + QStringLiteral(".png");
       QFile::remove(kept);
-      QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                     QStringLiteral("150"), QStringLiteral("-singlefile"), pdf(name),
-                                                     kept.chopped(4)});
+      QProcess::execute(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
+                         QStringLiteral("-singlefile"), pdf(name), kept.chopped(4)});
     }
     return QImage(prefix + QStringLiteral(".png"));
   }
@@ -216,8 +218,8 @@ TEST_F(StatisticsPrinting, StrokeAndStablefordPrintoutsMakeReadablePagesWithReal
     statistics::StatisticsInput input = t.input();
     input.stablefordRounds = c.stableford;
     ui.printAnswers.push_back(pdf(c.name));
-    ASSERT_TRUE(statistics::printStatistics(
-        a4, [&] { return statistics::statisticsPrintout(input, PrintoutFilters()); }));
+    ASSERT_TRUE(
+        statistics::printStatistics(a4, [&] { return statistics::statisticsPrintout(input, PrintoutFilters()); }));
     const QImage page = pageOf(c.name);
     ASSERT_EQ(page.size(), QSize(595, 842));
     EXPECT_GT(darkPixels(page, QRect(0, 0, c.fittedWidth, 842)), 5000);
@@ -235,9 +237,8 @@ TEST_F(StatisticsPrinting, StrokeAndStablefordPrintoutsMakeReadablePagesWithReal
 TEST_F(StatisticsPrinting, PrintsWhenNoRoundPassedTheFilters) {
   Tables t;
   ui.printAnswers.push_back(pdf(QStringLiteral("empty")));
-  ASSERT_TRUE(statistics::printStatistics(QString(), [&] {
-    return statistics::statisticsPrintout(t.input(), PrintoutFilters());
-  }));
+  ASSERT_TRUE(statistics::printStatistics(
+      QString(), [&] { return statistics::statisticsPrintout(t.input(), PrintoutFilters()); }));
   EXPECT_TRUE(textOf(QStringLiteral("empty")).contains(QLatin1String("No statistics to display.")));
 }
 
