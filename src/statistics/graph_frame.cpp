@@ -1,0 +1,118 @@
+#include "statistics/graph_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cell_table.h"
+#include "rules/hole_label.h"
+#include "rules/number_text.h"
+#include "statistics/working_list.h"
+
+namespace statistics::graph {
+
+using platform::DrawSteps;
+using platform::DrawText;
+using platform::FillRect;
+using platform::TextStyle;
+
+double holeStrokes(const platform::CellTable& workingList, int row, int hole) {
+  return rules::cellValue(workingList.cell(row, wl::strokes(hole)));
+}
+
+// Pixel sizes close to the small system font and the initial picture font
+// the graphs were laid out for.
+TextStyle smallSystemStyle(bool bold) { return TextStyle{QString(), 11, bold}; }
+TextStyle initialPictureStyle() { return TextStyle{QString(), 12, false}; }
+
+Metrics metrics(int canvasWidth, int barsPerHole) {
+  const int width = std::max(canvasWidth, 0);
+  const int bars = kHoles * std::max(barsPerHole, 1);
+  const int w = width / bars;
+  return {w, (width - bars * w) / 2, std::max(barsPerHole, 1)};
+}
+
+int groupLeft(const Metrics& m, int hole) { return m.leftMargin + m.barsPerHole * m.barWidth * (hole - 1); }
+
+BarEdges barEdges(const Metrics& m, int hole, int bar) {
+  const int x0 = groupLeft(m, hole);
+  const int w = m.barWidth;
+  switch (bar) {
+    case 0: return {x0 + 1, x0 + 1 + w};
+    case 1: return {x0 + w, x0 + 2 * w};
+    default: return {x0 + 2 * w, x0 + 3 * w - 1};
+  }
+}
+
+int barTop(double value, double fullScale) { return rules::wholeNumber(kBaseline - value / fullScale * kFullHeight); }
+
+double coveringFullScale(double largest) { return std::isfinite(largest) ? std::max(1.0, std::ceil(largest)) : 1.0; }
+
+platform::FillPolygon barPolygon(const BarEdges& e, int baseline, int top, const QColor& colour) {
+  return {QPolygon({QPoint(e.left, baseline), QPoint(e.right, baseline), QPoint(e.right, top), QPoint(e.left, top)}),
+          colour};
+}
+
+QString valueText(double value) { return rules::realNumberText(value); }
+
+QString oneDecimalText(double value) {
+  QString text = QString::number(std::fabs(value), 'f', 1);
+  if (text.endsWith(QLatin1String(".0"))) text.chop(2);
+  return text;
+}
+
+bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
+
+void addValueLabels(DrawSteps& steps, const Metrics& m, int hole, const std::array<double, 3>& values,
+                    const std::array<int, 3>& tops) {
+  const TextStyle style = initialPictureStyle();
+  for (int bar = 0; bar < 2; ++bar) {
+    const QString text = valueText(values[bar]);
+    const int inset = text.size() == 1 ? 2 + bar : 0;
+    addStep(steps, DrawText{{barEdges(m, hole, bar).left + inset, tops[bar] - 2}, text, style, kGrey});
+  }
+  const int left = barEdges(m, hole, 2).left;
+  if (isWhole(values[2]))
+    addStep(steps, DrawText{{left + 2, tops[2] - 2}, valueText(values[2]), style, kGrey});
+  else
+    addStep(steps, DrawText{{left - 1, tops[2] - 2}, oneDecimalText(values[2]), style, kGrey});
+}
+
+void addTitle(DrawSteps& steps, const QString& title) {
+  addStep(steps, DrawText{{kTitleX, kTitleY}, title, smallSystemStyle(true), kBlack});
+}
+
+void addHoleLabels(DrawSteps& steps, const Metrics& m) {
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const int x = groupLeft(m, hole) + m.barWidth - (hole < 10 ? 2 : 5);
+    addStep(steps, DrawText{{x, kHoleLabelY}, rules::holeLabel(hole), smallSystemStyle(), kBlack});
+  }
+}
+
+void addLegend(DrawSteps& steps, const Metrics& m, const std::array<LegendEntry, 3>& entries) {
+  for (int i = 0; i < 3; ++i)
+    addStep(steps, FillRect{QRect(m.leftMargin + 100 * i, kLegendSquareY, kLegendSquareSize, kLegendSquareSize),
+                            entries[i].colour});
+  for (int i = 0; i < 3; ++i)
+    addStep(steps, DrawText{{m.leftMargin + 100 * i + 15, kLegendTextY}, entries[i].text, smallSystemStyle(), kGrey});
+}
+
+DrawSteps threeBarGraphSteps(const ThreeBarLook& look, const GraphBars& bars, double fullScale, int canvasWidth) {
+  const Metrics m = metrics(canvasWidth);
+  DrawSteps steps;
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const HoleBars& h = bars[hole - 1];
+    if (!h.drawn) continue;
+    std::array<int, 3> tops{};
+    for (int bar = 0; bar < 3; ++bar) {
+      tops[bar] = barTop(h.values[bar], fullScale);
+      addStep(steps, barPolygon(barEdges(m, hole, bar), kBaseline, tops[bar], look.bars[bar].colour));
+    }
+    if (look.valueLabels) addValueLabels(steps, m, hole, h.values, tops);
+  }
+  addTitle(steps, look.title);
+  addHoleLabels(steps, m);
+  addLegend(steps, m, look.bars);
+  return steps;
+}
+
+}  // namespace statistics::graph

@@ -1,0 +1,29 @@
+#include "statistics/graph_putts.h"
+
+#include "platform/cell_table.h"
+#include "rules/number_text.h"
+#include "statistics/working_list.h"
+
+namespace statistics::graph {
+
+BestWorstFigures puttsFigures(const platform::CellTable& workingList, bool include0Putts) {
+  return tallyBestWorst(workingList.rowCount(), [&](int row, int hole) -> std::optional<double> {
+    if (!(holeStrokes(workingList, row, hole) > 0)) return std::nullopt;
+    const QString cell = workingList.cell(row, wl::putts(hole));
+    if (cell.isEmpty()) return std::nullopt;
+    const double putts = rules::cellValue(cell);
+    if (putts > 0 || (putts == 0 && include0Putts)) return putts;
+    return std::nullopt;
+  });
+}
+
+platform::DrawSteps puttsGraphSteps(const BestWorstFigures& figures, int canvasWidth) {
+  static const ThreeBarLook look{QStringLiteral("Putts Per Hole"),
+                                 {{{QStringLiteral("Best Score"), QColor(255, 150, 0)},
+                                   {QStringLiteral("Worst Score"), QColor(200, 100, 0)},
+                                   {QStringLiteral("Average Score"), QColor(255, 200, 50)}}},
+                                 true};
+  return threeBarGraphSteps(look, bestWorstBars(figures), figures.fullScale, canvasWidth);
+}
+
+}  // namespace statistics::graph
