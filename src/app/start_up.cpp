@@ -5,6 +5,7 @@
 #include "course_editor/course_editor_services.h"
 #include "legacy/legacy_services.h"
 #include "platform/build_config.h"
+#include "preferences/preferences_services.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
@@ -19,6 +20,7 @@ void registerWindowServices() {
   course_editor::registerCourseEditor();
   scorecardeditor::registerScorecardEditor();
   legacy::registerLegacyServices();
+  preferences::registerPreferences();
 }
 
 int runTeebrook(QApplication& application) {

@@ -6,9 +6,6 @@
 #ifndef TEEBROOK_CONTACT_ADDRESS
 #define TEEBROOK_CONTACT_ADDRESS "teebrook@veldstone.com"
 #endif
-#ifndef TEEBROOK_UPDATE_SERVER
-#define TEEBROOK_UPDATE_SERVER "https://www.veldstone.com"
-#endif
 #ifndef TEEBROOK_SHORT_VERSION
 #define TEEBROOK_SHORT_VERSION "6.0"
 #endif
@@ -16,7 +13,8 @@
 namespace platform {
 inline constexpr char kMakerWebSite[] = TEEBROOK_WEB_SITE;
 inline constexpr char kMakerContactAddress[] = TEEBROOK_CONTACT_ADDRESS;
-inline constexpr char kUpdateServer[] = TEEBROOK_UPDATE_SERVER;
+// The path of the version description on the update server (the address
+// itself is a build setting, platform/update_address.h).
 inline constexpr char kUpdatePath[] = "/updates/teebrook.xml";
 inline constexpr char kAppShortVersion[] = TEEBROOK_SHORT_VERSION;
 }  // namespace platform

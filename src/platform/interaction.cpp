@@ -1,6 +1,7 @@
 #include "platform/interaction.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 
 #include "platform/printing.h"
 
@@ -19,7 +21,9 @@ class DesktopInteraction final : public Interaction {
   void beep() override { QApplication::beep(); }
 
   void message(const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
   }
@@ -82,6 +86,7 @@ Interaction* installed = nullptr;
 
 std::optional<QString> Interaction::pageSetup(const QString&) { return std::nullopt; }
 bool Interaction::print(QPrinter&) { return false; }
+bool Interaction::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 Interaction& interaction() {
   static DesktopInteraction desktop;
@@ -92,5 +97,6 @@ void setInteraction(Interaction* handler) { installed = handler; }
 
 void beep() { interaction().beep(); }
 void showMessage(const QString& text) { interaction().message(text); }
+bool openUrl(const QUrl& url) { return interaction().openUrl(url); }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/file_codes.h"
 
 class QPrinter;
+class QUrl;
 
 namespace platform {
 
@@ -29,6 +30,7 @@ class Interaction {
  public:
   virtual ~Interaction() = default;
   virtual void beep() = 0;
+  // A modal message box; a carriage return, as a line feed, ends a line.
   virtual void message(const QString& text) = 0;
   // A modal question; returns the index of the chosen button.
   virtual int ask(const QString& text, const QStringList& buttons, int defaultButton, int cancelButton) = 0;
@@ -40,6 +42,9 @@ class Interaction {
   // The print dialog for a printer already given its page setup; true when
   // the user chose to print, the printer then holding the choice made.
   virtual bool print(QPrinter& printer);
+  // Opens a web or "mailto:" address in the user's default program; false
+  // when no program took it.
+  virtual bool openUrl(const QUrl& url);
 };
 
 Interaction& interaction();
@@ -48,5 +53,6 @@ void setInteraction(Interaction* handler);
 
 void beep();
 void showMessage(const QString& text);
+bool openUrl(const QUrl& url);
 
 }  // namespace platform

@@ -20,6 +20,23 @@ void installApplicationHandlers() {
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(platform::kMakerContactAddress)));
     return false;
   });
+  // The preferences window and the update check act on the main window;
+  // without them plugged in the commands only beep.
+  auto onMainWindow = [](auto service) {
+    return [service] {
+      const auto& slot = mainwin::services().*service;
+      if (mainwin::exists() && slot) slot(mainwin::instance());
+      else platform::beep();
+      return false;
+    };
+  };
+  h.bind(QStringLiteral("AppleAbout"), onMainWindow(&mainwin::Services::showAbout));
+  h.bind(QStringLiteral("EditPreferences"), onMainWindow(&mainwin::Services::showPreferences));
+  h.bind(QStringLiteral("HelpUpdates"), [] {
+    if (mainwin::exists() && mainwin::services().checkVersion) mainwin::services().checkVersion(mainwin::instance(), false);
+    else platform::beep();
+    return false;
+  });
   h.bind(QStringLiteral("mpSetup"), [] {
     if (!mainwin::exists()) return false;
     QString& pageSetup = mainwin::instance().prefs.pPageS;

@@ -183,7 +183,9 @@ class mainwin : public QMainWindow {
     std::function<void(mainwin&)> importKivraFile;
     std::function<void(mainwin&, bool startup)> checkVersion;
     std::function<void(mainwin&)> showStatistics;
-    std::function<void(mainwin&)> showPreferences;
+    std::function<void(mainwin&)> showPreferences;  // on its Settings pane
+    std::function<void(mainwin&)> showAbout;        // the preferences window on its About pane
+    std::function<void(mainwin&)> showListViewOptions;
     std::function<void(mainwin&)> printScorecard;
     std::function<void(mainwin&)> deleteRound;   // with its confirmation
     std::function<void(mainwin&)> deleteCourse;  // with its confirmation

@@ -37,6 +37,8 @@ void mainwin::AddMenuHandlers() {
   if (s.openCourseEditor)
     h.bind(QStringLiteral("ViewViewAndEditCourse"), [this] { LoadCurrentlySelectedCourse(); return false; });
   if (s.showStatistics) h.bind(QStringLiteral("ViewViewStatistics"), [this] { services().showStatistics(*this); return false; });
+  if (s.showListViewOptions)
+    h.bind(QStringLiteral("ViewScorecardListViewOptions"), [this] { services().showListViewOptions(*this); return true; });
   h.bind(QStringLiteral("ViewRestoreDefaultScorecardView"), [this] {
     prefs.pColumnNetScore = 4;
     prefs.pColumnHandicap = prefs.pColumnOut = prefs.pColumnIn = 0;

@@ -6,6 +6,8 @@
 
 #include "course_editor/course_editor_window.h"
 #include "platform/resources_folder.h"
+#include "preferences/list_view_options_window.h"
+#include "preferences/prefs_window.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "app/start_up.h"
 #include "shell/application.h"
@@ -94,9 +96,46 @@ TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
   EXPECT_EQ(ui.beeps, 4);
   // Windows that have not landed: their buttons beep.
   w.bViewStatistics->click();
-  w.bPrefs->click();
-  EXPECT_EQ(ui.beeps, 6);
+  EXPECT_EQ(ui.beeps, 5);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoors) {
+  using preferences::wPrefs;
+  mainwin& w = mainwin::instance();
+  const struct {
+    const char* item;  // nullptr: the main window's preferences button
+    platform::FilledRect* wPrefs::*shownPane;
+  } doors[] = {{"AppleAbout", &wPrefs::rAboutRectangle},
+               {"EditPreferences", &wPrefs::rSettingsRectangle},
+               {nullptr, &wPrefs::rSettingsRectangle}};
+  for (const auto& door : doors) {
+    front(&w);
+    if (door.item) {
+      ASSERT_TRUE(Menu::instance().item(QString::fromLatin1(door.item))->isEnabled()) << door.item;
+      Menu::instance().dispatch(QString::fromLatin1(door.item));
+    } else {
+      w.bPrefs->click();
+    }
+    wPrefs* prefs = wPrefs::openWindow();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_TRUE(prefs->isVisible());
+    EXPECT_EQ((prefs->*door.shownPane)->pos(), QPoint(0, 0));
+  }
+  wPrefs::openWindow()->close();
+
+  front(&w);
+  ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewScorecardListViewOptions"))->isEnabled());
+  QTest::keyClick(&w, Qt::Key_J, Qt::ControlModifier);
+  ASSERT_NE(preferences::wListViewOptions::openWindow(), nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), preferences::wListViewOptions::openWindow());
+  preferences::wListViewOptions::openWindow()->close();
+
+  // The tests name no update server: a check the user asks for reports it.
+  front(&w);
+  Menu::instance().dispatch(QStringLiteral("HelpUpdates"));
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
+                                    QStringLiteral("message: An error occurred, version checking was not possible.")}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -87,6 +88,12 @@ class RecordingInteraction : public platform::Interaction {
     return true;
   }
 
+  bool openUrl(const QUrl& url) override {
+    openedUrls.append(url);
+    events.append(QStringLiteral("openUrl: ") + url.toString());
+    return true;
+  }
+
   struct PrintRequest {
     QString printerName;
     QPageLayout layout;  // as the dialog was shown
@@ -106,6 +113,7 @@ class RecordingInteraction : public platform::Interaction {
   std::deque<std::optional<QString>> printAnswers;
   std::function<void(QPrinter&)> printerSetUp;
   std::vector<PrintRequest> printRequests;
+  QList<QUrl> openedUrls;
 
  private:
   static std::optional<QString> takeFront(std::deque<std::optional<QString>>& queue) {

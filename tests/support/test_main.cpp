@@ -5,6 +5,9 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No test reaches the real update server: a check has no address unless a
+  // test names its own server.
+  qputenv("TEEBROOK_UPDATE_URL", QByteArray());
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Teebrook"));

@@ -1,0 +1,22 @@
+#pragma once
+// Plugs the preferences window, the list view options and the update check
+// into the main window.
+namespace shell {
+class mainwin;
+}
+
+namespace preferences {
+
+class MacPADVersionCheckSocket;
+
+// The main window's update-check socket, made on first use and kept with
+// the window; its results are reported by the main window's handler.
+MacPADVersionCheckSocket& versionSocket(shell::mainwin& w);
+// Starts a check of the update address on the main window's socket.
+void checkForUpdates(shell::mainwin& w, bool startup);
+
+// Sets the main window's preferences, about box, list view options and
+// update-check services; call before the main window is created.
+void registerPreferences();
+
+}  // namespace preferences

@@ -1,0 +1,113 @@
+#include "preferences/version_check_socket.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include "platform/build_config.h"
+#include "preferences/version_description.h"
+#include "preferences/version_window.h"
+#include "shell/update_check_messages.h"
+
+namespace preferences {
+namespace {
+
+// Errors that come with an HTTP status: the server answered.
+bool isHttpStatusError(QNetworkReply::NetworkError error) {
+  return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+}  // namespace
+
+MacPADVersionCheckSocket::MacPADVersionCheckSocket(QObject* parent)
+    : QObject(parent), network_(new QNetworkAccessManager(this)) {
+  deadline_.setSingleShot(true);
+  deadline_.setInterval(kDefaultTimeLimitMs);
+  connect(&deadline_, &QTimer::timeout, this, [this] {
+    if (reply_) reply_->abort();  // finishes the reply as cancelled
+  });
+}
+
+MacPADVersionCheckSocket::~MacPADVersionCheckSocket() { dropReply(); }
+
+void MacPADVersionCheckSocket::CheckVersion(const QString& url, bool startup) {
+  pStartupCheck = startup;
+  dropReply();
+  if (url.isEmpty()) {
+    returnError(shell::versioncheck::NoAddress);
+    return;
+  }
+  const QUrl address(url);
+  if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
+    returnError(shell::versioncheck::NetworkError);
+    return;
+  }
+  body_.clear();
+  bodyCut_ = false;
+  reply_ = network_->get(QNetworkRequest(address));
+  // Qt holds no more of the body than is read.
+  reply_->setReadBufferSize(kMaxDescriptionBytes);
+  connect(reply_, &QNetworkReply::readyRead, this, &MacPADVersionCheckSocket::readBody);
+  connect(reply_, &QNetworkReply::finished, this, &MacPADVersionCheckSocket::replyFinished);
+  deadline_.start();
+}
+
+void MacPADVersionCheckSocket::readBody() {
+  if (!reply_ || bodyCut_ || !reply_->isOpen()) return;
+  body_ += reply_->read(kMaxDescriptionBytes - body_.size());
+  if (body_.size() >= kMaxDescriptionBytes && reply_->bytesAvailable() > 0) {
+    // Enough of it is read: the rest is not fetched.
+    bodyCut_ = true;
+    reply_->abort();
+  }
+}
+
+void MacPADVersionCheckSocket::replyFinished() {
+  QNetworkReply* reply = reply_;
+  if (!reply || sender() != reply) return;
+  readBody();
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const QNetworkReply::NetworkError error = reply->error();
+  if (status.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error) || bodyCut_))
+    Event_PageReceived(status.toInt(), body_);
+  else
+    Event_Error(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error);
+}
+
+void MacPADVersionCheckSocket::Event_Error(QNetworkReply::NetworkError) {
+  // Every failure to get an answer, a connection closed by the server and a
+  // time-out included, is reported.
+  returnError(shell::versioncheck::NetworkError);
+}
+
+void MacPADVersionCheckSocket::Event_PageReceived(int status, const QByteArray& body) {
+  const PageVerdict verdict = readVersionPage(status, body, QCoreApplication::applicationVersion(),
+                                              QString::fromLatin1(platform::kMakerWebSite));
+  if (verdict.code == shell::versioncheck::NewerVersion) {
+    versionwindow& notice = versionwindow::instance();
+    notice.productURL = verdict.page;
+    notice.StaticText1->setText(QStringLiteral("TeeBrook v") + verdict.version +
+                                QStringLiteral(" is now available to download."));
+  }
+  returnError(verdict.code);
+}
+
+void MacPADVersionCheckSocket::returnError(int code) {
+  dropReply();
+  emit Finished(code);
+}
+
+void MacPADVersionCheckSocket::dropReply() {
+  deadline_.stop();
+  if (QNetworkReply* reply = reply_) {
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+  }
+}
+
+}  // namespace preferences

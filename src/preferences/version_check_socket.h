@@ -1,0 +1,55 @@
+#pragma once
+// The update check: fetches the version description from the update
+// address and ends every check it starts with one result code (see
+// shell/update_check_messages.h). A newer version opens the notice window.
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QNetworkAccessManager;
+
+namespace preferences {
+
+class MacPADVersionCheckSocket : public QObject {
+  Q_OBJECT
+ public:
+  explicit MacPADVersionCheckSocket(QObject* parent = nullptr);
+  ~MacPADVersionCheckSocket() override;
+
+  // The latest check was started at start-up.
+  bool pStartupCheck = false;
+
+  // Starts a check; an empty address ends it at once with NoAddress. A
+  // check still waiting is dropped without a result.
+  void CheckVersion(const QString& url, bool startup);
+  bool isWaiting() const { return !reply_.isNull(); }
+
+  // The longest a check waits for its whole answer.
+  static constexpr int kDefaultTimeLimitMs = 30000;
+  void setTimeLimit(int milliseconds) { deadline_.setInterval(milliseconds); }
+
+ signals:
+  void Finished(int code);
+
+ protected:
+  // Ends the check: closes the connection, then raises Finished.
+  void returnError(int code);
+
+ private:
+  void Event_Error(QNetworkReply::NetworkError error);
+  void Event_PageReceived(int status, const QByteArray& body);
+  void readBody();
+  void replyFinished();
+  void dropReply();
+
+  QNetworkAccessManager* network_;
+  QPointer<QNetworkReply> reply_;
+  QByteArray body_;
+  bool bodyCut_ = false;
+  QTimer deadline_;
+};
+
+}  // namespace preferences

@@ -1,0 +1,23 @@
+#pragma once
+// What the user is told of an update check's result.
+#include <QString>
+
+namespace shell {
+
+// Result codes of an update check.
+namespace versioncheck {
+inline constexpr int UpToDate = 0;
+inline constexpr int NoAddress = 1;
+inline constexpr int NetworkError = 2;
+inline constexpr int NoDescription = 3;
+inline constexpr int NoVersion = 4;
+inline constexpr int NewerVersion = 5;
+}  // namespace versioncheck
+
+// The main window's handler of a finished check: silent for the check made
+// at start-up; otherwise a beep and the error message for codes 1 to 4, the
+// up-to-date message for 0, nothing more for 5 (the check shows its notice)
+// or any other code.
+void versionsocket_Finished(int code, bool startupCheck, const QString& shortVersion);
+
+}  // namespace shell

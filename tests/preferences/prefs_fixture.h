@@ -1,0 +1,94 @@
+#pragma once
+// A main window with the preferences, list view options and update check
+// plugged in, no proxy and a known running version.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QTest>
+
+#include "platform/update_address.h"
+#include "preferences/list_view_options_window.h"
+#include "preferences/preferences_services.h"
+#include "preferences/prefs_window.h"
+#include "preferences/version_window.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+#include "store/records.h"
+#include "support/main_window_run.h"
+#include "support/recording_interaction.h"
+#include "support/temp_preferences.h"
+
+namespace prefstest {
+
+using preferences::Pane;
+using preferences::wListViewOptions;
+using preferences::wPrefs;
+using shell::mainwin;
+
+inline mainwin& w() { return mainwin::instance(); }
+
+// Points the update check at an address for one test.
+class ScopedUpdateAddress {
+ public:
+  explicit ScopedUpdateAddress(const QString& address) : previous_(qgetenv(platform::kUpdateAddressVariable)) {
+    set(address);
+  }
+  ~ScopedUpdateAddress() { qputenv(platform::kUpdateAddressVariable, previous_); }
+  void set(const QString& address) { qputenv(platform::kUpdateAddressVariable, address.toUtf8()); }
+
+ private:
+  QByteArray previous_;
+};
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shell::installApplicationHandlers();
+    preferences::registerPreferences();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    previousVersion_ = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("6.0"));
+  }
+  void TearDown() override {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && (!mainwin::exists() || top != &mainwin::instance())) top->close();
+    testsupport::endMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::setApplicationVersion(previousVersion_);
+  }
+
+  mainwin& start() {
+    mainwin& w = testsupport::startMainWindow();
+    w.courses.removeAllRows();
+    w.scorecards.removeAllRows();
+    w.mSortCourseListAlphabetically();
+    return w;
+  }
+
+  // A window in front as the user's click would leave it.
+  static void front(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+
+  // A scorecard of 18 holes of `strokes` each.
+  static void addRound(const QString& course, int strokes, bool partRound = false) {
+    namespace sc = records::scorecard;
+    w().scorecards.addRow(course);
+    const int row = w().scorecards.lastIndex();
+    w().scorecards.setCell(row, sc::Player, QStringLiteral("Pat"));
+    w().scorecards.setCell(row, sc::Handicap, QStringLiteral("10"));
+    for (int h = 1; h <= records::kHoles; ++h) w().scorecards.setCell(row, sc::score(h), QString::number(strokes));
+    if (partRound) w().scorecards.setCell(row, sc::PartRound, QStringLiteral("partround"));
+  }
+
+  testsupport::TempPreferences prefsFolder;
+  testsupport::RecordingInteraction ui;
+
+ private:
+  QString previousVersion_;
+};
+
+}  // namespace prefstest

@@ -1,0 +1,54 @@
+// Pictures of the preferences panes, the list view options and the update
+// notice for looking at their layout; written only when
+// TEEBROOK_SCREENSHOT_DIR names a folder.
+#include <QDir>
+#include <QPixmap>
+#include <QSignalSpy>
+
+#include "loopback_update_server.h"
+#include "preferences/version_check_socket.h"
+#include "prefs_fixture.h"
+
+namespace prefstest {
+namespace {
+
+TEST_F(PrefsTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "TEEBROOK_SCREENSHOT_DIR not set";
+  QDir().mkpath(folder);
+  auto save = [&](QWidget* window, const char* file) {
+    QTest::qWait(100);
+    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QLatin1String(file))));
+  };
+  mainwin& main = start();
+  main.prefs.pDefaultPlayerName = QStringLiteral("Pat Golfer");
+  main.prefs.pTeeShotDefault = 4;
+  main.prefs.pGIRDefault = 0;
+  main.prefs.pCountPartialRounds = true;
+  const struct {
+    Pane pane;
+    const char* file;
+  } panes[] = {{Pane::About, "prefs-about.png"}, {Pane::Settings, "prefs-settings.png"},
+               {Pane::Defaults, "prefs-defaults.png"}};
+  for (const auto& shot : panes) save(&wPrefs::open(shot.pane), shot.file);
+  wPrefs::openWindow()->close();
+
+  main.prefs.pColumnTournament = 6;
+  main.prefs.pColumnOut = 5;
+  mainwin::services().showListViewOptions(main);
+  save(wListViewOptions::openWindow(), "list-view-options.png");
+  wListViewOptions::openWindow()->close();
+
+  updatetest::LoopbackUpdateServer server(
+      {updatetest::LoopbackUpdateServer::Behaviour::Answer, 200,
+       updatetest::LoopbackUpdateServer::description("6.1", "https://www.veldstone.com/teebrook/")});
+  ScopedUpdateAddress address(server.address());
+  QSignalSpy finished(&preferences::versionSocket(main), &preferences::MacPADVersionCheckSocket::Finished);
+  preferences::checkForUpdates(main, false);
+  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_NE(preferences::versionwindow::openWindow(), nullptr);
+  save(preferences::versionwindow::openWindow(), "update-notice.png");
+}
+
+}  // namespace
+}  // namespace prefstest

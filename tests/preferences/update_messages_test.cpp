@@ -1,0 +1,124 @@
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "loopback_update_server.h"
+#include "preferences/version_check_socket.h"
+#include "prefs_fixture.h"
+#include "shell/menu_bar.h"
+
+namespace prefstest {
+namespace {
+
+using updatetest::LoopbackUpdateServer;
+using Behaviour = LoopbackUpdateServer::Behaviour;
+using preferences::MacPADVersionCheckSocket;
+using preferences::versionwindow;
+
+const QString kErrorMessage = QStringLiteral("message: An error occurred, version checking was not possible.");
+const QString kUpToDateMessage =
+    QStringLiteral("message: The current version of Teebrook is v6.0\rNo updates are available at present.");
+
+struct ServerCase {
+  const char* what;
+  LoopbackUpdateServer::Canned canned;
+  QStringList told;  // what a check the user asked for tells
+  bool notice;
+};
+
+std::vector<ServerCase> serverCases() {
+  const QStringList error = {QStringLiteral("beep"), kErrorMessage};
+  return {
+      {"up to date", {Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")}, {kUpToDateMessage}, false},
+      {"older", {Behaviour::Answer, 200, LoopbackUpdateServer::description("5.1")}, {kUpToDateMessage}, false},
+      {"newer", {Behaviour::Answer, 200, LoopbackUpdateServer::description("6.10")}, {}, true},
+      {"no description", {Behaviour::Answer, 404, "missing"}, error, false},
+      {"no version", {Behaviour::Answer, 200, "<?xml version=\"1.0\"?><plist></plist>"}, error, false},
+      {"closed without an answer", {Behaviour::CloseWithoutAnswer, 200, {}}, error, false},
+  };
+}
+
+TEST_F(PrefsTest, TheCheckAtStartUpStaysSilentUnlessItFindsANewerVersion) {
+  for (const ServerCase& c : serverCases()) {
+    SCOPED_TRACE(c.what);
+    LoopbackUpdateServer server(c.canned);
+    ScopedUpdateAddress address(server.address());
+    mainwin& main = testsupport::startMainWindow();
+    MacPADVersionCheckSocket& socket = preferences::versionSocket(main);
+    EXPECT_TRUE(socket.pStartupCheck);
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty() && !socket.isWaiting(), 10000);
+    EXPECT_EQ(ui.beeps, 0);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(versionwindow::openWindow() != nullptr, c.notice);
+    if (versionwindow* notice = versionwindow::openWindow()) notice->close();
+    testsupport::endMainWindow();
+  }
+
+  // Without an address nothing is asked and nothing told; with the setting
+  // off no check is made.
+  {
+    ScopedUpdateAddress address{QString()};
+    mainwin& main = testsupport::startMainWindow();
+    EXPECT_FALSE(preferences::versionSocket(main).isWaiting());
+    main.prefs.pAutoVersionCheck = false;
+    testsupport::endMainWindow();
+  }
+  LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("9.0")});
+  ScopedUpdateAddress address(server.address());
+  testsupport::startMainWindow();
+  QTest::qWait(200);
+  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_EQ(ui.beeps, 0);
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
+  ScopedUpdateAddress address{QString()};
+  mainwin& main = start();
+  ASSERT_TRUE(ui.events.isEmpty());  // the start-up check had no address
+  MacPADVersionCheckSocket& socket = preferences::versionSocket(main);
+  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::Finished);
+
+  // No address at all: answered at once.
+  ASSERT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates")) == false);
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kErrorMessage}));
+  EXPECT_FALSE(socket.pStartupCheck);
+
+  for (const ServerCase& c : serverCases()) {
+    SCOPED_TRACE(c.what);
+    LoopbackUpdateServer server(c.canned);
+    address.set(server.address());
+    ui.events.clear();
+    finished.clear();
+    front(&main);
+    shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates"));
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(ui.events, c.told);
+    EXPECT_EQ(versionwindow::openWindow() != nullptr, c.notice);
+    if (versionwindow* notice = versionwindow::openWindow()) notice->close();
+  }
+}
+
+TEST_F(PrefsTest, CheckNowReportsTheResultAndLeavesThePreferencesAsTheyAre) {
+  ScopedUpdateAddress address{QString()};
+  mainwin& main = start();
+  main.prefs.pAutoVersionCheck = false;
+  wPrefs& p = wPrefs::open(Pane::Settings);
+  p.versioncheckcheckbox->setChecked(true);
+  p.PushButton3->click();
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kErrorMessage}));
+
+  LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")});
+  address.set(server.address());
+  ui.events.clear();
+  QSignalSpy finished(&preferences::versionSocket(main), &MacPADVersionCheckSocket::Finished);
+  p.PushButton3->click();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(ui.events, QStringList({kUpToDateMessage}));
+  EXPECT_EQ(wPrefs::openWindow(), &p);
+  EXPECT_TRUE(p.versioncheckcheckbox->isChecked());
+  EXPECT_FALSE(main.prefs.pAutoVersionCheck);
+}
+
+}  // namespace
+}  // namespace prefstest

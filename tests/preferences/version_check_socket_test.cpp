@@ -1,0 +1,172 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/build_config.h"
+#include "shell/update_check_messages.h"
+#include "update_fixture.h"
+
+namespace updatetest {
+namespace {
+
+namespace vc = shell::versioncheck;
+using Canned = LoopbackUpdateServer::Canned;
+
+TEST_F(UpdateTest, EveryAnswerOfTheServerEndsWithItsResultCode) {
+  const QByteArray padding(1000, 'x');
+  const struct {
+    const char* what;
+    Canned canned;
+    int code;
+  } cases[] = {
+      {"the running version", {Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")}, vc::UpToDate},
+      {"an older version", {Behaviour::Answer, 200, LoopbackUpdateServer::description("5.9.9")}, vc::UpToDate},
+      {"a newer version", {Behaviour::Answer, 200, LoopbackUpdateServer::description("6.1")}, vc::NewerVersion},
+      {"a body without <?xml", {Behaviour::Answer, 200, "<html>moved</html>"}, vc::NoDescription},
+      {"an empty body", {Behaviour::Answer, 200, ""}, vc::NoDescription},
+      {"status 404 with a description", {Behaviour::Answer, 404, LoopbackUpdateServer::description("7.0")},
+       vc::NoDescription},
+      {"status 500 with a description", {Behaviour::Answer, 500, LoopbackUpdateServer::description("7.0")},
+       vc::NewerVersion},
+      {"status 403 with a description", {Behaviour::Answer, 403, LoopbackUpdateServer::description("6.0")},
+       vc::UpToDate},
+      {"a description without a version", {Behaviour::Answer, 200, "<?xml version=\"1.0\"?><plist/>"},
+       vc::NoVersion},
+      {"a connection closed without an answer", {Behaviour::CloseWithoutAnswer, 200, {}}, vc::NetworkError},
+      {"a description behind 64 KiB of padding",
+       {Behaviour::Flood, 200, QByteArray(70 * 1024, ' ') + LoopbackUpdateServer::description("7.0")},
+       vc::NoDescription},
+      {"a description at the start of an endless body",
+       {Behaviour::Flood, 200, LoopbackUpdateServer::description("7.0") + padding}, vc::NewerVersion},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoopbackUpdateServer server(c.canned);
+    ASSERT_TRUE(server.isListening());
+    MacPADVersionCheckSocket socket;
+    EXPECT_EQ(resultOf(socket, server.address()), c.code);
+    EXPECT_FALSE(socket.isWaiting());
+    // Qt asks once more when a connection closes without an answer.
+    EXPECT_FALSE(server.requests().isEmpty());
+    // A cut body is not fetched to its end.
+    if (c.canned.behaviour == Behaviour::Flood) {
+      EXPECT_LT(server.bodyBytesSent(), LoopbackUpdateServer::kFloodBytes);
+    }
+    closeNotice();
+  }
+  // The check asks for the address's own path.
+  LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")});
+  MacPADVersionCheckSocket socket;
+  resultOf(socket, server.address());
+  ASSERT_EQ(server.requests().size(), 1);
+  EXPECT_TRUE(server.requests().first().startsWith(QByteArray("GET ") + platform::kUpdatePath + " HTTP/1.1\r\n"));
+}
+
+TEST_F(UpdateTest, AServerThatNeverAnswersEndsWithTheNetworkErrorAtTheTimeLimit) {
+  LoopbackUpdateServer server({Behaviour::Silence, 200, {}});
+  MacPADVersionCheckSocket socket;
+  socket.setTimeLimit(300);
+  EXPECT_EQ(resultOf(socket, server.address(), false, 5000), vc::NetworkError);
+  EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(UpdateTest, AddressesThatCannotBeFetchedEndAtOnce) {
+  MacPADVersionCheckSocket socket;
+  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::Finished);
+  const struct {
+    QString address;
+    int code;
+  } cases[] = {
+      {QString(), vc::NoAddress},
+      {QStringLiteral("file:///etc/hostname"), vc::NetworkError},
+      {QStringLiteral("ftp://127.0.0.1/updates/teebrook.xml"), vc::NetworkError},
+  };
+  for (const auto& c : cases) {
+    finished.clear();
+    socket.CheckVersion(c.address, true);
+    ASSERT_EQ(finished.size(), 1) << c.address.toStdString();
+    EXPECT_EQ(finished.first().first().toInt(), c.code);
+    EXPECT_TRUE(socket.pStartupCheck);
+    EXPECT_FALSE(socket.isWaiting());
+  }
+  // A port where nothing listens.
+  LoopbackUpdateServer closed({});
+  const QString address = closed.address();
+  closed.stop();
+  EXPECT_EQ(resultOf(socket, address), vc::NetworkError);
+}
+
+TEST_F(UpdateTest, ALaterCheckReplacesOneStillWaitingAndItsFlagDecides) {
+  LoopbackUpdateServer silent({Behaviour::Silence, 200, {}});
+  LoopbackUpdateServer current({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")});
+  MacPADVersionCheckSocket socket;
+  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::Finished);
+  socket.CheckVersion(silent.address(), true);
+  QTRY_COMPARE(silent.requests().size(), 1);
+  socket.CheckVersion(current.address(), false);
+  ASSERT_TRUE(finished.wait(10000));
+  QTest::qWait(50);
+  ASSERT_EQ(finished.size(), 1);
+  EXPECT_EQ(finished.first().first().toInt(), vc::UpToDate);
+  EXPECT_FALSE(socket.pStartupCheck);
+}
+
+TEST_F(UpdateTest, ANewerVersionFillsOneNoticeThatOffersOnlyWebPages) {
+  const QString makerSite = QString::fromLatin1(platform::kMakerWebSite);
+  const struct {
+    QByteArray page;  // null: no productPageURL key
+    QString offered;
+  } cases[] = {
+      {"https://example.com/teebrook/download", QStringLiteral("https://example.com/teebrook/download")},
+      {"http://example.com/t.dmg", QStringLiteral("http://example.com/t.dmg")},
+      {QByteArray(), makerSite},
+      {"", makerSite},
+      {"javascript:alert(1)", makerSite},
+      {"file:///etc/passwd", makerSite},
+      {"/relative/page", makerSite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page.constData() ? c.page.constData() : "no key");
+    LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.1", c.page)});
+    MacPADVersionCheckSocket socket;
+    ASSERT_EQ(resultOf(socket, server.address(), true), vc::NewerVersion);
+    versionwindow* notice = versionwindow::openWindow();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->productURL, c.offered);
+    EXPECT_EQ(notice->StaticText1->text(), QStringLiteral("TeeBrook v6.1 is now available to download."));
+    notice->PushButton1->click();
+    ASSERT_FALSE(ui.openedUrls.isEmpty());
+    EXPECT_EQ(ui.openedUrls.takeLast(), QUrl(c.offered));
+    EXPECT_EQ(versionwindow::openWindow(), nullptr);
+    closeNotice();
+  }
+
+  // A second newer version while the notice is open writes into the same one.
+  LoopbackUpdateServer first({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.1", "https://a.example/")});
+  LoopbackUpdateServer second({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.2", "https://b.example/")});
+  MacPADVersionCheckSocket socket;
+  ASSERT_EQ(resultOf(socket, first.address()), vc::NewerVersion);
+  versionwindow* notice = versionwindow::openWindow();
+  ASSERT_EQ(resultOf(socket, second.address()), vc::NewerVersion);
+  EXPECT_EQ(versionwindow::openWindow(), notice);
+  EXPECT_EQ(notice->productURL, QStringLiteral("https://b.example/"));
+  EXPECT_EQ(notice->StaticText1->text(), QStringLiteral("TeeBrook v6.2 is now available to download."));
+  // Cancel closes it and opens nothing.
+  notice->PushButton3->click();
+  EXPECT_EQ(versionwindow::openWindow(), nullptr);
+  EXPECT_TRUE(ui.openedUrls.isEmpty());
+}
+
+TEST_F(UpdateTest, TheNoticeShowsDownloadedTextAsPlainText) {
+  MacPADVersionCheckSocket socket;
+  LoopbackUpdateServer markup({Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0 &lt;b&gt;")});
+  ASSERT_EQ(resultOf(socket, markup.address()), vc::NewerVersion);
+  ASSERT_NE(versionwindow::openWindow(), nullptr);
+  EXPECT_EQ(versionwindow::openWindow()->StaticText1->textFormat(), Qt::PlainText);
+  EXPECT_EQ(versionwindow::openWindow()->StaticText1->text(),
+            QStringLiteral("TeeBrook v7.0 &lt;b&gt; is now available to download."));
+}
+
+}  // namespace
+}  // namespace updatetest
