@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "platform/interaction.h"
+#include "shell/main_window.h"
 
 namespace preferences {
 namespace {
@@ -36,7 +37,8 @@ QPointer<versionwindow>& versionwindow::current() {
 versionwindow& versionwindow::instance() {
   QPointer<versionwindow>& window = current();
   if (!window) {
-    window = new versionwindow();
+    // Kept with the main window, which owns the check.
+    window = new versionwindow(shell::mainwin::exists() ? &shell::mainwin::instance() : nullptr);
     window->show();
   }
   return *window;
@@ -44,8 +46,8 @@ versionwindow& versionwindow::instance() {
 
 versionwindow* versionwindow::openWindow() { return current(); }
 
-versionwindow::versionwindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+versionwindow::versionwindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint) {
   setObjectName(QStringLiteral("versionwindow"));
   setAttribute(Qt::WA_DeleteOnClose);

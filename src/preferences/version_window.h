@@ -31,7 +31,7 @@ class versionwindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  versionwindow();
+  explicit versionwindow(QWidget* parent);
   static QPointer<versionwindow>& current();
 };
 
