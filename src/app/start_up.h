@@ -4,9 +4,9 @@ class QApplication;
 
 namespace app {
 
-// Plugs the editors, the delete confirmations, printing, the preferences
-// and the update check into the main window's services; before the main
-// window is created.
+// Plugs the editors, the delete confirmations, printing, the readers of the
+// older data, the preferences and the update check into the main window's
+// services; before the main window is created.
 void registerWindowServices();
 
 // Declares the file type, installs the menu bar and the application's

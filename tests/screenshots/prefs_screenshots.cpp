@@ -1,20 +1,22 @@
 // Pictures of the preferences panes, the list view options and the update
-// notice for looking at their layout; written only when
-// TEEBROOK_SCREENSHOT_DIR names a folder.
+// notice for looking at, written into the folder TEEBROOK_SCREENSHOT_DIR
+// names (tools/screenshots.sh sets it).
 #include <QDir>
 #include <QPixmap>
 #include <QSignalSpy>
 
-#include "loopback_update_server.h"
+#include "preferences/loopback_update_server.h"
+#include "preferences/prefs_fixture.h"
 #include "preferences/version_check_socket.h"
-#include "prefs_fixture.h"
 
 namespace prefstest {
 namespace {
 
-TEST_F(PrefsTest, Screenshots) {
+using PrefsScreenshots = PrefsTest;
+
+TEST_F(PrefsScreenshots, ThreePanesListViewOptionsAndUpdateNotice) {
   const QString folder = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "TEEBROOK_SCREENSHOT_DIR not set";
+  ASSERT_FALSE(folder.isEmpty()) << "TEEBROOK_SCREENSHOT_DIR names no folder";
   QDir().mkpath(folder);
   auto save = [&](QWidget* window, const char* file) {
     QTest::qWait(100);
