@@ -1,10 +1,10 @@
-#include "scorecard_editor/bevel_button.h"
+#include "platform/bevel_button.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPixmap>
 
-namespace scorecardeditor {
+namespace platform {
 
 BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -54,4 +54,4 @@ void BevelButton::enterEvent(QEnterEvent* event) {
   QToolButton::enterEvent(event);
 }
 
-}  // namespace scorecardeditor
+}  // namespace platform

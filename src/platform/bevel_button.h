@@ -7,7 +7,7 @@
 class QMenu;
 class QPixmap;
 
-namespace scorecardeditor {
+namespace platform {
 
 class BevelButton : public QToolButton {
  public:
@@ -39,4 +39,4 @@ class BevelButton : public QToolButton {
   const QPixmap* picture_ = nullptr;
 };
 
-}  // namespace scorecardeditor
+}  // namespace platform
