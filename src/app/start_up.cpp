@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/scorecard_printout.h"
+#include "statistics/statistics_window_services.h"
 #include "store/file_types.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void registerWindowServices() {
   course_editor::registerCourseEditor();
   scorecardeditor::registerScorecardEditor();
   legacy::registerLegacyServices();
+  statistics::registerStatistics();
 }
 
 int runTeebrook(QApplication& application) {

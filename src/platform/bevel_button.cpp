@@ -5,6 +5,10 @@
 #include <QPixmap>
 
 namespace platform {
+namespace {
+// Menu and button texts take "&" for a mnemonic; a caption shows it.
+QString shownAsGiven(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+}  // namespace
 
 BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -23,13 +27,24 @@ void BevelButton::setMenuRows(const QStringList& rows) {
     connect(rows_, &QMenu::triggered, this, [this](QAction* action) { choose(action->data().toInt()); });
   }
   rows_->clear();
+  rowTexts_ = rows;
   for (int position = 0; position < rows.size(); ++position) {
-    QAction* row = rows[position].isEmpty() ? rows_->addSeparator() : rows_->addAction(rows[position]);
+    QAction* row = rows[position].isEmpty() ? rows_->addSeparator() : rows_->addAction(shownAsGiven(rows[position]));
     row->setData(position);
   }
 }
 
 int BevelButton::menuRowCount() const { return rows_ ? int(rows_->actions().size()) : 0; }
+
+QString BevelButton::menuRowText(int position) const {
+  if (position < 0 || position >= menuRowCount()) return QString();
+  return rows_->actions().at(position)->isSeparator() ? QString() : rowTexts_.value(position);
+}
+
+void BevelButton::setCaption(const QString& caption) {
+  caption_ = caption;
+  setText(shownAsGiven(caption));
+}
 
 bool BevelButton::choose(int position) {
   if (!rows_ || position < 0 || position >= menuRowCount()) return false;

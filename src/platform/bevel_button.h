@@ -16,6 +16,12 @@ class BevelButton : public QToolButton {
   // Builds the drop-down menu; an empty text makes a separator row.
   void setMenuRows(const QStringList& rows);
   int menuRowCount() const;
+  // The text of a row as given; empty for a separator or a position outside
+  // the menu.
+  QString menuRowText(int position) const;
+  // The text shown on the button, as given ("&" is shown, not a mnemonic).
+  void setCaption(const QString& caption);
+  const QString& caption() const { return caption_; }
   int menuValue() const { return menuValue_; }
   void setMenuValue(int value) { menuValue_ = value; }
   // Chooses a row as the user does: sets the menu value, then runs onAction.
@@ -35,6 +41,8 @@ class BevelButton : public QToolButton {
 
  private:
   QMenu* rows_ = nullptr;
+  QStringList rowTexts_;
+  QString caption_;
   int menuValue_ = 0;
   const QPixmap* picture_ = nullptr;
 };

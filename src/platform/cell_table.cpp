@@ -59,6 +59,24 @@ void CellTable::removeRow(int row) {
   notify(Change::RowRemoved, row);
 }
 
+void CellTable::removeRowsWhere(const std::function<bool(int row)>& rejected) {
+  std::vector<char> gone(rows_.size());
+  bool any = false;
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    gone[r] = rejected(int(r));
+    any = any || gone[r];
+  }
+  if (!any) return;
+  size_t kept = 0;
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    if (gone[r]) continue;
+    if (kept != r) rows_[kept] = std::move(rows_[r]);
+    ++kept;
+  }
+  rows_.resize(kept);
+  notify(Change::Reset);
+}
+
 void CellTable::removeAllRows() {
   rows_.clear();
   notify(Change::Reset);

@@ -47,6 +47,9 @@ class CellTable {
   void addRow(const QString& firstCell = QString());
   void insertRow(int row, const QString& firstCell = QString());
   void removeRow(int row);
+  // Removes every row that `rejected` (given the row as it stood before any
+  // removal) is true for, in one pass; the rest keep their order.
+  void removeRowsWhere(const std::function<bool(int row)>& rejected);
   void removeAllRows();
   bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }
 

@@ -102,3 +102,27 @@ TEST(CellTable, EqualKeysKeepTheirOrderInEveryWayOfSorting) {
     }
   }
 }
+
+TEST(CellTable, RemovingRowsWhereKeepsTheOrderAndHiddenCellsOfTheRest) {
+  CellTable t(2, 4);
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    t.addRow(QString::fromLatin1(name));
+    t.setCell(t.lastIndex(), 9, QStringLiteral("hidden ") + QString::fromLatin1(name));
+  }
+  std::vector<int> asked;
+  int resets = 0;
+  t.addObserver([&](const CellTable::Change& c) { resets += c.kind == CellTable::Change::Reset; });
+  t.removeRowsWhere([&](int row) {
+    asked.push_back(row);
+    return t.cell(row, 0) == QStringLiteral("b") || t.cell(row, 0) == QStringLiteral("d");
+  });
+  EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4}));  // each row once, as it stood
+  ASSERT_EQ(t.rowCount(), 3);
+  EXPECT_EQ(t.cell(0, 0) + t.cell(1, 0) + t.cell(2, 0), QStringLiteral("ace"));
+  EXPECT_EQ(t.cell(2, 9), QStringLiteral("hidden e"));
+  EXPECT_EQ(resets, 1);
+  t.removeRowsWhere([](int) { return false; });
+  EXPECT_EQ(resets, 1);  // nothing removed, nothing told
+  t.removeRowsWhere([](int) { return true; });
+  EXPECT_EQ(t.rowCount(), 0);
+}
