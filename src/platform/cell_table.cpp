@@ -43,6 +43,17 @@ void CellTable::setCell(int row, int column, const QString& text) {
 
 void CellTable::addRow(const QString& firstCell) { insertRow(rowCount(), firstCell); }
 
+void CellTable::addRowCells(std::vector<QString> cells) {
+  Row r;
+  for (size_t column = size_t(denseCells_); column < cells.size(); ++column)
+    if (!cells[column].isEmpty()) r.hidden.emplace_back(int(column), std::move(cells[column]));
+  if (cells.size() > size_t(denseCells_)) cells.resize(size_t(denseCells_));
+  r.cells = std::move(cells);
+  rows_.push_back(std::move(r));
+  lastIndex_ = rowCount() - 1;
+  notify(Change::RowInserted, lastIndex_);
+}
+
 void CellTable::insertRow(int row, const QString& firstCell) {
   row = std::clamp(row, 0, rowCount());
   Row r;

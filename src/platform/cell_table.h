@@ -45,6 +45,8 @@ class CellTable {
   void setCell(int row, int column, const QString& text);
 
   void addRow(const QString& firstCell = QString());
+  // Adds a row holding `cells` from column 0 on, in one step.
+  void addRowCells(std::vector<QString> cells);
   void insertRow(int row, const QString& firstCell = QString());
   void removeRow(int row);
   // Removes every row that `rejected` (given the row as it stood before any

@@ -15,10 +15,10 @@ const std::array<PastDaysRow, 4>& pastDaysRows() {
 }
 
 const QStringList& monthNames() {
-  static const QStringList names{QStringLiteral("January"),   QStringLiteral("February"), QStringLiteral("March"),
-                                 QStringLiteral("April"),     QStringLiteral("May"),      QStringLiteral("June"),
-                                 QStringLiteral("July"),      QStringLiteral("August"),   QStringLiteral("September"),
-                                 QStringLiteral("October"),   QStringLiteral("November"), QStringLiteral("December")};
+  static const QStringList names{QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                                 QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+                                 QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+                                 QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
   return names;
 }
 

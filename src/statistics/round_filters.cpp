@@ -1,5 +1,6 @@
 #include "statistics/round_filters.h"
 
+#include <QHash>
 #include <algorithm>
 #include <optional>
 
@@ -64,7 +65,15 @@ void mDeletePartRounds(platform::CellTable& workingList, const FilterContext& co
 
 void mDeleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context) {
   if (context.choices.includeNineHoleRounds) return;
-  workingList.removeRowsWhere([&](int row) { return IsANineHoleRound(workingList, row, context.courses); });
+  // The test depends on the course text alone: once per text.
+  QHash<QString, bool> nineHoles;
+  workingList.removeRowsWhere([&](int row) {
+    const QString course = workingList.cell(row, wl::Course);
+    auto known = nineHoles.constFind(course);
+    if (known == nineHoles.constEnd())
+      known = nineHoles.insert(course, IsANineHoleRound(workingList, row, context.courses));
+    return *known;
+  });
 }
 
 void mDeleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context) {

@@ -55,9 +55,8 @@ void mDeleteBasedOnWeather(platform::CellTable& workingList, const FilterContext
 using RoundFilter = void (*)(platform::CellTable&, const FilterContext&);
 // The filters in the order the generation applies them.
 inline constexpr std::array<RoundFilter, 8> kRoundFilters{
-    mDeletePartRounds,           mDeleteNineHoleCourseRounds, mDeleteNonRelevantCourses,
-    mDeleteNonRelevantPlayers,   mDeleteNonRelevantDates,     mDeleteNonRelevantTournaments,
-    mDeleteNonRelevantRoundTypes, mDeleteBasedOnWeather};
+    mDeletePartRounds,       mDeleteNineHoleCourseRounds,   mDeleteNonRelevantCourses,    mDeleteNonRelevantPlayers,
+    mDeleteNonRelevantDates, mDeleteNonRelevantTournaments, mDeleteNonRelevantRoundTypes, mDeleteBasedOnWeather};
 
 void applyRoundFilters(platform::CellTable& workingList, const FilterContext& context);
 

@@ -33,7 +33,7 @@ struct StatisticsView {
   };
   Kind kind = Kind::Notice;
   ComparisonGraph graph = ComparisonGraph::Strokes;  // of a Graph
-  platform::DrawSteps steps;  // of the picture, or the notice on the canvas
+  platform::DrawSteps steps;                         // of the picture, or the notice on the canvas
 };
 
 // A caption naming a graph gives that graph whatever the number of rounds;

@@ -96,9 +96,7 @@ void wStatistics::AddMenuHandlers() {
 
 void wStatistics::bPlayerMenu_Open() { bPlayerMenu->setMenuRows(playerMenuRows(main_->scorecards)); }
 void wStatistics::bCoursesMenuBevel_Open() { bCoursesMenuBevel->setMenuRows(courseMenuRows(main_->courses)); }
-void wStatistics::bDateMenu_Open() {
-  bDateMenu->setMenuRows(dateMenuRows(main_->scorecards, QDate::currentDate()));
-}
+void wStatistics::bDateMenu_Open() { bDateMenu->setMenuRows(dateMenuRows(main_->scorecards, QDate::currentDate())); }
 void wStatistics::bTournamentMenu_Open() { bTournamentMenu->setMenuRows(tournamentMenuRows(main_->scorecards)); }
 void wStatistics::bRoundType_Open() { bRoundType->setMenuRows(roundTypeMenuRows()); }
 
@@ -274,8 +272,12 @@ void wStatistics::mGenerate() {
 
 // ---- look-ups ----------------------------------------------------------------
 
-bool wStatistics::IsANineHoleRound(int row) const { return statistics::IsANineHoleRound(workingList, row, main_->courses); }
-int wStatistics::theholepar(int row, int hole) const { return statistics::theholepar(workingList, row, hole, main_->courses); }
+bool wStatistics::IsANineHoleRound(int row) const {
+  return statistics::IsANineHoleRound(workingList, row, main_->courses);
+}
+int wStatistics::theholepar(int row, int hole) const {
+  return statistics::theholepar(workingList, row, hole, main_->courses);
+}
 int wStatistics::theholerating(int row, int hole) const {
   return statistics::theholerating(workingList, row, hole, main_->courses);
 }

@@ -76,12 +76,11 @@ void wStatistics::CreateControls() {
   bClose->setObjectName(QStringLiteral("bClose"));
   bClose->setGeometry(364, 608, 80, 20);
   bClose->setDefault(true);
-  StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), {30, 8, 200, 20}, QStringLiteral("Filter Rounds:"),
-                          [] {
-                            QFont bold = QApplication::font();
-                            bold.setBold(true);
-                            return bold;
-                          }());
+  StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), {30, 8, 200, 20}, QStringLiteral("Filter Rounds:"), [] {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return bold;
+  }());
   Separator6 = makeSeparator(this, QStringLiteral("Separator6"), {0, 59, 810, 6});
   cSun = makeCheckBox(this, QStringLiteral("cSun"), {98, 68, 70, 20}, QStringLiteral("Sun"), false);
   cRain = makeCheckBox(this, QStringLiteral("cRain"), {171, 68, 70, 20}, QStringLiteral("Rain"), false);
@@ -114,8 +113,8 @@ void wStatistics::CreateControls() {
       makeMenuButton(this, QStringLiteral("bRoundType"), {635, 34, 150, 22}, QStringLiteral("All Round Types"));
   cIncludePartRounds = makeCheckBox(this, QStringLiteral("cIncludePartRounds"), {420, 6, 130, 22},
                                     QStringLiteral("Include part rounds"), false);
-  cInclude0Putts =
-      makeCheckBox(this, QStringLiteral("cInclude0Putts"), {295, 6, 120, 20}, QStringLiteral("Include '0' putts"), true);
+  cInclude0Putts = makeCheckBox(this, QStringLiteral("cInclude0Putts"), {295, 6, 120, 20},
+                                QStringLiteral("Include '0' putts"), true);
   bPrintScorecard = new platform::BevelButton(this);
   bPrintScorecard->setObjectName(QStringLiteral("bPrintScorecard"));
   bPrintScorecard->setGeometry(773, 603, 25, 25);

@@ -1,5 +1,7 @@
 #include "statistics/working_list_build.h"
 
+#include <vector>
+
 #include "platform/cell_table.h"
 #include "platform/dates.h"
 #include "rules/number_text.h"
@@ -28,18 +30,16 @@ std::optional<QColor> workingListRowTint(int row) {
 void mGenerateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList) {
   workingList.removeAllRows();
   for (int store = 0; store < scorecards.rowCount(); ++store) {
-    workingList.addRow(scorecards.cell(store, 0));
-    const int row = workingList.lastIndex();
-    for (int cell = 1; cell < records::kScorecardCells; ++cell) {
-      const QString text = scorecards.cell(store, cell);
-      if (!text.isEmpty()) workingList.setCell(row, workingColumnOfCell(cell), text);
-    }
+    std::vector<QString> cells(kWorkingListColumns);
+    for (int cell = 0; cell < records::kScorecardCells; ++cell)
+      cells[size_t(workingColumnOfCell(cell))] = scorecards.cell(store, cell);
     double out = 0, in = 0;
-    for (int hole = 1; hole <= 9; ++hole) out += rules::cellValue(workingList.cell(row, wl::strokes(hole)));
-    for (int hole = 10; hole <= records::kHoles; ++hole) in += rules::cellValue(workingList.cell(row, wl::strokes(hole)));
-    workingList.setCell(row, kOutColumn, rules::realNumberText(out));
-    workingList.setCell(row, kInColumn, rules::realNumberText(in));
-    workingList.setCell(row, kTotalColumn, rules::realNumberText(out + in));
+    for (int hole = 1; hole <= 9; ++hole) out += rules::cellValue(cells[size_t(wl::strokes(hole))]);
+    for (int hole = 10; hole <= records::kHoles; ++hole) in += rules::cellValue(cells[size_t(wl::strokes(hole))]);
+    cells[kOutColumn] = rules::realNumberText(out);
+    cells[kInColumn] = rules::realNumberText(in);
+    cells[kTotalColumn] = rules::realNumberText(out + in);
+    workingList.addRowCells(std::move(cells));
   }
 }
 

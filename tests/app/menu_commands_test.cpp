@@ -11,6 +11,7 @@
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "statistics/statistics_window.h"
 #include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
@@ -92,11 +93,22 @@ TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
   w.AllRoundListbox->setFocus();
   Menu::instance().dispatch(QStringLiteral("EditDeleteCourse"));  // "All Rounds" chosen
   EXPECT_EQ(ui.beeps, 4);
-  // Windows that have not landed: their buttons beep.
-  w.bViewStatistics->click();
+  // A window that has not landed: its button beeps.
   w.bPrefs->click();
-  EXPECT_EQ(ui.beeps, 6);
+  EXPECT_EQ(ui.beeps, 5);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MenuCommandsTest, StatisticsButtonAndViewMenuOpenTheStatisticsWindow) {
+  mainwin& w = mainwin::instance();
+  w.bViewStatistics->click();
+  EXPECT_NE(qobject_cast<statistics::wStatistics*>(QApplication::activeModalWidget()), nullptr);
+  QApplication::activeModalWidget()->close();
+  front(&w);
+  ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewStatistics"))->isEnabled());
+  QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NE(qobject_cast<statistics::wStatistics*>(QApplication::activeModalWidget()), nullptr);
+  EXPECT_EQ(ui.beeps, 0);
 }
 
 }  // namespace

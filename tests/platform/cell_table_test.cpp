@@ -126,3 +126,20 @@ TEST(CellTable, RemovingRowsWhereKeepsTheOrderAndHiddenCellsOfTheRest) {
   t.removeRowsWhere([](int) { return true; });
   EXPECT_EQ(t.rowCount(), 0);
 }
+
+TEST(CellTable, ARowAddedWholeKeepsItsDenseAndHiddenCells) {
+  CellTable t(2, 3);
+  t.addRow(QStringLiteral("first"));
+  std::vector<QString> cells{QStringLiteral("a"), QString(), QStringLiteral("c"), QStringLiteral("far"), QString()};
+  t.addRowCells(std::move(cells));
+  EXPECT_EQ(t.lastIndex(), 1);
+  EXPECT_EQ(t.cell(1, 0), QStringLiteral("a"));
+  EXPECT_EQ(t.cell(1, 2), QStringLiteral("c"));
+  EXPECT_EQ(t.cell(1, 3), QStringLiteral("far"));
+  EXPECT_EQ(t.cell(1, 4), QString());
+  t.setCell(1, 3, QStringLiteral("changed"));
+  EXPECT_EQ(t.cell(1, 3), QStringLiteral("changed"));
+  t.addRowCells({});
+  EXPECT_EQ(t.rowCount(), 3);
+  EXPECT_EQ(t.cell(2, 0), QString());
+}

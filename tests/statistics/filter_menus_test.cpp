@@ -1,8 +1,9 @@
 // The rows of the filter menus and of the view menu, and what a view caption selects.
+#include "statistics/filter_menus.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/dates.h"
-#include "statistics/filter_menus.h"
 #include "statistics/hole_selection.h"
 #include "statistics_tables.h"
 
@@ -18,8 +19,13 @@ platform::CellTable roundsOf(int cell, const QStringList& texts) {
 }
 
 TEST(FilterMenus, PlayersAndTournamentsOnceEachIgnoringCaseInFirstSeenOrder) {
-  const QStringList names{QStringLiteral("Ace"),         QStringLiteral("ace"), QString(), QStringLiteral("Birdie"),
-                          QStringLiteral("all players"), QStringLiteral("ACE"), QStringLiteral("all tournaments"),
+  const QStringList names{QStringLiteral("Ace"),
+                          QStringLiteral("ace"),
+                          QString(),
+                          QStringLiteral("Birdie"),
+                          QStringLiteral("all players"),
+                          QStringLiteral("ACE"),
+                          QStringLiteral("all tournaments"),
                           QStringLiteral("birdie")};
   EXPECT_EQ(statistics::playerMenuRows(roundsOf(sc::Player, names)),
             (QStringList{"All Players", "", "No player specified", "", "Ace", "Birdie", "all tournaments"}));
@@ -38,9 +44,17 @@ TEST(FilterMenus, CoursesInListOrderTwinsTwice) {
 
 TEST(FilterMenus, DateMenuYearsRunFromTheEarliestRoundToThisYear) {
   const platform::ScopedDateLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
-  const QStringList fixed{"All Dates", "", "No Date Specified", "", "Today", "",
-                          "Within the past 7 days", "Within the past 30 days", "Within the past 90 days",
-                          "Within the past 365 days", ""};
+  const QStringList fixed{"All Dates",
+                          "",
+                          "No Date Specified",
+                          "",
+                          "Today",
+                          "",
+                          "Within the past 7 days",
+                          "Within the past 30 days",
+                          "Within the past 90 days",
+                          "Within the past 365 days",
+                          ""};
   auto years = [](int from, int to) {
     QStringList rows;
     for (int year = from; year <= to; ++year) rows.append(QString::number(year));
@@ -85,8 +99,8 @@ TEST(ViewMenu, HoleRowsAndGraphRows) {
   const struct {
     int row;
     const char* text;
-  } rows[] = {{0, "1st"}, {1, "2nd"}, {2, "3rd"}, {3, "4th"},   {8, "9th"},  {9, ""},  {10, "Out"}, {11, ""},
-              {12, "10th"}, {20, "18th"}, {21, ""}, {22, "In"}, {23, ""}, {24, "Total"}};
+  } rows[] = {{0, "1st"}, {1, "2nd"},   {2, "3rd"},   {3, "4th"}, {8, "9th"}, {9, ""},  {10, "Out"},
+              {11, ""},   {12, "10th"}, {20, "18th"}, {21, ""},   {22, "In"}, {23, ""}, {24, "Total"}};
   for (const auto& r : rows) EXPECT_EQ(holes[r.row], QLatin1String(r.text)) << r.row;
   EXPECT_EQ(holes[statistics::kTotalHoleRow], QStringLiteral("Total"));
   EXPECT_EQ(statistics::comparisonMenuRows(false),

@@ -1,9 +1,10 @@
 // The eight round filters, in the order the generation applies them.
+#include "statistics/round_filters.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/dates.h"
 #include "statistics/filter_menus.h"
-#include "statistics/round_filters.h"
 #include "statistics/statistics_generation.h"
 #include "statistics_tables.h"
 
@@ -24,15 +25,15 @@ QStringList leftBy(statistics::RoundFilter filter, int column, const QStringList
 
 TEST(RoundFilters, RunInTheirOrder) {
   using namespace statistics;
-  const std::array<RoundFilter, 8> order{mDeletePartRounds,           mDeleteNineHoleCourseRounds,
-                                         mDeleteNonRelevantCourses,   mDeleteNonRelevantPlayers,
-                                         mDeleteNonRelevantDates,     mDeleteNonRelevantTournaments,
-                                         mDeleteNonRelevantRoundTypes, mDeleteBasedOnWeather};
+  const std::array<RoundFilter, 8> order{
+      mDeletePartRounds,       mDeleteNineHoleCourseRounds,   mDeleteNonRelevantCourses,    mDeleteNonRelevantPlayers,
+      mDeleteNonRelevantDates, mDeleteNonRelevantTournaments, mDeleteNonRelevantRoundTypes, mDeleteBasedOnWeather};
   EXPECT_EQ(kRoundFilters, order);
 }
 
 TEST(RoundFilters, PartRoundsGoUnlessIncluded) {
-  const QStringList markers{QStringLiteral("partround"), QStringLiteral("PartRound"), QString(), QStringLiteral("part")};
+  const QStringList markers{QStringLiteral("partround"), QStringLiteral("PartRound"), QString(),
+                            QStringLiteral("part")};
   FilterChoices choices;
   EXPECT_EQ(leftBy(statistics::mDeletePartRounds, wl::PartRound, markers, choices), (QStringList{"", "part"}));
   choices.includePartRounds = true;
@@ -91,11 +92,12 @@ TEST(RoundFilters, CoursesPlayersAndTournamentsByNameIgnoringCase) {
 TEST(RoundFilters, DatesAroundTodayByYearAndByMonthInAnyYear) {
   const platform::ScopedDateLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
   const QDateTime now = at(2026, 6, 10, 14, 30);
-  const QStringList dates{
-      QStringLiteral("2026-06-10"), QStringLiteral("6/10/26"),    QStringLiteral("2026-06-04"),
-      QStringLiteral("2026-06-02"), QStringLiteral("2026-06-17"), QStringLiteral("2026-05-15"),
-      QStringLiteral("2008-12-31"), QStringLiteral("2009-01-01"), QStringLiteral("2015-06-20"),
-      QString(),                    QStringLiteral("31.02.x")};
+  const QStringList dates{QStringLiteral("2026-06-10"), QStringLiteral("6/10/26"),
+                          QStringLiteral("2026-06-04"), QStringLiteral("2026-06-02"),
+                          QStringLiteral("2026-06-17"), QStringLiteral("2026-05-15"),
+                          QStringLiteral("2008-12-31"), QStringLiteral("2009-01-01"),
+                          QStringLiteral("2015-06-20"), QString(),
+                          QStringLiteral("31.02.x")};
   const struct {
     int value;
     QString caption;
@@ -105,14 +107,17 @@ TEST(RoundFilters, DatesAroundTodayByYearAndByMonthInAnyYear) {
       {2, statistics::menutext::NoDate, {QString()}},
       {4, statistics::menutext::Today, {"2026-06-10", "6/10/26"}},
       {6, QStringLiteral("Within the past 7 days"), {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-17"}},
-      {7, QStringLiteral("Within the past 30 days"),
+      {7,
+       QStringLiteral("Within the past 30 days"),
        {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-02", "2026-06-17", "2026-05-15"}},
       {11, QStringLiteral("2008"), {"2008-12-31"}},
       {12, QStringLiteral("2009"), {"2009-01-01"}},
       {40, QStringLiteral("June"), {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-02", "2026-06-17", "2015-06-20"}},
       {46, QStringLiteral("december"), {"2008-12-31"}},
-      {47, QStringLiteral("No such row"), {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-02", "2026-06-17",
-                                           "2026-05-15", "2008-12-31", "2009-01-01", "2015-06-20"}},
+      {47,
+       QStringLiteral("No such row"),
+       {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-02", "2026-06-17", "2026-05-15", "2008-12-31", "2009-01-01",
+        "2015-06-20"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption.toStdString());

@@ -25,8 +25,8 @@ TEST(StatisticsView, GraphsWhateverTheRoundsThePageOrTheNoticeOtherwise) {
   };
   for (const auto& c : cases) {
     const QString caption = QString::fromLatin1(c.caption);
-    const statistics::StatisticsInput input{*c.rounds, courses, statistics::holeSetOfCaption(caption), false, true,
-                                            statistics::kGraphPictureSize.width()};
+    const statistics::StatisticsInput input{*c.rounds, courses, statistics::holeSetOfCaption(caption),
+                                            false,     true,    statistics::kGraphPictureSize.width()};
     const StatisticsView view = statistics::statisticsView(caption, input);
     EXPECT_EQ(view.kind, c.kind) << c.caption;
     if (view.kind == StatisticsView::Kind::Graph) {

@@ -17,14 +17,16 @@ using statistics::kTotalColumn;
 platform::CellTable lookUpCourses() {
   platform::CellTable courses = courseList();
   addCourse(courses, {QStringLiteral(""), QStringLiteral("9"), {QStringLiteral("5")}, {QStringLiteral("1")}});
-  addCourse(courses, {QStringLiteral("Brook Park"), QString(),
+  addCourse(courses, {QStringLiteral("Brook Park"),
+                      QString(),
                       {QStringLiteral("4"), QString(), QStringLiteral("x"), QStringLiteral("3.7"), QStringLiteral("5")},
                       {QStringLiteral("7"), QStringLiteral("12"), QString(), QString(), QStringLiteral("9")}});
-  addCourse(courses, {QStringLiteral("BROOK PARK"), QStringLiteral("9"),
-                      {QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9"),
-                       QStringLiteral("9")},
-                      {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
-                       QStringLiteral("1")}});
+  addCourse(
+      courses,
+      {QStringLiteral("BROOK PARK"),
+       QStringLiteral("9"),
+       {QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9")},
+       {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}});
   addCourse(courses, {QStringLiteral("Short Nine"), QStringLiteral("9"), {QStringLiteral("3")}, {QStringLiteral("4")}});
   return courses;
 }
@@ -74,13 +76,24 @@ TEST(WorkingList, EveryStoreCellLandsInItsColumnInStoreOrder) {
   const struct {
     int cell;
     int column;
-  } moved[] = {{0, 0},    {1, 1},     {4, 4},     {sc::score(1), 5}, {sc::score(9), 13}, {sc::score(10), 15},
-               {sc::score(18), 23},   {sc::comment(1), 26},          {sc::CommentsTotal, 46},
-               {sc::putts(1), 47},    {sc::gir(18), 82},             {sc::fairway(1), 83},
-               {sc::PartRound, 101},  {sc::RoundType, 102},          {sc::weather(0), 103}, {sc::weather(7), 110}};
+  } moved[] = {{0, 0},
+               {1, 1},
+               {4, 4},
+               {sc::score(1), 5},
+               {sc::score(9), 13},
+               {sc::score(10), 15},
+               {sc::score(18), 23},
+               {sc::comment(1), 26},
+               {sc::CommentsTotal, 46},
+               {sc::putts(1), 47},
+               {sc::gir(18), 82},
+               {sc::fairway(1), 83},
+               {sc::PartRound, 101},
+               {sc::RoundType, 102},
+               {sc::weather(0), 103},
+               {sc::weather(7), 110}};
   for (int round = 0; round < 3; ++round)
-    for (const auto& m : moved)
-      EXPECT_EQ(list.cell(round, m.column), store.cell(round, m.cell)) << "cell " << m.cell;
+    for (const auto& m : moved) EXPECT_EQ(list.cell(round, m.column), store.cell(round, m.cell)) << "cell " << m.cell;
   EXPECT_EQ(list.cell(2, statistics::kDateSortKeyColumn), QString());
   EXPECT_EQ(store.cell(0, 14), QStringLiteral("r0c14"));  // the store keeps its own layout
 }
@@ -131,9 +144,9 @@ TEST(WorkingList, HeadingsWidthsAndTint) {
     int column;
     const char* heading;
     int width;
-  } columns[] = {{0, "Course", 98}, {1, "Date", 74}, {2, "Player", 52}, {3, "", 0},    {4, "", 0},
-                 {5, "1", 25},      {13, "9", 25},  {14, "Out", 28},   {15, "10", 25}, {23, "18", 25},
-                 {24, "In", 28},    {25, "Total", 35}};
+  } columns[] = {{0, "Course", 98}, {1, "Date", 74}, {2, "Player", 52}, {3, "", 0},
+                 {4, "", 0},        {5, "1", 25},    {13, "9", 25},     {14, "Out", 28},
+                 {15, "10", 25},    {23, "18", 25},  {24, "In", 28},    {25, "Total", 35}};
   for (const auto& c : columns) {
     EXPECT_EQ(statistics::workingListHeading(c.column), QLatin1String(c.heading)) << c.column;
     EXPECT_EQ(widths[c.column].toInt(), c.width) << c.column;
@@ -149,15 +162,15 @@ TEST(WorkingList, SortsByTheDatesItsTextsReadAsWithOneNowAndStably) {
   const QDateTime now = at(2026, 6, 10, 14, 30);
   // Texts that read as no date sort as the moment of the sort, after every
   // earlier date, and keep their order among themselves.
-  const QStringList dates{QStringLiteral("2009-01-15"), QString(),          QStringLiteral("2008-05-01"),
-                          QStringLiteral("31.02.x"),    QStringLiteral("6/9/26"), QStringLiteral("2030-01-01")};
+  const QStringList dates{QStringLiteral("2009-01-15"), QString(),
+                          QStringLiteral("2008-05-01"), QStringLiteral("31.02.x"),
+                          QStringLiteral("6/9/26"),     QStringLiteral("2030-01-01")};
   platform::CellTable list = roundsWith(wl::Date, dates);
   for (int row = 0; row < list.rowCount(); ++row) list.setCell(row, wl::Course, QString::number(row));
 
   statistics::sortWorkingList(list, wl::Date, now);
   EXPECT_EQ(columnOf(list, wl::Course), (QStringList{"2", "0", "4", "1", "3", "5"}));
-  EXPECT_EQ(list.cell(0, statistics::kDateSortKeyColumn),
-            QString::number(platform::totalSeconds(QDate(2008, 5, 1))));
+  EXPECT_EQ(list.cell(0, statistics::kDateSortKeyColumn), QString::number(platform::totalSeconds(QDate(2008, 5, 1))));
   EXPECT_EQ(list.cell(3, statistics::kDateSortKeyColumn), QString::number(platform::totalSeconds(now)));
   EXPECT_EQ(list.cell(4, statistics::kDateSortKeyColumn), QString::number(platform::totalSeconds(now)));
 
@@ -169,7 +182,8 @@ TEST(WorkingList, SortsByTheDatesItsTextsReadAsWithOneNowAndStably) {
 }
 
 TEST(WorkingList, SortingByAnotherColumnComparesTextsAndWritesNoKey) {
-  platform::CellTable list = roundsWith(wl::Player, {QStringLiteral("cyd"), QStringLiteral("Abe"), QStringLiteral("bea")});
+  platform::CellTable list =
+      roundsWith(wl::Player, {QStringLiteral("cyd"), QStringLiteral("Abe"), QStringLiteral("bea")});
   list.setCell(0, wl::Date, QStringLiteral("2008-05-01"));
   statistics::sortWorkingList(list, wl::Player, at(2026, 6, 10));
   EXPECT_EQ(columnOf(list, wl::Player), (QStringList{"Abe", "bea", "cyd"}));
