@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes pictures of the windows into FOLDER (default: screenshots/) for
-# looking at: the scorecard editor's arrangements, the scorecard printout.
+# looking at: the scorecard editor's arrangements, the statistics window, the
+# scorecard printout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="$(realpath -m "${1:-screenshots}")"

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QPixmap>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace platform {
 namespace {
@@ -62,6 +64,22 @@ void BevelButton::setPicture(const QPixmap* picture) {
   } else {
     setIcon(QIcon());
   }
+}
+
+void BevelButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  if (!caption_.isEmpty()) {
+    const int indicator = menu() ? style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this) : 0;
+    const int room = width() - 8 - indicator;
+    const qreal smallest = font().pointSizeF() * 0.8;
+    QFont fitted = font();
+    while (QFontMetrics(fitted).horizontalAdvance(option.text) > room && fitted.pointSizeF() - 0.5 >= smallest)
+      fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    option.font = fitted;
+  }
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 void BevelButton::enterEvent(QEnterEvent* event) {

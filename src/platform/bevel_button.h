@@ -19,7 +19,8 @@ class BevelButton : public QToolButton {
   // The text of a row as given; empty for a separator or a position outside
   // the menu.
   QString menuRowText(int position) const;
-  // The text shown on the button, as given ("&" is shown, not a mnemonic).
+  // The text shown on the button, as given ("&" is shown, not a mnemonic);
+  // a caption too wide for the button is drawn up to a fifth smaller.
   void setCaption(const QString& caption);
   const QString& caption() const { return caption_; }
   int menuValue() const { return menuValue_; }
@@ -38,6 +39,7 @@ class BevelButton : public QToolButton {
 
  protected:
   void enterEvent(QEnterEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QMenu* rows_ = nullptr;
