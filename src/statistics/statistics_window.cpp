@@ -119,6 +119,15 @@ FilterChoices wStatistics::filterChoices() const {
   return c;
 }
 
+StatisticsInput wStatistics::statisticsInput() const {
+  return {workingList,
+          main_->courses,
+          holeSetOfCaption(bHoleSelectMenu->caption()),
+          isStablefordRoundType(bRoundType->caption()),
+          cInclude0Putts->isChecked(),
+          GraphCanvas->width()};
+}
+
 // ---- working list ------------------------------------------------------------
 
 bool wStatistics::lScorecardsListbox_HeaderPressed(int column) {
@@ -246,14 +255,7 @@ void wStatistics::mGenerate() {
                      workingList);
     formatWorkingList();
   }
-  const QString caption = bHoleSelectMenu->caption();
-  const StatisticsInput input{workingList,
-                              main_->courses,
-                              holeSetOfCaption(caption),
-                              isStablefordRoundType(bRoundType->caption()),
-                              cInclude0Putts->isChecked(),
-                              GraphCanvas->width()};
-  const StatisticsView view = statisticsView(caption, input);
+  const StatisticsView view = statisticsView(bHoleSelectMenu->caption(), statisticsInput());
   GraphCanvas->clear();
   switch (view.kind) {
     case StatisticsView::Kind::Notice: GraphCanvas->drawSteps(view.steps); break;

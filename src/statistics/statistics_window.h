@@ -13,6 +13,7 @@
 #include "shell/menu_bar.h"
 #include "statistics/comparison_graphs.h"
 #include "statistics/round_filters.h"
+#include "statistics/statistics_inputs.h"
 #include "statistics/working_list.h"
 #include "statistics/working_list_build.h"
 
@@ -131,6 +132,9 @@ class wStatistics : public QDialog {
 
   // The choices of the filter controls as they stand.
   FilterChoices filterChoices() const;
+  // What the page and the graphs are drawn from: the working list as the
+  // last generation left it, the courses and the view's choices.
+  StatisticsInput statisticsInput() const;
 
   // Look-ups of a working-list round by its course.
   bool IsANineHoleRound(int row) const;

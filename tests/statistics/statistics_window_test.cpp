@@ -45,6 +45,11 @@ TEST_F(StatisticsWindowTest, OpensFromTheButtonAndTheViewMenuAsAFreshModalDialog
   EXPECT_FALSE(again.cSun->isChecked());
   EXPECT_TRUE(again.rAnalysisStatistics->isChecked());
   EXPECT_EQ(again.bHoleSelectMenu->caption(), QStringLiteral("Total"));
+  // Escape closes it as its close box does.
+  again.cIncludePartRounds->setChecked(true);
+  QTest::keyClick(&again, Qt::Key_Escape);
+  EXPECT_FALSE(wStatistics::exists());
+  EXPECT_FALSE(main().prefs.pAnalysisIgnorePartRounds);
 }
 
 TEST_F(StatisticsWindowTest, IncludeBoxesComeFromTheSettingsAndGoBackWhenItCloses) {
