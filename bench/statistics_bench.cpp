@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "platform/bevel_button.h"
@@ -65,8 +66,9 @@ void choose(platform::BevelButton* menu, const QString& text) {
     if (menu->menuRowText(row) == text) menu->choose(row);
 }
 
-// The window's mGenerate with no filter chosen (0), a filter of each kind (1),
-// or the date filter alone, which reads the date of every round (2).
+// The window's mGenerate with no filter chosen, drawing the hole-by-hole page
+// (0); a filter of each kind (1); the date filter alone, which reads the date
+// of every round (2); every round in the Stableford points graph (3).
 void BM_WindowGenerate(benchmark::State& state) {
   QTemporaryDir folder;
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
@@ -79,6 +81,11 @@ void BM_WindowGenerate(benchmark::State& state) {
   s.show();
   QApplication::processEvents();
   if (state.range(1) == 2) choose(s.bDateMenu, QStringLiteral("Within the past 365 days"));
+  if (state.range(1) == 3) {
+    s.rHoleComparison->setChecked(true);
+    choose(s.bRoundType, QStringLiteral("Stableford Rounds"));
+    choose(s.bHoleSelectMenu, QStringLiteral("Stableford Points"));
+  }
   if (state.range(1) == 1) {
     s.cIncludeNineHoleRounds->setChecked(false);
     choose(s.bCoursesMenuBevel, QStringLiteral("Course 123"));
@@ -100,7 +107,7 @@ void BM_WindowGenerate(benchmark::State& state) {
   shell::mainwin::destroyInstance();
 }
 BENCHMARK(BM_WindowGenerate)
-    ->ArgsProduct({{1000, 10000}, {0, 1, 2}})
+    ->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})
     ->ArgNames({"rounds", "filtered"})
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "platform/cell_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 namespace platform {
@@ -148,7 +149,13 @@ void CellTable::sort() {
   notify(Change::Sorted);
 }
 
+quint64 CellTable::Revision::next() {
+  static std::atomic<quint64> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void CellTable::notify(Change::Kind kind, int row, int column) {
+  revision_.value = Revision::next();
   if (observers_.empty()) return;
   const Change change{kind, row, column};
   for (const auto& observer : observers_) observer(change);

@@ -68,6 +68,11 @@ class CellTable {
 
   void addObserver(Observer observer) { observers_.push_back(std::move(observer)); }
 
+  // Changes with every change of the rows or cells and is never taken twice,
+  // by this table or any other (a copy takes a new one): what was worked out
+  // from a table still holds while the table and its revision are the same.
+  quint64 revision() const { return revision_.value; }
+
  private:
   void notify(Change::Kind kind, int row = -1, int column = -1);
 
@@ -84,6 +89,18 @@ class CellTable {
   RowComparator comparator_;
   SortKey sortKey_;
   std::vector<Observer> observers_;
+
+  struct Revision {
+    static quint64 next();
+    quint64 value = next();
+    Revision() = default;
+    Revision(const Revision&) : value(next()) {}
+    Revision& operator=(const Revision&) {
+      value = next();
+      return *this;
+    }
+  };
+  Revision revision_;
 };
 
 }  // namespace platform

@@ -143,3 +143,28 @@ TEST(CellTable, ARowAddedWholeKeepsItsDenseAndHiddenCells) {
   EXPECT_EQ(t.rowCount(), 3);
   EXPECT_EQ(t.cell(2, 0), QString());
 }
+
+TEST(CellTable, RevisionChangesWithEveryChangeAndIsNeverShared) {
+  CellTable t(2);
+  std::vector<quint64> seen{t.revision()};
+  const std::function<void()> changes[] = {
+      [&] { t.addRow(QStringLiteral("a")); },
+      [&] { t.setCell(0, 1, QStringLiteral("b")); },
+      [&] { t.addRowCells({QStringLiteral("c")}); },
+      [&] { t.insertRow(0); },
+      [&] { t.sort(); },
+      [&] { t.removeRowsWhere([](int r) { return r == 0; }); },
+      [&] { t.removeRow(0); },
+      [&] { t.removeAllRows(); },
+  };
+  for (const auto& change : changes) {
+    change();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), t.revision()), 0);
+    seen.push_back(t.revision());
+  }
+  const quint64 before = t.revision();
+  t.setCell(5, 0, QStringLiteral("outside"));
+  EXPECT_EQ(t.revision(), before);  // nothing changed
+  const CellTable copy = t;
+  EXPECT_NE(copy.revision(), t.revision());
+}

@@ -189,10 +189,10 @@ TEST_F(StatisticsWindowTest, NoRoundLeftShowsTheNoticeAndKeepsThePage) {
   EXPECT_NE(notice.pixelColor(5, 5), QColor(Qt::white));  // cleared to the window's background
   EXPECT_EQ(s.GraphPicture1.cacheKey(), page.cacheKey());
 
-  // A graph is drawn over no rounds too.
+  // A graph is drawn over no rounds too: the canvas shows its picture.
   s.rHoleComparison->setChecked(true);
-  EXPECT_EQ(inkIn(s.GraphCanvas->backing(), QRect(350, 158, 150, 16)), 0);
-  EXPECT_FALSE(s.GraphPicture2.isNull());
+  ASSERT_FALSE(s.GraphPicture2.isNull());
+  EXPECT_TRUE(s.GraphCanvas->backing() == s.GraphPicture2);
 }
 
 TEST_F(StatisticsWindowTest, TheDateHeadingSortsByDateAndOutInTotalStayBold) {

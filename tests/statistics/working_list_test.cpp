@@ -60,6 +60,25 @@ TEST(CourseLookUps, FirstCourseOfTheNameIgnoringCaseAnswersEveryLookUp) {
   }
 }
 
+TEST(CourseLookUps, AnswerAnewWhenTheCourseListChanges) {
+  platform::CellTable courses = courseList();
+  addCourse(courses, {QStringLiteral("Heath"), QString(), {QStringLiteral("4")}, {}});
+  const platform::CellTable list = roundsWith(wl::Course, {QStringLiteral("heath")});
+  EXPECT_EQ(statistics::theholepar(list, 0, 1, courses), 4);
+  courses.setCell(0, cr::par(1), QStringLiteral("5"));
+  EXPECT_EQ(statistics::theholepar(list, 0, 1, courses), 5);
+  courses.insertRow(0, QStringLiteral("HEATH"));
+  courses.setCell(0, cr::NineHole, QStringLiteral("9"));
+  EXPECT_TRUE(statistics::IsANineHoleRound(list, 0, courses));
+  EXPECT_EQ(statistics::theholepar(list, 0, 1, courses), 0);
+  platform::CellTable copy = courses;  // another list: its own answers
+  copy.removeRow(0);
+  EXPECT_EQ(statistics::theholepar(list, 0, 1, copy), 5);
+  EXPECT_FALSE(statistics::IsANineHoleRound(list, 0, copy));
+  courses.setCell(0, cr::Name, QStringLiteral("Moor"));
+  EXPECT_EQ(statistics::theholepar(list, 0, 1, courses), 5);
+}
+
 // ---- the working list ----------------------------------------------------------
 
 TEST(WorkingList, EveryStoreCellLandsInItsColumnInStoreOrder) {
