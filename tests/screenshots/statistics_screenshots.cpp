@@ -40,6 +40,7 @@ TEST_F(StatisticsScreenshots, OpenedWithFiltersChosenAndWithNoRoundLeft) {
   choose(s.bHoleSelectMenu, QStringLiteral("10th"));
   save(s, "statistics-filters.png");
   s.rHoleComparison->setChecked(true);
+  save(s, "statistics-strokes-graph.png");
   choose(s.bRoundType, QStringLiteral("Stableford Rounds"));
   choose(s.bHoleSelectMenu, QStringLiteral("Stableford Points"));
   save(s, "statistics-comparison.png");
