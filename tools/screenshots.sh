@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes pictures of the windows into FOLDER (default: screenshots/) for
-# looking at: the scorecard editor's arrangements, the statistics page, the
-# preferences panes, the list view options, the update notice and the
+# looking at: the scorecard editor's arrangements, the statistics window and
+# page, the preferences panes, the list view options, the update notice and the
 # scorecard printout.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/scorecard_printout.h"
+#include "statistics/statistics_window_services.h"
 #include "store/file_types.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void registerWindowServices() {
   scorecardeditor::registerScorecardEditor();
   legacy::registerLegacyServices();
   preferences::registerPreferences();
+  statistics::registerStatistics();
 }
 
 int runTeebrook(QApplication& application) {

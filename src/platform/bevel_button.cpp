@@ -3,13 +3,22 @@
 #include <QAction>
 #include <QMenu>
 #include <QPixmap>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace platform {
+namespace {
+// Menu and button texts take "&" for a mnemonic; a caption shows it.
+QString shownAsGiven(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+}  // namespace
 
 BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAutoRaise(false);
   updateStyle();
+  connect(this, &QToolButton::clicked, this, [this] {
+    if (!rows_ && onAction) onAction();
+  });
 }
 
 void BevelButton::setMenuRows(const QStringList& rows) {
@@ -20,8 +29,9 @@ void BevelButton::setMenuRows(const QStringList& rows) {
     connect(rows_, &QMenu::triggered, this, [this](QAction* action) { choose(action->data().toInt()); });
   }
   rows_->clear();
+  rowTexts_ = rows;
   for (int position = 0; position < rows.size(); ++position) {
-    QAction* row = rows[position].isEmpty() ? rows_->addSeparator() : rows_->addAction(rows[position]);
+    QAction* row = rows[position].isEmpty() ? rows_->addSeparator() : rows_->addAction(shownAsGiven(rows[position]));
     row->setData(position);
   }
 }
@@ -30,20 +40,21 @@ int BevelButton::menuRowCount() const { return rows_ ? int(rows_->actions().size
 
 QString BevelButton::menuRowText(int position) const {
   if (position < 0 || position >= menuRowCount()) return QString();
-  const QAction* row = rows_->actions().at(position);
-  return row->isSeparator() ? QString() : row->text();
-}
-
-bool BevelButton::choose(int position) {
-  if (menuRowText(position).isEmpty()) return false;
-  menuValue_ = position;
-  if (onAction) onAction();
-  return true;
+  return rows_->actions().at(position)->isSeparator() ? QString() : rowTexts_.value(position);
 }
 
 void BevelButton::setCaption(const QString& caption) {
-  setText(caption);
+  caption_ = caption;
+  setText(shownAsGiven(caption));
   updateStyle();
+}
+
+bool BevelButton::choose(int position) {
+  if (!rows_ || position < 0 || position >= menuRowCount()) return false;
+  if (rows_->actions().at(position)->isSeparator()) return false;
+  menuValue_ = position;
+  if (onAction) onAction();
+  return true;
 }
 
 void BevelButton::setPicture(const QPixmap* picture) {
@@ -58,9 +69,30 @@ void BevelButton::setPicture(const QPixmap* picture) {
 }
 
 void BevelButton::updateStyle() {
-  setToolButtonStyle(picture_ && text().isEmpty() ? Qt::ToolButtonIconOnly
-                     : picture_                   ? Qt::ToolButtonTextBesideIcon
-                                                  : Qt::ToolButtonTextOnly);
+  setToolButtonStyle(picture_ && caption_.isEmpty() ? Qt::ToolButtonIconOnly
+                     : picture_                     ? Qt::ToolButtonTextBesideIcon
+                                                    : Qt::ToolButtonTextOnly);
+}
+
+void BevelButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  if (!caption_.isEmpty()) {
+    const int indicator = menu() ? style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this) : 0;
+    const int room = width() - 8 - indicator;
+    const qreal smallest = font().pointSizeF() * 0.8;
+    QFont fitted = font();
+    while (QFontMetrics(fitted).horizontalAdvance(option.text) > room && fitted.pointSizeF() - 0.5 >= smallest)
+      fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    option.font = fitted;
+  }
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
+void BevelButton::enterEvent(QEnterEvent* event) {
+  if (onMouseEnter) onMouseEnter();
+  QToolButton::enterEvent(event);
 }
 
 }  // namespace platform

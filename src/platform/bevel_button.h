@@ -1,7 +1,6 @@
 #pragma once
-// A small bevel button with a caption or a picture and a drop-down menu.
-// Its menu value is whatever it was last given or the position of the row
-// last chosen, separators counted.
+// A small push button with an optional caption, picture and drop-down menu.
+// The menu value is the position of the row last chosen, separators counted.
 #include <QToolButton>
 #include <functional>
 
@@ -17,28 +16,37 @@ class BevelButton : public QToolButton {
   // Builds the drop-down menu; an empty text makes a separator row.
   void setMenuRows(const QStringList& rows);
   int menuRowCount() const;
-  // The text of a row; empty for separators and positions outside the menu.
+  // The text of a row as given; empty for a separator or a position outside
+  // the menu.
   QString menuRowText(int position) const;
+  // The text shown on the button, as given ("&" is shown, not a mnemonic);
+  // a caption too wide for the button is drawn up to a fifth smaller.
+  void setCaption(const QString& caption);
+  const QString& caption() const { return caption_; }
   int menuValue() const { return menuValue_; }
-  // Taken as given, without a range check.
   void setMenuValue(int value) { menuValue_ = value; }
   // Chooses a row as the user does: sets the menu value, then runs onAction.
   // Separators and positions outside the menu are not chosen.
   bool choose(int position);
 
-  void setCaption(const QString& caption);
-  QString caption() const { return text(); }
   // The picture shown (compared by identity); nullptr shows none.
   void setPicture(const QPixmap* picture);
   const QPixmap* picture() const { return picture_; }
 
-  // After the choice of a row.
+  // After a click on a button without a menu, or the choice of a row.
   std::function<void()> onAction;
+  std::function<void()> onMouseEnter;
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void updateStyle();
 
   QMenu* rows_ = nullptr;
+  QStringList rowTexts_;
+  QString caption_;
   int menuValue_ = 0;
   const QPixmap* picture_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/cell_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 namespace platform {
@@ -43,6 +44,17 @@ void CellTable::setCell(int row, int column, const QString& text) {
 
 void CellTable::addRow(const QString& firstCell) { insertRow(rowCount(), firstCell); }
 
+void CellTable::addRowCells(std::vector<QString> cells) {
+  Row r;
+  for (size_t column = size_t(denseCells_); column < cells.size(); ++column)
+    if (!cells[column].isEmpty()) r.hidden.emplace_back(int(column), std::move(cells[column]));
+  if (cells.size() > size_t(denseCells_)) cells.resize(size_t(denseCells_));
+  r.cells = std::move(cells);
+  rows_.push_back(std::move(r));
+  lastIndex_ = rowCount() - 1;
+  notify(Change::RowInserted, lastIndex_);
+}
+
 void CellTable::insertRow(int row, const QString& firstCell) {
   row = std::clamp(row, 0, rowCount());
   Row r;
@@ -57,6 +69,24 @@ void CellTable::removeRow(int row) {
   if (!isValidRow(row)) return;
   rows_.erase(rows_.begin() + row);
   notify(Change::RowRemoved, row);
+}
+
+void CellTable::removeRowsWhere(const std::function<bool(int row)>& rejected) {
+  std::vector<char> gone(rows_.size());
+  bool any = false;
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    gone[r] = rejected(int(r));
+    any = any || gone[r];
+  }
+  if (!any) return;
+  size_t kept = 0;
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    if (gone[r]) continue;
+    if (kept != r) rows_[kept] = std::move(rows_[r]);
+    ++kept;
+  }
+  rows_.resize(kept);
+  notify(Change::Reset);
 }
 
 void CellTable::removeAllRows() {
@@ -119,7 +149,13 @@ void CellTable::sort() {
   notify(Change::Sorted);
 }
 
+quint64 CellTable::Revision::next() {
+  static std::atomic<quint64> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void CellTable::notify(Change::Kind kind, int row, int column) {
+  revision_.value = Revision::next();
   if (observers_.empty()) return;
   const Change change{kind, row, column};
   for (const auto& observer : observers_) observer(change);

@@ -45,8 +45,13 @@ class CellTable {
   void setCell(int row, int column, const QString& text);
 
   void addRow(const QString& firstCell = QString());
+  // Adds a row holding `cells` from column 0 on, in one step.
+  void addRowCells(std::vector<QString> cells);
   void insertRow(int row, const QString& firstCell = QString());
   void removeRow(int row);
+  // Removes every row that `rejected` (given the row as it stood before any
+  // removal) is true for, in one pass; the rest keep their order.
+  void removeRowsWhere(const std::function<bool(int row)>& rejected);
   void removeAllRows();
   bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }
 
@@ -62,6 +67,11 @@ class CellTable {
   int compareRows(int a, int b, int column) const;
 
   void addObserver(Observer observer) { observers_.push_back(std::move(observer)); }
+
+  // Changes with every change of the rows or cells and is never taken twice,
+  // by this table or any other (a copy takes a new one): what was worked out
+  // from a table still holds while the table and its revision are the same.
+  quint64 revision() const { return revision_.value; }
 
  private:
   void notify(Change::Kind kind, int row = -1, int column = -1);
@@ -79,6 +89,18 @@ class CellTable {
   RowComparator comparator_;
   SortKey sortKey_;
   std::vector<Observer> observers_;
+
+  struct Revision {
+    static quint64 next();
+    quint64 value = next();
+    Revision() = default;
+    Revision(const Revision&) : value(next()) {}
+    Revision& operator=(const Revision&) {
+      value = next();
+      return *this;
+    }
+  };
+  Revision revision_;
 };
 
 }  // namespace platform

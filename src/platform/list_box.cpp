@@ -197,8 +197,9 @@ void ListBox::setColumnWidths(const QString& widths) {
 
 void ListBox::setRowHeight(int height) {
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(height);
+  // The minimum first: a default below the minimum would be raised to it.
   verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(height);
 }
 
 void ListBox::applyColumnWidths() {

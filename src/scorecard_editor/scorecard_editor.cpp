@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include "platform/bevel_button.h"
 #include "platform/fonts.h"
 #include "platform/list_box.h"
-#include "scorecard_editor/bevel_button.h"
 #include "shell/main_window.h"
 #include "shell/pictures.h"
 #include "store/text_cleaner.h"

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace platform {
+class BevelButton;
 class FilledRect;
 }
 namespace shell {
@@ -28,7 +29,7 @@ class mainwin;
 
 namespace scorecardeditor {
 
-class BevelButton;
+using platform::BevelButton;
 
 // Per-hole controls, indexed by hole number 1-18 (element 0 unused).
 template <typename T>

@@ -1,5 +1,5 @@
 // Tee-shot and green-in-regulation buttons after a row of their menu was chosen.
-#include "scorecard_editor/bevel_button.h"
+#include "platform/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/pictures.h"
 

@@ -2,9 +2,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/bevel_button.h"
 #include "platform/build_config.h"
 #include "platform/interaction.h"
-#include "scorecard_editor/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "rules/scoring_rules.h"
 #include "shell/pictures.h"

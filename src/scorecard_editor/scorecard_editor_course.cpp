@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/bevel_button.h"
 #include "platform/interaction.h"
-#include "scorecard_editor/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "rules/course_lookup.h"
 #include "rules/scorecard_totals.h"

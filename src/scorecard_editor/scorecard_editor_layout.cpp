@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "platform/bevel_button.h"
 #include "platform/filled_rect.h"
-#include "scorecard_editor/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "rules/hole_label.h"
 #include "shell/pictures.h"

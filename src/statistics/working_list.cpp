@@ -12,7 +12,20 @@ static_assert(wl::comment(1) == 26 && wl::RoundType == 102 && wl::weather(7) == 
 
 int courseRowOfRound(const platform::CellTable& workingList, int row, const platform::CellTable& courses) {
   if (!workingList.isValidRow(row)) return -1;
-  return rules::courseRowNamed(courses, workingList.cell(row, wl::Course));
+  // The look-ups come in runs for one round (its nine-hole flag, then a par
+  // and a stroke index per hole): the last answer holds while the course
+  // list is unchanged.
+  struct Answer {
+    const platform::CellTable* courses = nullptr;
+    quint64 revision = 0;
+    QString name;
+    int row = -1;
+  };
+  thread_local Answer last;
+  const QString name = workingList.cell(row, wl::Course);
+  if (last.courses == &courses && last.revision == courses.revision() && last.name == name) return last.row;
+  last = {&courses, courses.revision(), name, rules::courseRowNamed(courses, name)};
+  return last.row;
 }
 
 bool IsANineHoleRound(const platform::CellTable& workingList, int row, const platform::CellTable& courses) {

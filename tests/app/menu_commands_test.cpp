@@ -13,6 +13,7 @@
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "statistics/statistics_window.h"
 #include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
@@ -94,9 +95,6 @@ TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
   w.AllRoundListbox->setFocus();
   Menu::instance().dispatch(QStringLiteral("EditDeleteCourse"));  // "All Rounds" chosen
   EXPECT_EQ(ui.beeps, 4);
-  // Windows that have not landed: their buttons beep.
-  w.bViewStatistics->click();
-  EXPECT_EQ(ui.beeps, 5);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -136,6 +134,18 @@ TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoo
   Menu::instance().dispatch(QStringLiteral("HelpUpdates"));
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
                                     QStringLiteral("message: An error occurred, version checking was not possible.")}));
+}
+
+TEST_F(MenuCommandsTest, StatisticsButtonAndViewMenuOpenTheStatisticsWindow) {
+  mainwin& w = mainwin::instance();
+  w.bViewStatistics->click();
+  EXPECT_NE(qobject_cast<statistics::wStatistics*>(QApplication::activeModalWidget()), nullptr);
+  QApplication::activeModalWidget()->close();
+  front(&w);
+  ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewStatistics"))->isEnabled());
+  QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NE(qobject_cast<statistics::wStatistics*>(QApplication::activeModalWidget()), nullptr);
+  EXPECT_EQ(ui.beeps, 0);
 }
 
 }  // namespace

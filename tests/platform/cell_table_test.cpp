@@ -102,3 +102,69 @@ TEST(CellTable, EqualKeysKeepTheirOrderInEveryWayOfSorting) {
     }
   }
 }
+
+TEST(CellTable, RemovingRowsWhereKeepsTheOrderAndHiddenCellsOfTheRest) {
+  CellTable t(2, 4);
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    t.addRow(QString::fromLatin1(name));
+    t.setCell(t.lastIndex(), 9, QStringLiteral("hidden ") + QString::fromLatin1(name));
+  }
+  std::vector<int> asked;
+  int resets = 0;
+  t.addObserver([&](const CellTable::Change& c) { resets += c.kind == CellTable::Change::Reset; });
+  t.removeRowsWhere([&](int row) {
+    asked.push_back(row);
+    return t.cell(row, 0) == QStringLiteral("b") || t.cell(row, 0) == QStringLiteral("d");
+  });
+  EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4}));  // each row once, as it stood
+  ASSERT_EQ(t.rowCount(), 3);
+  EXPECT_EQ(t.cell(0, 0) + t.cell(1, 0) + t.cell(2, 0), QStringLiteral("ace"));
+  EXPECT_EQ(t.cell(2, 9), QStringLiteral("hidden e"));
+  EXPECT_EQ(resets, 1);
+  t.removeRowsWhere([](int) { return false; });
+  EXPECT_EQ(resets, 1);  // nothing removed, nothing told
+  t.removeRowsWhere([](int) { return true; });
+  EXPECT_EQ(t.rowCount(), 0);
+}
+
+TEST(CellTable, ARowAddedWholeKeepsItsDenseAndHiddenCells) {
+  CellTable t(2, 3);
+  t.addRow(QStringLiteral("first"));
+  std::vector<QString> cells{QStringLiteral("a"), QString(), QStringLiteral("c"), QStringLiteral("far"), QString()};
+  t.addRowCells(std::move(cells));
+  EXPECT_EQ(t.lastIndex(), 1);
+  EXPECT_EQ(t.cell(1, 0), QStringLiteral("a"));
+  EXPECT_EQ(t.cell(1, 2), QStringLiteral("c"));
+  EXPECT_EQ(t.cell(1, 3), QStringLiteral("far"));
+  EXPECT_EQ(t.cell(1, 4), QString());
+  t.setCell(1, 3, QStringLiteral("changed"));
+  EXPECT_EQ(t.cell(1, 3), QStringLiteral("changed"));
+  t.addRowCells({});
+  EXPECT_EQ(t.rowCount(), 3);
+  EXPECT_EQ(t.cell(2, 0), QString());
+}
+
+TEST(CellTable, RevisionChangesWithEveryChangeAndIsNeverShared) {
+  CellTable t(2);
+  std::vector<quint64> seen{t.revision()};
+  const std::function<void()> changes[] = {
+      [&] { t.addRow(QStringLiteral("a")); },
+      [&] { t.setCell(0, 1, QStringLiteral("b")); },
+      [&] { t.addRowCells({QStringLiteral("c")}); },
+      [&] { t.insertRow(0); },
+      [&] { t.sort(); },
+      [&] { t.removeRowsWhere([](int r) { return r == 0; }); },
+      [&] { t.removeRow(0); },
+      [&] { t.removeAllRows(); },
+  };
+  for (const auto& change : changes) {
+    change();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), t.revision()), 0);
+    seen.push_back(t.revision());
+  }
+  const quint64 before = t.revision();
+  t.setCell(5, 0, QStringLiteral("outside"));
+  EXPECT_EQ(t.revision(), before);  // nothing changed
+  const CellTable copy = t;
+  EXPECT_NE(copy.revision(), t.revision());
+}

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "scorecard_editor/bevel_button.h"
+#include "platform/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/main_window.h"
 #include "store/records.h"

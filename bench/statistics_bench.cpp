@@ -1,0 +1,142 @@
+// One generation of the statistics window over many scorecards: the working
+// list copied from the store and filtered, and the canvas drawn.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "platform/bevel_button.h"
+#include "platform/interaction.h"
+#include "shell/main_window.h"
+#include "statistics/statistics_generation.h"
+#include "statistics/statistics_window.h"
+#include "store/records.h"
+
+namespace {
+
+class SilentInteraction : public platform::Interaction {
+ public:
+  void beep() override {}
+  void message(const QString&) override {}
+  int ask(const QString&, const QStringList&, int, int cancel) override { return cancel; }
+  std::optional<QString> chooseFolder(const platform::FolderRequest&) override { return std::nullopt; }
+  std::optional<QString> chooseOpenFile(const platform::OpenFileRequest&) override { return std::nullopt; }
+};
+
+// 200 courses, every tenth a nine-hole course, and rounds with every hole filled.
+void fill(platform::CellTable& courses, platform::CellTable& scorecards, int rounds) {
+  namespace c = records::course;
+  namespace s = records::scorecard;
+  for (int i = 0; i < 200; ++i) {
+    courses.addRow(QStringLiteral("Course %1").arg(i, 3, 10, QLatin1Char('0')));
+    if (i % 10 == 0) courses.setCell(i, c::NineHole, QStringLiteral("9"));
+    for (int h = 1; h <= 18; ++h) {
+      courses.setCell(i, c::par(h), QString::number(3 + h % 3));
+      courses.setCell(i, c::strokeIndex(h), QString::number(h));
+    }
+  }
+  for (int r = 0; r < rounds; ++r) {
+    scorecards.addRow(courses.cell(r % 200, 0));
+    scorecards.setCell(r, s::Date,
+                       QStringLiteral("20%1-%2-%3")
+                           .arg(10 + r % 17)
+                           .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
+                           .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
+    scorecards.setCell(r, s::Player, QStringLiteral("Player %1").arg(r % 7));
+    scorecards.setCell(r, s::Tournament, QStringLiteral("Cup %1").arg(r % 5));
+    scorecards.setCell(r, s::Handicap, QString::number(r % 30));
+    if (r % 9 == 0) scorecards.setCell(r, s::PartRound, QStringLiteral("partround"));
+    if (r % 4 == 0) scorecards.setCell(r, s::RoundType, QStringLiteral("Stableford"));
+    scorecards.setCell(r, s::weather(1), r % 2 ? QStringLiteral("Y") : QString());
+    for (int h = 1; h <= 18; ++h) {
+      scorecards.setCell(r, s::score(h), QString::number(3 + (r + h) % 5));
+      scorecards.setCell(r, s::putts(h), QString::number(1 + (r + h) % 3));
+      scorecards.setCell(r, s::gir(h), QStringLiteral("Y"));
+      scorecards.setCell(r, s::fairway(h), QStringLiteral("F"));
+      scorecards.setCell(r, s::comment(h), QStringLiteral("fine"));
+    }
+  }
+}
+
+void choose(platform::BevelButton* menu, const QString& text) {
+  for (int row = 0; row < menu->menuRowCount(); ++row)
+    if (menu->menuRowText(row) == text) menu->choose(row);
+}
+
+// The window's mGenerate with no filter chosen, drawing the hole-by-hole page
+// (0); a filter of each kind (1); the date filter alone, which reads the date
+// of every round (2); every round in the Stableford points graph (3).
+void BM_WindowGenerate(benchmark::State& state) {
+  QTemporaryDir folder;
+  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  shell::mainwin& w = shell::mainwin::instance();
+  w.courses.removeAllRows();
+  w.scorecards.removeAllRows();
+  fill(w.courses, w.scorecards, int(state.range(0)));
+  w.prefs.pAnalysisIgnorePartRounds = true;
+  statistics::wStatistics& s = statistics::wStatistics::instance(w);
+  s.show();
+  QApplication::processEvents();
+  if (state.range(1) == 2) choose(s.bDateMenu, QStringLiteral("Within the past 365 days"));
+  if (state.range(1) == 3) {
+    s.rHoleComparison->setChecked(true);
+    choose(s.bRoundType, QStringLiteral("Stableford Rounds"));
+    choose(s.bHoleSelectMenu, QStringLiteral("Stableford Points"));
+  }
+  if (state.range(1) == 1) {
+    s.cIncludeNineHoleRounds->setChecked(false);
+    choose(s.bCoursesMenuBevel, QStringLiteral("Course 123"));
+    choose(s.bCoursesMenuBevel, QStringLiteral("All Courses"));
+    choose(s.bPlayerMenu, QStringLiteral("Player 3"));
+    choose(s.bDateMenu, QStringLiteral("Within the past 365 days"));
+    choose(s.bDateMenu, QStringLiteral("2020"));
+    choose(s.bTournamentMenu, QStringLiteral("Cup 2"));
+    choose(s.bRoundType, QStringLiteral("Strokeplay Rounds"));
+    s.cSun->setChecked(true);
+  }
+  for (auto _ : state) {
+    s.mGenerate();
+    benchmark::DoNotOptimize(s.workingList.rowCount());
+  }
+  state.counters["rounds left"] = s.workingList.rowCount();
+  s.close();
+  QApplication::processEvents();
+  shell::mainwin::destroyInstance();
+}
+BENCHMARK(BM_WindowGenerate)
+    ->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})
+    ->ArgNames({"rounds", "filtered"})
+    ->Unit(benchmark::kMillisecond);
+
+// The working list alone: copied from the store, then every filter.
+void BM_BuildWorkingList(benchmark::State& state) {
+  platform::CellTable courses(1, 80), scorecards(108);
+  fill(courses, scorecards, int(state.range(0)));
+  platform::CellTable workingList(26, 112);
+  statistics::FilterChoices choices;
+  choices.includeNineHoleRounds = false;
+  choices.date = {20, QStringLiteral("June")};
+  const statistics::FilterContext context{courses, choices, QDateTime::currentDateTime()};
+  for (auto _ : state) {
+    statistics::buildWorkingList(scorecards, context, workingList);
+    benchmark::DoNotOptimize(workingList.rowCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildWorkingList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  SilentInteraction silent;
+  platform::setInteraction(&silent);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// One generation of the statistics window without its widgets: the working
+// list rebuilt from the store and filtered, then what the canvas shows.
+#include <QPoint>
+
+#include "platform/draw_steps.h"
+#include "statistics/comparison_graphs.h"
+#include "statistics/round_filters.h"
+#include "statistics/statistics_inputs.h"
+
+namespace platform {
+class CellTable;
+}
+
+namespace statistics {
+
+// Copies every scorecard into the working list and removes the rounds that
+// the filters exclude, in their order.
+void buildWorkingList(const platform::CellTable& scorecards, const FilterContext& context,
+                      platform::CellTable& workingList);
+
+inline const QString kNoStatisticsNotice = QStringLiteral("No statistics to display.");
+inline constexpr QPoint kNoticeBaseline{350, 170};
+// The small system font of the statistics pictures.
+platform::TextStyle smallSystemStyle();
+
+// What the canvas shows for a caption of the view menu.
+struct StatisticsView {
+  enum class Kind {
+    Page,    // the hole-by-hole page, in a new page picture
+    Notice,  // no round passed: the notice, drawn on the canvas itself
+    Graph,   // a comparison graph, in a new picture of its own
+  };
+  Kind kind = Kind::Notice;
+  ComparisonGraph graph = ComparisonGraph::Strokes;  // of a Graph
+  platform::DrawSteps steps;                         // of the picture, or the notice on the canvas
+};
+
+// A caption naming a graph gives that graph whatever the number of rounds;
+// any other caption gives the page over its hole set, or the notice when the
+// working list is empty.
+StatisticsView statisticsView(const QString& holeCaption, const StatisticsInput& input);
+
+}  // namespace statistics

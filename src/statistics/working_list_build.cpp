@@ -1,0 +1,61 @@
+#include "statistics/working_list_build.h"
+
+#include <vector>
+
+#include "platform/cell_table.h"
+#include "platform/dates.h"
+#include "rules/number_text.h"
+#include "statistics/working_list.h"
+#include "store/records.h"
+
+namespace statistics {
+
+QString workingListHeading(int column) {
+  if (column == wl::Course) return QStringLiteral("Course");
+  if (column == wl::Date) return QStringLiteral("Date");
+  if (column == wl::Player) return QStringLiteral("Player");
+  if (column == kOutColumn) return QStringLiteral("Out");
+  if (column == kInColumn) return QStringLiteral("In");
+  if (column == kTotalColumn) return QStringLiteral("Total");
+  for (int hole = 1; hole <= records::kHoles; ++hole)
+    if (column == wl::strokes(hole)) return QString::number(hole);
+  return QString();
+}
+
+std::optional<QColor> workingListRowTint(int row) {
+  if (row % 2 != 0) return std::nullopt;
+  return QColor(230, 235, 255);
+}
+
+void mGenerateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList) {
+  workingList.removeAllRows();
+  for (int store = 0; store < scorecards.rowCount(); ++store) {
+    std::vector<QString> cells(kWorkingListColumns);
+    for (int cell = 0; cell < records::kScorecardCells; ++cell)
+      cells[size_t(workingColumnOfCell(cell))] = scorecards.cell(store, cell);
+    double out = 0, in = 0;
+    for (int hole = 1; hole <= 9; ++hole) out += rules::cellValue(cells[size_t(wl::strokes(hole))]);
+    for (int hole = 10; hole <= records::kHoles; ++hole) in += rules::cellValue(cells[size_t(wl::strokes(hole))]);
+    cells[kOutColumn] = rules::realNumberText(out);
+    cells[kInColumn] = rules::realNumberText(in);
+    cells[kTotalColumn] = rules::realNumberText(out + in);
+    workingList.addRowCells(std::move(cells));
+  }
+}
+
+void sortWorkingList(platform::CellTable& workingList, int column, const QDateTime& now) {
+  if (column == wl::Date) {
+    for (int row = 0; row < workingList.rowCount(); ++row)
+      workingList.setCell(row, kDateSortKeyColumn,
+                          QString::number(platform::dateSortSeconds(workingList.cell(row, wl::Date), now)));
+  }
+  workingList.setSortKey([&workingList](int row, int sortColumn, double& key) {
+    if (sortColumn != wl::Date) return false;
+    key = workingList.cell(row, kDateSortKeyColumn).toDouble();
+    return true;
+  });
+  workingList.setSortedColumn(column);
+  workingList.sort();
+}
+
+}  // namespace statistics

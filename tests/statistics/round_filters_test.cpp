@@ -1,0 +1,193 @@
+// The eight round filters, in the order the generation applies them.
+#include "statistics/round_filters.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dates.h"
+#include "statistics/filter_menus.h"
+#include "statistics/statistics_generation.h"
+#include "statistics_tables.h"
+
+namespace statstest {
+namespace {
+
+using statistics::FilterChoices;
+using statistics::FilterContext;
+using statistics::MenuChoice;
+
+// What one filter leaves of rounds that differ in one column.
+QStringList leftBy(statistics::RoundFilter filter, int column, const QStringList& texts, const FilterChoices& choices,
+                   const platform::CellTable& courses = courseList(), const QDateTime& now = at(2026, 6, 10, 14, 30)) {
+  platform::CellTable list = roundsWith(column, texts);
+  filter(list, FilterContext{courses, choices, now});
+  return columnOf(list, column);
+}
+
+TEST(RoundFilters, RunInTheirOrder) {
+  using namespace statistics;
+  const std::array<RoundFilter, 8> order{
+      mDeletePartRounds,       mDeleteNineHoleCourseRounds,   mDeleteNonRelevantCourses,    mDeleteNonRelevantPlayers,
+      mDeleteNonRelevantDates, mDeleteNonRelevantTournaments, mDeleteNonRelevantRoundTypes, mDeleteBasedOnWeather};
+  EXPECT_EQ(kRoundFilters, order);
+}
+
+TEST(RoundFilters, PartRoundsGoUnlessIncluded) {
+  const QStringList markers{QStringLiteral("partround"), QStringLiteral("PartRound"), QString(),
+                            QStringLiteral("part")};
+  FilterChoices choices;
+  EXPECT_EQ(leftBy(statistics::mDeletePartRounds, wl::PartRound, markers, choices), (QStringList{"", "part"}));
+  choices.includePartRounds = true;
+  EXPECT_EQ(leftBy(statistics::mDeletePartRounds, wl::PartRound, markers, choices), markers);
+}
+
+TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByTheFirstCourseOfTheName) {
+  platform::CellTable courses = courseList();
+  addCourse(courses, {QStringLiteral("Short Nine"), QStringLiteral("9"), {}, {}});
+  addCourse(courses, {QStringLiteral("Twin"), QString(), {}, {}});
+  addCourse(courses, {QStringLiteral("TWIN"), QStringLiteral("9"), {}, {}});
+  addCourse(courses, {QStringLiteral("Long"), QStringLiteral("18"), {}, {}});
+  const QStringList rounds{QStringLiteral("short nine"), QStringLiteral("twin"), QStringLiteral("Long"), QString(),
+                           QStringLiteral("Gone")};
+  FilterChoices choices;
+  EXPECT_EQ(leftBy(statistics::mDeleteNineHoleCourseRounds, wl::Course, rounds, choices, courses), rounds);
+  choices.includeNineHoleRounds = false;
+  EXPECT_EQ(leftBy(statistics::mDeleteNineHoleCourseRounds, wl::Course, rounds, choices, courses),
+            (QStringList{"twin", "Long", "", "Gone"}));
+}
+
+// Courses, players and tournaments: row 0 keeps every round, row 2 the
+// rounds without the field, any other row the rounds whose field equals the
+// caption ignoring case.
+TEST(RoundFilters, CoursesPlayersAndTournamentsByNameIgnoringCase) {
+  const struct {
+    const char* name;
+    statistics::RoundFilter filter;
+    MenuChoice FilterChoices::*menu;
+    int column;
+    QString notSpecified;
+  } filters[] = {
+      {"courses", statistics::mDeleteNonRelevantCourses, &FilterChoices::course, wl::Course,
+       statistics::menutext::NoCourse},
+      {"players", statistics::mDeleteNonRelevantPlayers, &FilterChoices::player, wl::Player,
+       statistics::menutext::NoPlayer},
+      {"tournaments", statistics::mDeleteNonRelevantTournaments, &FilterChoices::tournament, wl::Tournament,
+       statistics::menutext::NoTournament},
+  };
+  const QStringList rounds{QStringLiteral("Birdie"), QStringLiteral("birdie"), QString(), QStringLiteral("BIRDIE"),
+                           QStringLiteral("Birdie Two")};
+  for (const auto& f : filters) {
+    SCOPED_TRACE(f.name);
+    FilterChoices choices;
+    choices.*f.menu = {0, QStringLiteral("All")};
+    EXPECT_EQ(leftBy(f.filter, f.column, rounds, choices), rounds);
+    choices.*f.menu = {2, f.notSpecified};
+    EXPECT_EQ(leftBy(f.filter, f.column, rounds, choices), QStringList{QString()});
+    choices.*f.menu = {4, QStringLiteral("Birdie")};
+    EXPECT_EQ(leftBy(f.filter, f.column, rounds, choices), (QStringList{"Birdie", "birdie", "BIRDIE"}));
+    choices.*f.menu = {5, QStringLiteral("Nobody")};
+    EXPECT_EQ(leftBy(f.filter, f.column, rounds, choices), QStringList());
+  }
+}
+
+TEST(RoundFilters, DatesAroundTodayByYearAndByMonthInAnyYear) {
+  const platform::ScopedDateLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+  const QDateTime now = at(2026, 6, 10, 14, 30);
+  const QStringList dates{QStringLiteral("2026-06-10"), QStringLiteral("6/10/26"),
+                          QStringLiteral("2026-06-04"), QStringLiteral("2026-06-02"),
+                          QStringLiteral("2026-06-17"), QStringLiteral("2026-05-15"),
+                          QStringLiteral("2008-12-31"), QStringLiteral("2009-01-01"),
+                          QStringLiteral("2015-06-20"), QString(),
+                          QStringLiteral("31.02.x")};
+  const struct {
+    int value;
+    QString caption;
+    QStringList left;
+  } cases[] = {
+      {0, statistics::menutext::AllDates, dates},
+      {2, statistics::menutext::NoDate, {QString()}},
+      {4, statistics::menutext::Today, {"2026-06-10", "6/10/26"}},
+      {6, QStringLiteral("Within the past 7 days"), {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-17"}},
+      {7,
+       QStringLiteral("Within the past 30 days"),
+       {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-02", "2026-06-17", "2026-05-15"}},
+      {11, QStringLiteral("2008"), {"2008-12-31"}},
+      {12, QStringLiteral("2009"), {"2009-01-01"}},
+      {40, QStringLiteral("June"), {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-02", "2026-06-17", "2015-06-20"}},
+      {46, QStringLiteral("december"), {"2008-12-31"}},
+      {47,
+       QStringLiteral("No such row"),
+       {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-02", "2026-06-17", "2026-05-15", "2008-12-31", "2009-01-01",
+        "2015-06-20"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    FilterChoices choices;
+    choices.date = {c.value, c.caption};
+    EXPECT_EQ(leftBy(statistics::mDeleteNonRelevantDates, wl::Date, dates, choices, courseList(), now), c.left);
+  }
+}
+
+TEST(RoundFilters, RoundTypes) {
+  const QStringList types{QStringLiteral("Stableford"), QString(), QStringLiteral("STABLEFORD"), QStringLiteral("x")};
+  const struct {
+    int value;
+    QString caption;
+    QStringList left;
+  } cases[] = {
+      {0, statistics::menutext::AllRoundTypes, types},
+      {2, statistics::menutext::StrokeplayRounds, {"", "x"}},
+      {3, QStringLiteral("stableford rounds"), {"Stableford", "STABLEFORD"}},
+  };
+  for (const auto& c : cases) {
+    FilterChoices choices;
+    choices.roundType = {c.value, c.caption};
+    EXPECT_EQ(leftBy(statistics::mDeleteNonRelevantRoundTypes, wl::RoundType, types, choices), c.left) << c.value;
+  }
+}
+
+TEST(RoundFilters, WeatherBoxesThatAreOnMustAllBeMarked) {
+  // Rounds named by the weather they are marked with.
+  const QStringList rounds{QStringLiteral("sun"), QStringLiteral("wind"), QStringLiteral("sun wind"),
+                           QStringLiteral("sun wind rain"), QString()};
+  const QStringList weather{QStringLiteral("cloud"), QStringLiteral("sun"), QStringLiteral("rain"),
+                            QStringLiteral("wind")};
+  platform::CellTable list = roundsWith(wl::Course, rounds);
+  for (int row = 0; row < list.rowCount(); ++row)
+    for (const QString& word : list.cell(row, wl::Course).split(u' ', Qt::SkipEmptyParts))
+      list.setCell(row, wl::weather(int(weather.indexOf(word))), row == 2 ? QStringLiteral("y") : QStringLiteral("Y"));
+
+  FilterChoices choices;
+  platform::CellTable all = list;
+  statistics::mDeleteBasedOnWeather(all, FilterContext{courseList(), choices, {}});
+  EXPECT_EQ(columnOf(all, wl::Course), rounds);
+  choices.weather[1] = choices.weather[3] = true;  // Sun and Wind
+  statistics::mDeleteBasedOnWeather(list, FilterContext{courseList(), choices, {}});
+  EXPECT_EQ(columnOf(list, wl::Course), (QStringList{"sun wind", "sun wind rain"}));
+}
+
+TEST(RoundFilters, TheGenerationCopiesTheStoreThenAppliesEveryFilter) {
+  platform::CellTable courses = courseList();
+  addCourse(courses, {QStringLiteral("Short Nine"), QStringLiteral("9"), {}, {}});
+  platform::CellTable store = scorecardStore();
+  addRound(store, {{sc::Course, "Brook"}, {sc::Player, "Ann"}, {sc::Date, "2026-06-01"}});
+  addRound(store, {{sc::Course, "Brook"}, {sc::Player, "Ann"}, {sc::Date, "2026-06-02"}, {sc::PartRound, "partround"}});
+  addRound(store, {{sc::Course, "Short Nine"}, {sc::Player, "Ann"}, {sc::Date, "2026-06-03"}});
+  addRound(store, {{sc::Course, "Brook"}, {sc::Player, "Bob"}, {sc::Date, "2026-06-04"}});
+  addRound(store, {{sc::Course, "Brook"}, {sc::Player, "ann"}, {sc::Date, "2025-06-05"}});
+  addRound(store, {{sc::Course, "Brook"}, {sc::Player, "ANN"}, {sc::Date, "2026-06-06"}, {sc::weather(1), "Y"}});
+  FilterChoices choices;
+  choices.includeNineHoleRounds = false;
+  choices.player = {4, QStringLiteral("Ann")};
+  choices.date = {20, QStringLiteral("2026")};
+  platform::CellTable list = workingList();
+  statistics::buildWorkingList(store, FilterContext{courses, choices, at(2026, 6, 10)}, list);
+  EXPECT_EQ(columnOf(list, wl::Date), (QStringList{"2026-06-01", "2026-06-06"}));
+  choices.weather[1] = true;
+  statistics::buildWorkingList(store, FilterContext{courses, choices, at(2026, 6, 10)}, list);
+  EXPECT_EQ(columnOf(list, wl::Date), (QStringList{"2026-06-06"}));
+  EXPECT_EQ(list.cell(0, statistics::kTotalColumn), QStringLiteral("0"));
+  EXPECT_EQ(store.rowCount(), 6);
+}
+
+}  // namespace
+}  // namespace statstest
