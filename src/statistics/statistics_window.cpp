@@ -201,10 +201,6 @@ bool wStatistics::_FilePrint_Action() {
   return false;
 }
 
-void wStatistics::mPrintStatistics() {
-  if (printStatisticsHook()) printStatisticsHook()(*this);
-}
-
 // The layout has the nine-hole and '0'-putt boxes on and the part-round box
 // off; a box is written only where its setting disagrees, and each write
 // regenerates through the box's handler.

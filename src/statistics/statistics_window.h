@@ -14,6 +14,7 @@
 #include "statistics/comparison_graphs.h"
 #include "statistics/round_filters.h"
 #include "statistics/statistics_inputs.h"
+#include "statistics/statistics_printout.h"
 #include "statistics/working_list.h"
 #include "statistics/working_list_build.h"
 
@@ -48,7 +49,7 @@ class wStatistics : public QDialog {
   static constexpr int kWidth = 810;
   static constexpr int kHeight = 640;
 
-  // What printing the statistics does; nothing until printing is plugged in.
+  // Set by tests to see the print command reached; unset, it prints.
   static std::function<void(wStatistics&)>& printStatisticsHook();
 
   // The working list behind lScorecardsListbox.
@@ -135,6 +136,8 @@ class wStatistics : public QDialog {
   // What the page and the graphs are drawn from: the working list as the
   // last generation left it, the courses and the view's choices.
   StatisticsInput statisticsInput() const;
+  // The filter captions and boxes as the printout's caption names them.
+  PrintoutFilters printoutFilters() const;
 
   // Look-ups of a working-list round by its course.
   bool IsANineHoleRound(int row) const;

@@ -1,6 +1,9 @@
 // The statistics window driven as the user drives it.
 #include <QHeaderView>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "shell/menu_bar.h"
 #include "statistics/hole_selection.h"
@@ -226,6 +229,37 @@ TEST_F(StatisticsWindowTest, PrintingReachesTheStatisticsWhileTheWindowIsInFront
   QApplication::setActiveWindow(&main());
   wStatistics::printStatisticsHook() = nullptr;
   EXPECT_FALSE(wStatistics::exists());
+}
+
+}  // namespace
+}  // namespace statstest
+
+namespace statstest {
+namespace {
+
+// From the comparison view the printout is of the page for "Total", and the
+// window is left showing it; a cancelled print changes nothing.
+TEST_F(StatisticsWindowTest, PrintingFromTheComparisonViewPrintsThePageForTotal) {
+  wStatistics& s = open();
+  s.rHoleComparison->setChecked(true);
+  ASSERT_TRUE(s.rHoleComparison->isChecked());
+  ui.printAnswers.push_back(std::nullopt);
+  s.bPrintScorecard->click();
+  EXPECT_TRUE(s.rHoleComparison->isChecked());
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("statistics.pdf"));
+  ui.printAnswers.push_back(pdf);
+  s.bPrintScorecard->click();
+  EXPECT_TRUE(s.rAnalysisStatistics->isChecked());
+  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("Total"));
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished());
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(printed.contains(QStringLiteral("This graph shows statistics for : Total"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("All Players"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Putts Per Hole")));
 }
 
 }  // namespace
