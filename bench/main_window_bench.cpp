@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "platform/interaction.h"
 #include "shell/course_summary.h"
 #include "shell/main_window.h"
@@ -13,15 +14,6 @@
 #include "store/records.h"
 
 namespace {
-
-class SilentInteraction : public platform::Interaction {
- public:
-  void beep() override {}
-  void message(const QString&) override {}
-  int ask(const QString&, const QStringList&, int, int cancel) override { return cancel; }
-  std::optional<QString> chooseFolder(const platform::FolderRequest&) override { return std::nullopt; }
-  std::optional<QString> chooseOpenFile(const platform::OpenFileRequest&) override { return std::nullopt; }
-};
 
 void fill(platform::CellTable& courses, platform::CellTable& scorecards, int rounds) {
   namespace c = records::course;
@@ -122,13 +114,4 @@ BENCHMARK(BM_StartUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Com
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  SilentInteraction silent;
-  platform::setInteraction(&silent);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks<QApplication>(argc, argv); }

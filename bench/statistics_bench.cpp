@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "platform/bevel_button.h"
 #include "platform/interaction.h"
 #include "shell/main_window.h"
@@ -16,15 +17,6 @@
 #include "store/records.h"
 
 namespace {
-
-class SilentInteraction : public platform::Interaction {
- public:
-  void beep() override {}
-  void message(const QString&) override {}
-  int ask(const QString&, const QStringList&, int, int cancel) override { return cancel; }
-  std::optional<QString> chooseFolder(const platform::FolderRequest&) override { return std::nullopt; }
-  std::optional<QString> chooseOpenFile(const platform::OpenFileRequest&) override { return std::nullopt; }
-};
 
 // 200 courses, every tenth a nine-hole course, and rounds with every hole filled.
 void fill(platform::CellTable& courses, platform::CellTable& scorecards, int rounds) {
@@ -130,13 +122,4 @@ BENCHMARK(BM_BuildWorkingList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  SilentInteraction silent;
-  platform::setInteraction(&silent);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks<QApplication>(argc, argv); }

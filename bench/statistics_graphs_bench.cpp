@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench_support.h"
 #include "platform/cell_table.h"
 #include "statistics/comparison_graphs.h"
 #include "statistics/working_list.h"
@@ -70,11 +71,4 @@ BENCHMARK(BM_ComparisonGraph)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks<QGuiApplication>(argc, argv); }
