@@ -151,19 +151,13 @@ void wScorecardEdit::bOkay_Action() {
 
 void wScorecardEdit::bCancelButton_Action() { closeEditor(); }
 
+// Escape, the close box and Alt+F4 (the dialog's close event rejects it) act as "Cancel".
 void wScorecardEdit::reject() { bCancelButton_Action(); }
 
 void wScorecardEdit::closeEditor() {
   if (closed_) return;
   endInstance();
   done(QDialog::Rejected);
-  shell::mainwin::takeBackKeyboard();
-}
-
-void wScorecardEdit::closeEvent(QCloseEvent* event) {
-  // Closed by the system rather than a button: as "Cancel".
-  if (!closed_) endInstance();
-  QDialog::closeEvent(event);
   shell::mainwin::takeBackKeyboard();
 }
 

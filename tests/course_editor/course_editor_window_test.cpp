@@ -128,6 +128,24 @@ TEST_F(CourseEditorTest, EmptyAndTakenNamesAreRefusedAndTheEditorStaysOpen) {
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park")}));
 }
 
+TEST_F(CourseEditorTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWindow) {
+  addCourse(QStringLiteral("Alder"));
+  w().mSortCourseListAlphabetically();
+  wCourseEdit& created = openNew();
+  type(created.coursenametext, QStringLiteral("Birch"));
+  testsupport::closeAsWindowManager(&created);
+  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder")}));
+  testsupport::expectMainWindowTakesCommands(w());
+
+  wCourseEdit& edited = openCourse(0);
+  replace(edited.coursenametext, QStringLiteral("Elms"));
+  testsupport::closeAsWindowManager(&edited);
+  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder")}));
+  testsupport::expectMainWindowTakesCommands(w());
+}
+
 TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong) {
   addCourse(QStringLiteral("Alder"));
   addCourse(QStringLiteral("Birch"), QStringLiteral("3"));

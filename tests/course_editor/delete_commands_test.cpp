@@ -12,7 +12,7 @@ using course_editor::DeleteConfirmation;
 
 namespace {
 
-enum class Answer { ClickYes, PressReturn, ClickNo, PressEscape, Close };
+enum class Answer { ClickYes, PressReturn, ClickNo, PressEscape, Close, CloseBox };
 
 void give(DeleteConfirmation& dialog, Answer answer) {
   switch (answer) {
@@ -21,6 +21,7 @@ void give(DeleteConfirmation& dialog, Answer answer) {
     case Answer::ClickNo: QTest::mouseClick(dialog.p1, Qt::LeftButton); break;
     case Answer::PressEscape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
     case Answer::Close: dialog.close(); break;
+    case Answer::CloseBox: testsupport::closeAsWindowManager(&dialog); break;
   }
 }
 
@@ -65,7 +66,8 @@ TEST_F(DeleteTest, ScorecardUnderACourseFilterRemovesTheStoreRowBehindTheVisible
 
 TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
   w().prefs.pShowConfirms = true;
-  for (Answer answer : {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::ClickYes, Answer::PressReturn}) {
+  for (Answer answer :
+       {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::CloseBox, Answer::ClickYes, Answer::PressReturn}) {
     SCOPED_TRACE(int(answer));
     chooseCourse(-1);
     chooseRound(QStringLiteral("Bob"));
@@ -85,6 +87,7 @@ TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
     }
   }
   EXPECT_EQ(ui.beeps, 0);
+  testsupport::expectMainWindowTakesCommands(w());
 }
 
 TEST_F(DeleteTest, CourseDeletionSelectsTheCourseBeforeAndKeepsItsScorecards) {
@@ -111,7 +114,7 @@ TEST_F(DeleteTest, CourseDeletionSelectsTheCourseBeforeAndKeepsItsScorecards) {
 
 TEST_F(DeleteTest, CourseConfirmationDeletesOnlyOnYes) {
   w().prefs.pShowConfirms = true;
-  for (Answer answer : {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::PressReturn}) {
+  for (Answer answer : {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::CloseBox, Answer::PressReturn}) {
     SCOPED_TRACE(int(answer));
     chooseCourse(w().courses.rowCount() - 1);
     const QStringList before = courseNames();
@@ -123,6 +126,7 @@ TEST_F(DeleteTest, CourseConfirmationDeletesOnlyOnYes) {
   }
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Birch")}));
   EXPECT_EQ(storedPlayers(), allPlayers);
+  testsupport::expectMainWindowTakesCommands(w());
 }
 
 TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {

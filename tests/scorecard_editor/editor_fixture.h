@@ -19,6 +19,7 @@
 #include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
+#include "support/window_closing.h"
 
 namespace editortest {
 

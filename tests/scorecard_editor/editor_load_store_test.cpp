@@ -390,6 +390,28 @@ TEST_F(EditorLoadStoreTest, CancelStoresNothingAndTheNextOpeningStartsAfresh) {
   EXPECT_TRUE(second->pCurrentEditInfo.isEmpty());
 }
 
+TEST_F(EditorLoadStoreTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWindow) {
+  mainwin& w = start();
+  const QStringList cells = roundOn(QString());
+  const int row = addRound(w, cells);
+  wScorecardEdit* e = open(w, row);
+  ASSERT_TRUE(e);
+  activate(e);
+  type(e->score[1], QStringLiteral("7"));
+  const QPointer<wScorecardEdit> closing = e;
+  testsupport::closeAsWindowManager(e);
+  EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+  EXPECT_FALSE(wScorecardEdit::exists());
+  EXPECT_EQ(storedCells(w, row), cells);
+  testsupport::expectMainWindowTakesCommands(w);
+
+  // The next opening works as usual.
+  wScorecardEdit* again = open(w, row);
+  ASSERT_TRUE(again);
+  again->bCancelButton_Action();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(EditorLoadStoreTest, NothingOpensWithoutAScorecard) {
   mainwin& w = start();
   ASSERT_EQ(w.visibleRounds.rowCount(), 0);

@@ -1,0 +1,30 @@
+#pragma once
+// Closing a window the way a window manager does, and checking that the
+// main window is usable afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "shell/main_window.h"
+
+namespace testsupport {
+
+// The window system asks the window to close: its close box or Alt+F4.
+inline void closeAsWindowManager(QWidget* window) {
+  ASSERT_NE(window->windowHandle(), nullptr);
+  window->windowHandle()->close();
+}
+
+// Nothing modal is left in front of the main window, and a command key
+// typed into it reaches its command (Ctrl+N adds a scorecard).
+inline void expectMainWindowTakesCommands(shell::mainwin& w) {
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QApplication::setActiveWindow(&w);
+  const int before = w.scorecards.rowCount();
+  QTest::keyClick(w.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(w.scorecards.rowCount(), before + 1) << "the main window did not take Ctrl+N";
+}
+
+}  // namespace testsupport
