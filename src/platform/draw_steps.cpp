@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
+#include <map>
 
 namespace platform {
 
@@ -24,9 +26,11 @@ namespace {
 struct Painting {
   QPainter& p;
   void operator()(const DrawText& s) const {
-    p.setFont(fontOf(s.style));
+    const QFont font = fontOf(s.style);
+    p.setFont(font);
     p.setPen(s.colour);
-    p.drawText(s.baseline, s.text);
+    p.drawText(s.baseline,
+               s.width > 0 ? QFontMetrics(font, p.device()).elidedText(s.text, Qt::ElideRight, s.width) : s.text);
   }
   void operator()(const FillRect& s) const { p.fillRect(s.rect, s.colour); }
   void operator()(const FrameRect& s) const {
@@ -52,6 +56,20 @@ struct Painting {
 
 }  // namespace
 
+void fitTextsToTheirLines(DrawSteps& steps, int rightEdge, int gap) {
+  std::map<int, std::vector<int>> lefts;  // baseline -> the lefts of its texts
+  for (const DrawStep& step : steps)
+    if (const auto* t = std::get_if<DrawText>(&step)) lefts[t->baseline.y()].push_back(t->baseline.x());
+  for (auto& [y, xs] : lefts) std::sort(xs.begin(), xs.end());
+  for (DrawStep& step : steps) {
+    auto* t = std::get_if<DrawText>(&step);
+    if (!t) continue;
+    const std::vector<int>& xs = lefts[t->baseline.y()];
+    const auto next = std::upper_bound(xs.begin(), xs.end(), t->baseline.x());
+    t->width = std::max(1, (next == xs.end() ? rightEdge : *next) - t->baseline.x() - gap);
+  }
+}
+
 void paintSteps(QPainter& painter, const DrawSteps& steps) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -59,6 +77,15 @@ void paintSteps(QPainter& painter, const DrawSteps& steps) {
   const Painting paint{painter};
   for (const DrawStep& step : steps) std::visit(paint, step);
   painter.restore();
+}
+
+QPicture recordSteps(const DrawSteps& steps, QSize size) {
+  QPicture picture;
+  QPainter painter(&picture);
+  paintSteps(painter, steps);
+  painter.end();
+  picture.setBoundingRect(QRect(QPoint(0, 0), size));
+  return picture;
 }
 
 }  // namespace platform

@@ -3,9 +3,11 @@
 // printouts are computed as steps, tested as data, and painted by paintSteps
 // onto a QImage, a QPicture or a printer page alike.
 #include <QColor>
+#include <QPicture>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <variant>
 #include <vector>
@@ -22,12 +24,14 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
-// One line of text whose baseline starts at `baseline`.
+// One line of text whose baseline starts at `baseline`. With a width, a
+// longer text ends in an ellipsis within it.
 struct DrawText {
   QPoint baseline;
   QString text;
   TextStyle style;
   QColor colour = Qt::black;
+  int width = 0;
   bool operator==(const DrawText&) const = default;
 };
 
@@ -65,7 +69,15 @@ QFont fontOf(const TextStyle& style);
 // Width in pixels of a text in a style, as paintSteps draws it.
 int textWidth(const QString& text, const TextStyle& style);
 
+// Gives every text the width up to the next text on its baseline, or up to
+// `rightEdge`, less `gap`.
+void fitTextsToTheirLines(DrawSteps& steps, int rightEdge, int gap);
+
 // Paints the steps in order, without antialiasing of rectangles and lines.
 void paintSteps(QPainter& painter, const DrawSteps& steps);
+
+// The steps recorded as a vector picture whose bounding rectangle is the
+// page of `size` (for printing, see platform/printing.h).
+QPicture recordSteps(const DrawSteps& steps, QSize size);
 
 }  // namespace platform

@@ -63,16 +63,16 @@ class DesktopInteraction final : public Interaction {
     return dialog.selectedFiles().first();
   }
 
-  std::optional<QString> pageSetup(const QString& pageSetupText) override {
+  std::optional<QString> pageSetup(const QString& pageSetupText, QWidget* parent) override {
     QPrinter printer(QPrinter::HighResolution);
     applyPageSetup(printer, pageSetupText);
-    QPageSetupDialog dialog(&printer, nullptr);
+    QPageSetupDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return pageSetupTextOf(printer);
   }
 
-  bool print(QPrinter& printer) override {
-    QPrintDialog dialog(&printer, nullptr);
+  bool print(QPrinter& printer, QWidget* parent) override {
+    QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -84,8 +84,8 @@ Interaction* installed = nullptr;
 
 }  // namespace
 
-std::optional<QString> Interaction::pageSetup(const QString&) { return std::nullopt; }
-bool Interaction::print(QPrinter&) { return false; }
+std::optional<QString> Interaction::pageSetup(const QString&, QWidget*) { return std::nullopt; }
+bool Interaction::print(QPrinter&, QWidget*) { return false; }
 bool Interaction::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 Interaction& interaction() {

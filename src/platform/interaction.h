@@ -7,6 +7,7 @@
 
 class QPrinter;
 class QUrl;
+class QWidget;
 
 namespace platform {
 
@@ -36,12 +37,14 @@ class Interaction {
   virtual int ask(const QString& text, const QStringList& buttons, int defaultButton, int cancelButton) = 0;
   virtual std::optional<QString> chooseFolder(const FolderRequest& request) = 0;
   virtual std::optional<QString> chooseOpenFile(const OpenFileRequest& request) = 0;
-  // The page-setup dialog on a page setup text (see platform/printing.h);
-  // the confirmed setup's text, nothing when cancelled.
-  virtual std::optional<QString> pageSetup(const QString& pageSetupText);
-  // The print dialog for a printer already given its page setup; true when
-  // the user chose to print, the printer then holding the choice made.
-  virtual bool print(QPrinter& printer);
+  // The page-setup dialog on a page setup text (see platform/printing.h),
+  // over the window it belongs to; the confirmed setup's text, nothing when
+  // cancelled.
+  virtual std::optional<QString> pageSetup(const QString& pageSetupText, QWidget* parent);
+  // The print dialog for a printer already given its page setup, over the
+  // window it belongs to; true when the user chose to print, the printer
+  // then holding the choice made.
+  virtual bool print(QPrinter& printer, QWidget* parent);
   // Opens a web or "mailto:" address in the user's default program; false
   // when no program took it.
   virtual bool openUrl(const QUrl& url);

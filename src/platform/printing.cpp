@@ -175,24 +175,27 @@ QSize fittedPictureSize(QSize picture, QSize printable) {
   return QSize(w, h);
 }
 
-bool drawPictureOnPage(QPrinter& printer, const QImage& picture) {
-  if (picture.isNull()) return false;
-  const QSize logical = picture.deviceIndependentSize().toSize();
+bool drawPictureOnPage(QPrinter& printer, const QPicture& picture) {
+  const QRect page = picture.boundingRect();
+  if (picture.isNull() || page.isEmpty()) return false;
   const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-  const QSize fitted = fittedPictureSize(logical, QSize(int(printable.width()), int(printable.height())));
+  const QSize fitted = fittedPictureSize(page.size(), QSize(int(printable.width()), int(printable.height())));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   // The painter's origin is the printable area's top-left, in printer dots.
-  painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
-  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(fitted)), picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+  // Playing a picture scales it by the device's resolution over the
+  // picture's own; what is left makes one picture pixel one point.
+  painter.scale(picture.logicalDpiX() / 72.0, picture.logicalDpiY() / 72.0);
+  painter.scale(double(fitted.width()) / page.width(), double(fitted.height()) / page.height());
+  painter.drawPicture(-page.topLeft(), picture);
   return painter.end();
 }
 
-bool printPictureOnOnePage(const QString& pageSetupText, const std::function<QImage()>& drawPrintout) {
+bool printPictureOnOnePage(const QString& pageSetupText, QWidget* parent,
+                           const std::function<QPicture()>& drawPrintout) {
   QPrinter printer(QPrinter::HighResolution);
   applyPageSetup(printer, pageSetupText);
-  if (!interaction().print(printer)) return false;
+  if (!interaction().print(printer, parent)) return false;
   return drawPictureOnPage(printer, drawPrintout());
 }
 

@@ -3,11 +3,13 @@
 // goes through.
 #include <QImage>
 #include <QPageLayout>
+#include <QPicture>
 #include <QSize>
 #include <QString>
 #include <functional>
 
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -47,14 +49,17 @@ QImage printoutPicture(QSize size, qreal pixelRatio = 3);
 // printable width, then, when still taller, to the printable height.
 QSize fittedPictureSize(QSize picture, QSize printable);
 
-// Draws the picture at the top-left of the printer's printable area at
-// fittedPictureSize, one logical picture pixel being one point, and ends the
-// page. False when the printer could not be drawn on.
-bool drawPictureOnPage(QPrinter& printer, const QImage& picture);
+// Draws the picture (its bounding rectangle being its page) at the top-left
+// of the printer's printable area at fittedPictureSize, one picture pixel
+// being one point, and ends the page. False when there is nothing to draw or
+// the printer could not be drawn on.
+bool drawPictureOnPage(QPrinter& printer, const QPicture& picture);
 
 // The one-page picture print: a printer set up from the page setup text (when
-// not empty), the print dialog, and, unless it was cancelled, the printout
-// drawn by `drawPrintout` on a single page. True when a page was printed.
-bool printPictureOnOnePage(const QString& pageSetupText, const std::function<QImage()>& drawPrintout);
+// not empty), the print dialog over `parent`, and, unless it was cancelled,
+// the printout recorded by `drawPrintout` on a single page. True when a page
+// was printed.
+bool printPictureOnOnePage(const QString& pageSetupText, QWidget* parent,
+                           const std::function<QPicture()>& drawPrintout);
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "platform/bevel_button.h"
 #include "platform/fonts.h"
@@ -43,11 +42,8 @@ wScorecardEdit::wScorecardEdit(shell::mainwin& main) : QDialog(&main), main_(&ma
   setWindowTitle(QString());
   setSizeGripEnabled(false);
   setFont(platform::smallSystemFont());
+  // Shown without a position of its own, it opens centred over the main window.
   setFixedSize(kWidth, kHeight18);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kWidth / 2, kHeight18 / 2));
-  }
   CreateControls();
   pNumberofHoles = kHoles;
 }

@@ -40,7 +40,7 @@ void installApplicationHandlers() {
   h.bind(QStringLiteral("mpSetup"), [] {
     if (!mainwin::exists()) return false;
     QString& pageSetup = mainwin::instance().prefs.pPageS;
-    if (const auto chosen = platform::interaction().pageSetup(pageSetup)) pageSetup = *chosen;
+    if (const auto chosen = platform::interaction().pageSetup(pageSetup, &mainwin::instance())) pageSetup = *chosen;
     return false;
   });
 }

@@ -1,16 +1,12 @@
 #include "shell/scorecard_printout.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QPainter>
-
 #include "platform/interaction.h"
 #include "platform/printing.h"
-#include "rules/scoring_rules.h"
 #include "rules/course_lookup.h"
 #include "rules/hole_label.h"
-#include "shell/main_window.h"
 #include "rules/number_text.h"
+#include "rules/scoring_rules.h"
+#include "shell/main_window.h"
 #include "store/records.h"
 
 namespace shell {
@@ -20,10 +16,6 @@ namespace sc = records::scorecard;
 namespace cc = records::course;
 
 constexpr int kStablefordShift = 100;
-// Close to the small user-interface font the printout was laid out for: its
-// rows are 15 pixels apart and its columns 50.
-constexpr int kFontPixelSize = 11;
-
 int holeRowY(int hole) { return 65 + 15 * hole; }
 constexpr int kOutY = 365;
 constexpr int kInY = 380;
@@ -59,19 +51,33 @@ WholeSums wholeSums(const scoring::NineSums& sums) {
   return {out, in, out + in};
 }
 
+// Out when out > 0, In when in > 0, Total when either is.
+void setSums(QString PrintoutSumFigures::*field, PrintoutSumFigures& out, PrintoutSumFigures& in,
+             PrintoutSumFigures& total, const WholeSums& sums, const WholeSums& shownWhen) {
+  if (shownWhen.out > 0) out.*field = rules::realNumberText(sums.out);
+  if (shownWhen.in > 0) in.*field = rules::realNumberText(sums.in);
+  if (shownWhen.out > 0 || shownWhen.in > 0) total.*field = rules::realNumberText(sums.total);
+}
+
+// Room between two texts on a line, and on the right of the page.
+constexpr int kTextGap = 6;
+constexpr int kRightMargin = 15;
+// Close to the small user-interface font the printout was laid out for: its
+// rows are 15 pixels apart and its columns 50.
+const platform::TextStyle kPrintoutStyle{QString(), 10, false};
+
 class Sheet {
  public:
   void text(int x, int y, const QString& value) {
-    if (!value.isEmpty()) texts_.push_back({x, y, value});
+    if (!value.isEmpty()) steps_.push_back(platform::DrawText{{x, y}, value, kPrintoutStyle, Qt::black, 0});
   }
-  void number(int x, int y, double value) { text(x, y, rules::realNumberText(value)); }
-  std::vector<PrintoutText> take() { return std::move(texts_); }
+  platform::DrawSteps take() { return std::move(steps_); }
 
  private:
-  std::vector<PrintoutText> texts_;
+  platform::DrawSteps steps_;
 };
 
-void drawHeadings(Sheet& s, int o, bool stableford) {
+void placeHeadings(Sheet& s, int o, bool stableford) {
   s.text(60, 60, QStringLiteral("Par"));
   s.text(110, 60, QStringLiteral("Length"));
   s.text(160, 60, QStringLiteral("Index"));
@@ -88,7 +94,7 @@ void drawHeadings(Sheet& s, int o, bool stableford) {
   s.text(460 + o, 60, QStringLiteral("Comments"));
 }
 
-void drawRowLabels(Sheet& s) {
+void placeRowLabels(Sheet& s) {
   for (int h = 1; h <= scoring::kMaxHoles; ++h) s.text(15, holeRowY(h), rules::holeLabel(h));
   s.text(15, kOutY, rules::kOutLabel);
   s.text(15, kInY, rules::kInLabel);
@@ -97,11 +103,15 @@ void drawRowLabels(Sheet& s) {
   s.text(15, kNetY, QStringLiteral("Net"));
 }
 
-// Out when out > 0, In when in > 0, Total when either is.
-void drawSums(Sheet& s, int x, const WholeSums& sums, const WholeSums& shownWhen) {
-  if (shownWhen.out > 0) s.number(x, kOutY, sums.out);
-  if (shownWhen.in > 0) s.number(x, kInY, sums.in);
-  if (shownWhen.out > 0 || shownWhen.in > 0) s.number(x, kTotalY, sums.total);
+void placeSums(Sheet& s, int y, int o, const PrintoutSumFigures& sums) {
+  s.text(60, y, sums.par);
+  s.text(110, y, sums.length);
+  s.text(210, y, sums.putts);
+  s.text(260, y, sums.strokes);
+  s.text(310, y, sums.overUnder);
+  s.text(360, y, sums.adjustedPar);
+  s.text(410, y, sums.points);
+  s.text(460 + o, y, sums.comments);
 }
 
 }  // namespace
@@ -113,47 +123,42 @@ QStringList recordCells(const platform::CellTable& table, int row, int cellCount
   return cells;
 }
 
-std::vector<PrintoutText> scorecardPrintoutTexts(const QStringList& round, const std::optional<QStringList>& course) {
-  Sheet s;
-  const bool stableford = sameText(round.value(sc::RoundType), QStringLiteral("Stableford"));
-  const int o = stableford ? kStablefordShift : 0;
-
-  QString tournament = round.value(sc::Tournament);
-  if (sameText(round.value(sc::PartRound), QStringLiteral("partround"))) tournament += QStringLiteral(" (Part Round)");
-  s.text(15, 15, round.value(sc::Player));
-  s.text(185, 15, round.value(sc::Date));
-  s.text(300, 15, round.value(sc::Course));
-  s.text(500, 15, tournament);
-  s.text(15, 35, weatherLine(round));
-  drawHeadings(s, o, stableford);
-  drawRowLabels(s);
+ScorecardPrintoutFigures scorecardPrintoutFigures(const QStringList& round, const std::optional<QStringList>& course) {
+  ScorecardPrintoutFigures f;
+  f.stableford = sameText(round.value(sc::RoundType), QStringLiteral("Stableford"));
+  f.player = round.value(sc::Player);
+  f.date = round.value(sc::Date);
+  f.course = round.value(sc::Course);
+  f.tournament = round.value(sc::Tournament);
+  if (sameText(round.value(sc::PartRound), QStringLiteral("partround"))) f.tournament += QStringLiteral(" (Part Round)");
+  f.weather = weatherLine(round);
 
   // The round's own cells, on all 18 rows whatever the course.
   const scoring::HoleTexts strokes = holeCells(round, sc::score);
   const scoring::HoleTexts putts = holeCells(round, sc::putts);
   for (int h = 1; h <= scoring::kMaxHoles; ++h) {
-    const int y = holeRowY(h);
-    s.text(210, y, putts[h - 1]);
-    s.text(260, y, strokes[h - 1]);
-    s.text(360 + o, y, round.value(sc::fairway(h)));
-    s.text(410 + o, y, round.value(sc::gir(h)));
-    s.text(460 + o, y, round.value(sc::comment(h)));
+    PrintoutHoleFigures& hole = f.holes[size_t(h - 1)];
+    hole.putts = putts[h - 1];
+    hole.strokes = strokes[h - 1];
+    hole.teeShot = round.value(sc::fairway(h));
+    hole.gir = round.value(sc::gir(h));
+    hole.comment = round.value(sc::comment(h));
   }
   const scoring::HoleValues strokeValues = scoring::cellValues(strokes);
   const WholeSums strokeSums = wholeSums(scoring::nineSums(strokeValues, scoring::kMaxHoles));
   const WholeSums puttSums = wholeSums(scoring::nineSums(scoring::cellValues(putts), scoring::kMaxHoles));
-  drawSums(s, 210, puttSums, puttSums);
-  drawSums(s, 260, strokeSums, strokeSums);
-  s.text(460 + o, kOutY, round.value(sc::CommentsOut));
-  s.text(460 + o, kInY, round.value(sc::CommentsIn));
-  s.text(460 + o, kTotalY, round.value(sc::CommentsTotal));
+  setSums(&PrintoutSumFigures::putts, f.out, f.in, f.total, puttSums, puttSums);
+  setSums(&PrintoutSumFigures::strokes, f.out, f.in, f.total, strokeSums, strokeSums);
+  f.out.comments = round.value(sc::CommentsOut);
+  f.in.comments = round.value(sc::CommentsIn);
+  f.total.comments = round.value(sc::CommentsTotal);
 
   const QString handicapText = round.value(sc::Handicap);
   const double handicap = rules::cellValue(handicapText);
-  s.text(260, kHandicapY, handicapText);
-  s.number(260, kNetY, strokeSums.total - handicap);
+  f.handicap = handicapText;
+  f.net = rules::realNumberText(strokeSums.total - handicap);
 
-  if (!course) return s.take();
+  if (!course) return f;
 
   const int holes = scoring::holesOfCourse(course->value(cc::NineHole));
   const scoring::HoleTexts pars = holeCells(*course, cc::par);
@@ -162,47 +167,67 @@ std::vector<PrintoutText> scorecardPrintoutTexts(const QStringList& round, const
   const scoring::StablefordCard card =
       scoring::stablefordCard(parValues, indexValues, strokeValues, scoring::handicapValue(handicapText), holes);
   for (int h = 1; h <= holes; ++h) {
-    const int y = holeRowY(h);
-    s.text(60, y, pars[h - 1]);
-    s.text(110, y, course->value(cc::length(h)));
-    s.text(160, y, course->value(cc::strokeIndex(h)));
-    s.number(310, y, strokeValues[h - 1] - parValues[h - 1]);
-    if (stableford) {
-      s.number(360, y, scoring::wholeNumber(card.adjustedPar[h - 1]));
-      if (const auto points = card.points[h - 1]) s.number(410, y, *points);
+    PrintoutHoleFigures& hole = f.holes[size_t(h - 1)];
+    hole.par = pars[h - 1];
+    hole.length = course->value(cc::length(h));
+    hole.index = course->value(cc::strokeIndex(h));
+    hole.overUnder = rules::realNumberText(strokeValues[h - 1] - parValues[h - 1]);
+    if (f.stableford) {
+      hole.adjustedPar = rules::realNumberText(scoring::wholeNumber(card.adjustedPar[h - 1]));
+      if (const auto points = card.points[h - 1]) hole.points = rules::realNumberText(*points);
     }
   }
 
   const WholeSums parSums = wholeSums(scoring::nineSums(parValues, holes));
   const WholeSums lengthSums =
       wholeSums(scoring::nineSums(scoring::cellValues(holeCells(*course, cc::length)), holes));
-  drawSums(s, 60, parSums, parSums);
-  drawSums(s, 110, lengthSums, lengthSums);
-  drawSums(s, 310,
-           {strokeSums.out - parSums.out, strokeSums.in - parSums.in, strokeSums.total - parSums.total}, parSums);
-  if (parSums.out > 0 || parSums.in > 0) s.number(310, kNetY, strokeSums.total - parSums.total - handicap);
-  if (stableford) {
-    s.number(360, kTotalY, card.adjustedParSums.total);
-    s.number(410, kTotalY, card.pointsSums.total);
+  setSums(&PrintoutSumFigures::par, f.out, f.in, f.total, parSums, parSums);
+  setSums(&PrintoutSumFigures::length, f.out, f.in, f.total, lengthSums, lengthSums);
+  setSums(&PrintoutSumFigures::overUnder, f.out, f.in, f.total,
+          {strokeSums.out - parSums.out, strokeSums.in - parSums.in, strokeSums.total - parSums.total}, parSums);
+  if (parSums.out > 0 || parSums.in > 0)
+    f.netOverUnder = rules::realNumberText(strokeSums.total - parSums.total - handicap);
+  if (f.stableford) {
+    f.total.adjustedPar = rules::realNumberText(card.adjustedParSums.total);
+    f.total.points = rules::realNumberText(card.pointsSums.total);
   }
-  return s.take();
+  return f;
 }
 
-QImage drawPrintoutTexts(const std::vector<PrintoutText>& texts, QSize size) {
-  QImage picture = platform::printoutPicture(size);
-  if (picture.isNull()) return picture;
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setPen(Qt::black);
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPixelSize(kFontPixelSize);
-  painter.setFont(font);
-  for (const PrintoutText& t : texts) painter.drawText(QPointF(t.x, t.y), t.text);
-  return picture;
-}
-
-QImage scorecardPrintoutPicture(const QStringList& round, const std::optional<QStringList>& course) {
-  return drawPrintoutTexts(scorecardPrintoutTexts(round, course), kScorecardPrintoutSize);
+platform::DrawSteps scorecardPrintoutSteps(const ScorecardPrintoutFigures& f) {
+  Sheet s;
+  const int o = f.stableford ? kStablefordShift : 0;
+  s.text(15, 15, f.player);
+  s.text(185, 15, f.date);
+  s.text(300, 15, f.course);
+  s.text(500, 15, f.tournament);
+  s.text(15, 35, f.weather);
+  placeHeadings(s, o, f.stableford);
+  placeRowLabels(s);
+  for (int h = 1; h <= scoring::kMaxHoles; ++h) {
+    const PrintoutHoleFigures& hole = f.holes[size_t(h - 1)];
+    const int y = holeRowY(h);
+    s.text(60, y, hole.par);
+    s.text(110, y, hole.length);
+    s.text(160, y, hole.index);
+    s.text(210, y, hole.putts);
+    s.text(260, y, hole.strokes);
+    s.text(310, y, hole.overUnder);
+    s.text(360, y, hole.adjustedPar);
+    s.text(410, y, hole.points);
+    s.text(360 + o, y, hole.teeShot);
+    s.text(410 + o, y, hole.gir);
+    s.text(460 + o, y, hole.comment);
+  }
+  placeSums(s, kOutY, o, f.out);
+  placeSums(s, kInY, o, f.in);
+  placeSums(s, kTotalY, o, f.total);
+  s.text(260, kHandicapY, f.handicap);
+  s.text(260, kNetY, f.net);
+  s.text(310, kNetY, f.netOverUnder);
+  platform::DrawSteps steps = s.take();
+  platform::fitTextsToTheirLines(steps, kScorecardPrintoutSize.width() - kRightMargin, kTextGap);
+  return steps;
 }
 
 void mPrintscorecard(mainwin& window) {
@@ -216,7 +241,9 @@ void mPrintscorecard(mainwin& window) {
   std::optional<QStringList> course;
   if (const int row = rules::courseRowNamed(window.courses, round.value(sc::Course)); row >= 0)
     course = recordCells(window.courses, row, records::kCourseCells);
-  platform::printPictureOnOnePage(window.prefs.pPageS, [&] { return scorecardPrintoutPicture(round, course); });
+  platform::printPictureOnOnePage(window.prefs.pPageS, &window, [&] {
+    return platform::recordSteps(scorecardPrintoutSteps(round, course), kScorecardPrintoutSize);
+  });
 }
 
 void registerScorecardPrinting() {

@@ -2,10 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPrinter>
 
 #include "platform/cell_table.h"
-#include "platform/interaction.h"
 #include "platform/printing.h"
 #include "rules/hole_label.h"
 #include "statistics/comparison_graphs.h"
@@ -113,24 +111,10 @@ QPicture statisticsPrintoutPicture(const StatisticsPrintout& printout) {
   return picture;
 }
 
-bool printStatistics(const QString& pageSetupText, const std::function<StatisticsPrintout()>& build) {
-  QPrinter printer(QPrinter::HighResolution);
-  platform::applyPageSetup(printer, pageSetupText);
-  if (!platform::interaction().print(printer)) return false;
-  const StatisticsPrintout printout = build();
-  const QPicture picture = statisticsPrintoutPicture(printout);
-  const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-  const QSize fitted =
-      platform::fittedPictureSize(printout.size, QSize(int(printable.width()), int(printable.height())));
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  // The painter's origin is the printable area's top-left, in printer dots.
-  // A picture plays back scaled from its own resolution to the printer's, so
-  // one picture pixel at its own size becomes one point by this scale.
-  painter.scale(picture.logicalDpiX() / 72.0 * fitted.width() / printout.size.width(),
-                picture.logicalDpiY() / 72.0 * fitted.height() / printout.size.height());
-  painter.drawPicture(0, 0, picture);
-  return painter.end();
+bool printStatistics(const QString& pageSetupText, QWidget* parent,
+                     const std::function<StatisticsPrintout()>& build) {
+  return platform::printPictureOnOnePage(pageSetupText, parent,
+                                         [&] { return statisticsPrintoutPicture(build()); });
 }
 
 }  // namespace statistics

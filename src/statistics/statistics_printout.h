@@ -14,6 +14,8 @@
 #include "platform/draw_steps.h"
 #include "statistics/statistics_inputs.h"
 
+class QWidget;
+
 namespace statistics {
 
 // The captions of the statistics window's filters, as the window shows them.
@@ -61,10 +63,11 @@ StatisticsPrintout statisticsPrintout(const StatisticsInput& input, const Printo
 // clipped to its 810 x 245.
 QPicture statisticsPrintoutPicture(const StatisticsPrintout& printout);
 
-// The print dialog with the page setup (when not empty) through the
-// interaction layer; unless cancelled, the printout that `build` makes after
-// the dialog is drawn on one page, scaled down in proportion to fit the
-// printable area. True when a page was printed.
-bool printStatistics(const QString& pageSetupText, const std::function<StatisticsPrintout()>& build);
+// The print dialog with the page setup (when not empty) over `parent`,
+// through the interaction layer; unless cancelled, the printout that `build`
+// makes after the dialog is drawn on one page, scaled down in proportion to
+// fit the printable area. True when a page was printed.
+bool printStatistics(const QString& pageSetupText, QWidget* parent,
+                     const std::function<StatisticsPrintout()>& build);
 
 }  // namespace statistics

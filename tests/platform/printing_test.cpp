@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -138,9 +143,12 @@ QRect blackAreaOfPdf(const QString& pdf, const QString& folder) {
   return area;
 }
 
-QImage blackPicture(QSize size) {
-  QImage picture = platform::printoutPicture(size, 2);
-  picture.fill(Qt::black);
+QPicture blackPicture(QSize size) {
+  QPicture picture;
+  QPainter painter(&picture);
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+  painter.end();
+  picture.setBoundingRect(QRect(QPoint(0, 0), size));
   return picture;
 }
 
@@ -154,7 +162,7 @@ class OnePagePrint : public ::testing::Test {
 TEST_F(OnePagePrint, CancelledDialogDrawsNothing) {
   ui.printAnswers.push_back(std::nullopt);
   bool drawn = false;
-  EXPECT_FALSE(platform::printPictureOnOnePage(QString(), [&] {
+  EXPECT_FALSE(platform::printPictureOnOnePage(QString(), nullptr, [&] {
     drawn = true;
     return blackPicture(QSize(10, 10));
   }));
@@ -167,8 +175,8 @@ TEST_F(OnePagePrint, CancelledDialogDrawsNothing) {
 
 TEST_F(OnePagePrint, ThePageSetupReachesTheDialog) {
   ui.printAnswers.push_back(std::nullopt);
-  platform::printPictureOnOnePage(QStringLiteral("page=A5;orientation=landscape;margins=10,10,10,10;"),
-                                  [] { return QImage(); });
+  platform::printPictureOnOnePage(QStringLiteral("page=A5;orientation=landscape;margins=10,10,10,10;"), nullptr,
+                                  [] { return QPicture(); });
   ASSERT_EQ(ui.printRequests.size(), 1u);
   EXPECT_EQ(ui.printRequests[0].layout.pageSize().id(), QPageSize::A5);
   EXPECT_EQ(ui.printRequests[0].layout.orientation(), QPageLayout::Landscape);
@@ -177,7 +185,7 @@ TEST_F(OnePagePrint, ThePageSetupReachesTheDialog) {
 TEST_F(OnePagePrint, APictureThatFitsKeepsItsSizeInPointsAtTheTopLeft) {
   ui.printAnswers.push_back(pdf());
   ASSERT_TRUE(platform::printPictureOnOnePage(QStringLiteral("page=A4;orientation=portrait;margins=36,54,36,36;"),
-                                              [] { return blackPicture(QSize(200, 100)); }));
+                                              nullptr, [] { return blackPicture(QSize(200, 100)); }));
   ASSERT_TRUE(QFile::exists(pdf()));
   const QRect area = blackAreaOfPdf(pdf(), dir.path());
   EXPECT_NEAR(area.left(), 36, 1);
@@ -201,7 +209,7 @@ TEST_F(OnePagePrint, ALargerPictureIsScaledToThePrintableArea) {
     SCOPED_TRACE(c.pageSetup.toStdString());
     QFile::remove(pdf());
     ui.printAnswers.push_back(pdf());
-    ASSERT_TRUE(platform::printPictureOnOnePage(c.pageSetup, [] { return blackPicture(QSize(1000, 470)); }));
+    ASSERT_TRUE(platform::printPictureOnOnePage(c.pageSetup, nullptr, [] { return blackPicture(QSize(1000, 470)); }));
     const QRect area = blackAreaOfPdf(pdf(), dir.path());
     EXPECT_NEAR(area.width(), c.expected.width(), 2);
     EXPECT_NEAR(area.height(), c.expected.height(), 2);
@@ -210,7 +218,44 @@ TEST_F(OnePagePrint, ALargerPictureIsScaledToThePrintableArea) {
 
 TEST_F(OnePagePrint, AnUnwritableOutputIsNoSuccess) {
   ui.printAnswers.push_back(dir.filePath(QStringLiteral("missing/folder/out.pdf")));
-  EXPECT_FALSE(platform::printPictureOnOnePage(QString(), [] { return blackPicture(QSize(10, 10)); }));
+  EXPECT_FALSE(platform::printPictureOnOnePage(QString(), nullptr, [] { return blackPicture(QSize(10, 10)); }));
+}
+
+// The desktop's own dialogs, answered by a timer once they are up.
+class DesktopPrintDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setInteraction(nullptr);
+    owner.setWindowTitle(QStringLiteral("Owner"));
+    owner.resize(400, 300);
+    owner.show();
+  }
+  // Rejects the next modal dialog and notes the window it belongs to.
+  void rejectTheDialogWhenUp() {
+    QTimer::singleShot(0, [this] { attempt(200); });
+  }
+  void attempt(int triesLeft) {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialogParent = dialog->parentWidget();
+      dialog->reject();
+    } else if (triesLeft > 0) {
+      QTimer::singleShot(5, [this, triesLeft] { attempt(triesLeft - 1); });
+    }
+  }
+  QWidget owner;
+  QWidget* dialogParent = nullptr;
+};
+
+TEST_F(DesktopPrintDialogs, PrintAndPageSetupOpenOverTheirWindow) {
+  QPrinter printer;
+  rejectTheDialogWhenUp();
+  EXPECT_FALSE(platform::interaction().print(printer, &owner));
+  EXPECT_EQ(dialogParent, &owner);
+
+  dialogParent = nullptr;
+  rejectTheDialogWhenUp();
+  EXPECT_EQ(platform::interaction().pageSetup(QString(), &owner), std::nullopt);
+  EXPECT_EQ(dialogParent, &owner);
 }
 
 }  // namespace

@@ -412,6 +412,24 @@ TEST_F(EditorLoadStoreTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWin
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(EditorLoadStoreTest, OpensCentredOverTheMainWindow) {
+  mainwin& w = start();
+  const QRect screen = w.screen()->availableGeometry();
+  const int row = addRound(w, roundOn(QString()));
+  for (int left : {screen.left(), screen.right() - w.frameGeometry().width()}) {
+    SCOPED_TRACE(left);
+    w.move(left, screen.top());
+    wScorecardEdit* e = open(w, row);
+    ASSERT_TRUE(e);
+    const int offCentre = e->frameGeometry().center().x() - w.frameGeometry().center().x();
+    // Held on the screen where centring would push it off.
+    const bool held = e->frameGeometry().left() == screen.left() || e->frameGeometry().right() == screen.right();
+    EXPECT_TRUE(std::abs(offCentre) <= 2 || held) << offCentre;
+    EXPECT_TRUE(screen.contains(e->frameGeometry().topLeft()));
+    e->bCancelButton_Action();
+  }
+}
+
 TEST_F(EditorLoadStoreTest, NothingOpensWithoutAScorecard) {
   mainwin& w = start();
   ASSERT_EQ(w.visibleRounds.rowCount(), 0);

@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 
+#include "platform/printing.h"
 #include "shell/application.h"
 #include "rules/course_lookup.h"
 #include "rules/hole_label.h"
@@ -22,7 +27,7 @@ namespace {
 
 namespace sc = records::scorecard;
 namespace cc = records::course;
-using shell::PrintoutText;
+using platform::DrawText;
 
 QStringList emptyRound() {
   QStringList r;
@@ -70,13 +75,15 @@ QStringList round() {
 }
 
 // The text at (x, y); empty when nothing is drawn there.
-QString at(const std::vector<PrintoutText>& texts, int x, int y) {
+QString at(const platform::DrawSteps& steps, int x, int y) {
   QString found;
-  for (const PrintoutText& t : texts)
-    if (t.x == x && t.y == y) {
+  for (const platform::DrawStep& step : steps) {
+    const auto* t = std::get_if<DrawText>(&step);
+    if (t && t->baseline == QPoint(x, y)) {
       EXPECT_TRUE(found.isEmpty()) << "two texts at " << x << "," << y;
-      found = t.text;
+      found = t->text;
     }
+  }
   return found;
 }
 
@@ -92,7 +99,7 @@ TEST(ScorecardPrintout, StrokeRoundPlacesHeaderColumnsAndTotals) {
   QStringList r = round();
   r[sc::weather(0)] = QStringLiteral("Y");
   r[sc::weather(3)] = QStringLiteral("y");
-  const auto t = shell::scorecardPrintoutTexts(r, course());
+  const auto t = shell::scorecardPrintoutSteps(r, course());
 
   EXPECT_EQ(at(t, 15, 15), "Ann Player");
   EXPECT_EQ(at(t, 185, 15), "2024-05-01");
@@ -156,7 +163,7 @@ TEST(ScorecardPrintout, StablefordRoundShiftsColumnsAndDealsTheHandicap) {
   r[sc::score(2)] = QStringLiteral("4");  // adjusted par 6: 4 points
   r[sc::score(3)] = QStringLiteral("");   // no strokes: 0 points
   r[sc::score(4)] = QStringLiteral("1");  // adjusted par 5: 6 points
-  const auto t = shell::scorecardPrintoutTexts(r, course());
+  const auto t = shell::scorecardPrintoutSteps(r, course());
 
   EXPECT_EQ(at(t, 370, 45), "Stableford");
   EXPECT_EQ(at(t, 360, 60), "Par");
@@ -189,7 +196,7 @@ TEST(ScorecardPrintout, NineHoleCourseFillsCourseColumnsOfTheFirstNineOnly) {
   QStringList r = round();
   r[sc::RoundType] = QStringLiteral("Stableford");
   r[sc::Handicap] = QStringLiteral("12");
-  const auto t = shell::scorecardPrintoutTexts(r, course(9));
+  const auto t = shell::scorecardPrintoutSteps(r, course(9));
   EXPECT_EQ(at(t, 60, rowY(9)), "4");
   EXPECT_EQ(at(t, 60, rowY(10)), QString());
   EXPECT_EQ(at(t, 310, rowY(10)), QString());
@@ -210,7 +217,7 @@ TEST(ScorecardPrintout, NineHoleCourseFillsCourseColumnsOfTheFirstNineOnly) {
 TEST(ScorecardPrintout, WithoutItsCourseShowsTheRoundsOwnColumnsOnly) {
   QStringList r = round();
   r[sc::RoundType] = QStringLiteral("Stableford");
-  const auto t = shell::scorecardPrintoutTexts(r, std::nullopt);
+  const auto t = shell::scorecardPrintoutSteps(r, std::nullopt);
   EXPECT_EQ(at(t, 370, 45), "Stableford");
   EXPECT_EQ(at(t, 460, rowY(1)), "F");
   EXPECT_EQ(at(t, 260, rowY(1)), "5");
@@ -229,7 +236,7 @@ TEST(ScorecardPrintout, EdgesOfHeaderAndTotals) {
   r[sc::PartRound] = QStringLiteral("PartRound");
   for (int i = 0; i < sc::WeatherCount; ++i) r[sc::weather(i)] = QStringLiteral("Y");
   for (int h = 1; h <= 9; ++h) r[sc::score(h)] = QStringLiteral("4");
-  auto t = shell::scorecardPrintoutTexts(r, course());
+  auto t = shell::scorecardPrintoutSteps(r, course());
   EXPECT_EQ(at(t, 500, 15), " (Part Round)");
   EXPECT_EQ(at(t, 15, 35), "Weather: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog");
   EXPECT_EQ(at(t, 210, 365), QString());  // no putts
@@ -243,11 +250,45 @@ TEST(ScorecardPrintout, EdgesOfHeaderAndTotals) {
   // No strokes at all: the net is minus the handicap, or 0 without one.
   QStringList none = emptyRound();
   none[sc::Handicap] = QStringLiteral("18");
-  t = shell::scorecardPrintoutTexts(none, std::nullopt);
+  t = shell::scorecardPrintoutSteps(none, std::nullopt);
   EXPECT_EQ(at(t, 260, 470), "-18");
   EXPECT_EQ(at(t, 15, 35), QString());
   none[sc::Handicap] = QString();
-  EXPECT_EQ(at(shell::scorecardPrintoutTexts(none, std::nullopt), 260, 470), "0");
+  EXPECT_EQ(at(shell::scorecardPrintoutSteps(none, std::nullopt), 260, 470), "0");
+}
+
+TEST(ScorecardPrintout, EveryTextIsFittedBeforeTheNextOnItsLine) {
+  QStringList r = round();
+  r[sc::Player] = QStringLiteral("Alexandra Montgomery-Fitzwilliam the Third");
+  r[sc::Course] = QStringLiteral("Royal Heath and Northern Counties Golf Club");
+  r[sc::Tournament] = QStringLiteral("The Autumn Invitational Foursomes of the Northern Counties League");
+  r[sc::comment(2)] = QString(200, u'x');
+  for (bool stableford : {false, true}) {
+    SCOPED_TRACE(stableford);
+    r[sc::RoundType] = stableford ? QStringLiteral("Stableford") : QString();
+    std::map<int, std::vector<DrawText>> lines;
+    for (const platform::DrawStep& step : shell::scorecardPrintoutSteps(r, course()))
+      if (const auto* t = std::get_if<DrawText>(&step)) lines[t->baseline.y()].push_back(*t);
+    for (auto& [y, line] : lines) {
+      std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.baseline.x() < b.baseline.x(); });
+      for (size_t i = 0; i < line.size(); ++i) {
+        SCOPED_TRACE(line[i].text.toStdString());
+        const int end = i + 1 < line.size() ? line[i + 1].baseline.x() : shell::kScorecardPrintoutSize.width() - 10;
+        EXPECT_GT(line[i].width, 0);
+        EXPECT_LT(line[i].baseline.x() + line[i].width, end);
+      }
+    }
+  }
+  // The header's texts keep to their own columns.
+  const platform::DrawSteps header = shell::scorecardPrintoutSteps(r, course());
+  for (const auto& [x, limit] : std::vector<std::pair<int, int>>{{15, 185}, {185, 300}, {300, 500}}) {
+    const auto it = std::find_if(header.begin(), header.end(), [x = x](const platform::DrawStep& step) {
+      const auto* t = std::get_if<DrawText>(&step);
+      return t && t->baseline == QPoint(x, 15);
+    });
+    ASSERT_NE(it, header.end());
+    EXPECT_LT(x + std::get<DrawText>(*it).width, limit);
+  }
 }
 
 TEST(ScorecardPrintout, TheRoundsCourseIsTheFirstMatchIgnoringCase) {
@@ -270,7 +311,11 @@ int darkPixels(const QImage& image, const QRect& area) {
 }
 
 TEST(ScorecardPrintout, PictureHasTheTextsWhereTheyAreDrawn) {
-  const QImage picture = shell::scorecardPrintoutPicture(round(), course());
+  QImage picture = platform::printoutPicture(shell::kScorecardPrintoutSize);
+  {
+    QPainter painter(&picture);
+    platform::paintSteps(painter, shell::scorecardPrintoutSteps(round(), course()));
+  }
   ASSERT_EQ(picture.deviceIndependentSize().toSize(), shell::kScorecardPrintoutSize);
   const qreal r = picture.devicePixelRatio();
   auto area = [r](int x, int y, int w, int h) { return QRect(int(x * r), int(y * r), int(w * r), int(h * r)); };
@@ -334,6 +379,58 @@ TEST_F(ScorecardPrintingWindow, PrintsTheSelectedScorecardToAReadablePage) {
   EXPECT_TRUE(w.prefs.pPageS.isEmpty());
 }
 
+// The page's words as the PDF's text layer holds them.
+QString pdfText(const QString& pdf) {
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  EXPECT_TRUE(text.waitForFinished());
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+int pdfImageCount(const QString& pdf) {
+  QProcess images;
+  images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+  EXPECT_TRUE(images.waitForFinished());
+  // Two heading lines, then one line per image.
+  return int(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(u'\n').size()) - 2;
+}
+
+TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShortened) {
+  shell::mainwin& w = start();
+  const QString longCourse = QStringLiteral("Veldstone Royal Heath and Northern Counties Golf Club");
+  w.courses.setCell(0, cc::Name, longCourse);
+  const int storeRow = w.storeRowOfVisibleRow(w.pCurrentlySelectedRow);
+  ASSERT_GE(storeRow, 0);
+  w.scorecards.setCell(storeRow, sc::Course, longCourse);
+  w.scorecards.setCell(storeRow, sc::Player, QStringLiteral("Alexandra Montgomery-Fitzwilliam"));
+  w.scorecards.setCell(storeRow, sc::Tournament, QStringLiteral("Autumn Invitational Foursomes of the Northern League"));
+  w.scorecards.setCell(storeRow, sc::comment(1), QStringLiteral("Drove into the trees, chipped out"));
+  ui.printAnswers.push_back(pdf());
+  w.bPrintScorecard_Action();
+  ASSERT_TRUE(QFile::exists(pdf()));
+
+  EXPECT_EQ(pdfImageCount(pdf()), 0);
+  const QString text = pdfText(pdf());
+  for (const char* word : {"Tee Shot", "Green", "Comments", "Handicap", "Out", "18th", "Drove into the trees"})
+    EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
+  // The player and the course end in an ellipsis before the next column;
+  // the date between them and the tournament at the end stay whole.
+  const QString date = QRegularExpression::escape(w.scorecards.cell(storeRow, sc::Date));
+  const QRegularExpression header(QStringLiteral("Alexandra Montgomery-\\w*\\x{2026} +") + date +
+                                  QStringLiteral(" +Veldstone Royal Heath[^\\n]*\\x{2026} +Autumn Invitational "
+                                                 "Foursomes of the Northern League"));
+  EXPECT_TRUE(header.match(text).hasMatch()) << text.left(200).toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Montgomery-Fitzwilliam")));
+  EXPECT_FALSE(text.contains(longCourse));
+
+  const QString screens = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
+  if (!screens.isEmpty() && QDir(screens).exists()) {
+    const QString prefix = screens + QStringLiteral("/scorecard_printout_long_texts");
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
+                                                   QStringLiteral("-singlefile"), pdf(), prefix});
+  }
+}
+
 TEST_F(ScorecardPrintingWindow, CancelledPrintShowsAndChangesNothing) {
   shell::mainwin& w = start();
   w.prefs.pPageS = QStringLiteral("page=A5;orientation=landscape;");
@@ -342,6 +439,7 @@ TEST_F(ScorecardPrintingWindow, CancelledPrintShowsAndChangesNothing) {
   ASSERT_EQ(ui.printRequests.size(), 1u);
   EXPECT_EQ(ui.printRequests[0].layout.pageSize().id(), QPageSize::A5);
   EXPECT_EQ(ui.printRequests[0].layout.orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(ui.printRequests[0].parent, &w);  // the dialog opens over the main window
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(ui.beeps, 0);
   EXPECT_EQ(w.prefs.pPageS, QStringLiteral("page=A5;orientation=landscape;"));
@@ -357,6 +455,7 @@ TEST_F(ScorecardPrintingWindow, PageSetupConfirmStoresAndCancelKeeps) {
   shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
   EXPECT_EQ(w.prefs.pPageS, chosen);
   EXPECT_EQ(ui.pageSetupRequests, QStringList({QString(), chosen}));
+  EXPECT_EQ(ui.pageSetupParents, (std::vector<QWidget*>{&w, &w}));
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 

@@ -219,7 +219,7 @@ TEST_F(StatisticsPrinting, StrokeAndStablefordPrintoutsMakeReadablePagesWithReal
     input.stablefordRounds = c.stableford;
     ui.printAnswers.push_back(pdf(c.name));
     ASSERT_TRUE(
-        statistics::printStatistics(a4, [&] { return statistics::statisticsPrintout(input, PrintoutFilters()); }));
+        statistics::printStatistics(a4, nullptr, [&] { return statistics::statisticsPrintout(input, PrintoutFilters()); }));
     const QImage page = pageOf(c.name);
     ASSERT_EQ(page.size(), QSize(595, 842));
     EXPECT_GT(darkPixels(page, QRect(0, 0, c.fittedWidth, 842)), 5000);
@@ -238,7 +238,7 @@ TEST_F(StatisticsPrinting, PrintsWhenNoRoundPassedTheFilters) {
   Tables t;
   ui.printAnswers.push_back(pdf(QStringLiteral("empty")));
   ASSERT_TRUE(statistics::printStatistics(
-      QString(), [&] { return statistics::statisticsPrintout(t.input(), PrintoutFilters()); }));
+      QString(), nullptr, [&] { return statistics::statisticsPrintout(t.input(), PrintoutFilters()); }));
   EXPECT_TRUE(textOf(QStringLiteral("empty")).contains(QLatin1String("No statistics to display.")));
 }
 
@@ -246,7 +246,7 @@ TEST_F(StatisticsPrinting, CancelBuildsAndPrintsNothing) {
   Tables t;
   ui.printAnswers.push_back(std::nullopt);
   bool built = false;
-  EXPECT_FALSE(statistics::printStatistics(QStringLiteral("page=A5;orientation=landscape;"), [&] {
+  EXPECT_FALSE(statistics::printStatistics(QStringLiteral("page=A5;orientation=landscape;"), nullptr, [&] {
     built = true;
     return statistics::statisticsPrintout(t.input(), PrintoutFilters());
   }));

@@ -61,8 +61,9 @@ class RecordingInteraction : public platform::Interaction {
     return takeFront(fileAnswers);
   }
 
-  std::optional<QString> pageSetup(const QString& pageSetupText) override {
+  std::optional<QString> pageSetup(const QString& pageSetupText, QWidget* parent) override {
     pageSetupRequests.append(pageSetupText);
+    pageSetupParents.push_back(parent);
     events.append(QStringLiteral("pageSetup"));
     if (pageSetupAnswers.empty()) {
       if (strict_) ADD_FAILURE() << "unexpected page setup dialog";
@@ -72,8 +73,8 @@ class RecordingInteraction : public platform::Interaction {
   }
   // Answers with a PDF file name (the printer then prints into that file,
   // after `printerSetUp` ran on it) or nothing (cancel).
-  bool print(QPrinter& printer) override {
-    printRequests.push_back({printer.printerName(), printer.pageLayout()});
+  bool print(QPrinter& printer, QWidget* parent) override {
+    printRequests.push_back({printer.printerName(), printer.pageLayout(), parent});
     events.append(QStringLiteral("print"));
     if (printAnswers.empty()) {
       if (strict_) ADD_FAILURE() << "unexpected print dialog";
@@ -97,6 +98,7 @@ class RecordingInteraction : public platform::Interaction {
   struct PrintRequest {
     QString printerName;
     QPageLayout layout;  // as the dialog was shown
+    QWidget* parent;     // the window the dialog opened over
   };
 
   int beeps = 0;
@@ -110,6 +112,7 @@ class RecordingInteraction : public platform::Interaction {
   std::vector<platform::OpenFileRequest> fileRequests;
   std::deque<std::optional<QString>> pageSetupAnswers;
   QStringList pageSetupRequests;
+  std::vector<QWidget*> pageSetupParents;
   std::deque<std::optional<QString>> printAnswers;
   std::function<void(QPrinter&)> printerSetUp;
   std::vector<PrintRequest> printRequests;
