@@ -114,6 +114,13 @@ QString keyText(int qtKey, const QString& text) {
   }
 }
 
+SelectionColours unfocusedSelectionColours(const QPalette& palette) {
+  const QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
+  if (inactive != palette.color(QPalette::Active, QPalette::Highlight))
+    return {inactive, palette.color(QPalette::Inactive, QPalette::HighlightedText)};
+  return {palette.color(QPalette::Active, QPalette::Window).darker(118), palette.color(QPalette::Active, QPalette::Text)};
+}
+
 // ---- view ------------------------------------------------------------------
 
 namespace {
@@ -124,6 +131,15 @@ class BackgroundDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem opt(option);
     opt.state &= ~QStyle::State_HasFocus;
+    // The list with the keyboard focus shows its selection in the highlight;
+    // any other list shows which row it holds in the unfocused colours.
+    if ((opt.state & QStyle::State_Selected) && !list_->hasFocus()) {
+      const SelectionColours unfocused = unfocusedSelectionColours(opt.palette);
+      for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        opt.palette.setColor(group, QPalette::Highlight, unfocused.background);
+        opt.palette.setColor(group, QPalette::HighlightedText, unfocused.text);
+      }
+    }
     if (list_->onCellBackgroundPaint) {
       painter->save();
       painter->translate(option.rect.topLeft());
@@ -307,6 +323,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 
 void ListBox::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
+  viewport()->update();
   if (hasFocus_) return;  // window activation brings the focus back, not a move
   hasFocus_ = true;
   // The focus a list was given before its window first showed arrives with
@@ -315,8 +332,14 @@ void ListBox::focusInEvent(QFocusEvent* event) {
   if (onGotFocus) onGotFocus();
 }
 
+void ListBox::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) viewport()->update();
+}
+
 void ListBox::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
+  viewport()->update();
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
   if (!hasFocus_) return;
   hasFocus_ = false;

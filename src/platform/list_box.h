@@ -48,6 +48,15 @@ inline constexpr char16_t Left = 28, Right = 29, Up = 30, Down = 31, Delete = 12
 }  // namespace keys
 QString keyText(int qtKey, const QString& text);
 
+// The selection of a list without the keyboard focus: the palette's inactive
+// highlight where the style gives one of its own, else a light grey with the
+// plain text colour.
+struct SelectionColours {
+  QColor background;
+  QColor text;
+};
+SelectionColours unfocusedSelectionColours(const QPalette& palette);
+
 class ListBox : public QTableView {
   Q_OBJECT
  public:
@@ -106,6 +115,7 @@ class ListBox : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 

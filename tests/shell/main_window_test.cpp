@@ -194,6 +194,36 @@ TEST_F(MainWindowTest, SummariesFollowTheSelectedRoundAndCourse) {
   EXPECT_EQ(w.cSummaryChange->backdrop(), app::telephone());
 }
 
+// The colour a list paints behind the start of its selected row.
+QRgb selectionColour(platform::ListBox* list) {
+  const QImage image = list->viewport()->grab().toImage();
+  const QRect row = list->visualRect(list->model().index(list->listIndex(), 0));
+  return image.pixel(QPoint(row.left() + 1, row.center().y()) * image.devicePixelRatio());
+}
+
+TEST_F(MainWindowTest, OnlyTheListWithTheFocusShowsItsSelectionInTheHighlight) {
+  mainwin& w = start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const QRgb highlight = w.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  const QRgb unfocused = platform::unfocusedSelectionColours(w.palette()).background.rgb();
+  ASSERT_NE(highlight, unfocused);
+
+  clickRow(w.CourseListbox, 0);
+  ASSERT_TRUE(w.CourseListbox->hasFocus());
+  ASSERT_EQ(w.AbbScorecardListbox->listIndex(), 0);
+  EXPECT_EQ(selectionColour(w.CourseListbox), highlight);
+  EXPECT_EQ(selectionColour(w.AbbScorecardListbox), unfocused);
+
+  clickRow(w.AbbScorecardListbox, 0);
+  ASSERT_TRUE(w.AbbScorecardListbox->hasFocus());
+  EXPECT_EQ(selectionColour(w.CourseListbox), unfocused);
+  EXPECT_EQ(selectionColour(w.AbbScorecardListbox), highlight);
+
+  clickRow(w.AllRoundListbox, 0);
+  EXPECT_EQ(selectionColour(w.AllRoundListbox), highlight);
+  EXPECT_EQ(selectionColour(w.AbbScorecardListbox), unfocused);
+}
+
 TEST_F(MainWindowTest, SplitterStaysInItsRangeAndPanelsSlide) {
   mainwin& w = start();
   const int width = w.contentSize().width();
