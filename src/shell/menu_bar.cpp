@@ -28,7 +28,8 @@ QString Menu::toQtShortcut(const QString& shortcut) {
 }
 
 void Menu::addMenu(const QString& name, const QString& title) {
-  menus_.push_back(std::make_unique<QMenu>(title));
+  // The title's first letter is its keyboard mnemonic (Alt+F opens File).
+  menus_.push_back(std::make_unique<QMenu>(QLatin1Char('&') + title));
   current_ = menus_.back().get();
   current_->setObjectName(name);
   connect(current_, &QMenu::aboutToShow, this, &Menu::updateEnabling);
@@ -155,10 +156,10 @@ void Menu::updateEnabling() {
   MenuHandlers* handlers = nullptr;
   for (const auto& [window, h] : windows_)
     if (window && window == front) handlers = h;
+  // Menu titles stay enabled throughout: disabling one, even for a moment,
+  // closes its open menu.
   for (const Item& i : items_)
-    if (i.text != QStringLiteral("-") && i.action) i.action->setEnabled(false);
-  // Menu titles stay available so the menus can open.
-  for (const auto& m : menus_) m->menuAction()->setEnabled(true);
+    if (i.text != QStringLiteral("-") && i.action && !i.action->menu()) i.action->setEnabled(false);
   if (handlers && handlers->enableMenuItems) handlers->enableMenuItems();
   for (const Item& i : items_) {
     if (!i.autoEnable || !i.action || i.text == QStringLiteral("-")) continue;

@@ -58,7 +58,8 @@ TEST(MenuBar, HoldsEveryItemWithItsTextAndShortcut) {
   }
   QStringList titles;
   for (QMenu* menu : Menu::instance().menus()) titles << menu->title();
-  EXPECT_EQ(titles, QStringList({"File", "Edit", "View", "Help"}));
+  // Each title's first letter is its mnemonic; the item texts have none.
+  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
 }
 
 class MenuWindowTest : public ::testing::Test {
@@ -88,6 +89,32 @@ TEST_F(MenuWindowTest, BindingsIgnoreLetterCaseAndShortcutsReachTheirCommands) {
   EXPECT_TRUE(Menu::instance().dispatch(QStringLiteral("ViewRestoreDefaultScorecardView")));
   EXPECT_TRUE(enabled("FileCreateBackupofCourses"));  // bound as "FileCreateBackupOfCourses"
   EXPECT_TRUE(enabled("HelpVeldstoneOnline"));        // the application's own command
+}
+
+TEST_F(MenuWindowTest, AltAndTheFirstLetterOpenEachMenu) {
+  mainwin& w = mainwin::instance();
+  const struct {
+    Qt::Key key;
+    const char* menu;
+  } cases[] = {{Qt::Key_F, "UntitledMenu6"}, {Qt::Key_E, "UntitledMenu3"}, {Qt::Key_V, "ViewMenu"},
+               {Qt::Key_H, "UntitledMenu0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu);
+    QTest::keyClick(&w, c.key, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QString::fromLatin1(c.menu));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+  }
+  // From the open File menu the keyboard reaches Page Setup.
+  QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+  auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(file, nullptr);
+  QAction* pageSetup = Menu::instance().item(QStringLiteral("mpSetup"));
+  for (int i = 0; i < 20 && file->activeAction() != pageSetup; ++i) QTest::keyClick(file, Qt::Key_Down);
+  EXPECT_EQ(file->activeAction(), pageSetup);
+  file->close();
 }
 
 TEST_F(MenuWindowTest, EnablingFollowsFocusSelectionAndTheWindowInFront) {
