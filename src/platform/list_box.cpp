@@ -179,7 +179,7 @@ ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { userResizedColumn(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    if (onChange) onChange();
+    if (onChange && !quietSelection_) onChange();
   });
 }
 
@@ -202,8 +202,15 @@ void ListBox::setListIndex(int row) {
 void ListBox::setHasHeading(bool on) { horizontalHeader()->setVisible(on); }
 
 void ListBox::setColumnCount(int count) {
+  // The rows stay as they are, so the selected one stays selected, quietly.
+  const int selected = listIndex();
   table_.setColumnCount(count);
   applyColumnWidths();
+  if (selected >= 0 && listIndex() != selected) {
+    quietSelection_ = true;
+    setListIndex(selected);
+    quietSelection_ = false;
+  }
 }
 
 void ListBox::setColumnWidths(const QString& widths) {

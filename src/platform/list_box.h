@@ -76,6 +76,7 @@ class ListBox : public QTableView {
 
   void setHasHeading(bool on);
   void setHeading(int column, const QString& text) { model_->setHeading(column, text); }
+  // Keeps the selected row selected without a change event.
   void setColumnCount(int count);
   int columnCount() const { return table_.columnCount(); }
   // Widths as the list reports them: comma-separated, each "N%", "N" pixels or "*".
@@ -130,6 +131,7 @@ class ListBox : public QTableView {
   bool applyingWidths_ = false;
   bool arrowKeysMove_ = true;
   bool hasFocus_ = false;
+  bool quietSelection_ = false;
 };
 
 }  // namespace platform

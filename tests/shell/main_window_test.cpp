@@ -10,6 +10,7 @@
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/main_window_controls.h"
+#include "shell/menu_bar.h"
 #include "shell/pictures.h"
 #include "store/data_files.h"
 #include "store/preferences_file.h"
@@ -222,6 +223,32 @@ TEST_F(MainWindowTest, OnlyTheListWithTheFocusShowsItsSelectionInTheHighlight) {
   clickRow(w.AllRoundListbox, 0);
   EXPECT_EQ(selectionColour(w.AllRoundListbox), highlight);
   EXPECT_EQ(selectionColour(w.AbbScorecardListbox), unfocused);
+}
+
+TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScorecard) {
+  mainwin& w = start();
+  addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Ann"), QStringLiteral("2026-01-01"), 5,
+           QStringLiteral("10"));
+  addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Bob"), QStringLiteral("2026-01-02"), 4,
+           QStringLiteral("8"));
+  w.prefs.pColumnHandicap = 5;
+  w.AbbScorecardListbox->setColumnCount(6);
+  w.mFilterRounds();
+  w.AbbScorecardListbox_HeaderPressed(3);  // by Total
+  clickRow(w.AbbScorecardListbox, 1);
+  const int storeRow = w.storeRowOfVisibleRow(1);
+  QStringList order;
+  for (int r = 0; r < w.visibleRounds.rowCount(); ++r) order << w.visibleRounds.cell(r, 0);
+
+  EXPECT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("ViewRestoreDefaultScorecardView")));
+  EXPECT_EQ(w.AbbScorecardListbox->columnCount(), 5);
+  EXPECT_EQ(w.visibleRounds.sortedColumn(), 3);
+  QStringList after;
+  for (int r = 0; r < w.visibleRounds.rowCount(); ++r) after << w.visibleRounds.cell(r, 0);
+  EXPECT_EQ(after, order);
+  EXPECT_EQ(w.pCurrentlySelectedRow, 1);
+  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 1);
+  EXPECT_EQ(w.storeRowOfVisibleRow(w.AbbScorecardListbox->listIndex()), storeRow);
 }
 
 TEST_F(MainWindowTest, SplitterStaysInItsRangeAndPanelsSlide) {
