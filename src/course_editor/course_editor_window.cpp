@@ -324,6 +324,15 @@ void wCourseEdit::cNineHoleCourse_Action() {
   }
   calculatelengthin();
   calculateparin();
+  // Indexes typed for eighteen holes that a nine-hole course cannot have.
+  if (backNine || loading_) return;
+  std::vector<QLineEdit*> refused;
+  for (int h = 1; h <= 9; ++h)
+    if (!strokeIndexAccepted(rating[h]->text(), 9)) refused.push_back(rating[h]);
+  if (refused.empty()) return;
+  platform::beep();
+  platform::showMessage(strokeIndexRangeMessage(9));
+  for (QLineEdit* field : refused) field->setText(QString());
 }
 
 void wCourseEdit::par_TextChange() {
@@ -342,7 +351,7 @@ void wCourseEdit::rating_TextChange(int hole) {
   const int holes = cNineHoleCourse->isChecked() ? 9 : 18;
   if (strokeIndexAccepted(field->text(), holes)) return;
   platform::beep();
-  platform::showMessage(kStrokeIndexRangeMessage);
+  platform::showMessage(strokeIndexRangeMessage(holes));
   field->setText(QString());
 }
 
@@ -361,7 +370,12 @@ void wCourseEdit::PushButton1_Action() {
   shell::mainwin& w = shell::mainwin::instance();
   const OkayResult result = storeCourse(w.courses, w.scorecards, target(), form());
   if (result.outcome == OkayResult::Refused) {
-    if (result.nameTaken) coursenametext->setFocus(Qt::OtherFocusReason);
+    if (result.nameTaken) {
+      coursenametext->setFocus(Qt::OtherFocusReason);
+    } else if (result.strokeIndexHole > 0) {
+      rating[result.strokeIndexHole]->setFocus(Qt::OtherFocusReason);
+      rating[result.strokeIndexHole]->selectAll();
+    }
     return;
   }
   close();

@@ -1,5 +1,6 @@
 #include "course_editor/course_okay.h"
 
+#include "course_editor/course_totals.h"
 #include "platform/interaction.h"
 #include "store/text_cleaner.h"
 #include "store/records.h"
@@ -54,6 +55,13 @@ OkayResult storeCourse(platform::CellTable& courses, platform::CellTable& scorec
   }
   result.nameTaken = check.takenBy > 0;
   if (check.empty || result.nameTaken) return result;
+
+  if (const StrokeIndexFault fault = firstStrokeIndexFault(form.strokeIndex, form.holes()); fault.hole > 0) {
+    platform::beep();
+    platform::showMessage(fault.repeated ? kStrokeIndexRepeatedMessage : strokeIndexRangeMessage(form.holes()));
+    result.strokeIndexHole = fault.hole;
+    return result;
+  }
 
   const QString newName = store::mConvertToXMLValid(form.name);
   int row = edited;

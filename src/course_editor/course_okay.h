@@ -41,12 +41,15 @@ struct OkayResult {
   enum Outcome { Stored, Refused, CourseGone } outcome = Refused;
   int row = -1;            // the row written
   bool nameTaken = false;  // the editor gives its name field the focus
+  int strokeIndexHole = 0;  // else the index field of this hole gets it
 };
 
 // Checks the name (beep and a message for an empty name, and for each other
-// row that holds it), then stores the form: into the target's row, or into a
-// new row at the end. Nothing changes unless it returns Stored; an edited
-// course whose row is gone gives the beep alone.
+// row that holds it), then the stroke indexes of the course's holes (beep and
+// a message for the first that the scorecard editor would refuse), then
+// stores the form: into the target's row, or into a new row at the end.
+// Nothing changes unless it returns Stored; an edited course whose row is
+// gone gives the beep alone.
 OkayResult storeCourse(platform::CellTable& courses, platform::CellTable& scorecards, const CourseTarget& target,
                        const CourseForm& form);
 

@@ -26,4 +26,22 @@ bool strokeIndexAccepted(const QString& text, int holes) {
   return value >= 1 && value <= scoring::clampHoles(holes) && value == std::trunc(value);
 }
 
+QString strokeIndexRangeMessage(int holes) {
+  return QStringLiteral("Hole ratings must be between 1 and %1.").arg(scoring::clampHoles(holes));
+}
+
+StrokeIndexFault firstStrokeIndexFault(const scoring::HoleTexts& strokeIndexes, int holes) {
+  holes = scoring::clampHoles(holes);
+  std::array<bool, scoring::kMaxHoles + 1> taken{};
+  for (int h = 1; h <= holes; ++h) {
+    const QString& text = strokeIndexes[size_t(h - 1)];
+    if (text.isEmpty()) continue;
+    if (!strokeIndexAccepted(text, holes)) return {h, false};
+    bool& seen = taken[size_t(rules::cellWholeNumber(text))];
+    if (seen) return {h, true};
+    seen = true;
+  }
+  return {};
+}
+
 }  // namespace course_editor

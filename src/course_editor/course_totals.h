@@ -20,6 +20,17 @@ QString totalSumText(const QString& outText, const QString& inText);
 // to the course's number of holes.
 bool strokeIndexAccepted(const QString& text, int holes);
 
-inline const QString kStrokeIndexRangeMessage = QStringLiteral("Hole ratings must be between 1 and 18.");
+// The refusal of an index outside the course's holes: "... between 1 and 9."
+// on a nine-hole course.
+QString strokeIndexRangeMessage(int holes);
+inline const QString kStrokeIndexRepeatedMessage = QStringLiteral("Each hole must have a rating of its own.");
+
+// The first of holes 1..holes whose index the scorecard editor would refuse:
+// one outside the holes, or the number of an earlier hole. Empty fields pass.
+struct StrokeIndexFault {
+  int hole = 0;  // 0 when every index passes
+  bool repeated = false;
+};
+StrokeIndexFault firstStrokeIndexFault(const scoring::HoleTexts& strokeIndexes, int holes);
 
 }  // namespace course_editor

@@ -172,6 +172,7 @@ TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong)
   EXPECT_EQ(editor.lengthtotal->text(), QStringLiteral("6300"));
   EXPECT_TRUE(ui.events.isEmpty());
 
+  replace(editor.rating[4], QStringLiteral("4"));  // "Okay" refuses the stored 25
   replace(editor.coursenametext, QStringLiteral("Aspen"));
   okay(editor);
   EXPECT_FALSE(wCourseEdit::exists());
@@ -235,7 +236,8 @@ TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) 
 TEST_F(CourseEditorTest, StrokeIndexOutsideTheHolesIsRefusedInBothModes) {
   addCourse(QStringLiteral("Pines"));
   w().mSortCourseListAlphabetically();
-  const QString refusal = QStringLiteral("message: ") + course_editor::kStrokeIndexRangeMessage;
+  const QString refusal = QStringLiteral("message: Hole ratings must be between 1 and 18.");
+  const QString nineHoleRefusal = QStringLiteral("message: Hole ratings must be between 1 and 9.");
 
   for (bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "edit mode" : "new-course mode");
@@ -258,12 +260,65 @@ TEST_F(CourseEditorTest, StrokeIndexOutsideTheHolesIsRefusedInBothModes) {
     editor.cNineHoleCourse->click();
     ui.events.clear();
     replace(editor.rating[2], QStringLiteral("10"));
-    EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), refusal}));
+    EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), nineHoleRefusal}));
     replace(editor.rating[2], QStringLiteral("9"));
     EXPECT_EQ(editor.rating[2]->text(), QStringLiteral("9"));
     editor.close();
     EXPECT_FALSE(wCourseEdit::exists());
   }
+}
+
+TEST_F(CourseEditorTest, TickingNineHolesRefusesTheFrontNineIndexesAboveNine) {
+  wCourseEdit& editor = openNew();
+  replace(editor.rating[4], QStringLiteral("12"));
+  replace(editor.rating[5], QStringLiteral("3"));
+  replace(editor.rating[6], QStringLiteral("15"));
+  replace(editor.rating[12], QStringLiteral("14"));  // the back nine is left as it is
+  ui.events.clear();
+  editor.cNineHoleCourse->click();
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
+                                    QStringLiteral("message: Hole ratings must be between 1 and 9.")}));
+  EXPECT_EQ(editor.rating[4]->text(), QString());
+  EXPECT_EQ(editor.rating[5]->text(), QStringLiteral("3"));
+  EXPECT_EQ(editor.rating[6]->text(), QString());
+  EXPECT_EQ(editor.rating[12]->text(), QStringLiteral("14"));
+
+  // Unticking and ticking again with valid indexes says nothing.
+  editor.cNineHoleCourse->click();
+  ui.events.clear();
+  editor.cNineHoleCourse->click();
+  EXPECT_TRUE(ui.events.isEmpty());
+}
+
+TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
+  addCourse(QStringLiteral("Pines"));
+  w().courses.setCell(0, cell::strokeIndex(4), QStringLiteral("25"));  // as stored, shown without a check
+  w().mSortCourseListAlphabetically();
+  wCourseEdit& editor = openCourse(0);
+  replace(editor.eCourseAddress, QStringLiteral("Pine Lane"));
+  ui.events.clear();
+  okay(editor);
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
+                                    QStringLiteral("message: Hole ratings must be between 1 and 18.")}));
+  ASSERT_TRUE(wCourseEdit::exists());
+  EXPECT_TRUE(editor.rating[4]->hasFocus());
+  EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("25"));
+  EXPECT_EQ(w().courses.cell(0, cell::Address), QString());
+
+  replace(editor.rating[4], QStringLiteral("7"));  // hole 7 has it already
+  ui.events.clear();
+  okay(editor);
+  EXPECT_EQ(ui.events,
+            QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + course_editor::kStrokeIndexRepeatedMessage}));
+  EXPECT_TRUE(editor.rating[7]->hasFocus());
+
+  replace(editor.rating[7], QStringLiteral("4"));
+  ui.events.clear();
+  okay(editor);
+  EXPECT_TRUE(ui.events.isEmpty());
+  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("7"));
+  EXPECT_EQ(w().courses.cell(0, cell::Address), QStringLiteral("Pine Lane"));
 }
 
 TEST_F(CourseEditorTest, FreeTextFieldsAreCleanedWhenTheyLoseTheFocus) {

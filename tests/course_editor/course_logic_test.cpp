@@ -105,6 +105,37 @@ TEST(CourseTotals, StrokeIndexMustLieWithinTheCoursesHoles) {
     EXPECT_EQ(strokeIndexAccepted(QString::fromUtf8(c.text), c.holes), c.accepted) << c.text << " of " << c.holes;
 }
 
+TEST(CourseTotals, TheFirstRefusedIndexIsOutsideTheHolesOrRepeated) {
+  struct Case {
+    scoring::HoleTexts indexes;
+    int holes;
+    StrokeIndexFault expected;
+  };
+  scoring::HoleTexts full;
+  for (int h = 1; h <= 18; ++h) full[h - 1] = QString::number(h);
+  scoring::HoleTexts stored = full;
+  stored[3] = QStringLiteral("25");
+  scoring::HoleTexts twice = full;
+  twice[11] = QStringLiteral("05");  // the number of hole 5
+  const std::vector<Case> cases = {
+      {full, 18, {0, false}},
+      {full, 9, {0, false}},  // the back nine is no hole of a nine-hole course
+      {scoring::HoleTexts{}, 18, {0, false}},
+      {holeTexts({"", "3", "", "1"}), 18, {0, false}},
+      {stored, 18, {4, false}},
+      {twice, 18, {12, true}},
+      {holeTexts({"1", "12", "3"}), 9, {2, false}},
+      {holeTexts({"0"}), 18, {1, false}},
+  };
+  for (const Case& c : cases) {
+    const StrokeIndexFault fault = firstStrokeIndexFault(c.indexes, c.holes);
+    EXPECT_EQ(fault.hole, c.expected.hole) << c.indexes[0].toStdString() << " of " << c.holes;
+    EXPECT_EQ(fault.repeated, c.expected.repeated);
+  }
+  EXPECT_EQ(strokeIndexRangeMessage(9), QStringLiteral("Hole ratings must be between 1 and 9."));
+  EXPECT_EQ(strokeIndexRangeMessage(18), QStringLiteral("Hole ratings must be between 1 and 18."));
+}
+
 TEST(CourseForm, ReadsEveryCellOfARowUnchanged) {
   platform::CellTable courses(records::kCourseCells);
   courses.addRow(QStringLiteral("Links\t"));
@@ -187,6 +218,27 @@ TEST_F(CourseOkayTest, RefusesAnEmptyNameAndANameTakenIgnoringCase) {
   EXPECT_EQ(storeCourse(courses, scorecards, CourseTarget{}, filledForm(QStringLiteral("  "))).outcome,
             OkayResult::Stored);
   EXPECT_EQ(courses.cell(2, cell::Name), QStringLiteral("  "));
+}
+
+TEST_F(CourseOkayTest, RefusesStrokeIndexesTheScorecardEditorWouldRefuse) {
+  CourseForm f = filledForm(QStringLiteral("Pines"));
+  f.strokeIndex[6] = QStringLiteral("3");
+  OkayResult r = storeCourse(courses, scorecards, CourseTarget{}, f);
+  EXPECT_EQ(r.outcome, OkayResult::Refused);
+  EXPECT_EQ(r.strokeIndexHole, 7);
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + kStrokeIndexRepeatedMessage}));
+
+  ui.messages.clear();
+  f.strokeIndex[6] = QStringLiteral("7");
+  f.nineHole = true;
+  f.strokeIndex[1] = QStringLiteral("10");
+  r = storeCourse(courses, scorecards, CourseTarget{}, f);
+  EXPECT_EQ(r.strokeIndexHole, 2);
+  EXPECT_EQ(ui.messages, QStringList({QStringLiteral("Hole ratings must be between 1 and 9.")}));
+  EXPECT_EQ(courses.rowCount(), 0);
+
+  f.strokeIndex[1] = QString();  // an index left out is no refusal
+  EXPECT_EQ(storeCourse(courses, scorecards, CourseTarget{}, f).outcome, OkayResult::Stored);
 }
 
 TEST_F(CourseOkayTest, EveryOtherHolderOfTheNameReportsAndAnEmptyNameReportsBoth) {
