@@ -1,6 +1,7 @@
 #include "shell/course_summary.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/computed_columns.h"
 #include "rules/number_text.h"
@@ -59,16 +60,20 @@ CourseFigures courseFigures(const platform::CellTable& visible, const platform::
   return figures;
 }
 
+namespace {
+QString averageText(double value) {
+  return value == std::trunc(value) ? rules::realNumberText(value) : QString::number(value, 'f', 1);
+}
+}  // namespace
+
 QString figureLines(const CourseFigures& f) {
   QString text;
-  auto line = [&](const char* label, double value) {
-    text += QLatin1String(label) + rules::realNumberText(value) + kSummaryLineEnd;
-  };
-  line("Rounds Played: ", f.roundsPlayed);
-  line("Average Score: ", f.averageScore);
-  line("Best Score: ", f.bestScore);
-  line("Average Net: ", f.averageNet);
-  line("Best Net: ", f.bestNet);
+  auto line = [&](const char* label, const QString& value) { text += QLatin1String(label) + value + kSummaryLineEnd; };
+  line("Rounds Played: ", rules::realNumberText(f.roundsPlayed));
+  line("Average Score: ", averageText(f.averageScore));
+  line("Best Score: ", rules::realNumberText(f.bestScore));
+  line("Average Net: ", averageText(f.averageNet));
+  line("Best Net: ", rules::realNumberText(f.bestNet));
   return text;
 }
 
@@ -91,6 +96,7 @@ CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int select
   summary.picture = address ? SummarySwitchPicture::Numbers : SummarySwitchPicture::Telephone;
   summary.addressShown = address && chosen;
   summary.title = chosen ? courseTitle(courses, selectedCourse) : QStringLiteral("All Courses");
+  if (chosen) summary.titleParLength = int(summary.title.size() - courses.cell(selectedCourse, records::course::Name).size());
   summary.text = summary.addressShown
                      ? addressLines(courses, selectedCourse)
                      : figureLines(courseFigures(visible, scorecards, settings.pCountPartialRounds));

@@ -36,7 +36,8 @@ struct CourseFigures {
 CourseFigures courseFigures(const platform::CellTable& visible, const platform::CellTable& scorecards,
                             bool countPartRounds);
 
-// The five lines "Rounds Played: " ... "Best Net: ", each ended by CR.
+// The five lines "Rounds Played: " ... "Best Net: ", each ended by CR; the
+// averages with one decimal unless they are whole.
 QString figureLines(const CourseFigures& figures);
 // The course's non-empty address, phone, web and e-mail cells, each ended by CR.
 QString addressLines(const platform::CellTable& courses, int courseRow);
@@ -45,6 +46,7 @@ enum class SummarySwitchPicture { Numbers, Telephone };
 
 struct CourseSummary {
   QString title;   // coursesummarytext
+  int titleParLength = 0;  // the " (Par 72)" ending, kept whole when the title is shortened
   QString text;    // eCourseSummaryBox
   SummarySwitchPicture picture;  // cSummaryChange backdrop
   bool addressShown;             // the box shows address lines (links possible)

@@ -10,11 +10,14 @@
 
 namespace shell {
 
-inline constexpr int kSummaryLineHeight = 14;
+// The summary box's lines, from its top; five of them and the title fit the
+// panel within its margins.
+inline constexpr int kSummaryLineHeight = 13;
 
 // Lines of the box text: the fields between carriage returns, minus one.
 int summaryLineCount(const QString& boxText);
-// The line at height y (14 pixels each from the top, bounds exclusive), or -1.
+// The line at height y (kSummaryLineHeight each from the top, bounds
+// exclusive), or -1.
 int summaryLineAt(int y);
 
 // A web address as an http or https link: "http://" is put before an address

@@ -25,6 +25,11 @@ std::unique_ptr<mainwin>& theInstance() {
 
 enum Lock { L = 1, T = 2, R = 4, B = 8 };
 
+// The summary box's top in its panel, and the switch's top in the box: the
+// switch stays at 66 in the panel.
+constexpr int kSummaryBoxTop = 15;
+constexpr int kSummaryChangeTop = 66 - kSummaryBoxTop;
+
 QToolButton* makeBevelButton(QWidget* parent, const QPixmap* icon, const QString& tip) {
   auto* button = new QToolButton(parent);
   button->setFocusPolicy(Qt::NoFocus);
@@ -146,18 +151,17 @@ void mainwin::CreateControls() {
   SummaryRectangle = new platform::FilledRect(panelFill, 1, panelBorder, w);
   SummaryRectangle->setObjectName(QStringLiteral("SummaryRectangle"));
   SummaryRectangle->setGeometry(0, 227, 224, 85);
-  coursesummarytext = new QLabel(QStringLiteral("Course Summary"), SummaryRectangle);
+  coursesummarytext = new ElidedTitle(QStringLiteral("Course Summary"), SummaryRectangle);
   coursesummarytext->setFont(platform::smallSystemFont(true));
-  coursesummarytext->setGeometry(5, 2, 214, 16);
   eCourseSummaryBox = new CourseSummaryBox(SummaryRectangle);
   eCourseSummaryBox->setObjectName(QStringLiteral("eCourseSummaryBox"));
-  eCourseSummaryBox->setGeometry(5, 17, 214, 66);
+  placeCourseSummaryContents();
   eCourseSummaryBox->onMouseMove = [this](int x, int y) { eCourseSummaryBox_MouseMove(x, y); };
   eCourseSummaryBox->onMouseDown = [this](int x, int y) { eCourseSummaryBox_MouseDown(x, y); };
   cSummaryChange = new SummarySwitch(eCourseSummaryBox);
   cSummaryChange->setObjectName(QStringLiteral("cSummaryChange"));
   cSummaryChange->setBackdrop(app::numbers());
-  cSummaryChange->setGeometry(200, 49, 14, 14);
+  cSummaryChange->setGeometry(200, kSummaryChangeTop, 14, 14);
   cSummaryChange->onMouseDown = [this] { cSummaryChange_MouseDown(); };
 
   AbbScorecardListbox = new platform::ListBox(visibleRounds, w);
@@ -278,6 +282,14 @@ void mainwin::CreateControls() {
   SummaryRectangle->installEventFilter(this);
 }
 
+// The title and the five lines of the box keep the panel's margins: 5
+// pixels at the sides, a few above the title and below the last line.
+void mainwin::placeCourseSummaryContents() {
+  const int width = std::max(0, SummaryRectangle->width() - 10);
+  coursesummarytext->setGeometry(5, 1, width, 14);
+  eCourseSummaryBox->setGeometry(5, kSummaryBoxTop, width, 68);
+}
+
 void mainwin::applyAnchors(QSize from, QSize to) {
   const int dw = to.width() - from.width();
   const int dh = to.height() - from.height();
@@ -306,9 +318,7 @@ bool mainwin::eventFilter(QObject* watched, QEvent* event) {
       roundsummarytext->setGeometry(0, 4, width, 16);
       eRoundSummaryBox->setGeometry(0, 25, width, 60);
     } else if (watched == SummaryRectangle) {
-      const int width = SummaryRectangle->width();
-      coursesummarytext->setGeometry(5, 2, std::max(0, width - 10), 16);
-      eCourseSummaryBox->setGeometry(5, 17, std::max(0, width - 10), 66);
+      placeCourseSummaryContents();
     }
   }
   return QMainWindow::eventFilter(watched, event);

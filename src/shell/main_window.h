@@ -18,6 +18,7 @@ class QLabel;
 namespace shell {
 
 class CourseSummaryBox;
+class ElidedTitle;
 class SplitterGrip;
 class SummarySwitch;
 
@@ -58,7 +59,7 @@ class mainwin : public QMainWindow {
   platform::ListBox* eRoundSummaryBox = nullptr;
   platform::ListBox* CourseListbox = nullptr;
   platform::FilledRect* SummaryRectangle = nullptr;
-  QLabel* coursesummarytext = nullptr;
+  ElidedTitle* coursesummarytext = nullptr;
   CourseSummaryBox* eCourseSummaryBox = nullptr;
   SummarySwitch* cSummaryChange = nullptr;
   platform::ListBox* AbbScorecardListbox = nullptr;
@@ -214,6 +215,7 @@ class mainwin : public QMainWindow {
   void applyViewState(const prefsfile::ViewState& view);
   prefsfile::ViewState currentViewState() const;
   void keepOnScreen();
+  void placeCourseSummaryContents();
   void paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column);
   void setComputedHeadings();
   void chooseAllRounds();

@@ -1,11 +1,36 @@
 #include "shell/main_window_controls.h"
 
 #include "platform/fonts.h"
+#include "shell/course_summary_links.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace shell {
+
+QString elidedTitle(const QString& text, int keptEnding, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  keptEnding = std::clamp(keptEnding, 0, int(text.size()));
+  const QString ending = text.right(keptEnding);
+  const int room = width - metrics.horizontalAdvance(ending);
+  if (room <= 0) return metrics.elidedText(text, Qt::ElideRight, width);
+  return metrics.elidedText(text.left(text.size() - keptEnding), Qt::ElideRight, room) + ending;
+}
+
+void ElidedTitle::setTitle(const QString& text, int keptEnding) {
+  keptEnding_ = keptEnding;
+  setText(text);
+  setToolTip(text);
+}
+
+QString ElidedTitle::shownText() const { return elidedTitle(text(), keptEnding_, fontMetrics(), contentsRect().width()); }
+
+void ElidedTitle::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, shownText());
+}
 
 CourseSummaryBox::CourseSummaryBox(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -23,7 +48,7 @@ void CourseSummaryBox::paintEvent(QPaintEvent*) {
   p.setPen(Qt::black);
   const QStringList lines = text_.split(QChar(13));
   for (int i = 0; i < lines.size(); ++i) {
-    const QRect line(0, i * kLineHeight, width(), kLineHeight);
+    const QRect line(0, i * kSummaryLineHeight, width(), kSummaryLineHeight);
     p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                p.fontMetrics().elidedText(lines[i], Qt::ElideRight, width()));
   }

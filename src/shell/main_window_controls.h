@@ -1,14 +1,33 @@
 #pragma once
 // Small controls of the main window: the course summary box, its switch and
 // the splitter grip.
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
 
 namespace shell {
 
-// A multi-line label that shows its lines 14 pixels apart from its top edge
-// and reports pointer moves and presses in its own coordinates.
+// A one-line label whose text, when too wide, is shortened with an ellipsis
+// before an ending that stays whole (a course name before its par).
+class ElidedTitle : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void setTitle(const QString& text, int keptEnding);
+  // The text as it is painted at the label's width.
+  QString shownText() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  int keptEnding_ = 0;
+};
+QString elidedTitle(const QString& text, int keptEnding, const QFontMetrics& metrics, int width);
+
+// A multi-line label that shows its lines kSummaryLineHeight apart from its
+// top edge and reports pointer moves and presses in its own coordinates.
 class CourseSummaryBox : public QWidget {
  public:
   explicit CourseSummaryBox(QWidget* parent = nullptr);
@@ -16,8 +35,6 @@ class CourseSummaryBox : public QWidget {
   QString text() const { return text_; }
   std::function<void(int x, int y)> onMouseMove;
   std::function<void(int x, int y)> onMouseDown;
-
-  static constexpr int kLineHeight = 14;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -89,7 +89,7 @@ void mainwin::mCalculateCourseSummary() {
   const CourseSummary summary = courseSummary(prefs, pCurrentlySelectedCourse, CourseListbox->listIndex() >= 0,
                                               courses, visibleRounds, scorecards);
   cSummaryChange->setBackdrop(summary.picture == SummarySwitchPicture::Numbers ? app::numbers() : app::telephone());
-  coursesummarytext->setText(summary.title);
+  coursesummarytext->setTitle(summary.title, summary.titleParLength);
   eCourseSummaryBox->setText(summary.text);
 }
 

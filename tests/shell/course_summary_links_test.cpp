@@ -23,21 +23,22 @@ SummaryLinkArea area(bool address, bool phone, bool web, bool mail) {
 }
 }  // namespace
 
-TEST(SummaryLinks, LinesAreFourteenPixelsWithExclusiveBounds) {
+TEST(SummaryLinks, LinesAreALineHeightApartWithExclusiveBounds) {
+  constexpr int L = kSummaryLineHeight;
   const struct {
     bool address, phone, web, mail;
     int y;
     SummaryLinkKind kind;
   } cases[] = {
       // All four lines: web is line 2, e-mail line 3.
-      {true, true, true, true, 29, SummaryLinkKind::Web},
-      {true, true, true, true, 41, SummaryLinkKind::Web},
-      {true, true, true, true, 42, SummaryLinkKind::None},
-      {true, true, true, true, 43, SummaryLinkKind::Mail},
-      {true, true, true, true, 55, SummaryLinkKind::Mail},
-      {true, true, true, true, 56, SummaryLinkKind::None},
+      {true, true, true, true, 2 * L + 3, SummaryLinkKind::Web},
+      {true, true, true, true, 3 * L - 1, SummaryLinkKind::Web},
+      {true, true, true, true, 3 * L, SummaryLinkKind::None},
+      {true, true, true, true, 3 * L + 1, SummaryLinkKind::Mail},
+      {true, true, true, true, 4 * L - 1, SummaryLinkKind::Mail},
+      {true, true, true, true, 4 * L, SummaryLinkKind::None},
       {true, true, true, true, 5, SummaryLinkKind::None},
-      {true, true, true, true, 20, SummaryLinkKind::None},
+      {true, true, true, true, L + 6, SummaryLinkKind::None},
       // Phone and web: web is line 1.
       {false, true, true, false, 15, SummaryLinkKind::Web},
       {false, true, true, false, 5, SummaryLinkKind::None},

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+
 #include "shell/computed_columns.h"
 #include "shell/course_summary.h"
+#include "shell/main_window_controls.h"
 #include "shell/scorecard_list.h"
 #include "shell_tables.h"
 
@@ -69,7 +73,15 @@ TEST_F(SummaryFixture, AveragesKeepTheirFractionAndNetsUseTheRecordHandicap) {
   const CourseFigures f = courseFigures(visible, scorecards, true);
   EXPECT_NEAR(f.averageScore, 262.0 / 3.0, 1e-12);
   EXPECT_DOUBLE_EQ(f.bestNet, 77.5);
-  EXPECT_TRUE(figureLines(f).contains(QStringLiteral("Average Score: 87.333")));
+  // Averages show one decimal; a whole one, and the bests, none.
+  EXPECT_EQ(figureLines(f), lines({"Rounds Played: 3", "Average Score: 87.3", "Best Score: 86",
+                                   "Average Net: 83.2", "Best Net: 77.5"}));
+  CourseFigures near;
+  near.roundsPlayed = 3;
+  near.averageScore = 85.96;
+  near.averageNet = 72;
+  EXPECT_TRUE(figureLines(near).contains(QStringLiteral("Average Score: 86.0\r")));
+  EXPECT_TRUE(figureLines(near).contains(QStringLiteral("Average Net: 72\r")));
 }
 
 TEST_F(SummaryFixture, PartRoundsCountOnlyWhenAsked) {
@@ -139,4 +151,22 @@ TEST(SummaryContent, ToggleAndPicture) {
   s.pCourseSummaryContent = QStringLiteral("Other");
   const platform::CellTable none = courseTable();
   EXPECT_EQ(courseSummary(s, kAllRounds, false, none, none, none).picture, SummarySwitchPicture::Telephone);
+}
+
+TEST(ElidedTitle, ShortensTheNameBeforeItsKeptEnding) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString title = QStringLiteral("Royal Heath and Northern Counties Golf Club (Par 72)");
+  const int ending = 9;  // " (Par 72)"
+  const int whole = metrics.horizontalAdvance(title);
+  EXPECT_EQ(shell::elidedTitle(title, ending, metrics, whole), title);
+
+  const QString shortened = shell::elidedTitle(title, ending, metrics, whole / 2);
+  EXPECT_TRUE(shortened.startsWith(QStringLiteral("Royal"))) << shortened.toStdString();
+  EXPECT_TRUE(shortened.endsWith(QChar(0x2026) + QStringLiteral(" (Par 72)"))) << shortened.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(shortened), whole / 2);
+
+  // No room for the ending, or none kept: the whole title is shortened at its end.
+  const int narrow = metrics.horizontalAdvance(QStringLiteral(" (Par 72)")) - 1;
+  EXPECT_EQ(shell::elidedTitle(title, ending, metrics, narrow), metrics.elidedText(title, Qt::ElideRight, narrow));
+  EXPECT_EQ(shell::elidedTitle(title, 0, metrics, whole / 2), metrics.elidedText(title, Qt::ElideRight, whole / 2));
 }

@@ -8,6 +8,7 @@
 #include "platform/dates.h"
 #include "platform/resources_folder.h"
 #include "shell/application.h"
+#include "shell/course_summary_links.h"
 #include "shell/main_window.h"
 #include "shell/main_window_controls.h"
 #include "shell/menu_bar.h"
@@ -193,6 +194,27 @@ TEST_F(MainWindowTest, SummariesFollowTheSelectedRoundAndCourse) {
   EXPECT_EQ(w.cSummaryChange->backdrop(), app::numbers());
   w.cSummaryChange_MouseDown();
   EXPECT_EQ(w.cSummaryChange->backdrop(), app::telephone());
+}
+
+TEST_F(MainWindowTest, CourseSummaryKeepsTheParOfALongNameAndItsMargins) {
+  mainwin& w = start();
+  const QString name = QStringLiteral("Veldstone Royal Heath and Northern Counties Golf and Country Club");
+  w.courses.setCell(0, records::course::Name, name);
+  clickRow(w.CourseListbox, 0);
+  ASSERT_EQ(w.coursesummarytext->text(), name + QStringLiteral(" (Par 71)"));
+  const QString shown = w.coursesummarytext->shownText();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Veldstone Royal"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026) + QStringLiteral(" (Par 71)"))) << shown.toStdString();
+  EXPECT_LE(w.coursesummarytext->fontMetrics().horizontalAdvance(shown), w.coursesummarytext->width());
+
+  // The five lines and the title stay inside the panel's border, with room.
+  const int border = w.SummaryRectangle->height() - 1;
+  const int lastLineBottom = w.eCourseSummaryBox->y() + 5 * shell::kSummaryLineHeight;
+  EXPECT_LE(lastLineBottom, border - 3);
+  EXPECT_LE(w.coursesummarytext->geometry().bottom(), w.eCourseSummaryBox->y());
+  EXPECT_GE(w.coursesummarytext->y(), 1);
+  EXPECT_LE(w.eCourseSummaryBox->mapTo(w.SummaryRectangle, w.cSummaryChange->geometry().bottomLeft()).y(), border - 3);
+  EXPECT_EQ(shell::summaryLineCount(w.eCourseSummaryBox->text()), 5);
 }
 
 // The colour a list paints behind the start of its selected row.
