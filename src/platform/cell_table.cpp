@@ -1,5 +1,7 @@
 #include "platform/cell_table.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <atomic>
 #include <numeric>
@@ -105,10 +107,29 @@ void CellTable::setColumnSortDirection(int column, int direction) {
   directions_[size_t(column)] = direction;
 }
 
+namespace {
+// Texts in the order of the user's language, ignoring case; without a
+// language of its own (the "C" locale) English order, so that accented
+// letters still sort with their base letters.
+const QCollator& textOrder() {
+  static thread_local QLocale madeFor(QLocale::C);
+  static thread_local QCollator collator;
+  static thread_local bool made = false;
+  const QLocale current;
+  if (!made || current != madeFor) {
+    madeFor = current;
+    collator = QCollator(current.language() == QLocale::C ? QLocale(QLocale::English) : current);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    made = true;
+  }
+  return collator;
+}
+}  // namespace
+
 int CellTable::compareRows(int a, int b, int column) const {
   int result = 0;
   if (comparator_ && comparator_(a, b, column, result)) return result;
-  return QString::compare(cell(a, column), cell(b, column), Qt::CaseInsensitive);
+  return textOrder().compare(cell(a, column), cell(b, column));
 }
 
 void CellTable::sort() {

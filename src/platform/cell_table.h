@@ -63,7 +63,8 @@ class CellTable {
   void setColumnSortDirection(int column, int direction);
   // Sorts the rows by the sorted column in that column's direction (stable).
   void sort();
-  // Compares two rows on a column as sort() does (hook first, then text).
+  // Compares two rows on a column as sort() does: the hook first, then the
+  // texts in the locale's collation, ignoring case.
   int compareRows(int a, int b, int column) const;
 
   void addObserver(Observer observer) { observers_.push_back(std::move(observer)); }

@@ -177,7 +177,10 @@ ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_
   horizontalHeader()->setStretchLastSection(false);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListBox::headerClicked);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { userResizedColumn(); });
-  connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    applyColumnWidths();
+    updateSortIndicator();
+  });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (onChange && !quietSelection_) onChange();
   });
@@ -275,6 +278,20 @@ void ListBox::userResizedColumn() {
 void ListBox::pressHeader(int column) {
   table_.setSortedColumn(column);
   table_.sort();
+  updateSortIndicator();
+}
+
+void ListBox::setShowsSortIndicator(bool on) {
+  horizontalHeader()->setSortIndicatorShown(on);
+  updateSortIndicator();
+}
+
+void ListBox::updateSortIndicator() {
+  QHeaderView* header = horizontalHeader();
+  if (!header->isSortIndicatorShown()) return;
+  const int column = table_.sortedColumn();
+  header->setSortIndicator(column, table_.columnSortDirection(column) == CellTable::Descending ? Qt::DescendingOrder
+                                                                                              : Qt::AscendingOrder);
 }
 
 void ListBox::headerClicked(int column) {
@@ -282,7 +299,10 @@ void ListBox::headerClicked(int column) {
     table_.setColumnSortDirection(column, table_.columnSortDirection(column) == CellTable::Descending
                                               ? CellTable::Ascending
                                               : CellTable::Descending);
-  if (onHeaderPressed && onHeaderPressed(column)) return;
+  if (onHeaderPressed && onHeaderPressed(column)) {
+    updateSortIndicator();
+    return;
+  }
   pressHeader(column);
 }
 

@@ -86,6 +86,10 @@ class ListBox : public QTableView {
 
   // Sorts by `column` in that column's direction, as a press of its header from code.
   void pressHeader(int column);
+  // The heading shows the sorted column and its direction.
+  void setShowsSortIndicator(bool on);
+  // Shows the table's sorted column and direction (after a sort made elsewhere).
+  void updateSortIndicator();
 
   // Lets the arrow keys move the selection after the key handler (on by default).
   void setArrowKeysMoveSelection(bool on) { arrowKeysMove_ = on; }

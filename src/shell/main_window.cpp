@@ -170,6 +170,7 @@ void mainwin::CreateControls() {
   AbbScorecardListbox->setColumnCount(5);
   AbbScorecardListbox->setColumnWidths(prefsfile::kDefaultColumnWidths);
   AbbScorecardListbox->setHasHeading(true);
+  AbbScorecardListbox->setShowsSortIndicator(true);
   AbbScorecardListbox->setArrowKeysMoveSelection(false);
   {
     const QStringList headings = {QStringLiteral("Player"), QStringLiteral("Date"), QStringLiteral("Course"),

@@ -2,6 +2,9 @@
 
 #include "platform/cell_table.h"
 
+#include <QLocale>
+#include <QStringList>
+
 using platform::CellTable;
 
 TEST(CellTable, CellsOutsideTheTableReadEmptyAndIgnoreWrites) {
@@ -167,4 +170,50 @@ TEST(CellTable, RevisionChangesWithEveryChangeAndIsNeverShared) {
   EXPECT_EQ(t.revision(), before);  // nothing changed
   const CellTable copy = t;
   EXPECT_NE(copy.revision(), t.revision());
+}
+
+namespace {
+QStringList sortedFirstCells(const QStringList& texts) {
+  CellTable t;
+  for (const QString& text : texts) t.addRow(text);
+  t.setSortedColumn(0);
+  t.setColumnSortDirection(0, CellTable::Ascending);
+  t.sort();
+  QStringList order;
+  for (int r = 0; r < t.rowCount(); ++r) order << t.cell(r, 0);
+  return order;
+}
+
+// Sets the program's locale for one test.
+class LocaleScope {
+ public:
+  explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~LocaleScope() { QLocale::setDefault(previous_); }
+
+ private:
+  QLocale previous_;
+};
+}  // namespace
+
+TEST(CellTable, TextsSortInTheLocalesCollationIgnoringCase) {
+  const QStringList names = {QStringLiteral("Zed"), QString::fromUtf8("Åsa"), QStringLiteral("alder"),
+                             QString::fromUtf8("Émerald Isle"), QStringLiteral("Birch"), QStringLiteral("eagle"),
+                             QStringLiteral("Alder")};
+  {
+    LocaleScope english(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(sortedFirstCells(names),
+              QStringList({QStringLiteral("alder"), QStringLiteral("Alder"), QString::fromUtf8("Åsa"),
+                           QStringLiteral("Birch"), QStringLiteral("eagle"), QString::fromUtf8("Émerald Isle"),
+                           QStringLiteral("Zed")}));
+  }
+  {
+    // Without a language of its own the order is still that of letters, not of codes.
+    LocaleScope c(QLocale::c());
+    EXPECT_EQ(sortedFirstCells(names).indexOf(QString::fromUtf8("Åsa")), 2);
+  }
+  {
+    // Swedish has Å as a letter of its own after Z.
+    LocaleScope swedish(QLocale(QLocale::Swedish, QLocale::Sweden));
+    EXPECT_EQ(sortedFirstCells(names).last(), QString::fromUtf8("Åsa"));
+  }
 }

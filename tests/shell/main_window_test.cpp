@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -215,6 +216,34 @@ TEST_F(MainWindowTest, CourseSummaryKeepsTheParOfALongNameAndItsMargins) {
   EXPECT_GE(w.coursesummarytext->y(), 1);
   EXPECT_LE(w.eCourseSummaryBox->mapTo(w.SummaryRectangle, w.cSummaryChange->geometry().bottomLeft()).y(), border - 3);
   EXPECT_EQ(shell::summaryLineCount(w.eCourseSummaryBox->text()), 5);
+}
+
+TEST_F(MainWindowTest, TheScorecardListHeaderShowsTheSortedColumnAndDirection) {
+  mainwin& w = start();
+  QHeaderView* header = w.AbbScorecardListbox->horizontalHeader();
+  auto clickHeading = [header](int column) {
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  };
+  ASSERT_TRUE(header->isSortIndicatorShown());
+  EXPECT_EQ(header->sortIndicatorSection(), 0);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+  clickHeading(1);
+  EXPECT_EQ(w.visibleRounds.sortedColumn(), 1);
+  EXPECT_EQ(header->sortIndicatorSection(), 1);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+  clickHeading(1);
+  EXPECT_EQ(w.visibleRounds.columnSortDirection(1), platform::CellTable::Descending);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+  // A rebuild of the list and the next start keep it.
+  w.mFilterRounds();
+  EXPECT_EQ(header->sortIndicatorSection(), 1);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+  header = restart().AbbScorecardListbox->horizontalHeader();
+  EXPECT_EQ(header->sortIndicatorSection(), 1);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 // The colour a list paints behind the start of its selected row.
