@@ -91,6 +91,16 @@ void CellTable::removeRowsWhere(const std::function<bool(int row)>& rejected) {
   notify(Change::Reset);
 }
 
+void CellTable::moveRow(int from, int to) {
+  if (!isValidRow(from) || !isValidRow(to) || from == to) return;
+  const auto first = rows_.begin();
+  if (from < to)
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  else
+    std::rotate(first + to, first + from, first + from + 1);
+  notify(Change::RowMoved, to);
+}
+
 void CellTable::removeAllRows() {
   rows_.clear();
   notify(Change::Reset);

@@ -21,7 +21,7 @@ class CellTable {
   using SortKey = std::function<bool(int row, int column, double& key)>;
 
   struct Change {
-    enum Kind { Reset, RowInserted, RowRemoved, CellChanged, Sorted, Columns } kind;
+    enum Kind { Reset, RowInserted, RowRemoved, RowMoved, CellChanged, Sorted, Columns } kind;
     int row = -1;
     int column = -1;
   };
@@ -52,6 +52,8 @@ class CellTable {
   // Removes every row that `rejected` (given the row as it stood before any
   // removal) is true for, in one pass; the rest keep their order.
   void removeRowsWhere(const std::function<bool(int row)>& rejected);
+  // Takes a row out and puts it back so that it becomes row `to`.
+  void moveRow(int from, int to);
   void removeAllRows();
   bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }
 

@@ -1,6 +1,8 @@
 #include "platform/list_box.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QScrollBar>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -81,7 +83,9 @@ void CellTableModel::endBulk() {
 }
 
 void CellTableModel::onChange(const CellTable::Change& change) {
-  if (change.kind == CellTable::Change::Reset || change.kind == CellTable::Change::RowRemoved) bold_.clear();
+  if (change.kind == CellTable::Change::Reset || change.kind == CellTable::Change::RowRemoved ||
+      change.kind == CellTable::Change::RowMoved)
+    bold_.clear();
   if (bulk_ > 0) {
     dirty_ = true;
     if (change.kind != CellTable::Change::CellChanged) structural_ = true;
@@ -322,6 +326,68 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     }
   }
   QTableView::mousePressEvent(event);
+  if (rowsDraggable_ && event->button() == Qt::LeftButton) {
+    dragRow_ = index.row();
+    dragStart_ = event->position().toPoint();
+  }
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+  if (dragRow_ < 0 || !(event->buttons() & Qt::LeftButton)) {
+    QTableView::mouseMoveEvent(event);
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  if (dropPlace_ < 0 && (p - dragStart_).manhattanLength() < QApplication::startDragDistance()) return;
+  // Past the top or bottom edge the list scrolls a row at a time.
+  if (p.y() < 0)
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  else if (p.y() >= viewport()->height())
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  dropPlace_ = dropPlaceAt(p.y());
+  viewport()->update();
+  event->accept();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (dropPlace_ < 0) {
+    dragRow_ = -1;
+    QTableView::mouseReleaseEvent(event);
+    return;
+  }
+  const int from = dragRow_;
+  const int to = dropPlace_ > from ? dropPlace_ - 1 : dropPlace_;
+  endRowDrag();
+  event->accept();
+  if (to == from || !table_.isValidRow(from)) return;
+  table_.moveRow(from, to);
+  setListIndex(to);
+}
+
+int ListBox::dropPlaceAt(int y) const {
+  const int rows = table_.rowCount();
+  if (rows == 0 || y < 0) return 0;
+  const int row = rowAt(y);
+  if (row < 0) return y < rowViewportPosition(0) ? 0 : rows;
+  return y < rowViewportPosition(row) + rowHeight(row) / 2 ? row : row + 1;
+}
+
+void ListBox::endRowDrag() {
+  dragRow_ = -1;
+  dropPlace_ = -1;
+  viewport()->update();
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (dropPlace_ < 0) return;
+  // The drop indicator: a line between the rows where the row would go.
+  const int rows = table_.rowCount();
+  const int y = dropPlace_ < rows ? rowViewportPosition(dropPlace_)
+                                  : rowViewportPosition(rows - 1) + rowHeight(rows - 1) - 1;
+  QPainter painter(viewport());
+  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+  painter.drawLine(0, y, viewport()->width(), y);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {

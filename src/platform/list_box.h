@@ -93,6 +93,9 @@ class ListBox : public QTableView {
 
   // Lets the arrow keys move the selection after the key handler (on by default).
   void setArrowKeysMoveSelection(bool on) { arrowKeysMove_ = on; }
+  // Lets the user drag a row to another place in the list (off by default);
+  // the moved row stays selected.
+  void setRowsDraggable(bool on) { rowsDraggable_ = on; }
 
   // Events. Handlers returning bool consume the event when they return true.
   std::function<bool(int row, int column, int x, int y)> onCellClick;
@@ -116,7 +119,10 @@ class ListBox : public QTableView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -128,6 +134,9 @@ class ListBox : public QTableView {
   void applyColumnWidths();
   void userResizedColumn();
   void headerClicked(int column);
+  // The place a dragged row would go at viewport height y: 0 to rowCount.
+  int dropPlaceAt(int y) const;
+  void endRowDrag();
 
   CellTable& table_;
   CellTableModel* model_;
@@ -136,6 +145,10 @@ class ListBox : public QTableView {
   bool arrowKeysMove_ = true;
   bool hasFocus_ = false;
   bool quietSelection_ = false;
+  bool rowsDraggable_ = false;
+  int dragRow_ = -1;    // the row pressed, while the button is down
+  QPoint dragStart_;
+  int dropPlace_ = -1;  // while a row is being dragged
 };
 
 }  // namespace platform

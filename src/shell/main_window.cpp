@@ -171,6 +171,7 @@ void mainwin::CreateControls() {
   AbbScorecardListbox->setColumnWidths(prefsfile::kDefaultColumnWidths);
   AbbScorecardListbox->setHasHeading(true);
   AbbScorecardListbox->setShowsSortIndicator(true);
+  AbbScorecardListbox->setRowsDraggable(true);
   AbbScorecardListbox->setArrowKeysMoveSelection(false);
   {
     const QStringList headings = {QStringLiteral("Player"), QStringLiteral("Date"), QStringLiteral("Course"),

@@ -246,6 +246,37 @@ TEST_F(MainWindowTest, TheScorecardListHeaderShowsTheSortedColumnAndDirection) {
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
+TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuilt) {
+  mainwin& w = start();
+  addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Ann"), QStringLiteral("2026-01-01"), 5);
+  addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Bob"), QStringLiteral("2026-01-02"), 4);
+  w.mFilterRounds();  // by Player: Ann, Bob, Example Player
+  auto players = [&w] {
+    QStringList names;
+    for (int r = 0; r < w.visibleRounds.rowCount(); ++r) names << w.visibleRounds.cell(r, 0);
+    return names;
+  };
+  ASSERT_EQ(players(), QStringList({"Ann", "Bob", "Example Player"}));
+  const int annStore = w.storeRowOfVisibleRow(0);
+
+  platform::ListBox* list = w.AbbScorecardListbox;
+  const QRect first = list->visualRect(list->model().index(0, 0));
+  const QRect last = list->visualRect(list->model().index(2, 0));
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, first.center());
+  QTest::mouseMove(list->viewport(), QPoint(first.center().x(), last.top()));
+  QTest::mouseMove(list->viewport(), QPoint(first.center().x(), last.bottom() - 1));
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(first.center().x(), last.bottom() - 1));
+
+  EXPECT_EQ(players(), QStringList({"Bob", "Example Player", "Ann"}));
+  EXPECT_EQ(w.pCurrentlySelectedRow, 2);
+  EXPECT_EQ(list->listIndex(), 2);
+  EXPECT_EQ(w.storeRowOfVisibleRow(2), annStore);
+  EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("90"));  // Ann's round is the one summarised
+
+  w.mFilterRounds();
+  EXPECT_EQ(players(), QStringList({"Ann", "Bob", "Example Player"}));
+}
+
 // The colour a list paints behind the start of its selected row.
 QRgb selectionColour(platform::ListBox* list) {
   const QImage image = list->viewport()->grab().toImage();
