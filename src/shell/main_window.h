@@ -204,6 +204,7 @@ class mainwin : public QMainWindow {
   QRect contentGeometry() const;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -234,6 +235,7 @@ class mainwin : public QMainWindow {
   bool opening_ = false;  // views are rebuilt once, at the end of the open handler
   int selectionChanges_ = 0;
   bool closed_ = false;
+  bool frameKeptOnScreen_ = false;
 };
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "platform/dates.h"
 #include "platform/interaction.h"
 #include "platform/preferences_folder.h"
+#include "platform/window_placement.h"
 #include "shell/main_window.h"
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
@@ -35,6 +36,9 @@ Source chooseSource(const QString& current, const QString& backup) {
   }
   return platform::preferencesFileExists(backup) ? Source::Backup : Source::Older;
 }
+
+// A window top below this becomes this.
+constexpr int kLowestWindowTop = 42;
 
 }  // namespace
 
@@ -125,21 +129,29 @@ void mainwin::mAddDemoCourseandScorecard() {
 void mainwin::mUpdateTeeShotInformation() { rules::mUpdateTeeShotInformation(scorecards); }
 
 void mainwin::keepOnScreen() {
-  // The frame stays inside the screen's available area (below its menu bar).
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  QRect window = geometry();
+  QScreen* screen = QGuiApplication::screenAt(window.center());
+  if (!screen) screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect available = screen->availableGeometry();
-  QRect frame = frameGeometry();
-  const QRect inner = geometry();
-  const int frameTop = inner.top() - frame.top();
-  int top = std::max(inner.top(), available.top() + frameTop);
-  top = std::max(top, 42);
-  int left = inner.left();
-  if (frame.right() > available.right()) left -= frame.right() - available.right();
-  left = std::max(left, available.left() + (inner.left() - frame.left()));
-  if (frame.height() <= available.height() && top + inner.height() > available.bottom())
-    top = std::max(available.top() + frameTop, available.bottom() - inner.height());
-  if (top != inner.top() || left != inner.left()) move(left - (inner.left() - frame.left()), top - frameTop);
+  // The whole window, its frame and menu bar included, goes inside the
+  // screen's available area, made smaller when it does not fit; its top is
+  // never above 42.
+  const QMargins frame = platform::frameMarginsOf(*this);
+  QRect area = screen->availableGeometry();
+  area.setTop(std::max(area.top(), kLowestWindowTop - frame.top()));
+  if (window.top() < kLowestWindowTop) window.moveTop(kLowestWindowTop);
+  const QRect fitted = platform::fitWindowOnScreen(window, frame, area, minimumSizeHint());
+  if (fitted != geometry()) setGeometry(fitted);
+}
+
+bool mainwin::event(QEvent* event) {
+  // The window system tells the frame once the window is up; then the
+  // window is kept on the screen once more, frame included.
+  if (!frameKeptOnScreen_ && isVisible() && !platform::frameMarginsOf(*this).isNull()) {
+    frameKeptOnScreen_ = true;
+    keepOnScreen();
+  }
+  return QMainWindow::event(event);
 }
 
 void mainwin::OpenPreferencesv60() { readPreferences(prefsfile::OpenPreferencesv60); }

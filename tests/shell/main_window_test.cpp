@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
@@ -424,6 +426,41 @@ TEST_F(MainWindowTest, FailedSaveAtCloseOffersToTryAgainOrStay) {
   qputenv("XDG_CONFIG_HOME", prefsFolder.folder().toUtf8());
   EXPECT_TRUE(w.close());
   EXPECT_TRUE(prefsFolder.exists(datafiles::kScorecardsFile));
+}
+
+TEST_F(MainWindowTest, AWindowStoredMaximisedOrInACornerStartsWhollyOnTheScreen) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* what;
+    QRect content;
+  } cases[] = {
+      {"maximised", QRect(available.left(), available.top() + 20, available.width(), available.height() - 20)},
+      {"bottom right", QRect(available.right() - 616, available.bottom() - 344, 616, 344)},
+      {"past the bottom right", QRect(available.right() - 300, available.bottom() - 100, 616, 344)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      mainwin& w = start();
+      w.close();
+      mainwin::destroyInstance();
+    }
+    XMLPreferences::InitPrefFile(prefsfile::kPreferencesFile);
+    XMLPreferences::SetPrefInteger(QStringLiteral("self-left"), c.content.left());
+    XMLPreferences::SetPrefInteger(QStringLiteral("self-top"), c.content.top());
+    XMLPreferences::SetPrefInteger(QStringLiteral("self-width"), c.content.width());
+    XMLPreferences::SetPrefInteger(QStringLiteral("self-height"), c.content.height());
+    XMLPreferences::WritePrefFile();
+
+    mainwin& w = start();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(available.contains(w.frameGeometry()))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+        << w.frameGeometry().height();
+    // The button row is on the screen.
+    EXPECT_LE(w.bPrefs->mapToGlobal(QPoint(0, w.bPrefs->height())).y(), available.bottom() + 1);
+    testsupport::endMainWindow();
+  }
 }
 
 TEST_F(MainWindowTest, StoredViewStateIsHeldToWhatTheWindowCanShow) {
