@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QScrollBar>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <cmath>
 
@@ -122,7 +122,8 @@ SelectionColours unfocusedSelectionColours(const QPalette& palette) {
   const QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
   if (inactive != palette.color(QPalette::Active, QPalette::Highlight))
     return {inactive, palette.color(QPalette::Inactive, QPalette::HighlightedText)};
-  return {palette.color(QPalette::Active, QPalette::Window).darker(118), palette.color(QPalette::Active, QPalette::Text)};
+  return {palette.color(QPalette::Active, QPalette::Window).darker(118),
+          palette.color(QPalette::Active, QPalette::Text)};
 }
 
 // ---- view ------------------------------------------------------------------

@@ -88,8 +88,6 @@ class ListBox : public QTableView {
   void pressHeader(int column);
   // The heading shows the sorted column and its direction.
   void setShowsSortIndicator(bool on);
-  // Shows the table's sorted column and direction (after a sort made elsewhere).
-  void updateSortIndicator();
 
   // Lets the arrow keys move the selection after the key handler (on by default).
   void setArrowKeysMoveSelection(bool on) { arrowKeysMove_ = on; }
@@ -134,6 +132,7 @@ class ListBox : public QTableView {
   void applyColumnWidths();
   void userResizedColumn();
   void headerClicked(int column);
+  void updateSortIndicator();
   // The place a dragged row would go at viewport height y: 0 to rowCount.
   int dropPlaceAt(int y) const;
   void endRowDrag();

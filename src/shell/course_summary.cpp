@@ -96,7 +96,8 @@ CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int select
   summary.picture = address ? SummarySwitchPicture::Numbers : SummarySwitchPicture::Telephone;
   summary.addressShown = address && chosen;
   summary.title = chosen ? courseTitle(courses, selectedCourse) : QStringLiteral("All Courses");
-  if (chosen) summary.titleParLength = int(summary.title.size() - courses.cell(selectedCourse, records::course::Name).size());
+  if (chosen)
+    summary.titleParLength = int(summary.title.size() - courses.cell(selectedCourse, records::course::Name).size());
   summary.text = summary.addressShown
                      ? addressLines(courses, selectedCourse)
                      : figureLines(courseFigures(visible, scorecards, settings.pCountPartialRounds));

@@ -24,7 +24,9 @@ void ElidedTitle::setTitle(const QString& text, int keptEnding) {
   setToolTip(text);
 }
 
-QString ElidedTitle::shownText() const { return elidedTitle(text(), keptEnding_, fontMetrics(), contentsRect().width()); }
+QString ElidedTitle::shownText() const {
+  return elidedTitle(text(), keptEnding_, fontMetrics(), contentsRect().width());
+}
 
 void ElidedTitle::paintEvent(QPaintEvent*) {
   QPainter p(this);

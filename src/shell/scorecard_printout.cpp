@@ -130,7 +130,8 @@ ScorecardPrintoutFigures scorecardPrintoutFigures(const QStringList& round, cons
   f.date = round.value(sc::Date);
   f.course = round.value(sc::Course);
   f.tournament = round.value(sc::Tournament);
-  if (sameText(round.value(sc::PartRound), QStringLiteral("partround"))) f.tournament += QStringLiteral(" (Part Round)");
+  if (sameText(round.value(sc::PartRound), QStringLiteral("partround")))
+    f.tournament += QStringLiteral(" (Part Round)");
   f.weather = weatherLine(round);
 
   // The round's own cells, on all 18 rows whatever the course.

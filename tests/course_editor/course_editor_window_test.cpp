@@ -308,8 +308,8 @@ TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
   replace(editor.rating[4], QStringLiteral("7"));  // hole 7 has it already
   ui.events.clear();
   okay(editor);
-  EXPECT_EQ(ui.events,
-            QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + course_editor::kStrokeIndexRepeatedMessage}));
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
+                                    QStringLiteral("message: ") + course_editor::kStrokeIndexRepeatedMessage}));
   EXPECT_TRUE(editor.rating[7]->hasFocus());
 
   replace(editor.rating[7], QStringLiteral("4"));

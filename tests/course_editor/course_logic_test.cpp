@@ -226,7 +226,8 @@ TEST_F(CourseOkayTest, RefusesStrokeIndexesTheScorecardEditorWouldRefuse) {
   OkayResult r = storeCourse(courses, scorecards, CourseTarget{}, f);
   EXPECT_EQ(r.outcome, OkayResult::Refused);
   EXPECT_EQ(r.strokeIndexHole, 7);
-  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + kStrokeIndexRepeatedMessage}));
+  EXPECT_EQ(ui.events,
+            QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + kStrokeIndexRepeatedMessage}));
 
   ui.messages.clear();
   f.strokeIndex[6] = QStringLiteral("7");

@@ -403,7 +403,8 @@ TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShort
   ASSERT_GE(storeRow, 0);
   w.scorecards.setCell(storeRow, sc::Course, longCourse);
   w.scorecards.setCell(storeRow, sc::Player, QStringLiteral("Alexandra Montgomery-Fitzwilliam"));
-  w.scorecards.setCell(storeRow, sc::Tournament, QStringLiteral("Autumn Invitational Foursomes of the Northern League"));
+  w.scorecards.setCell(storeRow, sc::Tournament,
+                       QStringLiteral("Autumn Invitational Foursomes of the Northern League"));
   w.scorecards.setCell(storeRow, sc::comment(1), QStringLiteral("Drove into the trees, chipped out"));
   ui.printAnswers.push_back(pdf());
   w.bPrintScorecard_Action();
