@@ -2,8 +2,8 @@
 
 #include "course_editor/course_totals.h"
 #include "platform/interaction.h"
-#include "store/text_cleaner.h"
 #include "store/records.h"
+#include "store/text_cleaner.h"
 
 namespace course_editor {
 

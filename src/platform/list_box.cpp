@@ -295,8 +295,8 @@ void ListBox::updateSortIndicator() {
   QHeaderView* header = horizontalHeader();
   if (!header->isSortIndicatorShown()) return;
   const int column = table_.sortedColumn();
-  header->setSortIndicator(column, table_.columnSortDirection(column) == CellTable::Descending ? Qt::DescendingOrder
-                                                                                              : Qt::AscendingOrder);
+  header->setSortIndicator(
+      column, table_.columnSortDirection(column) == CellTable::Descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void ListBox::headerClicked(int column) {
@@ -384,8 +384,8 @@ void ListBox::paintEvent(QPaintEvent* event) {
   if (dropPlace_ < 0) return;
   // The drop indicator: a line between the rows where the row would go.
   const int rows = table_.rowCount();
-  const int y = dropPlace_ < rows ? rowViewportPosition(dropPlace_)
-                                  : rowViewportPosition(rows - 1) + rowHeight(rows - 1) - 1;
+  const int y =
+      dropPlace_ < rows ? rowViewportPosition(dropPlace_) : rowViewportPosition(rows - 1) + rowHeight(rows - 1) - 1;
   QPainter painter(viewport());
   painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
   painter.drawLine(0, y, viewport()->width(), y);

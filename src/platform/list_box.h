@@ -145,7 +145,7 @@ class ListBox : public QTableView {
   bool hasFocus_ = false;
   bool quietSelection_ = false;
   bool rowsDraggable_ = false;
-  int dragRow_ = -1;    // the row pressed, while the button is down
+  int dragRow_ = -1;  // the row pressed, while the button is down
   QPoint dragStart_;
   int dropPlace_ = -1;  // while a row is being dragged
 };

@@ -111,10 +111,8 @@ QPicture statisticsPrintoutPicture(const StatisticsPrintout& printout) {
   return picture;
 }
 
-bool printStatistics(const QString& pageSetupText, QWidget* parent,
-                     const std::function<StatisticsPrintout()>& build) {
-  return platform::printPictureOnOnePage(pageSetupText, parent,
-                                         [&] { return statisticsPrintoutPicture(build()); });
+bool printStatistics(const QString& pageSetupText, QWidget* parent, const std::function<StatisticsPrintout()>& build) {
+  return platform::printPictureOnOnePage(pageSetupText, parent, [&] { return statisticsPrintoutPicture(build()); });
 }
 
 }  // namespace statistics

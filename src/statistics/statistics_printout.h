@@ -67,7 +67,6 @@ QPicture statisticsPrintoutPicture(const StatisticsPrintout& printout);
 // through the interaction layer; unless cancelled, the printout that `build`
 // makes after the dialog is drawn on one page, scaled down in proportion to
 // fit the printable area. True when a page was printed.
-bool printStatistics(const QString& pageSetupText, QWidget* parent,
-                     const std::function<StatisticsPrintout()>& build);
+bool printStatistics(const QString& pageSetupText, QWidget* parent, const std::function<StatisticsPrintout()>& build);
 
 }  // namespace statistics

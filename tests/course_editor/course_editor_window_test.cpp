@@ -276,8 +276,8 @@ TEST_F(CourseEditorTest, TickingNineHolesRefusesTheFrontNineIndexesAboveNine) {
   replace(editor.rating[12], QStringLiteral("14"));  // the back nine is left as it is
   ui.events.clear();
   editor.cNineHoleCourse->click();
-  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
-                                    QStringLiteral("message: Hole ratings must be between 1 and 9.")}));
+  EXPECT_EQ(ui.events,
+            QStringList({QStringLiteral("beep"), QStringLiteral("message: Hole ratings must be between 1 and 9.")}));
   EXPECT_EQ(editor.rating[4]->text(), QString());
   EXPECT_EQ(editor.rating[5]->text(), QStringLiteral("3"));
   EXPECT_EQ(editor.rating[6]->text(), QString());
@@ -298,8 +298,8 @@ TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
   replace(editor.eCourseAddress, QStringLiteral("Pine Lane"));
   ui.events.clear();
   okay(editor);
-  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
-                                    QStringLiteral("message: Hole ratings must be between 1 and 18.")}));
+  EXPECT_EQ(ui.events,
+            QStringList({QStringLiteral("beep"), QStringLiteral("message: Hole ratings must be between 1 and 18.")}));
   ASSERT_TRUE(wCourseEdit::exists());
   EXPECT_TRUE(editor.rating[4]->hasFocus());
   EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("25"));

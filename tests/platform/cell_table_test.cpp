@@ -196,9 +196,9 @@ class LocaleScope {
 }  // namespace
 
 TEST(CellTable, TextsSortInTheLocalesCollationIgnoringCase) {
-  const QStringList names = {QStringLiteral("Zed"), QString::fromUtf8("Åsa"), QStringLiteral("alder"),
-                             QString::fromUtf8("Émerald Isle"), QStringLiteral("Birch"), QStringLiteral("eagle"),
-                             QStringLiteral("Alder")};
+  const QStringList names = {
+      QStringLiteral("Zed"),   QString::fromUtf8("Åsa"), QStringLiteral("alder"), QString::fromUtf8("Émerald Isle"),
+      QStringLiteral("Birch"), QStringLiteral("eagle"),  QStringLiteral("Alder")};
   {
     LocaleScope english(QLocale(QLocale::English, QLocale::UnitedKingdom));
     EXPECT_EQ(sortedFirstCells(names),

@@ -15,9 +15,9 @@ DrawText text(int x, int y, const char* value, int width = 0) {
 }
 
 TEST(DrawSteps, TextsAreFittedUpToTheNextTextOnTheirLine) {
-  platform::DrawSteps steps = {text(100, 20, "b"),      text(10, 20, "a"),    text(300, 20, "c"),
-                               platform::FillRect{{0, 0, 5, 5}, Qt::red},
-                               text(10, 40, "alone"),   text(400, 40, "last"), text(480, 60, "edge")};
+  platform::DrawSteps steps = {
+      text(100, 20, "b"),    text(10, 20, "a"),     text(300, 20, "c"),   platform::FillRect{{0, 0, 5, 5}, Qt::red},
+      text(10, 40, "alone"), text(400, 40, "last"), text(480, 60, "edge")};
   platform::fitTextsToTheirLines(steps, 500, 5);
   std::vector<int> widths;
   for (const platform::DrawStep& step : steps)

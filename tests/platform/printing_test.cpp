@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QTimer>
-#include <QWidget>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include "support/recording_interaction.h"
 

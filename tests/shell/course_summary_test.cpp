@@ -74,8 +74,8 @@ TEST_F(SummaryFixture, AveragesKeepTheirFractionAndNetsUseTheRecordHandicap) {
   EXPECT_NEAR(f.averageScore, 262.0 / 3.0, 1e-12);
   EXPECT_DOUBLE_EQ(f.bestNet, 77.5);
   // Averages show one decimal; a whole one, and the bests, none.
-  EXPECT_EQ(figureLines(f), lines({"Rounds Played: 3", "Average Score: 87.3", "Best Score: 86",
-                                   "Average Net: 83.2", "Best Net: 77.5"}));
+  EXPECT_EQ(figureLines(f), lines({"Rounds Played: 3", "Average Score: 87.3", "Best Score: 86", "Average Net: 83.2",
+                                   "Best Net: 77.5"}));
   CourseFigures near;
   near.roundsPlayed = 3;
   near.averageScore = 85.96;

@@ -96,7 +96,9 @@ TEST_F(MenuWindowTest, AltAndTheFirstLetterOpenEachMenu) {
   const struct {
     Qt::Key key;
     const char* menu;
-  } cases[] = {{Qt::Key_F, "UntitledMenu6"}, {Qt::Key_E, "UntitledMenu3"}, {Qt::Key_V, "ViewMenu"},
+  } cases[] = {{Qt::Key_F, "UntitledMenu6"},
+               {Qt::Key_E, "UntitledMenu3"},
+               {Qt::Key_V, "ViewMenu"},
                {Qt::Key_H, "UntitledMenu0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.menu);

@@ -13,9 +13,9 @@
 #include <map>
 
 #include "platform/printing.h"
-#include "shell/application.h"
 #include "rules/course_lookup.h"
 #include "rules/hole_label.h"
+#include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "store/records.h"

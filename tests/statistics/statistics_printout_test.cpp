@@ -218,8 +218,8 @@ TEST_F(StatisticsPrinting, StrokeAndStablefordPrintoutsMakeReadablePagesWithReal
     statistics::StatisticsInput input = t.input();
     input.stablefordRounds = c.stableford;
     ui.printAnswers.push_back(pdf(c.name));
-    ASSERT_TRUE(
-        statistics::printStatistics(a4, nullptr, [&] { return statistics::statisticsPrintout(input, PrintoutFilters()); }));
+    ASSERT_TRUE(statistics::printStatistics(a4, nullptr,
+                                            [&] { return statistics::statisticsPrintout(input, PrintoutFilters()); }));
     const QImage page = pageOf(c.name);
     ASSERT_EQ(page.size(), QSize(595, 842));
     EXPECT_GT(darkPixels(page, QRect(0, 0, c.fittedWidth, 842)), 5000);
