@@ -320,7 +320,7 @@ struct ProgramRow {
   double parseSeconds = 0;
 };
 
-// Best times of three runs each; the peak of the first run.
+// Best times of five runs each; the peak of the first run.
 ProgramRow programRow(const QTemporaryDir& root, int rounds) {
   ProgramRow row;
   row.rounds = rounds;
@@ -330,7 +330,7 @@ ProgramRow programRow(const QTemporaryDir& root, int rounds) {
   row.fileBytes = double(QFileInfo(scorecards).size());
   row.run = runProgramOn(folder);
   row.plistlib = plistlibOn(folder);
-  for (int i = 1; i < 3; ++i) {
+  for (int i = 1; i < 5; ++i) {
     const RunFigures again = runProgramOn(folder);
     if (again.start + again.close < row.run.start + row.run.close) {
       row.run.start = again.start;

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -39,7 +38,7 @@ bool isAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The field and hole part of each key ("scores7"), found ignoring case.
+// The field and hole part of each key ("Scores7"), found ignoring case.
 class FieldIndex {
  public:
   explicit FieldIndex(const std::vector<KeyedCell>& keys) {
@@ -47,32 +46,45 @@ class FieldIndex {
       const KeyedCell& k = keys[i];
       std::string prefix = k.readField ? k.readField : k.field;
       if (k.hole > 0) prefix += std::to_string(k.hole);
-      for (char& c : prefix) c = lower(c);
-      Slot* slot = &slots_[hash(prefix) & kMask];
-      while (slot->index >= 0) slot = &slots_[(size_t(slot - slots_.data()) + 1) & kMask];
-      slot->text = prefix;
-      slot->index = int(i);
+      const Words words = lowered(prefix);
+      size_t at = hash(words) & kMask;
+      while (slots_[at].index >= 0) at = (at + 1) & kMask;
+      slots_[at] = {words, int(i)};
     }
   }
 
-  // The index of the key whose prefix is `lowered` (already in lower case); -1 when none.
-  int find(std::string_view lowered) const {
-    for (size_t i = hash(lowered) & kMask;; i = (i + 1) & kMask) {
-      const Slot& slot = slots_[i];
-      if (slot.index < 0) return -1;
-      if (slot.text == lowered) return slot.index;
+  // The index of the key whose prefix is `prefix`; -1 when none.
+  int find(std::string_view prefix) const {
+    if (prefix.size() > kLongest) return -1;
+    const Words words = lowered(prefix);
+    for (size_t at = hash(words) & kMask;; at = (at + 1) & kMask) {
+      const Slot& slot = slots_[at];
+      if (slot.index < 0 || slot.words == words) return slot.index;
     }
   }
 
  private:
+  static constexpr size_t kLongest = 24;
   static constexpr size_t kMask = 511;
-  static size_t hash(std::string_view s) {
-    size_t h = 0xcbf29ce484222325ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-    return h ^ (h >> 29);
+  // A prefix in lower case, padded with zero bytes.
+  struct Words {
+    std::uint64_t w[kLongest / 8] = {};
+    bool operator==(const Words&) const = default;
+  };
+  static Words lowered(std::string_view s) {
+    char bytes[kLongest] = {};
+    for (size_t i = 0; i < s.size() && i < kLongest; ++i) bytes[i] = lower(s[i]);
+    Words words;
+    std::memcpy(words.w, bytes, kLongest);
+    return words;
+  }
+  static size_t hash(const Words& words) {
+    const std::uint64_t h = (words.w[0] * 0x9e3779b97f4a7c15ull) ^ (words.w[1] * 0xbf58476d1ce4e5b9ull) ^
+                            (words.w[2] * 0x94d049bb133111ebull);
+    return size_t(h ^ (h >> 29));
   }
   struct Slot {
-    std::string text;
+    Words words;
     int index = -1;
   };
   std::array<Slot, kMask + 1> slots_;
@@ -84,31 +96,35 @@ const FieldIndex& fieldIndexOf(const RecordLayout& layout) {
   return &layout == &courseRecords() ? courses : scorecards;
 }
 
-// Cell texts. One or two ASCII characters (strokes, putts, codes, flags)
-// share one text each; other short texts share one while they recur.
+// The texts of the cells read, each kept once in a pool and named by its
+// number there (0 names the empty text): a record then takes 4 bytes a
+// cell while it waits. One or two ASCII characters (strokes, putts, codes,
+// flags) get one number each; other short texts share one while they recur.
 class CellTexts {
  public:
-  QString make(std::string_view utf8) {
+  std::uint32_t add(std::string_view utf8) {
     const size_t n = utf8.size();
-    if (n == 0) return {};
+    if (n == 0) return 0;
     if (n <= 2) {
       const unsigned char a = static_cast<unsigned char>(utf8[0]);
       const unsigned char b = n == 2 ? static_cast<unsigned char>(utf8[1]) : 0;
       if (a < 0x80 && b < 0x80) {
-        QString& shared = tiny_[size_t(a) * 128 + b];
-        if (shared.isNull()) shared = QString::fromLatin1(utf8.data(), qsizetype(n));
-        return shared;
+        std::uint32_t& id = tiny_[size_t(a) * 128 + b];
+        if (id == 0) id = pooled(QString::fromLatin1(utf8.data(), qsizetype(n)));
+        return id;
       }
     }
-    if (n > kRecentBytes) return QString::fromUtf8(utf8.data(), qsizetype(n));
+    if (n > kRecentBytes) return pooled(QString::fromUtf8(utf8.data(), qsizetype(n)));
     Recent& recent = recent_[hash(utf8) & (recent_.size() - 1)];
-    if (recent.size != n || std::memcmp(recent.bytes, utf8.data(), n) != 0) {
+    if (recent.id == 0 || recent.size != n || std::memcmp(recent.bytes, utf8.data(), n) != 0) {
       std::memcpy(recent.bytes, utf8.data(), n);
-      recent.size = n;
-      recent.text = QString::fromUtf8(utf8.data(), qsizetype(n));
+      recent.size = std::uint32_t(n);
+      recent.id = pooled(QString::fromUtf8(utf8.data(), qsizetype(n)));
     }
-    return recent.text;
+    return recent.id;
   }
+
+  const QString& text(std::uint32_t id) const { return pool_[id - 1]; }
 
  private:
   static constexpr size_t kRecentBytes = 40;
@@ -117,20 +133,57 @@ class CellTexts {
     for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
     return h ^ (h >> 31);
   }
+  std::uint32_t pooled(QString text) {
+    pool_.push_back(std::move(text));
+    return std::uint32_t(pool_.size());
+  }
   struct Recent {
     char bytes[kRecentBytes];
-    size_t size = 0;
-    QString text;
+    std::uint32_t size = 0;
+    std::uint32_t id = 0;
   };
-  std::vector<QString> tiny_ = std::vector<QString>(128 * 128);
+  std::vector<QString> pool_;
+  std::vector<std::uint32_t> tiny_ = std::vector<std::uint32_t>(128 * 128);
   std::vector<Recent> recent_ = std::vector<Recent>(4096);
 };
 
-// One record as read so far: the text of each cell, and which keys hold a
-// value of another kind (the last entry under a key wins).
-struct StagedRecord {
-  std::array<QString, kMostCells> cells;
-  std::bitset<kMostCells> wrongKind;
+// The records as read so far: for each cell and record the number of its
+// text, or kWrongKind where the key holds a value of another kind (the last
+// entry under a key wins). Each cell has a column, kept in blocks of
+// records made as they are needed: the entries of a file ordered by record
+// or ordered by key then fall close together.
+class StagedCells {
+ public:
+  static constexpr std::uint32_t kWrongKind = 0xFFFFFFFF;
+
+  explicit StagedCells(int cells) : columns_(size_t(cells)) {}
+
+  void set(int cell, size_t record, std::uint32_t text) {
+    std::vector<std::unique_ptr<Block>>& blocks = columns_[size_t(cell)];
+    const size_t b = record / kBlockRecords;
+    if (b >= blocks.size()) blocks.resize(b + 1);
+    if (!blocks[b]) blocks[b] = std::make_unique<Block>();
+    (*blocks[b])[record % kBlockRecords] = text;
+  }
+
+  std::uint32_t get(int cell, size_t record) const {
+    const std::vector<std::unique_ptr<Block>>& blocks = columns_[size_t(cell)];
+    const size_t b = record / kBlockRecords;
+    return b < blocks.size() && blocks[b] ? (*blocks[b])[record % kBlockRecords] : 0;
+  }
+
+  // The records before `record` are no longer needed.
+  void dropBefore(size_t record) {
+    if (record % kBlockRecords != 0) return;
+    const size_t b = record / kBlockRecords;
+    for (std::vector<std::unique_ptr<Block>>& blocks : columns_)
+      if (b > 0 && b - 1 < blocks.size()) blocks[b - 1].reset();
+  }
+
+ private:
+  static constexpr size_t kBlockRecords = 1024;
+  using Block = std::array<std::uint32_t, kBlockRecords>;
+  std::vector<std::vector<std::unique_ptr<Block>>> columns_;
 };
 
 // What a key names.
@@ -143,16 +196,18 @@ struct Target {
 // Takes the entries of the top dictionary into staged records.
 class RecordSink : public plist::TopEntrySink {
  public:
+  // A sink that does not keep the records only lets the document be checked.
   RecordSink(const RecordLayout& layout, std::string_view text, files::MappedText* input, bool keep)
       : layout_(layout),
         fields_(fieldIndexOf(layout)),
         input_(input),
         keep_(keep),
-        recordBound_(qint64(text.size() / kLeastEntryBytes) + kRecordsWithoutEntries) {}
+        recordBound_(qint64(text.size() / kLeastEntryBytes) + kRecordsWithoutEntries),
+        staged_(layout.cells) {}
 
   bool key(const std::string& key) override {
-    target_ = resolve(key);
-    return keep_ && target_.kind != Target::Other;
+    target_ = keep_ ? resolve(key) : Target{};
+    return target_.kind != Target::Other;
   }
 
   void value(ElementRule rule, std::string& text) override {
@@ -160,24 +215,13 @@ class RecordSink : public plist::TopEntrySink {
     if (target_.kind == Target::Count) {
       countSeen_ = true;
       countIsInteger_ = rule == ElementRule::Integer;
-      count_ = countIsInteger_ && keep_ ? plist::leadingInteger(text) : 0;
+      count_ = countIsInteger_ ? plist::leadingInteger(text) : 0;
       return;
     }
     if (target_.kind != Target::Cell) return;
     highestRecord_ = std::max(highestRecord_, target_.record);
-    if (!keep_) return;
-    const size_t index = size_t(target_.record) - 1;
-    if (index >= staged_.size()) staged_.resize(std::max(index + 1, staged_.size() * 2));
-    std::unique_ptr<StagedRecord>& staged = staged_[index];
-    if (!staged) staged = std::make_unique<StagedRecord>();
-    QString& cell = staged->cells[size_t(layout_.keys[size_t(target_.key)].cell)];
-    if (rule == ElementRule::String) {
-      cell = texts_.make(text);
-      staged->wrongKind.reset(size_t(target_.key));
-    } else {
-      cell = QString();
-      staged->wrongKind.set(size_t(target_.key));
-    }
+    staged_.set(layout_.keys[size_t(target_.key)].cell, size_t(target_.record) - 1,
+                rule == ElementRule::String ? texts_.add(text) : StagedCells::kWrongKind);
   }
 
   void passed(size_t offset) override {
@@ -191,24 +235,21 @@ class RecordSink : public plist::TopEntrySink {
     const qint64 count = countIsInteger_ ? std::min({qint64(count_), qint64(highestRecord_),
                                                      entries_ + kRecordsWithoutEntries})
                                          : 0;
+    std::array<std::uint32_t, kMostCells> cells{};
     for (qint64 n = 1; n <= count; ++n) {
       const size_t index = size_t(n - 1);
-      std::unique_ptr<StagedRecord> staged = index < staged_.size() ? std::move(staged_[index]) : nullptr;
-      if (!staged) {
-        table.addRow();
-        continue;
+      staged_.dropBefore(index);
+      for (int c = 0; c < layout_.cells; ++c) cells[size_t(c)] = staged_.get(c, index);
+      for (const KeyedCell& k : layout_.keys) {
+        if (cells[size_t(k.cell)] != StagedCells::kWrongKind) continue;
+        showWrongKind(records::recordKey(k.readField ? k.readField : k.field, k.hole, int(n)));
+        cells[size_t(k.cell)] = 0;
       }
-      for (size_t k = 0; k < layout_.keys.size(); ++k) {
-        if (!staged->wrongKind.test(k)) continue;
-        const KeyedCell& cell = layout_.keys[k];
-        showWrongKind(records::recordKey(cell.readField ? cell.readField : cell.field, cell.hole, int(n)));
-      }
-      QString* cells = staged->cells.data();
-      table.addRow(cells[0]);
+      table.addRow(cells[0] ? texts_.text(cells[0]) : QString());
       const int row = table.lastIndex();
       // The highest cell first: the row's cells are then laid out once.
       for (int c = layout_.cells - 1; c > 0; --c)
-        if (!cells[c].isEmpty()) table.setCell(row, c, cells[c]);
+        if (cells[size_t(c)]) table.setCell(row, c, texts_.text(cells[size_t(c)]));
     }
   }
 
@@ -240,10 +281,7 @@ class RecordSink : public plist::TopEntrySink {
       record = record * 10 + (c - '0');
     }
     if (record > recordBound_ || record > std::numeric_limits<int>::max()) return {};
-    char lowered[32];
-    if (dash > sizeof lowered) return {};
-    for (size_t i = 0; i < dash; ++i) lowered[i] = lower(key[i]);
-    const int index = fields_.find(std::string_view(lowered, dash));
+    const int index = fields_.find(key.substr(0, dash));
     if (index < 0) return {};
     return {Target::Cell, int(record), index};
   }
@@ -260,7 +298,7 @@ class RecordSink : public plist::TopEntrySink {
   int highestRecord_ = 0;
   qint64 entries_ = 0;
   CellTexts texts_;
-  std::vector<std::unique_ptr<StagedRecord>> staged_;
+  StagedCells staged_;
 };
 
 bool readText(std::string_view text, files::MappedText* input, const RecordLayout& layout,

@@ -69,11 +69,15 @@ bool writeRecords(const platform::CellTable& table, const RecordLayout& layout, 
   plist::appendIntegerEntry(out, layout.countKey, table.rowCount());
   RecordKeys keys(layout.keys);
   std::string utf8;
+  // Each row's cells are taken in the order they lie in, then written in
+  // the order of the keys.
+  std::vector<QString> cells(size_t(layout.cells));
   for (int row = 0; row < table.rowCount(); ++row) {
+    for (int c = 0; c < layout.cells; ++c) cells[size_t(c)] = table.cell(row, c);
     keys.setRecord(row + 1);
     for (size_t i = 0; i < layout.keys.size(); ++i) {
       const KeyedCell& k = layout.keys[i];
-      const QString text = table.cell(row, k.cell);
+      const QString& text = cells[size_t(k.cell)];
       if (text.isEmpty() && !(layout.firstCellAlways && i == 0)) continue;
       storedText(text, k.cleaned, utf8);
       plist::appendTextEntry(out, keys.key(i), utf8);

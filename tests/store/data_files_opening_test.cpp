@@ -62,7 +62,9 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
   const QString backupKept = kept(kScorecardsBackupFile);
   EXPECT_EQ(!currentKept.isEmpty(), c.current == State::Damaged && c.from != Opening::From::Current);
   EXPECT_EQ(!backupKept.isEmpty(), c.backup == State::Damaged && c.from == Opening::From::Neither);
-  if (!currentKept.isEmpty()) EXPECT_EQ(prefs.read(kScorecardsFile), kDamagedCurrent) << "left in place";
+  if (!currentKept.isEmpty()) {
+    EXPECT_EQ(prefs.read(kScorecardsFile), kDamagedCurrent) << "left in place";
+  }
   EXPECT_EQ(openingReport(Opening{}, opening), QString(c.report).replace(QLatin1String("%1"), currentKept)
                                                    .replace(QLatin1String("%2"), backupKept));
 
@@ -71,9 +73,11 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
   rounds.addRow(QStringLiteral("New"));
   ASSERT_TRUE(SaveRounds(rounds));
   EXPECT_EQ(keptAsideFiles(kScorecardsFile).size(), currentKept.isEmpty() ? 0 : 1);
-  if (c.current == State::Damaged)
-    EXPECT_EQ(prefs.read(kScorecardsBackupFile), c.backup == State::Good ? roundsFile(2)
-                                                 : c.backup == State::Damaged ? kDamagedBackup : QByteArray());
+  if (c.current == State::Damaged) {
+    EXPECT_EQ(prefs.read(kScorecardsBackupFile), c.backup == State::Good      ? roundsFile(2)
+                                                 : c.backup == State::Damaged ? kDamagedBackup
+                                                                              : QByteArray());
+  }
 }
 
 const QString kFile = QStringLiteral("The TeeBrook scorecards file");

@@ -204,7 +204,9 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       waitpid(child, &status, 0);
       finished = WIFEXITED(status);
       const std::string at = (damagedCurrent ? "damaged, step " : "readable, step ") + std::to_string(step);
-      if (finished) EXPECT_EQ(WEXITSTATUS(status), 0) << at;
+      if (finished) {
+        EXPECT_EQ(WEXITSTATUS(status), 0) << at;
+      }
 
       const QByteArray current = prefs.read(kScorecardsFile);
       CellTable read(records::kScorecardCells);
@@ -215,11 +217,14 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
         EXPECT_EQ(read.cell(kRounds - 1, 0), QStringLiteral("New")) << at;
       }
       const QByteArray backup = prefs.read(kScorecardsBackupFile);
-      if (damagedCurrent || !replaced)
+      if (damagedCurrent || !replaced) {
         EXPECT_TRUE(backup == validRoundsFile("Old backup") || (!damagedCurrent && backup == before)) << at;
-      else
+      } else {
         EXPECT_EQ(backup, before) << at;
-      if (damagedCurrent && replaced) EXPECT_EQ(keptAsideContents(), QByteArrayList{kDamaged}) << at;
+      }
+      if (damagedCurrent && replaced) {
+        EXPECT_EQ(keptAsideContents(), QByteArrayList{kDamaged}) << at;
+      }
 
       // The next run reads a whole file, and its save clears what was left.
       XMLPreferences::ResetStore();
