@@ -28,6 +28,7 @@
 #include "platform/cell_table.h"
 #include "platform/interaction.h"
 #include "platform/preferences_folder.h"
+#include "app/start_up.h"
 #include "platform/resources_folder.h"
 #include "shell/main_window.h"
 #include "store/data_files.h"
@@ -250,6 +251,9 @@ int programRun(int argc, char** argv, const char* folder) {
   platform::setInteraction(&silent);
   platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
   FileTypes::Init();
+  app::registerWindowServices();
+  // No request to the update server from a benchmark.
+  shell::mainwin::services().checkVersion = {};
   shell::mainwin& window = shell::mainwin::instance();
   window.show();
   QApplication::processEvents();

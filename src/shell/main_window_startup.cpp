@@ -198,7 +198,7 @@ bool mainwin::Event_Close() {
       // One message for all the files that could not be written.
       XMLPreferences::HeldSaveFailures failures;
       if (saveEverything()) break;
-      platform::showMessage(XMLPreferences::saveFailuresText(failures.files()));
+      if (!failures.files().isEmpty()) platform::showMessage(XMLPreferences::saveFailuresText(failures.files()));
     }
     const int answer = platform::interaction().ask(
         QStringLiteral("Teebrook could not save all of your data. If you quit now, the changes made since Teebrook "

@@ -100,6 +100,8 @@ struct ReadableDamageCase {
   QString firstCourse;
 };
 
+void PrintTo(const ReadableDamageCase& c, std::ostream* os) { *os << c.what; }
+
 class ReadableDamage : public StoreTest, public ::testing::WithParamInterface<ReadableDamageCase> {};
 
 // Damage inside a text or in the count: every record still comes back, and

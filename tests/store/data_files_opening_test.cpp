@@ -40,6 +40,8 @@ struct OpeningCase {
   QString report;
 };
 
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.what; }
+
 class StartUpRead : public StoreTest, public ::testing::WithParamInterface<OpeningCase> {};
 
 // Each file is read once; an unreadable one is kept under a name of its
