@@ -1,27 +1,38 @@
 // Writing and reading the courses and scorecards files, beside a bare parse
-// of the same bytes. After the benchmarks it prints the figures the store is
-// held to: read time against the bare parse, growth from 1,000 to 10,000
-// rounds, and the peak memory of a read against the file size.
+// of the same bytes, and whole runs of the program (start to the shown
+// window, then the close that saves) beside Python's plistlib reading and
+// writing the same files. After the benchmarks it prints the figures the
+// store is held to.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <string>
 
 #include "platform/cell_table.h"
 #include "platform/interaction.h"
 #include "platform/preferences_folder.h"
+#include "app/start_up.h"
+#include "platform/resources_folder.h"
+#include "shell/main_window.h"
 #include "store/data_files.h"
+#include "store/file_types.h"
 #include "store/records.h"
 #include "store/xml_dictionary.h"
 #include "store/xml_preferences.h"
@@ -155,19 +166,19 @@ void BM_OpenRounds(benchmark::State& state) {
 
 // The parse alone, with the options a property-list reader needs
 // (whitespace kept), straight from the file.
-bool bareParse(const QString& name) {
+bool bareParse(const QString& path) {
   pugi::xml_document doc;
-  return bool(doc.load_file(QFile::encodeName(platform::preferencesPath(name)).constData(),
-                            pugi::parse_default | pugi::parse_ws_pcdata));
+  return bool(doc.load_file(QFile::encodeName(path).constData(), pugi::parse_default | pugi::parse_ws_pcdata));
 }
 
 void BM_BareParseRounds(benchmark::State& state) {
   const int count = int(state.range(0));
   prepareRoundsFile(count);
-  for (auto _ : state) benchmark::DoNotOptimize(bareParse(roundsFileName(count)));
+  for (auto _ : state) benchmark::DoNotOptimize(bareParse(platform::preferencesPath(roundsFileName(count))));
 }
 
-// The property-list reader alone, without the settings store and the rows.
+// The property-list reader alone (the settings store's reader), into a
+// dictionary.
 void BM_LoadXMLRounds(benchmark::State& state) {
   const int count = int(state.range(0));
   prepareRoundsFile(count);
@@ -208,108 +219,182 @@ double bestSeconds(const std::function<void()>& run, const std::function<void()>
   return best;
 }
 
-double openRoundsSeconds(int count) {
+// Reading a file into an empty scorecards table, as at start-up.
+double openRoundsSeconds(const QString& name) {
   std::unique_ptr<CellTable> table;
-  return bestSeconds([&] { datafiles::OpenRoundsv60(*table, roundsFileName(count)); },
+  return bestSeconds([&] { datafiles::OpenRoundsv60(*table, name); },
                      [&] {
                        XMLPreferences::ResetStore();
                        table = std::make_unique<CellTable>(records::kScorecardCells);
                      });
 }
 
-// Opening the store on the file: the property-list reader's share of a read.
-double openStoreSeconds(int count) {
-  return bestSeconds([&] { XMLPreferences::InitPrefFile(roundsFileName(count)); }, [] { XMLPreferences::ResetStore(); });
-}
-
-// Peak growth of the resident set while a child reads the file, in bytes.
-long readPeakBytes(const std::function<void()>& readFile) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // Start the peak from here: no store open, free heap handed back,
-    // high-water mark reset.
-    XMLPreferences::ResetStore();
-    malloc_trim(0);
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-      std::fputs("5", f);
-      std::fclose(f);
-    }
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    readFile();
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    const long grown = (after.ru_maxrss - before.ru_maxrss) * 1024L;
-    (void)!::write(pipeEnds[1], &grown, sizeof grown);
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  long grown = -1;
-  (void)!::read(pipeEnds[0], &grown, sizeof grown);
-  close(pipeEnds[0]);
-  waitpid(pid, nullptr, 0);
-  return grown;
-}
-
-// One read in a fresh process, as at start-up (memory not yet touched);
-// returns the processor time of the read alone.
-double freshProcessReadSeconds(int count) {
-  double best = 1e30;
-  for (int i = 0; i < 5; ++i) {
-    const QByteArray command = "'" + selfPath + "' --read-once=" + roundsFileName(count).toUtf8();
-    FILE* child = popen(command.constData(), "r");
-    if (!child) return -1;
-    double seconds = -1;
-    if (std::fscanf(child, "%lf", &seconds) != 1) seconds = -1;
-    pclose(child);
-    if (seconds >= 0) best = std::min(best, seconds);
-  }
-  return best;
-}
-
-int readOnce(const QString& name) {
-  CellTable table(records::kScorecardCells);
-  const double start = cpuSeconds();
-  datafiles::OpenRoundsv60(table, name);
-  std::printf("%.6f\n", cpuSeconds() - start);
+long statusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
   return 0;
 }
+
+// --- Whole runs of the program ---------------------------------------------
+
+// The child: one run of the program on the files of the Preferences folder
+// `folder`. Prints the processor seconds from the start of the process to
+// the shown window, those of the close, and the peak resident memory of the
+// whole process in kB.
+int programRun(int argc, char** argv, const char* folder) {
+  qputenv("XDG_CONFIG_HOME", folder);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  platform::setInteraction(&silent);
+  platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
+  FileTypes::Init();
+  app::registerWindowServices();
+  // No request to the update server from a benchmark.
+  shell::mainwin::services().checkVersion = {};
+  shell::mainwin& window = shell::mainwin::instance();
+  window.show();
+  QApplication::processEvents();
+  const double shown = cpuSeconds();
+  window.close();
+  shell::mainwin::destroyInstance();
+  const double closed = cpuSeconds();
+  std::printf("%.6f %.6f %ld %d\n", shown, closed - shown, statusKb("VmHWM:"), silent.messages);
+  return 0;
+}
+
+struct RunFigures {
+  double start = -1;
+  double close = -1;
+  double peakBytes = -1;
+  int messages = 0;
+};
+
+// One run in a fresh process on a fresh copy of the files of `source`.
+RunFigures runProgramOn(const QString& source) {
+  QTemporaryDir run;
+  for (const QString& name : {datafiles::kCoursesFile, datafiles::kScorecardsFile})
+    QFile::copy(QDir(source).filePath(name), run.filePath(name));
+  QProcess child;
+  child.start(QString::fromUtf8(selfPath), {QStringLiteral("--program-run=") + run.path()});
+  child.waitForFinished(-1);
+  RunFigures f;
+  long kb = 0;
+  if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %ld %d", &f.start, &f.close, &kb, &f.messages) != 4)
+    return {};
+  f.peakBytes = double(kb) * 1024.0;
+  return f;
+}
+
+struct PlistlibFigures {
+  double read = -1;
+  double write = -1;
+};
+
+QString plistlibScript() { return QStringLiteral(TEEBROOK_BENCH_DIR "/plistlib_files.py"); }
+
+PlistlibFigures plistlibOn(const QString& source) {
+  QTemporaryDir scratch;
+  QProcess python;
+  python.start(QStringLiteral("python3"), {plistlibScript(), QStringLiteral("time"), source, scratch.path()});
+  python.waitForFinished(-1);
+  PlistlibFigures f;
+  if (std::sscanf(python.readAllStandardOutput().constData(), "%lf %lf", &f.read, &f.write) != 2) return {};
+  return f;
+}
+
+// The folder of plistlib-written files of `rounds` scorecards over 200 courses.
+QString plistlibFiles(const QTemporaryDir& root, int rounds) {
+  const QString folder = root.filePath(QStringLiteral("plistlib-%1").arg(rounds));
+  QProcess python;
+  python.start(QStringLiteral("python3"), {plistlibScript(), QStringLiteral("make"), folder, QString::number(rounds)});
+  python.waitForFinished(-1);
+  return python.exitCode() == 0 && QFileInfo::exists(QDir(folder).filePath(datafiles::kScorecardsFile)) ? folder
+                                                                                                            : QString();
+}
+
+struct ProgramRow {
+  int rounds = 0;
+  double fileBytes = 0;
+  RunFigures run;
+  PlistlibFigures plistlib;
+  double readSeconds = 0;
+  double parseSeconds = 0;
+};
+
+// Best times of five runs each; the peak of the first run.
+ProgramRow programRow(const QTemporaryDir& root, int rounds) {
+  ProgramRow row;
+  row.rounds = rounds;
+  const QString folder = plistlibFiles(root, rounds);
+  if (folder.isEmpty()) return row;
+  const QString scorecards = QDir(folder).filePath(datafiles::kScorecardsFile);
+  row.fileBytes = double(QFileInfo(scorecards).size());
+  row.run = runProgramOn(folder);
+  row.plistlib = plistlibOn(folder);
+  for (int i = 1; i < 5; ++i) {
+    const RunFigures again = runProgramOn(folder);
+    if (again.start + again.close < row.run.start + row.run.close) {
+      row.run.start = again.start;
+      row.run.close = again.close;
+    }
+    const PlistlibFigures python = plistlibOn(folder);
+    if (python.read + python.write < row.plistlib.read + row.plistlib.write) row.plistlib = python;
+  }
+  // The read alone and a bare parse of the same bytes, in this process.
+  QFile::remove(platform::preferencesPath(QStringLiteral("plistlib.plist")));
+  QFile::copy(scorecards, platform::preferencesPath(QStringLiteral("plistlib.plist")));
+  row.readSeconds = openRoundsSeconds(QStringLiteral("plistlib.plist"));
+  row.parseSeconds = bestSeconds([] { bareParse(platform::preferencesPath(QStringLiteral("plistlib.plist"))); });
+  return row;
+}
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 void reportTargets() {
   prepareRoundsFile(1000);
   prepareRoundsFile(10000);
-  const qint64 fileBytes = QFileInfo(platform::preferencesPath(roundsFileName(10000))).size();
+  const double ownBytes = double(QFileInfo(platform::preferencesPath(roundsFileName(10000))).size());
+  const double read1k = openRoundsSeconds(roundsFileName(1000));
+  const double read10k = openRoundsSeconds(roundsFileName(10000));
+  const double parse10k = bestSeconds([] { bareParse(platform::preferencesPath(roundsFileName(10000))); });
 
-  const long peak = readPeakBytes([] {
-    CellTable t(records::kScorecardCells);
-    datafiles::OpenRoundsv60(t, roundsFileName(10000));
-  });
-  const long parsePeak = readPeakBytes([] { bareParse(roundsFileName(10000)); });
+  std::printf("\nStore figures (best processor times)\n");
+  std::printf("  our own file, 10,000 rounds with every cell filled (%.1f MB):\n", ownBytes / 1e6);
+  std::printf("    read into the table %.1f ms, bare parse %.1f ms: %.2fx (target <= 1.0x) %s\n", read10k * 1e3,
+              parse10k * 1e3, read10k / parse10k, verdict(read10k <= parse10k));
+  std::printf("    read 1k %.1f ms -> 10k %.1f ms: %.2fx\n", read1k * 1e3, read10k * 1e3, read10k / read1k);
 
-  const double read1k = openRoundsSeconds(1000);
-  const double read10k = openRoundsSeconds(10000);
-  const double parse10k = bestSeconds([] { bareParse(roundsFileName(10000)); });
-  const double fresh1k = freshProcessReadSeconds(1000);
-  const double fresh10k = freshProcessReadSeconds(10000);
-  const double load1k = openStoreSeconds(1000);
-  const double load10k = openStoreSeconds(10000);
-
-  std::printf("\nStore targets (10,000 fully filled rounds, file %.1f MB; best processor times)\n", double(fileBytes) / 1e6);
-  std::printf("  read 10k %.1f ms, bare parse %.1f ms: %.2fx (target <= 3x) %s\n", read10k * 1e3, parse10k * 1e3,
-              read10k / parse10k, read10k <= 3 * parse10k ? "met" : "MISSED");
-  std::printf("  read in this process, repeated, 1k %.1f ms -> 10k %.1f ms: %.2fx (target <= 12x) %s\n", read1k * 1e3, read10k * 1e3,
-              read10k / read1k, read10k <= 12 * read1k ? "met" : "MISSED");
-  std::printf("  read in a fresh process (as at start-up) 1k %.1f ms -> 10k %.1f ms: %.2fx (target <= 12x) %s\n",
-              fresh1k * 1e3, fresh10k * 1e3, fresh10k / fresh1k, fresh10k <= 12 * fresh1k ? "met" : "MISSED");
-  std::printf("  of which opening the store (LoadXML) 1k %.1f ms -> 10k %.1f ms: %.2fx; "
-              "the rest 1k %.1f ms -> 10k %.1f ms: %.2fx\n",
-              load1k * 1e3, load10k * 1e3, load10k / load1k, (read1k - load1k) * 1e3, (read10k - load10k) * 1e3,
-              (read10k - load10k) / (read1k - load1k));
-  std::printf("  read peak %.1f MB = %.2fx file size (target < 4x) %s; bare parse peak %.1f MB = %.2fx\n",
-              double(peak) / 1e6, double(peak) / double(fileBytes), peak < 4 * fileBytes ? "met" : "MISSED",
-              double(parsePeak) / 1e6, double(parsePeak) / double(fileBytes));
+  QTemporaryDir root;
+  const ProgramRow ten = programRow(root, 10000);
+  const ProgramRow thirty = programRow(root, 30000);
+  if (ten.run.start < 0 || ten.plistlib.read < 0 || thirty.run.start < 0) {
+    std::printf("  program runs: could not be measured (python3 with plistlib is needed)\n");
+    return;
+  }
+  for (const ProgramRow* row : {&ten, &thirty}) {
+    const double ours = row->run.start + row->run.close;
+    const double python = row->plistlib.read + row->plistlib.write;
+    std::printf("  plistlib's files, %d rounds over 200 courses (scorecards %.1f MB):\n", row->rounds,
+                row->fileBytes / 1e6);
+    std::printf("    program: start to shown window %.1f ms, close %.1f ms, together %.1f ms; messages %d\n",
+                row->run.start * 1e3, row->run.close * 1e3, ours * 1e3, row->run.messages);
+    std::printf("    plistlib: read %.1f ms, write %.1f ms, together %.1f ms\n", row->plistlib.read * 1e3,
+                row->plistlib.write * 1e3, python * 1e3);
+    std::printf("    program / plistlib: %.3fx (target <= 0.10x) %s\n", ours / python, verdict(ours <= 0.10 * python));
+    std::printf("    peak memory of the process %.1f MB = %.2fx the scorecards file (target <= 2x) %s\n",
+                row->run.peakBytes / 1e6, row->run.peakBytes / row->fileBytes,
+                verdict(row->run.peakBytes <= 2 * row->fileBytes));
+    std::printf("    read into the table %.1f ms, bare parse %.1f ms: %.2fx (target <= 1.0x) %s\n",
+                row->readSeconds * 1e3, row->parseSeconds * 1e3, row->readSeconds / row->parseSeconds,
+                verdict(row->readSeconds <= row->parseSeconds));
+  }
+  const double cost10 = ten.run.start + ten.run.close;
+  const double cost30 = thirty.run.start + thirty.run.close;
+  std::printf("  30,000 rounds cost %.2fx the 10,000 (target <= 3.3x) %s\n", cost30 / cost10,
+              verdict(cost30 <= 3.3 * cost10));
   std::printf("  messages shown: %d\n", silent.messages);
 }
 
@@ -317,9 +402,9 @@ void reportTargets() {
 
 int main(int argc, char** argv) {
   platform::setInteraction(&silent);
-  const QByteArray readOnceFlag = "--read-once=";
-  if (argc == 2 && QByteArray(argv[1]).startsWith(readOnceFlag))
-    return readOnce(QString::fromUtf8(argv[1] + readOnceFlag.size()));
+  const QByteArray programRunFlag = "--program-run=";
+  if (argc == 2 && QByteArray(argv[1]).startsWith(programRunFlag))
+    return programRun(argc, argv, argv[1] + programRunFlag.size());
 
   char path[4096];
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);

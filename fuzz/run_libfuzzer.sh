@@ -2,7 +2,8 @@
 # Builds a libFuzzer binary with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs it.
 # Usage: fuzz/run_libfuzzer.sh [target] [seconds] [extra libFuzzer options...]
-#   target: plist_reader_fuzz (default); its seeds are in fuzz/corpus.
+#   target: plist_reader_fuzz (default) or data_file_reader_fuzz, whose seeds
+#   are in fuzz/corpus; another target's are in fuzz/corpus_<name>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${1:-plist_reader_fuzz}"
@@ -10,7 +11,7 @@ seconds="${2:-60}"
 shift 2 || shift $# || true
 
 case "$target" in
-  plist_reader_fuzz) seeds=fuzz/corpus; dict=(-dict=fuzz/plist.dict) ;;
+  plist_reader_fuzz | data_file_reader_fuzz) seeds=fuzz/corpus; dict=(-dict=fuzz/plist.dict) ;;
   *) seeds="fuzz/corpus_${target%_fuzz}"; dict=() ;;
 esac
 

@@ -19,23 +19,12 @@
 #include "store/data_files.h"
 #include "store/example_data.h"
 #include "store/manual_backup.h"
+#include "store/opening_report.h"
 #include "store/preferences_file.h"
 #include "store/xml_preferences.h"
 
 namespace shell {
 namespace {
-
-// A current file is read when it is present and readable; an unreadable one
-// counts as missing when its automatic backup can stand in for it.
-enum class Source { Current, Backup, Older };
-
-Source chooseSource(const QString& current, const QString& backup) {
-  if (platform::preferencesFileExists(current)) {
-    if (datafiles::isReadableDataFile(current) || !platform::preferencesFileExists(backup)) return Source::Current;
-    return Source::Backup;
-  }
-  return platform::preferencesFileExists(backup) ? Source::Backup : Source::Older;
-}
 
 // A window top below this becomes this.
 constexpr int kLowestWindowTop = 42;
@@ -57,29 +46,22 @@ void mainwin::Event_Open() {
   else if (services().openPreferencesv50)
     services().openPreferencesv50(*this);
 
-  switch (chooseSource(datafiles::kCoursesFile, datafiles::kCoursesBackupFile)) {
-    case Source::Current: datafiles::OpenCoursesv60(courses, QString()); break;
-    case Source::Backup:
-      pOpenedCoursesBackup = true;
-      datafiles::OpenCoursesv60(courses, datafiles::kCoursesBackupFile);
-      break;
-    case Source::Older:
-      if (services().openCoursesv50) services().openCoursesv50(*this);
-      break;
-  }
-  switch (chooseSource(datafiles::kScorecardsFile, datafiles::kScorecardsBackupFile)) {
-    case Source::Current: OpenRoundsv60(QString()); break;
-    case Source::Backup:
-      pOpenedRoundsBackup = true;
-      OpenRoundsv60(datafiles::kScorecardsBackupFile);
-      break;
-    case Source::Older:
-      if (services().openRoundsv50) services().openRoundsv50(*this);
-      break;
+  // Each file is read once: an unreadable current file is kept aside and its
+  // automatic backup read in its place.
+  const datafiles::Opening coursesOpening = datafiles::openCoursesAtStart(courses);
+  pOpenedCoursesBackup = coursesOpening.from == datafiles::Opening::From::Backup;
+  if (coursesOpening.noFile && services().openCoursesv50) services().openCoursesv50(*this);
+  const datafiles::Opening roundsOpening = datafiles::openRoundsAtStart(scorecards);
+  pOpenedRoundsBackup = roundsOpening.from == datafiles::Opening::From::Backup;
+  if (!roundsOpening.noFile) {
+    pCurrentlySelectedCourse = -1;
+    mFilterRounds();
+  } else if (services().openRoundsv50) {
+    services().openRoundsv50(*this);
   }
   mUpdateTeeShotInformation();
-  // The records are in the lists now; the store's copy of the last file read
-  // would only hold memory for the rest of the run.
+  // The preferences are applied; the store's copy of them would only hold
+  // memory for the rest of the run.
   XMLPreferences::ResetStore();
   if (prefs.pAutoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
   pCurrentlySelectedCourse = -1;
@@ -96,19 +78,9 @@ void mainwin::Event_Open() {
   opening_ = false;
   mSortCourseListAlphabetically();
 
-  if (pOpenedCoursesBackup || pOpenedRoundsBackup) {
+  if (const QString report = datafiles::openingReport(coursesOpening, roundsOpening); !report.isEmpty()) {
     platform::beep();
-    if (pOpenedCoursesBackup && pOpenedRoundsBackup)
-      platform::showMessage(QStringLiteral(
-          "The TeeBrook courses and rounds files could not be located. The most recent automatic backup files were "
-          "used instead."));
-    else if (pOpenedCoursesBackup)
-      platform::showMessage(QStringLiteral(
-          "The TeeBrook courses file could not be located. The most recent automatic backup file was used instead."));
-    else
-      platform::showMessage(QStringLiteral(
-          "The TeeBrook scorecards file could not be located. The most recent automatic backup file was used "
-          "instead."));
+    platform::showMessage(report);
   }
   keepOnScreen();
   Menu::instance().updateEnabling();
@@ -237,7 +209,12 @@ bool mainwin::Event_Close() {
   if (closing_) return false;
   closing_ = true;
   for (;;) {
-    if (saveEverything()) break;
+    {
+      // One message for all the files that could not be written.
+      XMLPreferences::HeldSaveFailures failures;
+      if (saveEverything()) break;
+      if (!failures.files().isEmpty()) platform::showMessage(XMLPreferences::saveFailuresText(failures.files()));
+    }
     const int answer = platform::interaction().ask(
         QStringLiteral("Teebrook could not save all of your data. If you quit now, the changes made since Teebrook "
                        "was started may be lost."),

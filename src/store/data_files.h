@@ -1,8 +1,10 @@
 #pragma once
 // The courses and scorecards files with their automatic backups.
 #include <QString>
+#include <QStringList>
 
 #include "platform/cell_table.h"
+#include "store/data_file_reader.h"
 
 namespace datafiles {
 
@@ -11,30 +13,45 @@ inline const QString kCoursesBackupFile = QStringLiteral("com.veldstone.teebrook
 inline const QString kScorecardsFile = QStringLiteral("com.veldstone.teebrook-scorecards.plist");
 inline const QString kScorecardsBackupFile = QStringLiteral("com.veldstone.teebrook-scorecards-backup.plist");
 
-// Where an unreadable current file is moved aside instead of being deleted.
-QString unreadableName(const QString& currentName);
-
-// True when the file exists in the Preferences folder and the property-list
-// reader accepts it.
-bool isReadableDataFile(const QString& name);
-
-// Write the list to its current file. The new file is written in full first;
-// only then does a readable previous file become the automatic backup (an
-// unreadable one is moved aside and the backup stays). False when the new
-// file could not be written: the previous file and backup are then untouched.
+// Write the list to its current file. The new file is written in full
+// first; only then is the previous file kept: a readable one as the
+// automatic backup, an unreadable one under a name of its own beside it
+// (keptAsideFiles). A current file is in place at every moment. False when
+// the new file could not be written or the previous one not kept (the store
+// has told it): the previous file and backup are then untouched.
 bool SaveCourses(const platform::CellTable& courses);
 bool SaveRounds(const platform::CellTable& scorecards);
 
 // Append the records of the file `name` of the Preferences folder (the
 // current file for the empty name). Returns true when the file exists and was
-// read as a property list; false when it is missing (no message) or
-// unreadable (the store has shown its message). After OpenRoundsv60 the
-// caller shows "All Rounds" and rebuilds its views, whatever was read.
+// read; false when it is missing (no message) or unreadable (the store has
+// shown its message). After OpenRoundsv60 the caller shows "All Rounds" and
+// rebuilds its views, whatever was read.
 bool OpenCoursesv60(platform::CellTable& courses, const QString& name);
 bool OpenRoundsv60(platform::CellTable& scorecards, const QString& name);
 
-// Upper bound on the records a file holding `entriesInFile` entries may
-// claim; a larger count is cut back to it.
-qint64 recordLimit(qint64 entriesInFile);
+// What the start-up made of one list's files.
+struct Opening {
+  enum class From { Current, Backup, Neither };
+  From from = From::Neither;
+  bool currentMissing = false;
+  bool currentUnreadable = false;
+  bool backupUnreadable = false;
+  // Neither the current file nor its backup is there: older generations may be.
+  bool noFile = false;
+  // Where unreadable files were kept; empty where one could not be.
+  QString currentKeptAs;
+  QString backupKeptAs;
+};
+
+// Reads the current file into the list, else its automatic backup, each
+// file once. An unreadable file is kept under a name of its own before
+// anything else is tried; no message is shown but the store's type messages.
+Opening openCoursesAtStart(platform::CellTable& courses);
+Opening openRoundsAtStart(platform::CellTable& scorecards);
+
+// The unreadable files kept beside the file `name` of the Preferences
+// folder, oldest first.
+QStringList keptAsideFiles(const QString& name);
 
 }  // namespace datafiles

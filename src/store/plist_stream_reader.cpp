@@ -52,12 +52,19 @@ class DelayedStores {
   size_t count_ = 0;
 };
 
-// One pass over the document, checking all of it. The checking pass stores
-// nothing and counts the entries of the top dictionary.
-template <bool kStore>
+// What a pass does besides checking the whole document: build the values of
+// the entries, hand the top dictionary's entries to a sink, or nothing
+// more (it then counts the entries of the top dictionary).
+enum class Mode { Store, Visit, Check };
+
+template <Mode kMode>
 class Pass {
+  static constexpr bool kStore = kMode == Mode::Store;
+
  public:
-  Pass(std::string_view text, int maxDepth) : scanner_(text), maxDepth_(maxDepth) {}
+  Pass(std::string_view text, int maxDepth, TopEntrySink* sink = nullptr,
+       TextScanner::BadCharacters bad = TextScanner::BadCharacters::Refuse)
+      : scanner_(text, bad), maxDepth_(maxDepth), sink_(sink) {}
 
   bool run(Dictionary* target) {
     if (scanner_.next() != Token::StartTag || !asciiEqualIgnoringCase(scanner_.name(), "plist")) return false;
@@ -85,8 +92,10 @@ class Pass {
     // Only the top dictionary is large enough to gain from delayed stores.
     const bool delayed = kStore && dictionary && depth == 1;
     if (delayed) top_.start(dictionary);
+    const bool visited = kMode == Mode::Visit && depth == 1;
     std::string key;
     bool keyPending = false;
+    bool wantsText = false;
     for (;;) {
       const Token t = scanner_.next();
       if (t == Token::EndTag) {
@@ -98,13 +107,24 @@ class Pass {
       const ElementRule rule = elementRule(scanner_.name());
       if (!keyPending && rule == ElementRule::Key) {
         key.clear();
-        if (!contents(kStore ? &key : nullptr)) return false;
+        if (!contents(kStore || visited ? &key : nullptr)) return false;
         keyPending = true;
+        if (visited) wantsText = sink_->key(key);
         continue;
       }
       std::string* pending = keyPending ? &key : nullptr;
+      keyPending = false;
+      if (visited) {
+        if (!pending) {
+          if (!skipElement(rule, depth)) return false;
+          continue;
+        }
+        if (!visitValue(rule, wantsText, depth)) return false;
+        continue;
+      }
       const bool stores = collection || (dictionary && pending);
-      if (!kStore && depth == 1 && pending && rule != ElementRule::Unlisted && rule != ElementRule::Key) ++topEntries_;
+      if (kMode == Mode::Check && depth == 1 && pending && rule != ElementRule::Unlisted && rule != ElementRule::Key)
+        ++topEntries_;
       switch (rule) {
         case ElementRule::Dict: {
           if (delayed) top_.flush();  // the lookup must see every entry before it
@@ -131,8 +151,30 @@ class Pass {
           else if (stores) storeValue(dictionary, collection, pending, scalarValue(rule, std::move(text)));
         }
       }
-      keyPending = false;
     }
+  }
+
+  // The element whose start tag was the last token, read in full and
+  // dropped.
+  bool skipElement(ElementRule rule, int depth) {
+    if (rule == ElementRule::Dict || rule == ElementRule::Array) return container(nullptr, nullptr, depth + 1);
+    return contents(nullptr);
+  }
+
+  // The value of a top dictionary's entry, handed to the sink: its text only
+  // when the sink asked for it and the value's contents mean anything.
+  bool visitValue(ElementRule rule, bool wantsText, int depth) {
+    if (rule == ElementRule::Unlisted || rule == ElementRule::Key) return contents(nullptr);
+    if (rule == ElementRule::Dict || rule == ElementRule::Array) {
+      if (!container(nullptr, nullptr, depth + 1)) return false;
+      text_.clear();
+    } else {
+      text_.clear();
+      if (!contents(wantsText && usesContents(rule) ? &text_ : nullptr)) return false;
+    }
+    sink_->value(rule, text_);
+    sink_->passed(scanner_.tokenEnd());
+    return true;
   }
 
   // Reads the rest of the element whose start tag was the last token; its
@@ -152,10 +194,7 @@ class Pass {
             TextScanner::appendMarkup(*out, scanner_.source().substr(nestedBegin, scanner_.tokenEnd() - nestedBegin));
           break;
         case Token::Text:
-          if (nested == 0 && out) {
-            if (scanner_.textNeedsDecoding()) TextScanner::appendText(*out, scanner_.rawText());
-            else out->append(scanner_.rawText());
-          }
+          if (nested == 0 && out) scanner_.appendText(*out);
           break;
         case Token::CData:
         case Token::Comment:
@@ -173,6 +212,8 @@ class Pass {
   TextScanner scanner_;
   DelayedStores top_;
   int maxDepth_;
+  TopEntrySink* sink_;
+  std::string text_;
   size_t topEntries_ = 0;
 };
 
@@ -210,18 +251,22 @@ bool readPlistText(Dictionary& target, std::string_view text, int maxDepth) {
     // and take it only when the whole document was accepted.
     Dictionary staged;
     staged.reserve(entryEstimate(text));
-    if (!Pass<true>(text, maxDepth).run(&staged)) return false;
+    if (!Pass<Mode::Store>(text, maxDepth).run(&staged)) return false;
     target = std::move(staged);
     return true;
   }
   // Entries merge into what the target holds: check the whole document
   // first, then store straight into the target.
-  Pass<false> check(text, maxDepth);
+  Pass<Mode::Check> check(text, maxDepth);
   if (!check.run(nullptr)) return false;
   target.reserve(target.count() + check.topEntries());
-  return Pass<true>(text, maxDepth).run(&target);
+  return Pass<Mode::Store>(text, maxDepth).run(&target);
 }
 
-bool checkPlistText(std::string_view text, int maxDepth) { return Pass<false>(text, maxDepth).run(nullptr); }
+bool checkPlistText(std::string_view text, int maxDepth) { return Pass<Mode::Check>(text, maxDepth).run(nullptr); }
+
+bool visitPlistText(std::string_view text, int maxDepth, TopEntrySink& sink, TextScanner::BadCharacters bad) {
+  return Pass<Mode::Visit>(text, maxDepth, &sink, bad).run(nullptr);
+}
 
 }  // namespace plist

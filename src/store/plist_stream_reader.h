@@ -1,7 +1,10 @@
 #pragma once
 // Reads a property-list document from UTF-8 text without building a tree.
+#include <string>
 #include <string_view>
 
+#include "store/plist_element_rules.h"
+#include "store/plist_text_scanner.h"
 #include "store/plist_value.h"
 
 namespace plist {
@@ -13,5 +16,26 @@ bool readPlistText(Dictionary& target, std::string_view text, int maxDepth);
 
 // Whether readPlistText accepts the text; nothing is stored.
 bool checkPlistText(std::string_view text, int maxDepth);
+
+// Receives the entries of the top dictionary in document order, while the
+// document is still being checked: a refused document may have handed over
+// entries before its fault was found.
+class TopEntrySink {
+ public:
+  virtual ~TopEntrySink() = default;
+  // A key; true when the sink wants the text of its value.
+  virtual bool key(const std::string& key) = 0;
+  // The value stored under the last key, by the rules of readPlistText. Its
+  // text when the sink asked for it and the element's contents make its
+  // value; empty otherwise. A container arrives read in full and dropped.
+  virtual void value(ElementRule rule, std::string& text) = 0;
+  // The entry that ended at `offset` of the text has been read.
+  virtual void passed(size_t /*offset*/) {}
+};
+
+// Reads the document as readPlistText would, handing the top dictionary's
+// entries to `sink` instead of storing them; true when it is accepted.
+bool visitPlistText(std::string_view text, int maxDepth, TopEntrySink& sink,
+                    TextScanner::BadCharacters bad = TextScanner::BadCharacters::Refuse);
 
 }  // namespace plist

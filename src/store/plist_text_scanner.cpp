@@ -51,30 +51,59 @@ char32_t referencedChar(std::string_view body) {
   if (body == "amp") return '&';
   if (body == "quot") return '"';
   if (body == "apos") return '\'';
+  // Values beyond Unicode stay beyond it, without overflowing.
+  constexpr char32_t kBeyond = 0x110000;
   char32_t v = 0;
   if (body.size() > 1 && body[1] == 'x') {
-    for (char c : body.substr(2)) v = v * 16 + char32_t(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    for (char c : body.substr(2)) v = std::min<char32_t>(kBeyond, v * 16 + char32_t(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10));
   } else {
-    for (char c : body.substr(1)) v = v * 10 + char32_t(c - '0');
+    for (char c : body.substr(1)) v = std::min<char32_t>(kBeyond, v * 10 + char32_t(c - '0'));
   }
   return v;
 }
 
-template <bool kAttribute>
+constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+// Whether the byte ends a run of bytes that are copied as they are.
+template <bool kAttribute, bool kReplaceBad>
+bool endsRun(unsigned char c) {
+  if (c == '&' || c == '\r') return true;
+  if (kAttribute && (c == '\n' || c == '\t')) return true;
+  if (kReplaceBad) return c >= 0x80 || (c < 0x20 && c != '\n' && c != '\t');
+  return false;
+}
+
+template <bool kAttribute, bool kReplaceBad>
 void appendResolved(std::string& out, std::string_view raw) {
+  const auto* s = reinterpret_cast<const unsigned char*>(raw.data());
   size_t i = 0;
   while (i < raw.size()) {
     size_t run = i;
-    while (run < raw.size() && raw[run] != '&' && raw[run] != '\r' && (!kAttribute || (raw[run] != '\n' && raw[run] != '\t')))
-      ++run;
+    while (run < raw.size() && !endsRun<kAttribute, kReplaceBad>(s[run])) ++run;
     out.append(raw.data() + i, run - i);
     i = run;
     if (i == raw.size()) break;
-    const char c = raw[i];
+    const unsigned char c = s[i];
     if (c == '&') {
       const size_t end = raw.find(';', i);
-      utf8::append(out, referencedChar(raw.substr(i + 1, end - i - 1)));
+      const char32_t referenced = referencedChar(raw.substr(i + 1, end - i - 1));
+      if (kReplaceBad && !utf8::isXmlChar(referenced)) out += ' ';
+      else utf8::append(out, referenced);
       i = end + 1;
+    } else if (kReplaceBad && c >= 0x80) {
+      char32_t cp = 0;
+      const size_t len = utf8::decode(s + i, raw.size() - i, cp);
+      if (len == 0) {
+        out += kReplacementCharacter;
+        ++i;
+      } else {
+        if (utf8::isXmlChar(cp)) out.append(raw.data() + i, len);
+        else out += ' ';
+        i += len;
+      }
+    } else if (kReplaceBad && c != '\r') {
+      out += ' ';
+      ++i;
     } else {
       if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
       out += kAttribute ? ' ' : '\n';
@@ -85,7 +114,8 @@ void appendResolved(std::string& out, std::string_view raw) {
 
 }  // namespace
 
-TextScanner::TextScanner(std::string_view document) : src_(document) {
+TextScanner::TextScanner(std::string_view document, BadCharacters bad)
+    : src_(document), replaceBad_(bad == BadCharacters::Replace) {
   if (src_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
   if (startsWith("<?xml") && pos_ + 5 < src_.size() && isSpace(src_[pos_ + 5]) && !declaration())
     state_ = State::Failed;
@@ -187,31 +217,29 @@ bool TextScanner::name(std::string_view& out) {
   return true;
 }
 
-bool TextScanner::reference(size_t& i) const {
+TextScanner::Reference TextScanner::reference(size_t& i) const {
   const size_t end = src_.find(';', i + 1);
-  if (end == std::string_view::npos) return false;
+  if (end == std::string_view::npos) return Reference::Malformed;
   const std::string_view body = src_.substr(i + 1, end - i - 1);
-  if (body.empty()) return false;
+  if (body.empty()) return Reference::Malformed;
   if (body[0] != '#') {
-    if (body != "lt" && body != "gt" && body != "amp" && body != "quot" && body != "apos") return false;
+    if (body != "lt" && body != "gt" && body != "amp" && body != "quot" && body != "apos") return Reference::Malformed;
     i = end + 1;
-    return true;
+    return Reference::Allowed;
   }
   const bool hex = body.size() > 1 && body[1] == 'x';
   const std::string_view digits = body.substr(hex ? 2 : 1);
-  if (digits.empty()) return false;
+  if (digits.empty()) return Reference::Malformed;
   char32_t v = 0;
   for (char c : digits) {
     int d;
     if (c >= '0' && c <= '9') d = c - '0';
     else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') d = (c | 0x20) - 'a' + 10;
-    else return false;
-    v = v * (hex ? 16 : 10) + char32_t(d);
-    if (v > 0x10FFFF) return false;
+    else return Reference::Malformed;
+    v = std::min<char32_t>(0x110000, v * (hex ? 16 : 10) + char32_t(d));
   }
-  if (!utf8::isXmlChar(v)) return false;
   i = end + 1;
-  return true;
+  return utf8::isXmlChar(v) ? Reference::Allowed : Reference::Disallowed;
 }
 
 bool TextScanner::characters(size_t from, size_t to) const {
@@ -236,16 +264,20 @@ bool TextScanner::text() {
   const size_t n = src_.size();
   size_t i = pos_;
   bool decode = false;
+  bool bad = false;
   for (;;) {
     while (i < n && kTables.text[s[i]] == kPlain) ++i;
     if (i == n) break;
     const unsigned char kind = kTables.text[s[i]];
     if (kind == kLess) break;
     switch (kind) {
-      case kAmp:
-        if (!reference(i)) return false;
+      case kAmp: {
+        const Reference r = reference(i);
+        if (r == Reference::Malformed || (r == Reference::Disallowed && !replaceBad_)) return false;
+        bad = bad || r == Reference::Disallowed;
         decode = true;
         break;
+      }
       case kBracket:
         if (src_.substr(i, 3) == "]]>") return false;
         ++i;
@@ -257,15 +289,22 @@ bool TextScanner::text() {
       case kHigh: {
         char32_t cp = 0;
         const size_t len = utf8::decode(s + i, n - i, cp);
-        if (len == 0 || !utf8::isXmlChar(cp)) return false;
-        i += len;
+        if (len == 0 || !utf8::isXmlChar(cp)) {
+          if (!replaceBad_) return false;
+          bad = decode = true;
+        }
+        i += std::max<size_t>(len, 1);
         break;
       }
-      default: return false;
+      default:
+        if (!replaceBad_) return false;
+        bad = decode = true;
+        ++i;
     }
   }
   text_ = src_.substr(pos_, i - pos_);
   textNeedsDecoding_ = decode;
+  textHasBadCharacters_ = bad;
   pos_ = i;
   return true;
 }
@@ -282,7 +321,7 @@ bool TextScanner::attributeValue(std::string_view& raw) {
     if (c == quote) break;
     if (c == '<') return false;
     if (c == '&') {
-      if (!reference(i)) return false;
+      if (reference(i) != Reference::Allowed) return false;
       continue;
     }
     if (c < 0x80) {
@@ -521,13 +560,17 @@ std::optional<std::string> TextScanner::attribute(std::string_view attributeName
   for (const Attribute& a : attributes_) {
     if (a.name != attributeName) continue;
     std::string value;
-    appendResolved<true>(value, a.raw);
+    appendResolved<true, false>(value, a.raw);
     return value;
   }
   return std::nullopt;
 }
 
-void TextScanner::appendText(std::string& out, std::string_view raw) { appendResolved<false>(out, raw); }
+void TextScanner::appendText(std::string& out) const {
+  if (!textNeedsDecoding_) out.append(text_);
+  else if (textHasBadCharacters_) appendResolved<false, true>(out, text_);
+  else appendResolved<false, false>(out, text_);
+}
 
 void TextScanner::appendMarkup(std::string& out, std::string_view raw) {
   size_t i = 0;

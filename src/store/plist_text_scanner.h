@@ -4,6 +4,11 @@
 // predefined entities and character references, CDATA sections, comments,
 // processing instructions, the XML declaration and a skipped DOCTYPE.
 // Markup outside the root element is consumed without being reported.
+//
+// In the form that replaces bad characters, character data may hold what XML
+// does not allow there: a control character or a well-formed reference to a
+// character XML does not allow is read as a blank, as the writer writes such
+// a character, and a byte that is not UTF-8 as U+FFFD.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,8 +20,9 @@ namespace plist {
 class TextScanner {
  public:
   enum class Token { StartTag, EndTag, Text, CData, Comment, Instruction, End, Error };
+  enum class BadCharacters { Refuse, Replace };
 
-  explicit TextScanner(std::string_view document);
+  explicit TextScanner(std::string_view document, BadCharacters bad = BadCharacters::Refuse);
 
   // The next token. A tag closed by "/>" is reported as a start tag followed
   // by an end tag. After End or Error every call returns the same again.
@@ -26,17 +32,18 @@ class TextScanner {
   std::string_view name() const { return name_; }
   // Attribute of the last start tag, with its references resolved.
   std::optional<std::string> attribute(std::string_view attributeName) const;
-  // Text token: the characters as written, and whether they hold references
-  // or carriage returns that `appendText` resolves.
+  // Text token: the characters as written, and whether they hold references,
+  // carriage returns or replaced characters that `appendText` resolves.
   std::string_view rawText() const { return text_; }
   bool textNeedsDecoding() const { return textNeedsDecoding_; }
+  // Appends the last text token, resolved: references, line ends as line
+  // feeds, bad characters replaced.
+  void appendText(std::string& out) const;
   // The source span of the last token (empty for the end of "/>").
   size_t tokenBegin() const { return tokenBegin_; }
   size_t tokenEnd() const { return pos_; }
   std::string_view source() const { return src_; }
 
-  // Character data with references resolved and line ends as line feeds.
-  static void appendText(std::string& out, std::string_view raw);
   // Markup as written, line ends as line feeds.
   static void appendMarkup(std::string& out, std::string_view raw);
 
@@ -61,7 +68,9 @@ class TextScanner {
   bool text();
   bool name(std::string_view& out);
   bool attributeValue(std::string_view& raw);
-  bool reference(size_t& i) const;
+  enum class Reference { Malformed, Allowed, Disallowed };
+  // Checks the reference at `i` and moves past it when it is well-formed.
+  Reference reference(size_t& i) const;
   bool characters(size_t from, size_t to) const;
   bool checkUniqueAttributes() const;
   void skipSpace();
@@ -76,6 +85,8 @@ class TextScanner {
   std::string_view name_;
   std::string_view text_;
   bool textNeedsDecoding_ = false;
+  bool textHasBadCharacters_ = false;
+  bool replaceBad_ = false;
   std::vector<Attribute> attributes_;
   std::vector<std::string_view> stack_;
 };

@@ -28,9 +28,13 @@ struct PlainBytes {
 };
 constexpr PlainBytes kPlain;
 
-// Appends `utf8` as XML character data: markup characters escaped, a carriage
-// return as a character reference, and every character XML 1.0 does not allow
-// (and every byte that is not UTF-8) as a blank.
+void appendIndent(std::string& out, int level) {
+  out += kLineEnd;
+  out.append(size_t(level), '\t');
+}
+
+}  // namespace
+
 void appendXmlText(std::string& out, std::string_view utf8) {
   const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
   const size_t n = utf8.size();
@@ -67,6 +71,51 @@ void appendXmlText(std::string& out, std::string_view utf8) {
   }
 }
 
+void appendDocumentStart(std::string& out) {
+  out += kDeclaration;
+  out += kLineEnd;
+  out += kDoctype;
+  out += kLineEnd;
+  out += kLineEnd;
+  out += R"(<plist version="1.0">)";
+  out += kLineEnd;
+  out += "<dict>";
+}
+
+void appendDocumentEnd(std::string& out) {
+  appendIndent(out, 0);
+  out += "</dict>";
+  out += kLineEnd;
+  out += "</plist>";
+  out += kLineEnd;
+}
+
+void appendTextEntry(std::string& out, std::string_view key, std::string_view utf8) {
+  appendIndent(out, 1);
+  out += "<key>";
+  appendXmlText(out, key);
+  out += "</key>";
+  appendIndent(out, 1);
+  out += "<string>";
+  appendXmlText(out, utf8);
+  out += "</string>";
+}
+
+void appendIntegerEntry(std::string& out, std::string_view key, std::int32_t value) {
+  appendIndent(out, 1);
+  out += "<key>";
+  appendXmlText(out, key);
+  out += "</key>";
+  appendIndent(out, 1);
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  out += "<integer>";
+  out.append(buf, size_t(r.ptr - buf));
+  out += "</integer>";
+}
+
+namespace {
+
 // The real in the form "-#.0##############".
 std::string realText(double value) {
   if (std::isnan(value)) return "nan";
@@ -101,30 +150,16 @@ class Writer {
 
   void document(const Dictionary& top) {
     out_.reserve(estimate(top));
-    out_ += kDeclaration;
-    out_ += kLineEnd;
-    out_ += kDoctype;
-    out_ += kLineEnd;
-    out_ += kLineEnd;
-    out_ += R"(<plist version="1.0">)";
-    out_ += kLineEnd;
-    out_ += "<dict>";
+    appendDocumentStart(out_);
     visited_.insert(&top);
     entries(top, 1);
-    indent(0);
-    out_ += "</dict>";
-    out_ += kLineEnd;
-    out_ += "</plist>";
-    out_ += kLineEnd;
+    appendDocumentEnd(out_);
   }
 
  private:
   static size_t estimate(const Dictionary& top) { return 256 + top.count() * 56; }
 
-  void indent(int level) {
-    out_ += kLineEnd;
-    out_.append(size_t(level), '\t');
-  }
+  void indent(int level) { appendIndent(out_, level); }
 
   void entries(const Dictionary& d, int level) {
     for (const Dictionary::Entry& e : d.entries()) {

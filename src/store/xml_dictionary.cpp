@@ -3,14 +3,12 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
-#include <fcntl.h>
 #include <optional>
 #include <pugixml.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/file_codes.h"
+#include "store/file_replacement.h"
 #include "store/plist_element_rules.h"
 #include "store/plist_stream_reader.h"
 #include "store/plist_text_writer.h"
@@ -19,15 +17,6 @@ namespace XMLDictionary {
 namespace {
 
 using plist::ElementRule;
-
-void syncFolderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 // One character at the end: a whole UTF-8 sequence when the bytes form one.
 size_t lastCharacterSize(std::string_view text) {
@@ -157,28 +146,12 @@ bool WriteXML(const plist::Dictionary& dictionary, QIODevice& device) {
 }
 
 bool SaveXML(const plist::Dictionary& dictionary, const QString& path, const std::function<void()>& beforeReplace) {
-  const QByteArray target = QFile::encodeName(path);
-  const QByteArray temp = target + ".new";
-  ::unlink(temp.constData());
-  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  struct stat old {};
-  if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-  QFile file;
-  bool written = file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) &&
-                 WriteXML(dictionary, file) && ::fsync(fd) == 0;
-  file.close();
-  written = ::close(fd) == 0 && written;
-  if (!written) {
-    ::unlink(temp.constData());
-    return false;
-  }
+  files::Replacement file(path);
+  if (!file.begin()) return false;
+  file.buffer() = ExportXMLString(dictionary);
+  if (!file.finishWriting()) return false;
   if (beforeReplace) beforeReplace();
-  if (::rename(temp.constData(), target.constData()) != 0) {
-    ::unlink(temp.constData());
-    return false;
-  }
-  syncFolderOf(target);
+  if (!file.commit()) return false;
   platform::setFileCodes(path, QString(), QString());
   return true;
 }

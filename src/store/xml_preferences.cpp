@@ -20,21 +20,15 @@ constexpr qint64 kMinEntryBytes = 40;
 std::optional<plist::Dictionary> prefs;
 QString prefFile;
 
-// The Preferences folder gives an item for a plain file name, as long as the
-// folder is (or can become) a folder.
-bool folderGivesItem(const QString& name) {
-  if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-  const QFileInfo folder(platform::preferencesFolder());
-  return !folder.exists() || folder.isDir();
-}
+HeldSaveFailures* held = nullptr;
 
 // Opens on `name`; false (after the message, with the store closed) when the
 // folder gives no item for it.
 bool openOn(const QString& name) {
-  if (!folderGivesItem(name)) {
+  if (!FolderGivesItem(name)) {
     // A store left open on the previous file would take the next writes.
     ResetStore();
-    platform::showMessage(kMsgNoItem);
+    ReportNoItem(platform::preferencesPath(name));
     return false;
   }
   prefs.emplace();
@@ -63,6 +57,37 @@ void setValue(const QString& key, plist::Value value) {
 }
 
 }  // namespace
+
+bool FolderGivesItem(const QString& name) {
+  if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  const QFileInfo folder(platform::preferencesFolder());
+  return !folder.exists() || folder.isDir();
+}
+
+HeldSaveFailures::HeldSaveFailures() : outer_(held) { held = this; }
+
+HeldSaveFailures::~HeldSaveFailures() { held = outer_; }
+
+void HeldSaveFailures::add(const QString& path) {
+  if (!files_.contains(path)) files_.append(path);
+}
+
+void ReportNoItem(const QString& path) {
+  if (held) held->add(path);
+  else platform::showMessage(kMsgNoItem);
+}
+
+void ReportSaveFailed(const QString& path) {
+  if (held) held->add(path);
+  else platform::showMessage(kMsgSaveFailed);
+}
+
+QString saveFailuresText(const QStringList& paths) {
+  QString text = paths.size() == 1 ? QStringLiteral("This file could not be written:")
+                                   : QStringLiteral("These files could not be written:");
+  for (const QString& path : paths) text += platform::lineEnd() + path;
+  return text;
+}
 
 QString errorInitText() {
   return QStringLiteral("Error Creating Preferences File!!!") + platform::lineEnd() + platform::lineEnd() +
@@ -102,7 +127,10 @@ bool NotInitialized() {
   return true;
 }
 
-void ErrorInitMsg() { platform::showMessage(errorInitText()); }
+// While failures are held, the file that could not be opened has been named.
+void ErrorInitMsg() {
+  if (!held) platform::showMessage(errorInitText());
+}
 
 bool RightType(const QString& key, const plist::Value& value) {
   const plist::Value* stored = entry(key);
@@ -138,11 +166,11 @@ void SetPrefStringUtf8(std::string_view key, std::string value) {
   prefs->set(plist::Value(plist::Text{std::string(key)}), plist::Value(plist::Text{std::move(value)}));
 }
 
-bool WritePrefFile(const std::function<void()>& beforeReplace) {
+bool WritePrefFile() {
   if (NotInitialized()) return false;
   platform::ensurePreferencesFolder();
-  const bool saved = XMLDictionary::SaveXML(*prefs, prefFile, beforeReplace);
-  if (!saved) platform::showMessage(kMsgSaveFailed);
+  const bool saved = XMLDictionary::SaveXML(*prefs, prefFile);
+  if (!saved) ReportSaveFailed(prefFile);
   if (QFileInfo(prefFile).isFile()) platform::setFileCodes(prefFile, FileTypes::kTypeCode, FileTypes::kCreatorCode);
   return saved;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The typed settings store over one property-list file of the Preferences folder.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,17 +21,48 @@ bool GetPrefBoolean(const QString& key, bool defaultValue);
 void SetPrefString(const QString& key, const QString& value);
 void SetPrefInteger(const QString& key, std::int32_t value);
 void SetPrefBoolean(const QString& key, bool value);
-// SetPrefString with the key and text already in UTF-8 (the data-file
-// writers store a million entries this way).
+// SetPrefString with the key and text already in UTF-8.
 void SetPrefStringUtf8(std::string_view key, std::string value);
 // False when the file could not be written (the message has been shown).
-// `beforeReplace` runs after the new file has been written in full and just
-// before it takes the place of the old one (the savers rotate backups there).
-bool WritePrefFile(const std::function<void()>& beforeReplace = {});
+bool WritePrefFile();
 // Opens the store on `name` with no entries, without reading the file, with
 // room for `expectedEntries`. Returns false (after the message) when the
 // folder gives no file for it.
 bool InitEmptyPrefFile(const QString& name, size_t expectedEntries = 0);
+
+// Whether the Preferences folder gives a file for `name`: a plain file name,
+// in a folder that is (or can become) a folder.
+bool FolderGivesItem(const QString& name);
+
+// While one lives, the store's failures to create or write a file are
+// collected instead of shown (with their follow-on messages), each file
+// named once, so that one message can name them all.
+class HeldSaveFailures {
+ public:
+  HeldSaveFailures();
+  ~HeldSaveFailures();
+  HeldSaveFailures(const HeldSaveFailures&) = delete;
+  HeldSaveFailures& operator=(const HeldSaveFailures&) = delete;
+
+  // Paths of the files that could not be written, in order.
+  const QStringList& files() const { return files_; }
+
+ private:
+  friend void ReportNoItem(const QString& path);
+  friend void ReportSaveFailed(const QString& path);
+  friend void ErrorInitMsg();
+  void add(const QString& path);
+
+  QStringList files_;
+  HeldSaveFailures* outer_;
+};
+
+// The store's messages for a file it could not create, or could not write;
+// held while a HeldSaveFailures lives.
+void ReportNoItem(const QString& path);
+void ReportSaveFailed(const QString& path);
+// The one message naming the files that could not be written.
+QString saveFailuresText(const QStringList& paths);
 
 bool NotInitialized();
 void ErrorInitMsg();

@@ -395,18 +395,37 @@ TEST_F(MainWindowTest, AutomaticBackupsStandInForMissingOrUnreadableFiles) {
   prefsFolder.write(datafiles::kCoursesFile, "<plist version=\"1.0\"><dict><key>Numb");
 
   mainwin& w = start();
+  const QStringList kept = datafiles::keptAsideFiles(datafiles::kCoursesFile);
+  ASSERT_EQ(kept.size(), 1);
   EXPECT_EQ(ui.beeps, 1);
   ASSERT_EQ(ui.messages.size(), 1);
-  EXPECT_EQ(ui.messages[0], QStringLiteral("The TeeBrook courses and rounds files could not be located. The most "
-                                           "recent automatic backup files were used instead."));
+  EXPECT_EQ(ui.messages[0],
+            QStringLiteral("The TeeBrook courses file could not be read. The most recent automatic backup file was "
+                           "used instead. The damaged file was kept as \u201C") +
+                kept[0] +
+                QStringLiteral("\u201D.\n\nThe TeeBrook scorecards file could not be located. The most recent "
+                               "automatic backup file was used instead."));
   EXPECT_EQ(w.courses.rowCount(), 2);
   EXPECT_EQ(w.scorecards.rowCount(), 1);
 
-  // The close keeps the unreadable file aside instead of dropping the backup's records.
+  // The close keeps the backup's records and the damaged file.
   w.close();
   mainwin::destroyInstance();
-  EXPECT_TRUE(prefsFolder.exists(datafiles::unreadableName(datafiles::kCoursesFile)));
+  EXPECT_EQ(datafiles::keptAsideFiles(datafiles::kCoursesFile), kept);
   EXPECT_EQ(start().courses.rowCount(), 2);
+}
+
+TEST_F(MainWindowTest, BothBackupsStandingInForMissingFilesGiveOneMessage) {
+  start().close();
+  mainwin::destroyInstance();
+  start().close();
+  mainwin::destroyInstance();
+  QFile::remove(prefsFolder.path(datafiles::kCoursesFile));
+  QFile::remove(prefsFolder.path(datafiles::kScorecardsFile));
+  start();
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_EQ(ui.messages, QStringList{QStringLiteral("The TeeBrook courses and rounds files could not be located. The "
+                                                    "most recent automatic backup files were used instead.")});
 }
 
 TEST_F(MainWindowTest, FailedSaveAtCloseOffersToTryAgainOrStay) {
@@ -422,6 +441,15 @@ TEST_F(MainWindowTest, FailedSaveAtCloseOffersToTryAgainOrStay) {
   EXPECT_FALSE(w.close());
   EXPECT_EQ(ui.questions.size(), 2);
   EXPECT_TRUE(w.isVisible());
+  // Each attempt: one message naming the files, then the question.
+  const QString failed = XMLPreferences::saveFailuresText(
+      {blocked + QStringLiteral("/com.veldstone.teebrook-preferences.plist"),
+       blocked + QLatin1Char('/') + datafiles::kScorecardsFile, blocked + QLatin1Char('/') + datafiles::kCoursesFile});
+  ASSERT_EQ(ui.events.size(), 4);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(ui.events[2 * attempt], QStringLiteral("message: ") + failed);
+    EXPECT_TRUE(ui.events[2 * attempt + 1].startsWith(QStringLiteral("ask: ")));
+  }
 
   qputenv("XDG_CONFIG_HOME", prefsFolder.folder().toUtf8());
   EXPECT_TRUE(w.close());

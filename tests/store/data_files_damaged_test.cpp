@@ -13,12 +13,23 @@ using platform::CellTable;
 using storetest::StoreTest;
 using storetest::textEntry;
 
-QByteArray goodRoundsFile() {
+// A scorecards file with the count `count` and records 1 to `records`, each
+// holding only its course name, "Links <n>".
+QByteArray roundsFile(qint64 count, int records) {
   QByteArray b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                 "\t<key>NumberOfScorecards</key>\n\t<integer>2</integer>\n";
-  for (int n = 1; n <= 2; ++n)
-    b += "\t<key>CourseText-" + QByteArray::number(n) + "</key>\n\t<string>Links</string>\n";
+                 "\t<key>NumberOfScorecards</key>\n\t<integer>" +
+                 QByteArray::number(count) + "</integer>\n";
+  for (int n = 1; n <= records; ++n)
+    b += "\t<key>CourseText-" + QByteArray::number(n) + "</key>\n\t<string>Links " + QByteArray::number(n) +
+         "</string>\n";
   return b + "</dict>\n</plist>\n";
+}
+
+QByteArray goodRoundsFile() { return roundsFile(2, 2); }
+
+// The file of two rounds with `text` as the course of the first.
+QByteArray withFirstCourse(const QByteArray& text) {
+  return goodRoundsFile().replace("<string>Links 1</string>", "<string>" + text + "</string>");
 }
 
 QByteArray deepNesting(int levels) {
@@ -45,8 +56,9 @@ void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
 
 class DamagedFile : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-// The reader shows the store's message and adds nothing; the next save puts
-// the damaged file aside and keeps the good backup.
+// Broken structure: the reader shows the store's message and adds nothing;
+// the next save keeps the damaged file under a name of its own and keeps the
+// good backup.
 TEST_P(DamagedFile, IsRefusedAndNothingGoodIsLost) {
   const QByteArray damaged = GetParam().bytes;
   prefs.write(kScorecardsFile, damaged);
@@ -62,7 +74,11 @@ TEST_P(DamagedFile, IsRefusedAndNothingGoodIsLost) {
   ASSERT_TRUE(SaveRounds(rounds));
   EXPECT_EQ(*textEntry(entriesOf(kScorecardsFile), "CourseText-1"), "New");
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), goodRoundsFile());
-  EXPECT_EQ(prefs.read(unreadableName(kScorecardsFile)), damaged);
+  const QStringList kept = keptAsideFiles(kScorecardsFile);
+  ASSERT_EQ(kept.size(), 1);
+  QFile keptFile(kept[0]);
+  ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(keptFile.readAll(), damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile,
@@ -70,25 +86,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile,
                                            DamagedCase{"truncated", goodRoundsFile().left(120)},
                                            DamagedCase{"not_XML", "Teebrook scorecards\n"},
                                            DamagedCase{"wrong_root", "<array><dict/></array>"},
+                                           DamagedCase{"missing_root", "<dict><key>a</key><string/></dict>"},
+                                           DamagedCase{"wrong_nesting", withFirstCourse("<b>x</string></b>")},
                                            DamagedCase{"version_1_1", goodRoundsFile().replace("\"1.0\">", "\"1.1\">")},
                                            DamagedCase{"deep_nesting", deepNesting(100000)},
                                            DamagedCase{"binary_garbage", binaryGarbage()}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+struct ReadableDamageCase {
+  const char* what;
+  QByteArray bytes;
+  int rows;
+  QString firstCourse;
+};
+
+void PrintTo(const ReadableDamageCase& c, std::ostream* os) { *os << c.what; }
+
+class ReadableDamage : public StoreTest, public ::testing::WithParamInterface<ReadableDamageCase> {};
+
+// Damage inside a text or in the count: every record still comes back, and
+// no blank record is added for a count the records do not bear out.
+TEST_P(ReadableDamage, GivesTheRecordsOfTheFile) {
+  const ReadableDamageCase& c = GetParam();
+  prefs.write(kScorecardsFile, c.bytes);
+  CellTable read(records::kScorecardCells);
+  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  EXPECT_TRUE(ui.messages.isEmpty());
+  ASSERT_EQ(read.rowCount(), c.rows);
+  EXPECT_EQ(read.cell(0, 0), c.firstCourse);
+  for (int r = 1; r < c.rows; ++r) EXPECT_EQ(read.cell(r, 0), QStringLiteral("Links %1").arg(r + 1));
+
+  // Written back, the records make a clean file of their own number.
+  ASSERT_TRUE(SaveRounds(read));
+  const plist::Dictionary written = entriesOf(kScorecardsFile);
+  EXPECT_EQ(*storetest::entry(written, "NumberOfScorecards")->get<std::int32_t>(), c.rows);
+  EXPECT_EQ(written.count(), size_t(c.rows) + 1);
+}
+
+const QString kReplaced = QString::fromUtf8("A\xEF\xBF\xBD(B");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadableDamage,
+    ::testing::Values(
+        ReadableDamageCase{"huge_count", roundsFile(2000000000, 200), 200, QStringLiteral("Links 1")},
+        ReadableDamageCase{"count_beyond_the_records", roundsFile(500, 3), 3, QStringLiteral("Links 1")},
+        ReadableDamageCase{"raw_control_character", withFirstCourse("A\x01" "B"), 2, QStringLiteral("A B")},
+        ReadableDamageCase{"reference_to_a_control_character", withFirstCourse("A&#1;B"), 2, QStringLiteral("A B")},
+        ReadableDamageCase{"reference_to_a_lone_surrogate", withFirstCourse("A&#xD800;B"), 2, QStringLiteral("A B")},
+        ReadableDamageCase{"invalid_UTF_8", withFirstCourse("A\xC3(B"), 2, kReplaced}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 using CraftedFile = StoreTest;
 
-TEST_F(CraftedFile, AHugeCountIsCutBackToRowsTheFileCanAccountFor) {
+TEST_F(CraftedFile, AHugeCountGivesOnlyTheRecordsInTheFile) {
   prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>2000000000</integer>"
                             "<key>CourseName-1</key><string>A</string>"
                             "<key>CourseName-2</key><string>B</string></dict></plist>");
   CellTable read(records::kCourseCells);
   EXPECT_TRUE(OpenCoursesv60(read, QString()));
-  EXPECT_EQ(read.rowCount(), recordLimit(3));
-  EXPECT_LE(read.rowCount(), 2000);
+  ASSERT_EQ(read.rowCount(), 2);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
   EXPECT_EQ(read.cell(1, 0), QStringLiteral("B"));
-  EXPECT_EQ(read.cell(2, 0), QString());
   EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// A record number far beyond what the file could hold builds no rows.
+TEST_F(CraftedFile, AKeyOfAFarRecordNumberAddsNoRows) {
+  for (const char* number : {"2000000000", "99999999999", "1500"}) {
+    prefs.write(kScorecardsFile, QByteArray("<plist version=\"1.0\"><dict><key>NumberOfScorecards</key>"
+                                            "<integer>2000000000</integer><key>CourseText-") +
+                                     number + "</key><string>A</string></dict></plist>");
+    CellTable read(records::kScorecardCells);
+    EXPECT_TRUE(OpenRoundsv60(read, QString()));
+    EXPECT_EQ(read.rowCount(), 0) << number;
+  }
 }
 
 TEST_F(CraftedFile, ANegativeCountGivesNoRecords) {
@@ -99,12 +170,31 @@ TEST_F(CraftedFile, ANegativeCountGivesNoRecords) {
   EXPECT_EQ(read.rowCount(), 0);
 }
 
-TEST_F(CraftedFile, AModestExcessCountStillGivesEmptyRows) {
+TEST_F(CraftedFile, ACountWithoutAnyRecordGivesNoRows) {
   prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>500</integer>"
                                "</dict></plist>");
   CellTable read(records::kScorecardCells);
-  OpenRoundsv60(read, QString());
-  EXPECT_EQ(read.rowCount(), 500);
+  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  EXPECT_EQ(read.rowCount(), 0);
+}
+
+// Bad characters are read as the writer writes them wherever text is read;
+// markup around the text stays checked.
+TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
+  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+                               "<key>CourseText-1</key><string>&#0;\x7f\x1f&#xFFFE;&#x110000;\xED\xA0\x80.</string>"
+                               "<key>Comment1\x02-1</key><string>x</string>"
+                               "<key>DateText-1</key><string>\xFF\xFE</string></dict></plist>");
+  CellTable read(records::kScorecardCells);
+  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  ASSERT_EQ(read.rowCount(), 1);
+  EXPECT_EQ(read.cell(0, 0), QStringLiteral(" \x7f    ."));
+  EXPECT_EQ(read.cell(0, records::scorecard::Date), QString::fromUtf8("\xEF\xBF\xBD\xEF\xBF\xBD"));
+  EXPECT_EQ(read.cell(0, records::scorecard::comment(1)), QString());
+
+  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+                               "<key>CourseText-1</key><string>&#1</string></dict></plist>");
+  EXPECT_FALSE(OpenRoundsv60(read, QString()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "platform/cell_table.h"
+#include "store/text_cleaner.h"
 #include "store/data_files.h"
 #include "store/records.h"
 #include "store_fixture.h"
@@ -54,6 +55,43 @@ TEST_F(DataFiles, FullScorecardsComeBackCellForCell) {
   expectSameCells(rounds, read, records::kScorecardCells);
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(entriesOf(kScorecardsFile).count(), 4u * 108 + 1);
+}
+
+// The document a dictionary of the count and the cells' entries gives, keys
+// in the order of the record keys.
+std::string documentOf(const CellTable& table, const std::vector<records::KeyedCell>& keys, const char* countKey,
+                       bool firstCellAlways) {
+  plist::Dictionary d;
+  d.set(countKey, std::int32_t(table.rowCount()));
+  for (int r = 0; r < table.rowCount(); ++r)
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const QString text = table.cell(r, keys[i].cell);
+      if (text.isEmpty() && !(firstCellAlways && i == 0)) continue;
+      d.set(records::recordKeyUtf8(keys[i].field, keys[i].hole, r + 1),
+            (keys[i].cleaned ? store::mConvertToXMLValid(text) : text).toStdString());
+    }
+  return XMLDictionary::ExportXMLString(d);
+}
+
+// Written cell by cell, the files hold exactly the property-list writer's
+// document of those entries.
+TEST_F(DataFiles, FilesAreTheWritersDocumentOfTheirEntries) {
+  const QStringList texts = {QStringLiteral("a\tb\nc\rd\x01e\x1f"), QString::fromUtf8("<&> \xC3\xA9 \xF0\x9F\x8F\x8C"),
+                             QString(QChar(0xD800)) + QStringLiteral("x"), QString(QChar(0xFFFE)), QStringLiteral("~\x7f"),
+                             QString(), QStringLiteral("4")};
+  for (const bool courses : {true, false}) {
+    const int cells = courses ? records::kCourseCells : records::kScorecardCells;
+    CellTable table(cells);
+    for (int r = 0; r < 9; ++r) {
+      table.addRow(texts[r % texts.size()]);
+      for (int c = 1; c < cells; ++c) table.setCell(r, c, texts[(r * 3 + c) % texts.size()]);
+    }
+    ASSERT_TRUE(courses ? SaveCourses(table) : SaveRounds(table));
+    const std::string expected =
+        courses ? documentOf(table, records::courseKeys(), records::kNumberOfCourses, true)
+                : documentOf(table, records::scorecardKeys(), records::kNumberOfScorecards, false);
+    EXPECT_EQ(prefs.read(courses ? kCoursesFile : kScorecardsFile).toStdString(), expected);
+  }
 }
 
 TEST_F(DataFiles, ShortCellsComeBackExactly) {
@@ -228,6 +266,40 @@ TEST_F(DataFiles, AnEntryThatIsNotTextGivesTheTypeMessageAndAnEmptyCell) {
   EXPECT_EQ(ui.messages, QStringList{XMLPreferences::wrongTypeText(QStringLiteral("Scores1-1"))});
 }
 
+// Keys are found in any order and letter case, as they are written and no
+// other way; the last entry under a key wins, and the type messages follow
+// the order of records and keys.
+TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict>"
+              "<key>scores1-2</key><integer>5</integer>"
+              "<key>COURSETEXT-1</key><string>A</string>"
+              "<key>\xC5\xBF" "cores2-1</key><string>6</string>"
+              "<key>DateText-1</key><integer>3</integer><key>datetext-1</key><string>d</string>"
+              "<key>NameText-1</key><string>n</string><key>NAMETEXT-1</key><true/>"
+              "<key>NumberOfScorecards</key><string>9</string>"
+              "<key>CourseText-2</key><string>B</string>"
+              "<key>Scores1-01</key><string>9</string><key>Scores01-1</key><string>9</string>"
+              "<key>Scores19-1</key><string>9</string><key>Scores1-1x</key><string>9</string>"
+              "<key>Scores1 -1</key><string>9</string><key>Scores1--1</key><string>9</string>"
+              "<key>PARTROUND-2</key><string>partround</string>"
+              "<key>numberofscorecards</key><integer>2</integer>"
+              "</dict></plist>");
+  CellTable read(records::kScorecardCells);
+  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  ASSERT_EQ(read.rowCount(), 2);
+  EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
+  EXPECT_EQ(read.cell(0, records::scorecard::score(2)), QStringLiteral("6"));
+  EXPECT_EQ(read.cell(0, records::scorecard::Date), QStringLiteral("d"));
+  EXPECT_EQ(read.cell(0, records::scorecard::Player), QString());
+  EXPECT_EQ(read.cell(0, records::scorecard::score(1)), QString());
+  EXPECT_EQ(read.cell(1, 0), QStringLiteral("B"));
+  EXPECT_EQ(read.cell(1, records::scorecard::score(1)), QString());
+  EXPECT_EQ(read.cell(1, records::scorecard::PartRound), QStringLiteral("partround"));
+  EXPECT_EQ(ui.messages, (QStringList{XMLPreferences::wrongTypeText(QStringLiteral("NameText-1")),
+                                      XMLPreferences::wrongTypeText(QStringLiteral("Scores1-2"))}));
+}
+
 TEST_F(DataFiles, ACountThatIsNotAnIntegerGivesNoRecords) {
   prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><string>2</string>"
                             "<key>CourseName-1</key><string>A</string></dict></plist>");
@@ -237,14 +309,18 @@ TEST_F(DataFiles, ACountThatIsNotAnIntegerGivesNoRecords) {
   EXPECT_EQ(ui.messages, QStringList{XMLPreferences::wrongTypeText(QStringLiteral("NumberOfCourses"))});
 }
 
-TEST_F(DataFiles, ACountBeyondTheRecordsGivesRowsOfEmptyCells) {
-  prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>3</integer>"
-                            "<key>CourseName-1</key><string>A</string></dict></plist>");
+// A record number without entries below the highest one is a record whose
+// cells are all empty; the count adds none beyond the highest.
+TEST_F(DataFiles, ACountBeyondTheRecordsGivesEmptyRowsOnlyBelowTheHighestRecord) {
+  prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>5</integer>"
+                            "<key>CourseName-1</key><string>A</string>"
+                            "<key>HolePar2-3</key><string>4</string></dict></plist>");
   CellTable read(records::kCourseCells);
   EXPECT_TRUE(OpenCoursesv60(read, QString()));
   ASSERT_EQ(read.rowCount(), 3);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
-  EXPECT_EQ(read.cell(2, 0), QString());
+  EXPECT_EQ(read.cell(1, 0), QString());
+  EXPECT_EQ(read.cell(2, records::course::par(2)), QStringLiteral("4"));
 }
 
 // The store that was open before must not stand in for a file it cannot open.

@@ -1,7 +1,11 @@
 // The automatic backup of the courses and scorecards files.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "platform/cell_table.h"
 #include "platform/file_codes.h"
 #include "store/data_files.h"
+#include "store/file_replacement.h"
 #include "store/records.h"
 #include "store_fixture.h"
 
@@ -32,6 +36,17 @@ QByteArray validRoundsFile(const char* course) {
 
 const QByteArray kDamaged = "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><inte";
 
+QByteArray contentsOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArrayList keptAsideContents() {
+  QByteArrayList contents;
+  for (const QString& path : keptAsideFiles(kScorecardsFile)) contents.append(contentsOf(path));
+  return contents;
+}
+
 struct RotationCase {
   const char* what;
   std::optional<QByteArray> current;  // before the save
@@ -39,6 +54,8 @@ struct RotationCase {
   // after the save: the backup holds the old current file, or stays as it was
   bool backupBecomesOldCurrent;
   bool oldCurrentPutAside;
+  // an unreadable file an earlier save kept aside
+  std::optional<QByteArray> keptEarlier = std::nullopt;
 };
 
 void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.what; }
@@ -47,6 +64,12 @@ class Rotation : public StoreTest, public ::testing::WithParamInterface<Rotation
 
 TEST_P(Rotation, TheNewFileIsWrittenAndThePreviousOneKeptWhereItBelongs) {
   const RotationCase& c = GetParam();
+  if (c.keptEarlier) {
+    prefs.write(kScorecardsFile, *c.keptEarlier);
+    ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("Between"))));
+    QFile::remove(prefs.path(kScorecardsFile));
+    QFile::remove(prefs.path(kScorecardsBackupFile));
+  }
   if (c.current) prefs.write(kScorecardsFile, *c.current);
   if (c.backup) prefs.write(kScorecardsBackupFile, *c.backup);
 
@@ -63,10 +86,11 @@ TEST_P(Rotation, TheNewFileIsWrittenAndThePreviousOneKeptWhereItBelongs) {
   else
     EXPECT_FALSE(prefs.exists(kScorecardsBackupFile));
 
-  if (c.oldCurrentPutAside)
-    EXPECT_EQ(prefs.read(unreadableName(kScorecardsFile)), *c.current);
-  else
-    EXPECT_FALSE(prefs.exists(unreadableName(kScorecardsFile)));
+  // Kept-aside files are never replaced: each has a name of its own.
+  QByteArrayList kept;
+  if (c.keptEarlier) kept.append(*c.keptEarlier);
+  if (c.oldCurrentPutAside) kept.append(*c.current);
+  EXPECT_EQ(keptAsideContents(), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RotationCase{"readable current replaces backup", validRoundsFile("Previous"),
                                    validRoundsFile("Old backup"), true, false},
                       RotationCase{"damaged current", kDamaged, validRoundsFile("Old backup"), false, true},
-                      RotationCase{"damaged current, no backup", kDamaged, std::nullopt, false, true}),
+                      RotationCase{"damaged current, no backup", kDamaged, std::nullopt, false, true},
+                      RotationCase{"second damaged current", kDamaged + "second", validRoundsFile("Old backup"), false,
+                                   true, kDamaged + "first"},
+                      RotationCase{"readable current, a damaged one kept before", validRoundsFile("Previous"),
+                                   validRoundsFile("Old backup"), true, false, kDamaged}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& ch : n)
@@ -140,6 +168,103 @@ TEST_F(Rotation, AFailedWriteIsReportedOnce) {
   QDir(prefs.folder()).mkdir(kCoursesFile);
   EXPECT_FALSE(SaveCourses(CellTable(records::kCourseCells)));
   EXPECT_EQ(ui.messages, QStringList{XMLPreferences::kMsgSaveFailed});
+}
+
+// The step of a save at which the child below is killed, counted from 1.
+int killAtStep = 0;
+int stepsTaken = 0;
+
+void killHere(const char*) {
+  if (++stepsTaken == killAtStep) raise(SIGKILL);
+}
+
+// A save killed after any of its steps leaves a complete current file (the
+// previous one or the new one) and a complete backup, and the next start
+// reads one of them in full. The new file takes more than one write.
+TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
+  constexpr int kRounds = 600;
+  const CellTable previous = roundsNamed(QStringLiteral("Previous"), kRounds);
+  const CellTable next = roundsNamed(QStringLiteral("New"), kRounds);
+  for (const bool damagedCurrent : {false, true}) {
+    bool finished = false;
+    for (int step = 1; !finished; ++step) {
+      for (const QString& name : folderListing()) QFile::remove(prefs.path(name));
+      ASSERT_TRUE(SaveRounds(previous));
+      if (damagedCurrent) prefs.write(kScorecardsFile, kDamaged);
+      prefs.write(kScorecardsBackupFile, validRoundsFile("Old backup"));
+      const QByteArray before = prefs.read(kScorecardsFile);
+
+      const pid_t child = fork();
+      if (child == 0) {
+        killAtStep = step;
+        files::setStepHook(killHere);
+        _exit(SaveRounds(next) ? 0 : 1);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      finished = WIFEXITED(status);
+      const std::string at = (damagedCurrent ? "damaged, step " : "readable, step ") + std::to_string(step);
+      if (finished) {
+        EXPECT_EQ(WEXITSTATUS(status), 0) << at;
+      }
+
+      const QByteArray current = prefs.read(kScorecardsFile);
+      CellTable read(records::kScorecardCells);
+      const bool replaced = current != before;
+      if (replaced) {
+        ASSERT_TRUE(OpenRoundsv60(read, QString())) << at;
+        EXPECT_EQ(read.rowCount(), kRounds) << at;
+        EXPECT_EQ(read.cell(kRounds - 1, 0), QStringLiteral("New")) << at;
+      }
+      const QByteArray backup = prefs.read(kScorecardsBackupFile);
+      if (damagedCurrent || !replaced) {
+        EXPECT_TRUE(backup == validRoundsFile("Old backup") || (!damagedCurrent && backup == before)) << at;
+      } else {
+        EXPECT_EQ(backup, before) << at;
+      }
+      if (damagedCurrent && replaced) {
+        EXPECT_EQ(keptAsideContents(), QByteArrayList{kDamaged}) << at;
+      }
+
+      // The next run reads a whole file, and its save clears what was left.
+      XMLPreferences::ResetStore();
+      ui.messages.clear();
+      CellTable started(records::kScorecardCells);
+      const Opening opening = openRoundsAtStart(started);
+      EXPECT_NE(opening.from, Opening::From::Neither) << at;
+      EXPECT_TRUE(started.rowCount() == kRounds || started.rowCount() == 1) << at;
+      ASSERT_TRUE(SaveRounds(next)) << at;
+      for (const QString& name : folderListing()) EXPECT_FALSE(name.endsWith(QStringLiteral(".new"))) << at;
+    }
+  }
+}
+
+// Whether the previous file reads is taken from this run's own read or
+// write of it while its identity is unchanged; a changed file is read again.
+TEST_F(Rotation, APreviousFileIsCheckedAgainOnlyWhenItHasChanged) {
+  ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("First"))));
+  const QByteArray path = QFile::encodeName(prefs.path(kScorecardsFile));
+  struct stat written {};
+  ASSERT_EQ(::stat(path.constData(), &written), 0);
+  // Damaged in place, with its size and modification time as written.
+  QByteArray damaged = prefs.read(kScorecardsFile);
+  damaged.replace("<dict>", "<dicx>");
+  {
+    QFile f(prefs.path(kScorecardsFile));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_EQ(f.write(damaged), damaged.size());
+  }
+  const timespec times[2] = {written.st_atim, written.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+
+  ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("Second"))));
+  EXPECT_EQ(prefs.read(kScorecardsBackupFile), damaged) << "taken as the file this run wrote";
+  EXPECT_TRUE(keptAsideFiles(kScorecardsFile).isEmpty());
+
+  prefs.write(kScorecardsFile, damaged);
+  ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("Third"))));
+  EXPECT_EQ(keptAsideContents(), QByteArrayList{damaged}) << "changed, so read again";
+  EXPECT_EQ(prefs.read(kScorecardsBackupFile), damaged);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// How the records of a list are keyed in its data file.
+#include <vector>
+
+#include "store/records.h"
+
+namespace datafiles {
+
+struct RecordLayout {
+  const char* countKey;
+  const std::vector<records::KeyedCell>& keys;
+  int cells;
+  // Courses store their name even when it is empty.
+  bool firstCellAlways;
+};
+
+const RecordLayout& courseRecords();
+const RecordLayout& scorecardRecords();
+
+}  // namespace datafiles

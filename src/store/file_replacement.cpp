@@ -1,0 +1,232 @@
+#include "store/file_replacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+#include "platform/file_codes.h"
+
+namespace files {
+namespace {
+
+StepHook stepHook = nullptr;
+
+void step(const char* name) {
+  if (stepHook) stepHook(name);
+}
+
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+Identity identityFrom(const struct stat& st) {
+  Identity id;
+  id.device = st.st_dev;
+  id.inode = st.st_ino;
+  id.size = st.st_size;
+  id.modified = st.st_mtim;
+  return id;
+}
+
+void syncFolderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= size_t(n);
+  }
+  return true;
+}
+
+// Copies `from` into the new file `to`, made durable, with the permissions
+// and codes of `from`. False (errno kept, `to` removed unless it was there
+// before) when `to` exists or the copy fails.
+bool copyInto(const QString& from, const QString& to) {
+  const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = EINVAL;
+    return false;
+  }
+  const int out = ::open(encoded(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (out < 0) {
+    const int error = errno;
+    ::close(in);
+    errno = error;
+    return false;
+  }
+  ::fchmod(out, st.st_mode & 07777);
+  bool ok = true;
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(in, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    if (!writeAll(out, chunk, size_t(n))) {
+      ok = false;
+      break;
+    }
+    step("copying");
+  }
+  ok = ::fsync(out) == 0 && ok;
+  ok = ::close(out) == 0 && ok;
+  ::close(in);
+  if (!ok) {
+    ::unlink(encoded(to).constData());
+    errno = EIO;
+    return false;
+  }
+  platform::setFileCodes(to, platform::fileTypeCode(from), platform::fileCreatorCode(from));
+  return true;
+}
+
+bool linkFollowing(const QByteArray& from, const QByteArray& to) {
+  return ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+const QString kAsideMark = QStringLiteral(".unreadable-");
+
+}  // namespace
+
+bool Identity::operator==(const Identity& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+std::optional<Identity> identityOf(const QString& path) {
+  struct stat st {};
+  if (::stat(encoded(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return identityFrom(st);
+}
+
+std::optional<Identity> identityOf(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return identityFrom(st);
+}
+
+Replacement::Replacement(const QString& path) : path_(path), newPath_(path + QStringLiteral(".new")) {}
+
+Replacement::~Replacement() {
+  if (fd_ >= 0) ::close(fd_);
+  if (created_ && !committed_) ::unlink(encoded(newPath_).constData());
+}
+
+bool Replacement::begin() {
+  const QByteArray temp = encoded(newPath_);
+  ::unlink(temp.constData());
+  fd_ = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd_ < 0) return false;
+  created_ = true;
+  struct stat old {};
+  if (::stat(encoded(path_).constData(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 07777);
+  buffer_.reserve(kBufferBytes + kBufferBytes / 4);
+  step("created");
+  return true;
+}
+
+bool Replacement::flush() {
+  if (fd_ < 0 || failed_ || !writeAll(fd_, buffer_.data(), buffer_.size())) failed_ = true;
+  buffer_.clear();
+  step("writing");
+  return !failed_;
+}
+
+bool Replacement::finishWriting() {
+  if (fd_ < 0) return false;
+  bool ok = flush() && ::fsync(fd_) == 0;
+  if (const std::optional<Identity> id = identityOf(fd_)) written_ = *id;
+  ok = ::close(fd_) == 0 && ok;
+  fd_ = -1;
+  writtenComplete_ = ok;
+  if (!ok) {
+    failed_ = true;
+    return false;
+  }
+  step("written");
+  return true;
+}
+
+bool Replacement::commit() {
+  if (!writtenComplete_) return false;
+  const QByteArray target = encoded(path_);
+  if (::rename(encoded(newPath_).constData(), target.constData()) != 0) return false;
+  committed_ = true;
+  syncFolderOf(target);
+  step("replaced");
+  return true;
+}
+
+bool keepAs(const QString& path, const QString& keptPath) {
+  const QByteArray to = encoded(keptPath);
+  const QString tempPath = keptPath + QStringLiteral(".new");
+  const QByteArray temp = encoded(tempPath);
+  ::unlink(temp.constData());
+  if (linkFollowing(encoded(path), temp)) step("linked");
+  else if (!copyInto(path, tempPath)) return false;
+  const bool kept = ::rename(temp.constData(), to.constData()) == 0;
+  // A rename between two links to one file leaves both names.
+  ::unlink(temp.constData());
+  if (!kept) return false;
+  syncFolderOf(to);
+  step("kept");
+  return true;
+}
+
+bool keepCopyAs(const QString& path, const QString& keptPath) {
+  const QString tempPath = keptPath + QStringLiteral(".new");
+  const QByteArray temp = encoded(tempPath);
+  ::unlink(temp.constData());
+  if (!copyInto(path, tempPath)) return false;
+  const bool kept = ::rename(temp.constData(), encoded(keptPath).constData()) == 0;
+  ::unlink(temp.constData());
+  if (!kept) return false;
+  syncFolderOf(encoded(keptPath));
+  step("kept");
+  return true;
+}
+
+QString keepAside(const QString& path) {
+  const QString stem = path + kAsideMark + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+  const QByteArray from = encoded(path);
+  for (int n = 1; n <= 1000; ++n) {
+    const QString name = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
+    if (linkFollowing(from, encoded(name)) || (errno != EEXIST && copyInto(path, name))) {
+      syncFolderOf(encoded(name));
+      step("kept aside");
+      return name;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+QStringList keptAside(const QString& path) {
+  const QFileInfo file(path);
+  QStringList found;
+  const QStringList names =
+      QDir(file.absolutePath()).entryList({file.fileName() + kAsideMark + QLatin1Char('*')}, QDir::Files, QDir::Name);
+  for (const QString& name : names) found.append(QDir(file.absolutePath()).filePath(name));
+  return found;
+}
+
+void setStepHook(StepHook hook) { stepHook = hook; }
+
+}  // namespace files

@@ -1,0 +1,68 @@
+#include "store/opening_report.h"
+
+#include <QStringList>
+
+#include "platform/line_end.h"
+
+namespace datafiles {
+namespace {
+
+bool usedBackup(const Opening& o) { return o.from == Opening::From::Backup; }
+
+bool foundDamage(const Opening& o) { return o.currentUnreadable || o.backupUnreadable; }
+
+QString quoted(const QString& path) { return QStringLiteral("\u201C") + path + QStringLiteral("\u201D"); }
+
+// The sentences about one list; empty when its current file was read.
+QString aboutOne(const Opening& o, const QString& kind) {
+  const QString file = QStringLiteral("The TeeBrook ") + kind + QStringLiteral(" file");
+  const QString backupUsed = QStringLiteral(" The most recent automatic backup file was used instead.");
+  QString text;
+  if (o.currentMissing && usedBackup(o)) text = file + QStringLiteral(" could not be located.") + backupUsed;
+  else if (o.currentMissing && o.backupUnreadable)
+    text = file + QStringLiteral(" could not be located, and its most recent automatic backup file could not be read.");
+  else if (o.currentUnreadable && usedBackup(o)) text = file + QStringLiteral(" could not be read.") + backupUsed;
+  else if (o.currentUnreadable && o.backupUnreadable)
+    text = file + QStringLiteral(" and its most recent automatic backup file could not be read.");
+  else if (o.currentUnreadable)
+    text = file + QStringLiteral(" could not be read, and there is no automatic backup file to use instead.");
+  else return {};
+
+  QStringList kept;
+  for (const auto& [unreadable, keptAs] : {std::pair{o.currentUnreadable, o.currentKeptAs},
+                                           std::pair{o.backupUnreadable, o.backupKeptAs}}) {
+    if (!unreadable) continue;
+    if (keptAs.isEmpty()) text += QStringLiteral(" The damaged file could not be copied and was left where it was.");
+    else kept.append(quoted(keptAs));
+  }
+  if (kept.size() == 1) text += QStringLiteral(" The damaged file was kept as ") + kept[0] + QLatin1Char('.');
+  else if (kept.size() == 2)
+    text += QStringLiteral(" The damaged files were kept as ") + kept[0] + QStringLiteral(" and ") + kept[1] +
+            QLatin1Char('.');
+  return text;
+}
+
+}  // namespace
+
+QString openingReport(const Opening& courses, const Opening& scorecards) {
+  if (!foundDamage(courses) && !foundDamage(scorecards)) {
+    if (usedBackup(courses) && usedBackup(scorecards))
+      return QStringLiteral(
+          "The TeeBrook courses and rounds files could not be located. The most recent automatic backup files were "
+          "used instead.");
+    if (usedBackup(courses))
+      return QStringLiteral(
+          "The TeeBrook courses file could not be located. The most recent automatic backup file was used instead.");
+    if (usedBackup(scorecards))
+      return QStringLiteral(
+          "The TeeBrook scorecards file could not be located. The most recent automatic backup file was used "
+          "instead.");
+    return {};
+  }
+  QStringList parts;
+  for (const QString& part : {aboutOne(courses, QStringLiteral("courses")), aboutOne(scorecards, QStringLiteral("scorecards"))})
+    if (!part.isEmpty()) parts.append(part);
+  return parts.join(platform::lineEnd() + platform::lineEnd());
+}
+
+}  // namespace datafiles

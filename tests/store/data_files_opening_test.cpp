@@ -1,0 +1,137 @@
+// The start-up's read of the courses and scorecards files, with the
+// automatic backups standing in for files that are missing or unreadable.
+#include "platform/cell_table.h"
+#include "store/data_files.h"
+#include "store/opening_report.h"
+#include "store/records.h"
+#include "store_fixture.h"
+
+namespace {
+
+using namespace datafiles;
+using platform::CellTable;
+using storetest::StoreTest;
+
+QByteArray roundsFile(int rounds) {
+  QByteArray b = "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>" + QByteArray::number(rounds) +
+                 "</integer>";
+  for (int n = 1; n <= rounds; ++n) b += "<key>CourseText-" + QByteArray::number(n) + "</key><string>Links</string>";
+  return b + "</dict></plist>\n";
+}
+
+const QByteArray kDamagedCurrent = "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><inte";
+const QByteArray kDamagedBackup = "<plist version=\"1.0\"><dict><key>Number";
+
+QString kept(const QString& name) {
+  const QStringList files = keptAsideFiles(name);
+  return files.size() == 1 ? QStringLiteral("\u201C") + files[0] + QStringLiteral("\u201D") : QString();
+}
+
+enum class State { Good, Damaged, Missing };
+
+struct OpeningCase {
+  const char* what;
+  State current;
+  State backup;
+  Opening::From from;
+  int rows;
+  // The start-up's message; %1 stands for where the damaged current file
+  // was kept, %2 for the damaged backup.
+  QString report;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.what; }
+
+class StartUpRead : public StoreTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+// Each file is read once; an unreadable one is kept under a name of its
+// own, stays in place until the next save replaces it, and is named in the
+// one message.
+TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
+  const OpeningCase& c = GetParam();
+  if (c.current != State::Missing) prefs.write(kScorecardsFile, c.current == State::Good ? roundsFile(3) : kDamagedCurrent);
+  if (c.backup != State::Missing)
+    prefs.write(kScorecardsBackupFile, c.backup == State::Good ? roundsFile(2) : kDamagedBackup);
+
+  CellTable read(records::kScorecardCells);
+  const Opening opening = openRoundsAtStart(read);
+  EXPECT_EQ(opening.from, c.from);
+  EXPECT_EQ(read.rowCount(), c.rows);
+  EXPECT_EQ(opening.noFile, c.current == State::Missing && c.backup == State::Missing);
+  EXPECT_TRUE(ui.messages.isEmpty());
+
+  const QString currentKept = kept(kScorecardsFile);
+  const QString backupKept = kept(kScorecardsBackupFile);
+  EXPECT_EQ(!currentKept.isEmpty(), c.current == State::Damaged && c.from != Opening::From::Current);
+  EXPECT_EQ(!backupKept.isEmpty(), c.backup == State::Damaged && c.from == Opening::From::Neither);
+  if (!currentKept.isEmpty()) {
+    EXPECT_EQ(prefs.read(kScorecardsFile), kDamagedCurrent) << "left in place";
+  }
+  EXPECT_EQ(openingReport(Opening{}, opening), QString(c.report).replace(QLatin1String("%1"), currentKept)
+                                                   .replace(QLatin1String("%2"), backupKept));
+
+  // The close keeps nothing aside a second time.
+  CellTable rounds(records::kScorecardCells);
+  rounds.addRow(QStringLiteral("New"));
+  ASSERT_TRUE(SaveRounds(rounds));
+  EXPECT_EQ(keptAsideFiles(kScorecardsFile).size(), currentKept.isEmpty() ? 0 : 1);
+  if (c.current == State::Damaged) {
+    EXPECT_EQ(prefs.read(kScorecardsBackupFile), c.backup == State::Good      ? roundsFile(2)
+                                                 : c.backup == State::Damaged ? kDamagedBackup
+                                                                              : QByteArray());
+  }
+}
+
+const QString kFile = QStringLiteral("The TeeBrook scorecards file");
+const QString kBackupUsed = QStringLiteral(" The most recent automatic backup file was used instead.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpRead,
+    ::testing::Values(
+        OpeningCase{"good_current", State::Good, State::Damaged, Opening::From::Current, 3, QString()},
+        OpeningCase{"missing_current", State::Missing, State::Good, Opening::From::Backup, 2,
+                    kFile + QStringLiteral(" could not be located.") + kBackupUsed},
+        OpeningCase{"damaged_current", State::Damaged, State::Good, Opening::From::Backup, 2,
+                    kFile + QStringLiteral(" could not be read.") + kBackupUsed +
+                        QStringLiteral(" The damaged file was kept as %1.")},
+        OpeningCase{"damaged_current_no_backup", State::Damaged, State::Missing, Opening::From::Neither, 0,
+                    kFile + QStringLiteral(" could not be read, and there is no automatic backup file to use "
+                                           "instead. The damaged file was kept as %1.")},
+        OpeningCase{"both_damaged", State::Damaged, State::Damaged, Opening::From::Neither, 0,
+                    kFile + QStringLiteral(" and its most recent automatic backup file could not be read. The "
+                                           "damaged files were kept as %1 and %2.")},
+        OpeningCase{"missing_current_damaged_backup", State::Missing, State::Damaged, Opening::From::Neither, 0,
+                    kFile + QStringLiteral(" could not be located, and its most recent automatic backup file could "
+                                           "not be read. The damaged file was kept as %2.")},
+        OpeningCase{"no_file", State::Missing, State::Missing, Opening::From::Neither, 0, QString()}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(OpeningReport, BothListsGiveOneMessage) {
+  Opening current;
+  current.from = Opening::From::Current;
+  Opening fromBackup;
+  fromBackup.from = Opening::From::Backup;
+  fromBackup.currentMissing = true;
+  Opening damaged = fromBackup;
+  damaged.currentMissing = false;
+  damaged.currentUnreadable = true;
+  damaged.currentKeptAs = QStringLiteral("/p/c");
+
+  EXPECT_EQ(openingReport(fromBackup, fromBackup),
+            QStringLiteral("The TeeBrook courses and rounds files could not be located. The most recent automatic "
+                           "backup files were used instead."));
+  EXPECT_EQ(openingReport(fromBackup, current),
+            QStringLiteral("The TeeBrook courses file could not be located. The most recent automatic backup file "
+                           "was used instead."));
+  EXPECT_EQ(openingReport(fromBackup, damaged),
+            QStringLiteral("The TeeBrook courses file could not be located. The most recent automatic backup file "
+                           "was used instead.\n\nThe TeeBrook scorecards file could not be read. The most recent "
+                           "automatic backup file was used instead. The damaged file was kept as \u201C/p/c\u201D."));
+  damaged.currentKeptAs.clear();
+  EXPECT_EQ(openingReport(damaged, current),
+            QStringLiteral("The TeeBrook courses file could not be read. The most recent automatic backup file was "
+                           "used instead. The damaged file could not be copied and was left where it was."));
+  EXPECT_EQ(openingReport(current, current), QString());
+}
+
+}  // namespace
