@@ -1,25 +1,58 @@
 #pragma once
-// What every benchmark program shares: a silent interaction layer and the
-// start of a Qt application around the benchmark run.
+// What every benchmark program shares: the store they measure and the start
+// of a Qt application around the benchmark run.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "platform/cell_table.h"
 #include "platform/interaction.h"
+#include "store/records.h"
 
 namespace benchsupport {
 
-// Beeps and messages go nowhere; questions take their cancel answer.
-class SilentInteraction : public platform::Interaction {
- public:
-  void beep() override {}
-  void message(const QString&) override {}
-  int ask(const QString&, const QStringList&, int, int cancel) override { return cancel; }
-  std::optional<QString> chooseFolder(const platform::FolderRequest&) override { return std::nullopt; }
-  std::optional<QString> chooseOpenFile(const platform::OpenFileRequest&) override { return std::nullopt; }
-};
+// 200 courses and `rounds` rounds over them with every hole filled. With
+// `variety`, every tenth course is a nine-hole course and the rounds differ in
+// tournament, part-round mark, round type and weather, as filters need.
+inline void fillStore(platform::CellTable& courses, platform::CellTable& scorecards, int rounds, bool variety) {
+  namespace c = records::course;
+  namespace s = records::scorecard;
+  for (int i = 0; i < 200; ++i) {
+    courses.addRow(QStringLiteral("Course %1").arg(i, 3, 10, QLatin1Char('0')));
+    if (variety && i % 10 == 0) courses.setCell(i, c::NineHole, QStringLiteral("9"));
+    for (int h = 1; h <= 18; ++h) {
+      courses.setCell(i, c::par(h), QString::number(3 + h % 3));
+      courses.setCell(i, c::length(h), QString::number(100 + h * 20));
+      courses.setCell(i, c::strokeIndex(h), QString::number(h));
+    }
+  }
+  for (int r = 0; r < rounds; ++r) {
+    scorecards.addRow(courses.cell(r % 200, 0));
+    scorecards.setCell(r, s::Date,
+                       QStringLiteral("20%1-%2-%3")
+                           .arg(10 + r % 17)
+                           .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
+                           .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
+    scorecards.setCell(r, s::Player, QStringLiteral("Player %1").arg(r % 7));
+    scorecards.setCell(r, s::Handicap, QString::number(r % 30));
+    if (variety) {
+      scorecards.setCell(r, s::Tournament, QStringLiteral("Cup %1").arg(r % 5));
+      if (r % 9 == 0) scorecards.setCell(r, s::PartRound, QStringLiteral("partround"));
+      if (r % 4 == 0) scorecards.setCell(r, s::RoundType, QStringLiteral("Stableford"));
+      scorecards.setCell(r, s::weather(1), r % 2 ? QStringLiteral("Y") : QString());
+    }
+    for (int h = 1; h <= 18; ++h) {
+      scorecards.setCell(r, s::score(h), QString::number(3 + (r + h) % 5));
+      scorecards.setCell(r, s::putts(h), QString::number(1 + (r + h) % 3));
+      scorecards.setCell(r, s::gir(h), QStringLiteral("Y"));
+      scorecards.setCell(r, s::fairway(h), QStringLiteral("F"));
+      scorecards.setCell(r, s::comment(h), QStringLiteral("fine"));
+    }
+  }
+}
 
 // Runs the registered benchmarks inside an Application (QGuiApplication or
 // QApplication) on the offscreen platform unless another is named.
@@ -27,7 +60,7 @@ template <class Application>
 int runBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application application(argc, argv);
-  SilentInteraction silent;
+  platform::SilentInteraction silent;
   platform::setInteraction(&silent);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -15,42 +15,13 @@
 
 namespace {
 
-void fill(platform::CellTable& courses, platform::CellTable& scorecards, int rounds) {
-  namespace c = records::course;
-  namespace s = records::scorecard;
-  for (int i = 0; i < 200; ++i) {
-    courses.addRow(QStringLiteral("Course %1").arg(i, 3, 10, QLatin1Char('0')));
-    for (int h = 1; h <= 18; ++h) {
-      courses.setCell(i, c::par(h), QString::number(3 + h % 3));
-      courses.setCell(i, c::length(h), QString::number(100 + h * 20));
-      courses.setCell(i, c::strokeIndex(h), QString::number(h));
-    }
-  }
-  for (int r = 0; r < rounds; ++r) {
-    scorecards.addRow(courses.cell(r % 200, 0));
-    scorecards.setCell(r, s::Date, QStringLiteral("20%1-%2-%3")
-                                       .arg(10 + r % 17)
-                                       .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
-                                       .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
-    scorecards.setCell(r, s::Player, QStringLiteral("Player %1").arg(r % 7));
-    scorecards.setCell(r, s::Handicap, QString::number(r % 30));
-    for (int h = 1; h <= 18; ++h) {
-      scorecards.setCell(r, s::score(h), QString::number(3 + (r + h) % 5));
-      scorecards.setCell(r, s::putts(h), QString::number(1 + (r + h) % 3));
-      scorecards.setCell(r, s::gir(h), QStringLiteral("Y"));
-      scorecards.setCell(r, s::fairway(h), QStringLiteral("F"));
-      scorecards.setCell(r, s::comment(h), QStringLiteral("fine"));
-    }
-  }
-}
-
 void BM_FilterRounds(benchmark::State& state) {
   QTemporaryDir folder;
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
   shell::mainwin& w = shell::mainwin::instance();
   w.courses.removeAllRows();
   w.scorecards.removeAllRows();
-  fill(w.courses, w.scorecards, int(state.range(0)));
+  benchsupport::fillStore(w.courses, w.scorecards, int(state.range(0)), false);
   w.visibleRounds.setSortedColumn(1);  // by date, the slowest order
   for (auto _ : state) w.mFilterRounds();
   state.SetComplexityN(state.range(0));
@@ -63,7 +34,7 @@ BENCHMARK(BM_FilterRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 // every optional column shown.
 void BM_RebuildScorecardList(benchmark::State& state) {
   platform::CellTable courses(1, 80), scorecards(108), visible(5, 12);
-  fill(courses, scorecards, 10000);
+  benchsupport::fillStore(courses, scorecards, 10000, false);
   prefsfile::PreferenceSet settings;
   settings.pColumnNetScore = 4;
   settings.pColumnHandicap = 5;
@@ -95,7 +66,7 @@ void BM_StartUp(benchmark::State& state) {
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
   {
     platform::CellTable courses(1), scorecards(108);
-    fill(courses, scorecards, int(state.range(0)));
+    benchsupport::fillStore(courses, scorecards, int(state.range(0)), false);
     datafiles::SaveCourses(courses);
     datafiles::SaveRounds(scorecards);
   }

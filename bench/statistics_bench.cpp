@@ -18,41 +18,6 @@
 
 namespace {
 
-// 200 courses, every tenth a nine-hole course, and rounds with every hole filled.
-void fill(platform::CellTable& courses, platform::CellTable& scorecards, int rounds) {
-  namespace c = records::course;
-  namespace s = records::scorecard;
-  for (int i = 0; i < 200; ++i) {
-    courses.addRow(QStringLiteral("Course %1").arg(i, 3, 10, QLatin1Char('0')));
-    if (i % 10 == 0) courses.setCell(i, c::NineHole, QStringLiteral("9"));
-    for (int h = 1; h <= 18; ++h) {
-      courses.setCell(i, c::par(h), QString::number(3 + h % 3));
-      courses.setCell(i, c::strokeIndex(h), QString::number(h));
-    }
-  }
-  for (int r = 0; r < rounds; ++r) {
-    scorecards.addRow(courses.cell(r % 200, 0));
-    scorecards.setCell(r, s::Date,
-                       QStringLiteral("20%1-%2-%3")
-                           .arg(10 + r % 17)
-                           .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
-                           .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
-    scorecards.setCell(r, s::Player, QStringLiteral("Player %1").arg(r % 7));
-    scorecards.setCell(r, s::Tournament, QStringLiteral("Cup %1").arg(r % 5));
-    scorecards.setCell(r, s::Handicap, QString::number(r % 30));
-    if (r % 9 == 0) scorecards.setCell(r, s::PartRound, QStringLiteral("partround"));
-    if (r % 4 == 0) scorecards.setCell(r, s::RoundType, QStringLiteral("Stableford"));
-    scorecards.setCell(r, s::weather(1), r % 2 ? QStringLiteral("Y") : QString());
-    for (int h = 1; h <= 18; ++h) {
-      scorecards.setCell(r, s::score(h), QString::number(3 + (r + h) % 5));
-      scorecards.setCell(r, s::putts(h), QString::number(1 + (r + h) % 3));
-      scorecards.setCell(r, s::gir(h), QStringLiteral("Y"));
-      scorecards.setCell(r, s::fairway(h), QStringLiteral("F"));
-      scorecards.setCell(r, s::comment(h), QStringLiteral("fine"));
-    }
-  }
-}
-
 void choose(platform::BevelButton* menu, const QString& text) {
   for (int row = 0; row < menu->menuRowCount(); ++row)
     if (menu->menuRowText(row) == text) menu->choose(row);
@@ -67,7 +32,7 @@ void BM_WindowGenerate(benchmark::State& state) {
   shell::mainwin& w = shell::mainwin::instance();
   w.courses.removeAllRows();
   w.scorecards.removeAllRows();
-  fill(w.courses, w.scorecards, int(state.range(0)));
+  benchsupport::fillStore(w.courses, w.scorecards, int(state.range(0)), true);
   w.prefs.pAnalysisIgnorePartRounds = true;
   statistics::wStatistics& s = statistics::wStatistics::instance(w);
   s.show();
@@ -106,7 +71,7 @@ BENCHMARK(BM_WindowGenerate)
 // The working list alone: copied from the store, then every filter.
 void BM_BuildWorkingList(benchmark::State& state) {
   platform::CellTable courses(1, 80), scorecards(108);
-  fill(courses, scorecards, int(state.range(0)));
+  benchsupport::fillStore(courses, scorecards, int(state.range(0)), true);
   platform::CellTable workingList(26, 112);
   statistics::FilterChoices choices;
   choices.includeNineHoleRounds = false;

@@ -15,16 +15,6 @@
 
 namespace {
 
-// The type messages of the reader go nowhere.
-class Silent : public platform::Interaction {
- public:
-  void beep() override {}
-  void message(const QString&) override {}
-  int ask(const QString&, const QStringList&, int, int cancel) override { return cancel; }
-  std::optional<QString> chooseFolder(const platform::FolderRequest&) override { return std::nullopt; }
-  std::optional<QString> chooseOpenFile(const platform::OpenFileRequest&) override { return std::nullopt; }
-};
-
 [[noreturn]] void fault(const char* what) {
   std::fprintf(stderr, "data file fuzz: %s\n", what);
   std::abort();
@@ -39,7 +29,7 @@ QString entryText(const plist::Dictionary& entries, const std::string& key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Silent silent;
+  static platform::SilentInteraction silent;  // the type messages of the reader go nowhere
   platform::setInteraction(&silent);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   plist::Dictionary entries;

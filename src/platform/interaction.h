@@ -50,6 +50,17 @@ class Interaction {
   virtual bool openUrl(const QUrl& url);
 };
 
+// Shows and asks nothing: beeps and messages go nowhere, questions take
+// their cancel answer and choosers choose nothing (benchmarks, fuzzing).
+class SilentInteraction : public Interaction {
+ public:
+  void beep() override {}
+  void message(const QString&) override {}
+  int ask(const QString&, const QStringList&, int, int cancelButton) override { return cancelButton; }
+  std::optional<QString> chooseFolder(const FolderRequest&) override { return std::nullopt; }
+  std::optional<QString> chooseOpenFile(const OpenFileRequest&) override { return std::nullopt; }
+};
+
 Interaction& interaction();
 // Installs a handler (tests); nullptr brings back the desktop one.
 void setInteraction(Interaction* handler);
