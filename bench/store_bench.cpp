@@ -25,10 +25,10 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "app/start_up.h"
 #include "platform/cell_table.h"
 #include "platform/interaction.h"
 #include "platform/preferences_folder.h"
-#include "app/start_up.h"
 #include "platform/resources_folder.h"
 #include "shell/main_window.h"
 #include "store/data_files.h"
@@ -80,7 +80,9 @@ CellTable makeRounds(int count) {
   CellTable t(records::kScorecardCells);
   for (int r = 0; r < count; ++r) {
     t.addRow(QStringLiteral("Course %1 Golf Club").arg(r % 200));
-    t.setCell(r, s::Date, QStringLiteral("2024-%1-%2").arg(1 + r % 12, 2, 10, QLatin1Char('0')).arg(1 + r % 28, 2, 10, QLatin1Char('0')));
+    t.setCell(
+        r, s::Date,
+        QStringLiteral("2024-%1-%2").arg(1 + r % 12, 2, 10, QLatin1Char('0')).arg(1 + r % 28, 2, 10, QLatin1Char('0')));
     t.setCell(r, s::Player, QStringLiteral("Player %1").arg(r % 7));
     t.setCell(r, s::Tournament, QStringLiteral("Club Medal"));
     t.setCell(r, s::Handicap, QString::number(r % 28));
@@ -282,7 +284,8 @@ RunFigures runProgramOn(const QString& source) {
   child.waitForFinished(-1);
   RunFigures f;
   long kb = 0;
-  if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %ld %d", &f.start, &f.close, &kb, &f.messages) != 4)
+  if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %ld %d", &f.start, &f.close, &kb, &f.messages) !=
+      4)
     return {};
   f.peakBytes = double(kb) * 1024.0;
   return f;
@@ -312,7 +315,7 @@ QString plistlibFiles(const QTemporaryDir& root, int rounds) {
   python.start(QStringLiteral("python3"), {plistlibScript(), QStringLiteral("make"), folder, QString::number(rounds)});
   python.waitForFinished(-1);
   return python.exitCode() == 0 && QFileInfo::exists(QDir(folder).filePath(datafiles::kScorecardsFile)) ? folder
-                                                                                                            : QString();
+                                                                                                        : QString();
 }
 
 struct ProgramRow {

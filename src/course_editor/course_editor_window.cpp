@@ -160,8 +160,7 @@ void wCourseEdit::createUpperBlock() {
   makeLabel(this, "t3111", QStringLiteral("Web Address:"), QRect(115, 97, 90, 22), right);
   eCourseWebAddress = makeField(this, QStringLiteral("eCourseWebAddress"), QRect(211, 98, 281, 22), Qt::AlignLeft);
   makeLabel(this, "t31111", QStringLiteral("Email Address:"), QRect(115, 126, 90, 22), right);
-  eCourseEmailAddress =
-      makeField(this, QStringLiteral("eCourseEmailAddress"), QRect(211, 126, 281, 22), Qt::AlignLeft);
+  eCourseEmailAddress = makeField(this, QStringLiteral("eCourseEmailAddress"), QRect(211, 126, 281, 22), Qt::AlignLeft);
   makeLabel(this, "StaticText17", QStringLiteral("Rating:"), QRect(155, 154, 50, 20), right);
   eCourseRating = makeField(this, QStringLiteral("eCourseRating"), QRect(211, 154, 60, 22), Qt::AlignLeft);
   eCourseRating->setValidator(ratingValidator(eCourseRating));
@@ -201,9 +200,9 @@ void wCourseEdit::createHoleGrid() {
     const int lengthLeft = front ? 202 : 507;
     const int ratingLeft = front ? 248 : 553;
     const int top = 206 + 22 * k;
-    const QByteArray labelName = front ? QByteArray("t") + QByteArray::number(11 + h) : QByteArray(kBackNineLabelNames[k]);
-    makeLabel(this, labelName.constData(), rules::holeLabel(h), QRect(labelLeft, 209 + 22 * k, 40, 16),
-              Qt::AlignLeft);
+    const QByteArray labelName =
+        front ? QByteArray("t") + QByteArray::number(11 + h) : QByteArray(kBackNineLabelNames[k]);
+    makeLabel(this, labelName.constData(), rules::holeLabel(h), QRect(labelLeft, 209 + 22 * k, 40, 16), Qt::AlignLeft);
     const QString n = QString::number(h);
     name[h] = makeField(this, QStringLiteral("name") + n, QRect(nameLeft, nameTop, 96, 22), Qt::AlignHCenter);
     par[h] = makeField(this, QStringLiteral("par") + n, QRect(parLeft, top, 40, 22), Qt::AlignHCenter);
@@ -235,8 +234,8 @@ void wCourseEdit::createTotals() {
 }
 
 void wCourseEdit::arrangeTabOrder() {
-  std::vector<QWidget*> order = {coursenametext, eCourseAddress, eCoursePhoneNumber, eCourseWebAddress,
-                                 eCourseEmailAddress, eCourseRating, eCourseSlope, cNineHoleCourse};
+  std::vector<QWidget*> order = {coursenametext,      eCourseAddress, eCoursePhoneNumber, eCourseWebAddress,
+                                 eCourseEmailAddress, eCourseRating,  eCourseSlope,       cNineHoleCourse};
   for (int h = 1; h <= 18; ++h) {
     order.push_back(name[h]);
     order.push_back(par[h]);
@@ -360,9 +359,7 @@ void wCourseEdit::calculateparin() { parin->setText(inSumText(texts(par), cNineH
 void wCourseEdit::calculatepartotal() { partotal->setText(totalSumText(parout->text(), parin->text())); }
 void wCourseEdit::calculatelengthout() { lengthout->setText(outSumText(texts(length))); }
 void wCourseEdit::calculatelengthin() { lengthin->setText(inSumText(texts(length), cNineHoleCourse->isChecked())); }
-void wCourseEdit::calculatelengthtotal() {
-  lengthtotal->setText(totalSumText(lengthout->text(), lengthin->text()));
-}
+void wCourseEdit::calculatelengthtotal() { lengthtotal->setText(totalSumText(lengthout->text(), lengthin->text())); }
 
 void wCourseEdit::PushButton2_Action() { close(); }
 

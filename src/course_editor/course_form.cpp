@@ -1,7 +1,7 @@
 #include "course_editor/course_form.h"
 
-#include "store/text_cleaner.h"
 #include "store/records.h"
+#include "store/text_cleaner.h"
 
 namespace course_editor {
 

@@ -9,8 +9,7 @@
 namespace course_editor {
 
 inline const QString kEmptyNameMessage = QStringLiteral("You must choose a name for this course.");
-inline const QString kNameTakenMessage =
-    QStringLiteral("This course name is already taken, please choose a new name.");
+inline const QString kNameTakenMessage = QStringLiteral("This course name is already taken, please choose a new name.");
 
 // The course an editor works on: a new course, or the row it was filled
 // from together with the name that row held then.
@@ -39,8 +38,8 @@ void renameScorecards(platform::CellTable& scorecards, const QString& oldName, c
 
 struct OkayResult {
   enum Outcome { Stored, Refused, CourseGone } outcome = Refused;
-  int row = -1;            // the row written
-  bool nameTaken = false;  // the editor gives its name field the focus
+  int row = -1;             // the row written
+  bool nameTaken = false;   // the editor gives its name field the focus
   int strokeIndexHole = 0;  // else the index field of this hole gets it
 };
 

@@ -84,10 +84,10 @@ deleteroundwin::deleteroundwin(QWidget* parent)
 }
 
 deletecoursewin::deletecoursewin(QWidget* parent)
-    : SingleDeleteConfirmation({QStringLiteral("Delete Course?"),
-                                QStringLiteral("Are you sure you want to permanently delete the selected course?"), 60,
-                                80},
-                               [] { mDeleteCourse(shell::mainwin::instance()); }, parent) {
+    : SingleDeleteConfirmation(
+          {QStringLiteral("Delete Course?"),
+           QStringLiteral("Are you sure you want to permanently delete the selected course?"), 60, 80},
+          [] { mDeleteCourse(shell::mainwin::instance()); }, parent) {
   setObjectName(QStringLiteral("deletecoursewin"));
 }
 

@@ -1,7 +1,7 @@
 #include "platform/file_codes.h"
 
-#include <QFile>
 #include <sys/xattr.h>
+#include <QFile>
 
 namespace platform {
 namespace {

@@ -21,9 +21,7 @@ CellTableModel::CellTableModel(CellTable& table, QObject* parent) : QAbstractTab
 
 int CellTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.rowCount(); }
 
-int CellTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : table_.columnCount();
-}
+int CellTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.columnCount(); }
 
 QVariant CellTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !table_.isValidRow(index.row())) return {};
@@ -92,7 +90,8 @@ void CellTableModel::onChange(const CellTable::Change& change) {
     return;
   }
   if (change.kind == CellTable::Change::CellChanged) {
-    if (change.column < table_.columnCount()) emit dataChanged(index(change.row, change.column), index(change.row, change.column));
+    if (change.column < table_.columnCount())
+      emit dataChanged(index(change.row, change.column), index(change.row, change.column));
     return;
   }
   // The table has already changed: a reset keeps every view consistent.

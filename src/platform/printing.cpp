@@ -99,8 +99,8 @@ QString pageSetupText(const QPageLayout& layout, const QString& printerName) {
   text += QStringLiteral("page=") + (named ? encoded(size.key()) : QStringLiteral("Custom")) + u';';
   if (!named && size.isValid()) {
     const QSizeF points = size.size(QPageSize::Point);
-    text += QStringLiteral("width=") + number(points.width()) + QStringLiteral(";height=") +
-            number(points.height()) + u';';
+    text +=
+        QStringLiteral("width=") + number(points.width()) + QStringLiteral(";height=") + number(points.height()) + u';';
   }
   text += QStringLiteral("orientation=") +
           (layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait")) +
@@ -119,13 +119,13 @@ PageSetup pageSetupFromText(const QString& text, const PageSetup& defaults) {
   const auto printer = values.find(QStringLiteral("printer"));
   if (printer != values.end()) setup.printerName = *printer;
 
-  const QPageSize fallbackSize = defaults.layout.pageSize().isValid() ? defaults.layout.pageSize()
-                                                                      : defaultPageSetup().layout.pageSize();
+  const QPageSize fallbackSize =
+      defaults.layout.pageSize().isValid() ? defaults.layout.pageSize() : defaultPageSetup().layout.pageSize();
   const QPageSize size = pageSizeOf(values).value_or(fallbackSize);
   const QPageLayout::Orientation orientation =
       orientationOf(values.value(QStringLiteral("orientation"))).value_or(defaults.layout.orientation());
-  QMarginsF margins = marginsOf(values.value(QStringLiteral("margins")))
-                          .value_or(defaults.layout.margins(QPageLayout::Point));
+  QMarginsF margins =
+      marginsOf(values.value(QStringLiteral("margins"))).value_or(defaults.layout.margins(QPageLayout::Point));
   if (!marginsFit(margins, size, orientation)) margins = QMarginsF();
   setup.layout = QPageLayout(size, orientation, margins, QPageLayout::Point);
   return setup;

@@ -34,7 +34,9 @@ QStringList teeShotMenuRows() {
   return rows;
 }
 
-QStringList girMenuRows() { return {QStringLiteral("Yes"), QStringLiteral("No"), QString(), QStringLiteral("Not Known")}; }
+QStringList girMenuRows() {
+  return {QStringLiteral("Yes"), QStringLiteral("No"), QString(), QStringLiteral("Not Known")};
+}
 
 GirLook girLook(int value) {
   if (value == 0) return {QStringLiteral("Y"), QStringLiteral("The green was reached with regulation.")};

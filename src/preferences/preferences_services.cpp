@@ -22,7 +22,9 @@ MacPADVersionCheckSocket& versionSocket(shell::mainwin& w) {
   return *socket;
 }
 
-void checkForUpdates(shell::mainwin& w, bool startup) { versionSocket(w).CheckVersion(platform::updateAddress(), startup); }
+void checkForUpdates(shell::mainwin& w, bool startup) {
+  versionSocket(w).CheckVersion(platform::updateAddress(), startup);
+}
 
 void registerPreferences() {
   shell::mainwin::Services& s = shell::mainwin::services();

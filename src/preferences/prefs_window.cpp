@@ -155,15 +155,15 @@ wPrefs::wPrefs(QWidget* parent)
 void wPrefs::createSettingsPane(QWidget* content) {
   rSettingsRectangle = makePane(content, "rSettingsRectangle", Qt::white, QPoint(492, 615));
   QWidget* pane = rSettingsRectangle;
-  cCountPartials = makeCheckBox(pane, "cCountPartials",
-                                QStringLiteral("Include part completed rounds in the course summary"),
-                                QRect(20, 104, 412, 20));
-  clearconfirms = makeCheckBox(pane, "clearconfirms",
-                               QStringLiteral("Show confirm dialogs when deleting scorecards and courses"),
-                               QRect(20, 148, 412, 20));
-  versioncheckcheckbox = makeCheckBox(pane, "versioncheckcheckbox",
-                                      QStringLiteral("Check for updates to TeeBrook automatically"),
-                                      QRect(20, 195, 310, 20));
+  cCountPartials =
+      makeCheckBox(pane, "cCountPartials", QStringLiteral("Include part completed rounds in the course summary"),
+                   QRect(20, 104, 412, 20));
+  clearconfirms =
+      makeCheckBox(pane, "clearconfirms", QStringLiteral("Show confirm dialogs when deleting scorecards and courses"),
+                   QRect(20, 148, 412, 20));
+  versioncheckcheckbox =
+      makeCheckBox(pane, "versioncheckcheckbox", QStringLiteral("Check for updates to TeeBrook automatically"),
+                   QRect(20, 195, 310, 20));
   PushButton3 = makeButton(pane, "PushButton3", QStringLiteral("Check Now"), QRect(335, 194, 97, 20));
   connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
 }
@@ -257,8 +257,10 @@ void wPrefs::createDefaultsPane(QWidget* content) {
   {
     const QStringList rows = dateMenuRows(QDate::currentDate());
     for (int position = 0; position < rows.size(); ++position) {
-      if (rows[position].isEmpty()) pDatePopup->insertSeparator(position);
-      else pDatePopup->addItem(rows[position]);
+      if (rows[position].isEmpty())
+        pDatePopup->insertSeparator(position);
+      else
+        pDatePopup->addItem(rows[position]);
     }
   }
 
@@ -317,8 +319,10 @@ void wPrefs::showPane(Pane pane) {
   const std::pair<Pane, QWidget*> panes[] = {
       {Pane::About, rAboutRectangle}, {Pane::Settings, rSettingsRectangle}, {Pane::Defaults, rDefaultsRectangle}};
   for (const auto& [which, rectangle] : panes) {
-    if (which == pane) rectangle->move(0, 0);
-    else rectangle->move(rectangle->x(), kPaneHidden);
+    if (which == pane)
+      rectangle->move(0, 0);
+    else
+      rectangle->move(rectangle->x(), kPaneHidden);
   }
 }
 
@@ -364,11 +368,11 @@ void wPrefs::StaticText4_MouseDown() {
   platform::openUrl(QUrl(QString::fromLatin1(platform::kMakerWebSite)));
 }
 
-void wPrefs::playernametext_LostFocus() {
-  playernametext->setText(store::mConvertToXMLValid(playernametext->text()));
-}
+void wPrefs::playernametext_LostFocus() { playernametext->setText(store::mConvertToXMLValid(playernametext->text())); }
 
-void wPrefs::bTeeShotDefault_Action() { bTeeShotDefault->setPicture(app::teeShotPicture(bTeeShotDefault->menuValue())); }
+void wPrefs::bTeeShotDefault_Action() {
+  bTeeShotDefault->setPicture(app::teeShotPicture(bTeeShotDefault->menuValue()));
+}
 
 void wPrefs::bGIRDefault_Action() {
   const GirLook look = girLook(bGIRDefault->menuValue());

@@ -33,8 +33,10 @@ QStringList numbersOf(const QString& version) {
     run = QString();
   };
   for (const QChar c : version) {
-    if (c >= u'0' && c <= u'9') run.append(c);
-    else close();
+    if (c >= u'0' && c <= u'9')
+      run.append(c);
+    else
+      close();
   }
   close();
   return numbers;

@@ -48,7 +48,7 @@ versionwindow* versionwindow::openWindow() { return current(); }
 
 versionwindow::versionwindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinimizeButtonHint) {
+                          Qt::WindowMinimizeButtonHint) {
   setObjectName(QStringLiteral("versionwindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Update Available"));

@@ -45,8 +45,7 @@ NineTotals plainTotals(const NineSums& sums, bool hasIn) {
 
 }  // namespace
 
-StrokeTotals strokeTotals(const HoleTexts& strokes, const HoleTexts& pars,
-                          const QString& handicap, int holes) {
+StrokeTotals strokeTotals(const HoleTexts& strokes, const HoleTexts& pars, const QString& handicap, int holes) {
   const int n = clampHoles(holes);
   const bool hasIn = n > 9;
   const HoleValues overUnder = differences(cellValues(strokes), cellValues(pars));
@@ -57,8 +56,7 @@ StrokeTotals strokeTotals(const HoleTexts& strokes, const HoleTexts& pars,
   StrokeTotals t;
   for (int i = 0; i < kMaxHoles; ++i) t.overUnder[i] = overUnderText(overUnder[i]);
   t.strokes = counts(strokeSums, hasIn);
-  t.overUnderSums = {overUnderText(overUnderSums.out),
-                     hasIn ? overUnderText(overUnderSums.in) : QString(),
+  t.overUnderSums = {overUnderText(overUnderSums.out), hasIn ? overUnderText(overUnderSums.in) : QString(),
                      overUnderText(overUnderSums.total)};
   t.netScore = numberText(strokeSums.total - h);
   t.netOverUnder = numberText(overUnderSums.total - h);

@@ -31,8 +31,7 @@ struct StrokeTotals {
 };
 
 // Strokes, pars and handicap as their fields hold them; holes is 9 or 18.
-StrokeTotals strokeTotals(const HoleTexts& strokes, const HoleTexts& pars,
-                          const QString& handicap, int holes);
+StrokeTotals strokeTotals(const HoleTexts& strokes, const HoleTexts& pars, const QString& handicap, int holes);
 
 // Putts of the shown holes only: In stays empty on a nine-hole course.
 NineTotals puttTotals(const HoleTexts& putts, int holes);

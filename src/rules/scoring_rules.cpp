@@ -23,9 +23,7 @@ int wholeNumber(double value) { return rules::wholeNumber(value); }
 
 int handicapValue(const QString& text) { return wholeNumber(cellValue(text)); }
 
-int holesOfCourse(const QString& nineHoleFlag) {
-  return nineHoleFlag == QStringLiteral("9") ? 9 : kMaxHoles;
-}
+int holesOfCourse(const QString& nineHoleFlag) { return nineHoleFlag == QStringLiteral("9") ? 9 : kMaxHoles; }
 
 int clampHoles(int holes) { return std::clamp(holes, 0, kMaxHoles); }
 
@@ -68,15 +66,13 @@ HoleCounts strokesReceived(int handicap, const HoleValues& strokeIndexes, int ho
     const long long given = static_cast<long long>(pass.size());
     if (given == 0) break;
     if (given > remaining) {
-      std::stable_sort(pass.begin(), pass.end(),
-                       [&](int a, int b) { return strokeIndexes[a] < strokeIndexes[b]; });
+      std::stable_sort(pass.begin(), pass.end(), [&](int a, int b) { return strokeIndexes[a] < strokeIndexes[b]; });
       for (long long i = 0; i < remaining; ++i) ++received[pass[i]];
       break;
     }
     // The same holes qualify, each pass in full, while the remaining
     // handicap is at least both their highest index and their count.
-    const long long floor =
-        std::max(static_cast<long long>(std::ceil(std::max(highest, 0.0))), given);
+    const long long floor = std::max(static_cast<long long>(std::ceil(std::max(highest, 0.0))), given);
     const long long passes = (remaining - floor) / given + 1;
     for (int h : pass) received[h] += int(passes);
     remaining -= passes * given;
@@ -118,8 +114,8 @@ NineSums nineSums(const HolePoints& points, int holes) {
   return nineSums(values, holes);
 }
 
-StablefordCard stablefordCard(const HoleValues& pars, const HoleValues& strokeIndexes,
-                              const HoleValues& strokes, int handicap, int holes) {
+StablefordCard stablefordCard(const HoleValues& pars, const HoleValues& strokeIndexes, const HoleValues& strokes,
+                              int handicap, int holes) {
   StablefordCard card;
   const int n = clampHoles(holes);
   card.received = strokesReceived(handicap, strokeIndexes, n);

@@ -68,7 +68,7 @@ struct StablefordCard {
   NineSums adjustedParSums;
   NineSums pointsSums;
 };
-StablefordCard stablefordCard(const HoleValues& pars, const HoleValues& strokeIndexes,
-                              const HoleValues& strokes, int handicap, int holes);
+StablefordCard stablefordCard(const HoleValues& pars, const HoleValues& strokeIndexes, const HoleValues& strokes,
+                              int handicap, int holes);
 
 }  // namespace scoring

@@ -13,8 +13,8 @@
 #include "platform/list_box.h"
 #include "shell/main_window.h"
 #include "shell/pictures.h"
-#include "store/text_cleaner.h"
 #include "store/records.h"
+#include "store/text_cleaner.h"
 
 namespace scorecardeditor {
 

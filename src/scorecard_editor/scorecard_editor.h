@@ -22,7 +22,7 @@ class QPushButton;
 namespace platform {
 class BevelButton;
 class FilledRect;
-}
+}  // namespace platform
 namespace shell {
 class mainwin;
 }

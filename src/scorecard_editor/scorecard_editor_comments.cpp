@@ -5,8 +5,8 @@
 #include "platform/bevel_button.h"
 #include "platform/build_config.h"
 #include "platform/interaction.h"
-#include "scorecard_editor/scorecard_editor.h"
 #include "rules/scoring_rules.h"
+#include "scorecard_editor/scorecard_editor.h"
 #include "shell/pictures.h"
 #include "store/text_cleaner.h"
 

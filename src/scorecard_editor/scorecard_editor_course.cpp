@@ -8,9 +8,9 @@
 
 #include "platform/bevel_button.h"
 #include "platform/interaction.h"
-#include "scorecard_editor/scorecard_editor.h"
 #include "rules/course_lookup.h"
 #include "rules/scorecard_totals.h"
+#include "scorecard_editor/scorecard_editor.h"
 #include "shell/main_window.h"
 #include "store/records.h"
 
@@ -74,8 +74,8 @@ void wScorecardEdit::loadthecoursedetails() {
     row = rules::courseRowNamed(courses, coursenametext);
     if (row < 0) {
       platform::beep();
-      platform::showMessage(QStringLiteral(
-          "The course details for this scorecard could not be found. Please choose a new course."));
+      platform::showMessage(
+          QStringLiteral("The course details for this scorecard could not be found. Please choose a new course."));
       coursenametext.clear();
       const QSignalBlocker quiet(coursemenu);
       coursemenu->setCurrentIndex(0);
@@ -127,9 +127,9 @@ void wScorecardEdit::setArrangement(int holes) {
   const bool eighteen = holes > 9;
   if (!eighteen) setWindowHeight(kHeight9);
   for (int h = 10; h <= kHoles; ++h) {
-    for (QWidget* w : std::initializer_list<QWidget*>{holetext[h], par[h], yards[h], strokeindex[h], putt[h], score[h],
-                                                      stableford[h], overunder[h], bFairway[h], GIR[h], infobut[h],
-                                                      adjustedpar[h]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{holetext[h], par[h], yards[h], strokeindex[h], putt[h], score[h],
+                                         stableford[h], overunder[h], bFairway[h], GIR[h], infobut[h], adjustedpar[h]})
       w->setVisible(eighteen);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{intext, parin, yardsin, puttsin, scoretotalin, overundertotalin,

@@ -12,8 +12,8 @@
 
 #include "platform/bevel_button.h"
 #include "platform/filled_rect.h"
-#include "scorecard_editor/scorecard_editor.h"
 #include "rules/hole_label.h"
+#include "scorecard_editor/scorecard_editor.h"
 #include "shell/pictures.h"
 
 namespace scorecardeditor {
@@ -62,8 +62,8 @@ QLabel* makeLabel(QWidget* parent, QPoint origin, const char* name, const QStrin
 }
 
 // A heading of the grid: 24 high, may wrap.
-QLabel* makeHeading(QWidget* parent, QPoint origin, const char* name, const QString& text, int left, int top,
-                    int width, Qt::Alignment align = Qt::AlignHCenter) {
+QLabel* makeHeading(QWidget* parent, QPoint origin, const char* name, const QString& text, int left, int top, int width,
+                    Qt::Alignment align = Qt::AlignHCenter) {
   QLabel* label = makeLabel(parent, origin, name, text, QRect(left, top, width, 24), align);
   label->setAlignment(align | Qt::AlignTop);
   label->setWordWrap(true);
@@ -116,7 +116,9 @@ QFrame* makeSeparator(QWidget* parent, const char* name, QRect rect) {
   return line;
 }
 
-QString indexed(const char* name, int h) { return QLatin1String(name) + QLatin1Char('(') + QString::number(h) + QLatin1Char(')'); }
+QString indexed(const char* name, int h) {
+  return QLatin1String(name) + QLatin1Char('(') + QString::number(h) + QLatin1Char(')');
+}
 
 }  // namespace
 
@@ -143,8 +145,7 @@ void wScorecardEdit::createRightCanvas() {
     bFairway[h]->setMenuRows(teeShotRows);
     bFairway[h]->onAction = [this, h] { bFairway_Action(h); };
 
-    GIR[h] = makeButton(cRightCanvas, o, indexed("GIR", h), QRect(400, buttonTop(h), 28, 22),
-                        girHelpTag(kGirNotKnown));
+    GIR[h] = makeButton(cRightCanvas, o, indexed("GIR", h), QRect(400, buttonTop(h), 28, 22), girHelpTag(kGirNotKnown));
     GIR[h]->setToolButtonStyle(Qt::ToolButtonTextOnly);
     GIR[h]->setMenuRows(girRows);
     GIR[h]->onAction = [this, h] { GIR_Action(h); };
@@ -197,8 +198,8 @@ void wScorecardEdit::createLeftCanvas() {
                                Qt::AlignHCenter, QStringLiteral("Stroke Index or Handicap for this hole."));
     putt[h] = makeField(c, o, indexed("putt", h), QRect(238, fieldTop(h), 38, 22), "entry");
     score[h] = makeField(c, o, indexed("score", h), QRect(282, fieldTop(h), 38, 22), "entry");
-    overunder[h] = makeField(c, o, indexed("overunder", h), QRect(326, buttonTop(h), 34, 22), "display",
-                             Qt::AlignLeft, overUnderTag);
+    overunder[h] = makeField(c, o, indexed("overunder", h), QRect(326, buttonTop(h), 34, 22), "display", Qt::AlignLeft,
+                             overUnderTag);
     limitToTwoDigits(putt[h]);
     limitToTwoDigits(score[h]);
     connect(putt[h], &QLineEdit::textChanged, this, [this] {
@@ -248,8 +249,8 @@ void wScorecardEdit::createLeftCanvas() {
           totalNames, false);
   t3411 = makeLabel(c, o, "t3411", QStringLiteral("Net"), QRect(35, 611, 66, 16), Qt::AlignRight);
   netscoretotal = makeField(c, o, QStringLiteral("netscoretotal"), QRect(282, 605, 38, 22), "display");
-  netoverunder = makeField(c, o, QStringLiteral("netoverunder"), QRect(326, 604, 34, 22), "display", Qt::AlignLeft,
-                           overUnderTag);
+  netoverunder =
+      makeField(c, o, QStringLiteral("netoverunder"), QRect(326, 604, 34, 22), "display", Qt::AlignLeft, overUnderTag);
 }
 
 void wScorecardEdit::createHeader() {
@@ -321,8 +322,8 @@ void wScorecardEdit::createWindowControls() {
   bCancelButton->setFont(QApplication::font());
 
   // Stableford columns, built beyond the right edge.
-  tStablefordHeader = makeLabel(this, o, "tStablefordHeader", QStringLiteral("Stableford"), QRect(662, 103, 82, 20),
-                                Qt::AlignHCenter);
+  tStablefordHeader =
+      makeLabel(this, o, "tStablefordHeader", QStringLiteral("Stableford"), QRect(662, 103, 82, 20), Qt::AlignHCenter);
   QFont italic = tStablefordHeader->font();
   italic.setItalic(true);
   tStablefordHeader->setFont(italic);
@@ -360,9 +361,9 @@ void wScorecardEdit::createWindowControls() {
   CommentsEditfield->installEventFilter(this);
   CommentsEditfield->raise();
 
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           t3211, partotal, yardstotal, puttstotal, scoretotal, overundertotal, infobuttotal, t3411, netscoretotal,
-           netoverunder, bCancelButton, bOkay})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{t3211, partotal, yardstotal, puttstotal, scoretotal, overundertotal,
+                                       infobuttotal, t3411, netscoretotal, netoverunder, bCancelButton, bOkay})
     bottomLocked_.emplace_back(w, w->y());
 }
 

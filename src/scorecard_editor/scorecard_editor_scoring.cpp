@@ -5,8 +5,8 @@
 
 #include "platform/interaction.h"
 #include "platform/line_end.h"
-#include "scorecard_editor/scorecard_editor.h"
 #include "rules/scorecard_totals.h"
+#include "scorecard_editor/scorecard_editor.h"
 
 namespace scorecardeditor {
 

@@ -2,8 +2,8 @@
 
 #include "platform/line_end.h"
 #include "rules/tee_shot_codes.h"
-#include "store/text_cleaner.h"
 #include "store/records.h"
+#include "store/text_cleaner.h"
 
 namespace scorecardeditor {
 

@@ -15,8 +15,8 @@ inline constexpr int kWeatherFlags = records::scorecard::WeatherCount;  // Cloud
 struct HoleForm {
   QString strokes;
   QString putts;
-  QString gir;                // the green-in-regulation caption, as stored
-  int teeShotPosition = 13;   // tee-shot menu position
+  QString gir;               // the green-in-regulation caption, as stored
+  int teeShotPosition = 13;  // tee-shot menu position
   QString comment;
 };
 

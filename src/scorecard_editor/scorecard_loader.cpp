@@ -1,5 +1,5 @@
-#include "shell/main_window.h"
 #include "scorecard_editor/scorecard_editor.h"
+#include "shell/main_window.h"
 
 namespace scorecardeditor {
 

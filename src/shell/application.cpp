@@ -25,16 +25,20 @@ void installApplicationHandlers() {
   auto onMainWindow = [](auto service) {
     return [service] {
       const auto& slot = mainwin::services().*service;
-      if (mainwin::exists() && slot) slot(mainwin::instance());
-      else platform::beep();
+      if (mainwin::exists() && slot)
+        slot(mainwin::instance());
+      else
+        platform::beep();
       return false;
     };
   };
   h.bind(QStringLiteral("AppleAbout"), onMainWindow(&mainwin::Services::showAbout));
   h.bind(QStringLiteral("EditPreferences"), onMainWindow(&mainwin::Services::showPreferences));
   h.bind(QStringLiteral("HelpUpdates"), [] {
-    if (mainwin::exists() && mainwin::services().checkVersion) mainwin::services().checkVersion(mainwin::instance(), false);
-    else platform::beep();
+    if (mainwin::exists() && mainwin::services().checkVersion)
+      mainwin::services().checkVersion(mainwin::instance(), false);
+    else
+      platform::beep();
     return false;
   });
   h.bind(QStringLiteral("mpSetup"), [] {

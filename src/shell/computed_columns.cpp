@@ -7,7 +7,7 @@
 namespace shell {
 
 std::array<int, kComputedColumnCount> columnPositions(const prefsfile::PreferenceSet& s) {
-  return {s.pColumnNetScore, s.pColumnHandicap,   s.pColumnOut,       s.pColumnIn,
+  return {s.pColumnNetScore,  s.pColumnHandicap,   s.pColumnOut,       s.pColumnIn,
           s.pColumnPartRound, s.pColumnStableford, s.pColumnTournament};
 }
 

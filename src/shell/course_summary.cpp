@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/computed_columns.h"
 #include "rules/number_text.h"
+#include "shell/computed_columns.h"
 #include "shell/scorecard_list.h"
 #include "store/records.h"
 
@@ -24,7 +24,8 @@ bool isCourseChosen(int selectedCourse, bool courseListHasSelection, const platf
 
 QString courseTitle(const platform::CellTable& courses, int courseRow) {
   double par = 0.0;
-  for (int hole = 1; hole <= records::kHoles; ++hole) par += rules::cellValue(courses.cell(courseRow, records::course::par(hole)));
+  for (int hole = 1; hole <= records::kHoles; ++hole)
+    par += rules::cellValue(courses.cell(courseRow, records::course::par(hole)));
   return courses.cell(courseRow, records::course::Name) + QLatin1String(" (Par ") + rules::realNumberText(par) +
          QLatin1Char(')');
 }
@@ -87,9 +88,9 @@ QString addressLines(const platform::CellTable& courses, int courseRow) {
   return text;
 }
 
-CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int selectedCourse,
-                            bool courseListHasSelection, const platform::CellTable& courses,
-                            const platform::CellTable& visible, const platform::CellTable& scorecards) {
+CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int selectedCourse, bool courseListHasSelection,
+                            const platform::CellTable& courses, const platform::CellTable& visible,
+                            const platform::CellTable& scorecards) {
   const bool address = isAddressContent(settings.pCourseSummaryContent);
   const bool chosen = isCourseChosen(selectedCourse, courseListHasSelection, courses);
   CourseSummary summary;
@@ -98,9 +99,8 @@ CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int select
   summary.title = chosen ? courseTitle(courses, selectedCourse) : QStringLiteral("All Courses");
   if (chosen)
     summary.titleParLength = int(summary.title.size() - courses.cell(selectedCourse, records::course::Name).size());
-  summary.text = summary.addressShown
-                     ? addressLines(courses, selectedCourse)
-                     : figureLines(courseFigures(visible, scorecards, settings.pCountPartialRounds));
+  summary.text = summary.addressShown ? addressLines(courses, selectedCourse)
+                                      : figureLines(courseFigures(visible, scorecards, settings.pCountPartialRounds));
   return summary;
 }
 

@@ -51,9 +51,8 @@ std::optional<QUrl> mailLink(const QString& emailAddress) {
   return url;
 }
 
-SummaryLinkArea summaryLinkArea(const QString& boxText, const prefsfile::PreferenceSet& settings,
-                                int selectedCourse, bool courseListHasSelection,
-                                const platform::CellTable& courses, QPoint switchOffset) {
+SummaryLinkArea summaryLinkArea(const QString& boxText, const prefsfile::PreferenceSet& settings, int selectedCourse,
+                                bool courseListHasSelection, const platform::CellTable& courses, QPoint switchOffset) {
   SummaryLinkArea area;
   area.boxText = boxText;
   area.switchOffset = switchOffset;

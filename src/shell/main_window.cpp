@@ -79,9 +79,7 @@ mainwin::~mainwin() { Menu::instance().unregisterWindow(this); }
 
 QSize mainwin::contentSize() const { return content_->size(); }
 
-QRect mainwin::contentGeometry() const {
-  return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size());
-}
+QRect mainwin::contentGeometry() const { return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size()); }
 
 void mainwin::setContentGeometry(const QRect& rect) {
   const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
@@ -179,8 +177,14 @@ void mainwin::CreateControls() {
     for (int c = 0; c < headings.size(); ++c) AbbScorecardListbox->setHeading(c, headings[c]);
   }
   AbbScorecardListbox->onCellClick = [this](int row, int, int, int) { return AbbScorecardListbox_CellClick(row); };
-  AbbScorecardListbox->onGotFocus = [this] { pAbbScorecardListboxGotFocus = true; Menu::instance().updateEnabling(); };
-  AbbScorecardListbox->onLostFocus = [this] { pAbbScorecardListboxGotFocus = false; Menu::instance().updateEnabling(); };
+  AbbScorecardListbox->onGotFocus = [this] {
+    pAbbScorecardListboxGotFocus = true;
+    Menu::instance().updateEnabling();
+  };
+  AbbScorecardListbox->onLostFocus = [this] {
+    pAbbScorecardListboxGotFocus = false;
+    Menu::instance().updateEnabling();
+  };
   AbbScorecardListbox->onKeyDown = [this](const QString& key) { return AbbScorecardListbox_KeyDown(key); };
   AbbScorecardListbox->onChange = [this] { AbbScorecardListbox_Change(); };
   AbbScorecardListbox->onDoubleClick = [this] { AbbScorecardListbox_DoubleClick(); };
@@ -273,10 +277,21 @@ void mainwin::CreateControls() {
   connect(deleteKey, &QShortcut::activated, this, [this] { Event_KeyDown(QString(QChar(8))); });
 
   lockOf_ = {
-      {RoundSummaryRectangle, L | R | B}, {CourseListbox, T | B}, {SummaryRectangle, L | B},
-      {AbbScorecardListbox, L | T | R | B}, {bNewCourse, L | B}, {bEditCourse, L | B}, {bDeleteCourse, L | B},
-      {newbut, B}, {bEditScorecard, B}, {bDeleteScorecard, B}, {bPrintScorecard, B},
-      {bViewStatistics, R | B}, {bPrefs, R | B}, {bCourseSummaryHideButton, L | B}, {AllRoundListbox, T},
+      {RoundSummaryRectangle, L | R | B},
+      {CourseListbox, T | B},
+      {SummaryRectangle, L | B},
+      {AbbScorecardListbox, L | T | R | B},
+      {bNewCourse, L | B},
+      {bEditCourse, L | B},
+      {bDeleteCourse, L | B},
+      {newbut, B},
+      {bEditScorecard, B},
+      {bDeleteScorecard, B},
+      {bPrintScorecard, B},
+      {bViewStatistics, R | B},
+      {bPrefs, R | B},
+      {bCourseSummaryHideButton, L | B},
+      {AllRoundListbox, T},
       {bRoundSummaryHideButton, B},
   };
   content_->installEventFilter(this);
@@ -298,10 +313,14 @@ void mainwin::applyAnchors(QSize from, QSize to) {
   if (dw == 0 && dh == 0) return;
   for (const auto& [control, locks] : lockOf_) {
     QRect g = control->geometry();
-    if ((locks & L) && (locks & R)) g.setWidth(g.width() + dw);
-    else if (locks & R) g.moveLeft(g.left() + dw);
-    if ((locks & T) && (locks & B)) g.setHeight(g.height() + dh);
-    else if (locks & B) g.moveTop(g.top() + dh);
+    if ((locks & L) && (locks & R))
+      g.setWidth(g.width() + dw);
+    else if (locks & R)
+      g.moveLeft(g.left() + dw);
+    if ((locks & T) && (locks & B))
+      g.setHeight(g.height() + dh);
+    else if (locks & B)
+      g.moveTop(g.top() + dh);
     control->setGeometry(g);
   }
 }

@@ -86,8 +86,8 @@ void mainwin::mSortCourseListAlphabetically() {
 }
 
 void mainwin::mCalculateCourseSummary() {
-  const CourseSummary summary = courseSummary(prefs, pCurrentlySelectedCourse, CourseListbox->listIndex() >= 0,
-                                              courses, visibleRounds, scorecards);
+  const CourseSummary summary = courseSummary(prefs, pCurrentlySelectedCourse, CourseListbox->listIndex() >= 0, courses,
+                                              visibleRounds, scorecards);
   cSummaryChange->setBackdrop(summary.picture == SummarySwitchPicture::Numbers ? app::numbers() : app::telephone());
   coursesummarytext->setTitle(summary.title, summary.titleParLength);
   eCourseSummaryBox->setText(summary.text);

@@ -128,8 +128,7 @@ bool mainwin::event(QEvent* event) {
 
 void mainwin::OpenPreferencesv60() { readPreferences(prefsfile::OpenPreferencesv60); }
 
-void mainwin::readPreferences(
-    const std::function<void(prefsfile::PreferenceSet&, prefsfile::ViewState&)>& reader) {
+void mainwin::readPreferences(const std::function<void(prefsfile::PreferenceSet&, prefsfile::ViewState&)>& reader) {
   prefsfile::ViewState view = currentViewState();
   reader(prefs, view);
   applyViewState(view);
@@ -192,14 +191,15 @@ void mainwin::applyViewState(const prefsfile::ViewState& stored) {
 
   int column = view.sortedColumn;
   if (column < 0 || column > columns - 1) column = 0;
-  visibleRounds.setColumnSortDirection(column, view.sortDirection < 0 ? platform::CellTable::Descending
-                                                                      : platform::CellTable::Ascending);
+  visibleRounds.setColumnSortDirection(
+      column, view.sortDirection < 0 ? platform::CellTable::Descending : platform::CellTable::Ascending);
   AbbScorecardListbox->pressHeader(column);
   Event_Paint();
 }
 
 bool mainwin::saveEverything() {
-  const bool preferencesSaved = prefsfile::SavePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));
+  const bool preferencesSaved =
+      prefsfile::SavePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));
   const bool roundsSaved = datafiles::SaveRounds(scorecards);
   const bool coursesSaved = datafiles::SaveCourses(courses);
   return preferencesSaved && roundsSaved && coursesSaved;

@@ -21,8 +21,10 @@ Menu::~Menu() = default;
 QString Menu::toQtShortcut(const QString& shortcut) {
   QStringList parts = shortcut.split(u'+');
   for (QString& p : parts) {
-    if (p == QStringLiteral("Cmd")) p = QStringLiteral("Ctrl");
-    else if (p == QStringLiteral("Option")) p = QStringLiteral("Alt");
+    if (p == QStringLiteral("Cmd"))
+      p = QStringLiteral("Ctrl");
+    else if (p == QStringLiteral("Option"))
+      p = QStringLiteral("Alt");
   }
   return parts.join(u'+');
 }
@@ -101,9 +103,11 @@ void Menu::build() {
   add("HelpUpdates", "Check For Updates", "", true, Kind::AppleMenuItem);
 
   // The Edit commands without handlers act on the focused text field.
-  static const std::pair<const char*, const char*> textCommands[] = {
-      {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}, {"EditSelectAll", "selectAll"},
-      {"EditClear", "clear"}};
+  static const std::pair<const char*, const char*> textCommands[] = {{"EditCut", "cut"},
+                                                                     {"EditCopy", "copy"},
+                                                                     {"EditPaste", "paste"},
+                                                                     {"EditSelectAll", "selectAll"},
+                                                                     {"EditClear", "clear"}};
   for (const auto& [name, slot] : textCommands)
     connect(item(QString::fromLatin1(name)), &QAction::triggered, this, [slot = slot] {
       if (QWidget* field = focusedTextField()) QMetaObject::invokeMethod(field, slot);

@@ -100,11 +100,8 @@ const QPixmap* PictureCache::get(Picture picture) {
   slot = loadPicture(QDir(folder).filePath(QString::fromUtf8(spec.fileName)));
   if (!slot) return nullptr;
   switch (spec.transparency) {
-    case Transparency::None:
-      break;
-    case Transparency::White:
-      slot->setMask(slot->createMaskFromColor(Qt::white, Qt::MaskInColor));
-      break;
+    case Transparency::None: break;
+    case Transparency::White: slot->setMask(slot->createMaskFromColor(Qt::white, Qt::MaskInColor)); break;
     case Transparency::Mask:
       // Without its mask picture the picture stays as loaded.
       if (const QPixmap* maskPicture = get(spec.mask)) slot->setMask(maskFromPicture(*slot, *maskPicture));

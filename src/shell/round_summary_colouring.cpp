@@ -1,8 +1,8 @@
 #include "shell/round_summary_colouring.h"
 
-#include "shell/computed_columns.h"
 #include "rules/course_lookup.h"
 #include "rules/number_text.h"
+#include "shell/computed_columns.h"
 #include "shell/scorecard_list.h"
 #include "store/records.h"
 
@@ -41,8 +41,8 @@ RoundSummaryColouring roundSummaryColouring(const platform::CellTable& grid, con
   return c;
 }
 
-RoundSummaryCellPaint roundSummaryCellPaint(const RoundSummaryColouring& c, const platform::CellTable& grid,
-                                            int row, int column) {
+RoundSummaryCellPaint roundSummaryCellPaint(const RoundSummaryColouring& c, const platform::CellTable& grid, int row,
+                                            int column) {
   RoundSummaryCellPaint paint{kRoundSummaryBase, false};
   if (!c.active) return paint;
   paint.emptyInLabel = c.nineHole && !grid.cell(1, 0).isEmpty();
@@ -63,16 +63,18 @@ RoundSummaryCellPaint roundSummaryCellPaint(const RoundSummaryColouring& c, cons
   } else {
     return paint;
   }
-  if (figure < par) paint.colour = kUnderPar;
-  else if (par < figure) paint.colour = kOverPar;
-  else if (figure == par) paint.colour = kAtPar;
+  if (figure < par)
+    paint.colour = kUnderPar;
+  else if (par < figure)
+    paint.colour = kOverPar;
+  else if (figure == par)
+    paint.colour = kAtPar;
   return paint;
 }
 
 RoundSummaryCellPaint roundSummaryCellPaint(const platform::CellTable& grid, int row, int column,
                                             const platform::CellTable& visible, int selectedRow,
-                                            const platform::CellTable& courses,
-                                            const platform::CellTable& scorecards) {
+                                            const platform::CellTable& courses, const platform::CellTable& scorecards) {
   return roundSummaryCellPaint(roundSummaryColouring(grid, visible, selectedRow, courses, scorecards), grid, row,
                                column);
 }

@@ -43,7 +43,6 @@ RoundSummaryCellPaint roundSummaryCellPaint(const RoundSummaryColouring& colouri
 // Both steps in one, for a single cell.
 RoundSummaryCellPaint roundSummaryCellPaint(const platform::CellTable& grid, int row, int column,
                                             const platform::CellTable& visible, int selectedRow,
-                                            const platform::CellTable& courses,
-                                            const platform::CellTable& scorecards);
+                                            const platform::CellTable& courses, const platform::CellTable& scorecards);
 
 }  // namespace shell

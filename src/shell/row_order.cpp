@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/dates.h"
-#include "shell/computed_columns.h"
 #include "rules/number_text.h"
+#include "shell/computed_columns.h"
 
 namespace shell {
 
@@ -61,22 +61,20 @@ bool isNumberColumn(int column, const prefsfile::PreferenceSet& settings) {
   return isNumberColumn(column, columnPositions(settings));
 }
 
-bool compareScorecardRows(const platform::CellTable& visible, const prefsfile::PreferenceSet& settings, int a,
-                          int b, int column, int& result) {
+bool compareScorecardRows(const platform::CellTable& visible, const prefsfile::PreferenceSet& settings, int a, int b,
+                          int column, int& result) {
   return compareRows(visible, columnPositions(settings), a, b, column, result);
 }
 
-void sortScorecardList(platform::CellTable& visible, const prefsfile::PreferenceSet& settings,
-                       const QDateTime& now) {
+void sortScorecardList(platform::CellTable& visible, const prefsfile::PreferenceSet& settings, const QDateTime& now) {
   const platform::CellTable* table = &visible;
   const Positions positions = columnPositions(settings);
   visible.setRowComparator([table, positions](int a, int b, int column, int& result) {
     return compareRows(*table, positions, a, b, column, result);
   });
   // The sort itself reads each row's number once.
-  visible.setSortKey([table, positions](int row, int column, double& key) {
-    return sortKeyOf(*table, positions, row, column, key);
-  });
+  visible.setSortKey(
+      [table, positions](int row, int column, double& key) { return sortKeyOf(*table, positions, row, column, key); });
   if (visible.sortedColumn() == listcell::Date) writeDateSortKeys(visible, now);
   visible.sort();
 }

@@ -19,8 +19,8 @@ bool isNumberColumn(int column, const prefsfile::PreferenceSet& settings);
 
 // The row comparison hook: column 1 by the keys in cell 100, number columns
 // by value (empty cells first); false for the other columns (text order).
-bool compareScorecardRows(const platform::CellTable& visible, const prefsfile::PreferenceSet& settings, int a,
-                          int b, int column, int& result);
+bool compareScorecardRows(const platform::CellTable& visible, const prefsfile::PreferenceSet& settings, int a, int b,
+                          int column, int& result);
 
 // Installs compareScorecardRows as the table's hook (with a copy of the
 // column positions and a reference to the table itself), writes the date keys

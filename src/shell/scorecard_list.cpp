@@ -1,7 +1,7 @@
 #include "shell/scorecard_list.h"
 
-#include "shell/computed_columns.h"
 #include "rules/number_text.h"
+#include "shell/computed_columns.h"
 #include "shell/row_order.h"
 #include "store/records.h"
 
@@ -56,9 +56,8 @@ int storeRowOf(const platform::CellTable& visible, int visibleRow, const platfor
 }
 
 ScorecardListRebuild rebuildScorecardList(platform::CellTable& visible, const platform::CellTable& scorecards,
-                                          const platform::CellTable& courses,
-                                          const prefsfile::PreferenceSet& settings, int selectedCourse,
-                                          int currentlySelectedRow, const QDateTime& now) {
+                                          const platform::CellTable& courses, const prefsfile::PreferenceSet& settings,
+                                          int selectedCourse, int currentlySelectedRow, const QDateTime& now) {
   fillScorecardList(visible, scorecards, filteredScorecardRows(scorecards, courses, selectedCourse));
   fillComputedColumns(visible, scorecards, settings);
   sortScorecardList(visible, settings, now);

@@ -17,8 +17,8 @@ QStringList initialScorecardListHeadings();  // "Player", "Date", "Course", "Tot
 // Store rows the filter lists, in store order: every row for kAllRounds, else
 // the rows whose course text equals that course's name ignoring case. A
 // course index that names no row of `courses` lists nothing.
-std::vector<int> filteredScorecardRows(const platform::CellTable& scorecards,
-                                       const platform::CellTable& courses, int selectedCourse);
+std::vector<int> filteredScorecardRows(const platform::CellTable& scorecards, const platform::CellTable& courses,
+                                       int selectedCourse);
 
 // Replaces every row of the visible list with one per store row: Player,
 // Date and Course copied from the record, cell 99 the store row.
@@ -49,9 +49,8 @@ struct ScorecardListRebuild {
 // out the selection. The course summary does not depend on the order and can
 // be computed after this. `now` is the date of undated rows in a date sort.
 ScorecardListRebuild rebuildScorecardList(platform::CellTable& visible, const platform::CellTable& scorecards,
-                                          const platform::CellTable& courses,
-                                          const prefsfile::PreferenceSet& settings, int selectedCourse,
-                                          int currentlySelectedRow,
+                                          const platform::CellTable& courses, const prefsfile::PreferenceSet& settings,
+                                          int selectedCourse, int currentlySelectedRow,
                                           const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace shell

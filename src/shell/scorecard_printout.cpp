@@ -180,8 +180,7 @@ ScorecardPrintoutFigures scorecardPrintoutFigures(const QStringList& round, cons
   }
 
   const WholeSums parSums = wholeSums(scoring::nineSums(parValues, holes));
-  const WholeSums lengthSums =
-      wholeSums(scoring::nineSums(scoring::cellValues(holeCells(*course, cc::length)), holes));
+  const WholeSums lengthSums = wholeSums(scoring::nineSums(scoring::cellValues(holeCells(*course, cc::length)), holes));
   setSums(&PrintoutSumFigures::par, f.out, f.in, f.total, parSums, parSums);
   setSums(&PrintoutSumFigures::length, f.out, f.in, f.total, lengthSums, lengthSums);
   setSums(&PrintoutSumFigures::overUnder, f.out, f.in, f.total,

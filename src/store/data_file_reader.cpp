@@ -232,9 +232,8 @@ class RecordSink : public plist::TopEntrySink {
   // wrong kind, in the order of records and keys.
   void moveInto(platform::CellTable& table) {
     if (countSeen_ && !countIsInteger_) showWrongKind(QString::fromLatin1(layout_.countKey));
-    const qint64 count = countIsInteger_ ? std::min({qint64(count_), qint64(highestRecord_),
-                                                     entries_ + kRecordsWithoutEntries})
-                                         : 0;
+    const qint64 count =
+        countIsInteger_ ? std::min({qint64(count_), qint64(highestRecord_), entries_ + kRecordsWithoutEntries}) : 0;
     std::array<std::uint32_t, kMostCells> cells{};
     for (qint64 n = 1; n <= count; ++n) {
       const size_t index = size_t(n - 1);
@@ -301,8 +300,7 @@ class RecordSink : public plist::TopEntrySink {
   StagedCells staged_;
 };
 
-bool readText(std::string_view text, files::MappedText* input, const RecordLayout& layout,
-              platform::CellTable* table) {
+bool readText(std::string_view text, files::MappedText* input, const RecordLayout& layout, platform::CellTable* table) {
   RecordSink sink(layout, text, input, table != nullptr);
   if (!plist::visitPlistText(XMLDictionary::WithoutStrayLastCharacter(text), XMLDictionary::kMaxDepth, sink,
                              plist::TextScanner::BadCharacters::Replace))

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "store/text_cleaner.h"
 #include "store/plist_text_writer.h"
+#include "store/text_cleaner.h"
 
 namespace datafiles {
 namespace {

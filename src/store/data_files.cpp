@@ -35,8 +35,10 @@ struct Known {
 std::map<QString, Known> known;
 
 void remember(const QString& path, const std::optional<files::Identity>& identity, bool readable) {
-  if (identity) known[path] = {*identity, readable, false};
-  else known.erase(path);
+  if (identity)
+    known[path] = {*identity, readable, false};
+  else
+    known.erase(path);
 }
 
 // What is known of the file at `path` as it is now.

@@ -12,8 +12,8 @@ constexpr int kStrokeIndex[18] = {3, 4, 16, 1, 9, 5, 18, 12, 15, 2, 6, 17, 7, 13
 
 constexpr int kStrokes[18] = {5, 4, 4, 6, 3, 4, 3, 3, 5, 6, 6, 4, 4, 2, 3, 4, 3, 4};
 constexpr int kPutts[18] = {3, 2, 2, 3, 2, 2, 2, 2, 2, 3, 2, 2, 2, 1, 1, 2, 1, 3};
-constexpr const char* kTeeShots[18] = {"F", "P", "W", "F", "RL", "F", "F", "RR", "F",
-                                       "RO", "RO", "F", "Fr", "Gr", "Gr", "F", "F", "Gr"};
+constexpr const char* kTeeShots[18] = {"F",  "P",  "W", "F",  "RL", "F",  "F", "RR", "F",
+                                       "RO", "RO", "F", "Fr", "Gr", "Gr", "F", "F",  "Gr"};
 constexpr const char* kGreens[18] = {"Y", "N", "Y", "Y", "Y", "Y", "Y", "Y", "Y",
                                      "N", "N", "Y", "Y", "Y", "Y", "Y", "Y", "Y"};
 
@@ -45,8 +45,7 @@ void addExampleCourseAndScorecard(platform::CellTable& courses, platform::CellTa
   for (int h = 1; h <= records::kHoles; ++h) scorecards.setCell(round, s::putts(h), QString::number(kPutts[h - 1]));
   for (int h = 1; h <= records::kHoles; ++h)
     scorecards.setCell(round, s::fairway(h), QString::fromLatin1(kTeeShots[h - 1]));
-  for (int h = 1; h <= records::kHoles; ++h)
-    scorecards.setCell(round, s::gir(h), QString::fromLatin1(kGreens[h - 1]));
+  for (int h = 1; h <= records::kHoles; ++h) scorecards.setCell(round, s::gir(h), QString::fromLatin1(kGreens[h - 1]));
 }
 
 }  // namespace exampledata

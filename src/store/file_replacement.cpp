@@ -179,8 +179,10 @@ bool keepAs(const QString& path, const QString& keptPath) {
   const QString tempPath = keptPath + QStringLiteral(".new");
   const QByteArray temp = encoded(tempPath);
   ::unlink(temp.constData());
-  if (linkFollowing(encoded(path), temp)) step("linked");
-  else if (!copyInto(path, tempPath)) return false;
+  if (linkFollowing(encoded(path), temp))
+    step("linked");
+  else if (!copyInto(path, tempPath))
+    return false;
   const bool kept = ::rename(temp.constData(), to.constData()) == 0;
   // A rename between two links to one file leaves both names.
   ::unlink(temp.constData());

@@ -16,11 +16,10 @@ void Init() {
   declared.typeCode = kTypeCode;
   declared.creatorCode = kCreatorCode;
   // Where the file system keeps no type code, these names stand in for it.
-  declared.knownNames = {datafiles::kCoursesFile,        datafiles::kCoursesBackupFile,
-                         datafiles::kScorecardsFile,     datafiles::kScorecardsBackupFile,
-                         prefsfile::kPreferencesFile,    backups::kCoursesBackupName,
-                         backups::kScorecardsBackupName, QStringLiteral("TeeBrook Courses"),
-                         QStringLiteral("TeeBrook Scorecards")};
+  declared.knownNames = {
+      datafiles::kCoursesFile,          datafiles::kCoursesBackupFile,      datafiles::kScorecardsFile,
+      datafiles::kScorecardsBackupFile, prefsfile::kPreferencesFile,        backups::kCoursesBackupName,
+      backups::kScorecardsBackupName,   QStringLiteral("TeeBrook Courses"), QStringLiteral("TeeBrook Scorecards")};
 }
 
 const platform::FileType& pTeeBrookData() {

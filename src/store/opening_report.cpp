@@ -18,24 +18,30 @@ QString aboutOne(const Opening& o, const QString& kind) {
   const QString file = QStringLiteral("The TeeBrook ") + kind + QStringLiteral(" file");
   const QString backupUsed = QStringLiteral(" The most recent automatic backup file was used instead.");
   QString text;
-  if (o.currentMissing && usedBackup(o)) text = file + QStringLiteral(" could not be located.") + backupUsed;
+  if (o.currentMissing && usedBackup(o))
+    text = file + QStringLiteral(" could not be located.") + backupUsed;
   else if (o.currentMissing && o.backupUnreadable)
     text = file + QStringLiteral(" could not be located, and its most recent automatic backup file could not be read.");
-  else if (o.currentUnreadable && usedBackup(o)) text = file + QStringLiteral(" could not be read.") + backupUsed;
+  else if (o.currentUnreadable && usedBackup(o))
+    text = file + QStringLiteral(" could not be read.") + backupUsed;
   else if (o.currentUnreadable && o.backupUnreadable)
     text = file + QStringLiteral(" and its most recent automatic backup file could not be read.");
   else if (o.currentUnreadable)
     text = file + QStringLiteral(" could not be read, and there is no automatic backup file to use instead.");
-  else return {};
+  else
+    return {};
 
   QStringList kept;
-  for (const auto& [unreadable, keptAs] : {std::pair{o.currentUnreadable, o.currentKeptAs},
-                                           std::pair{o.backupUnreadable, o.backupKeptAs}}) {
+  for (const auto& [unreadable, keptAs] :
+       {std::pair{o.currentUnreadable, o.currentKeptAs}, std::pair{o.backupUnreadable, o.backupKeptAs}}) {
     if (!unreadable) continue;
-    if (keptAs.isEmpty()) text += QStringLiteral(" The damaged file could not be copied and was left where it was.");
-    else kept.append(quoted(keptAs));
+    if (keptAs.isEmpty())
+      text += QStringLiteral(" The damaged file could not be copied and was left where it was.");
+    else
+      kept.append(quoted(keptAs));
   }
-  if (kept.size() == 1) text += QStringLiteral(" The damaged file was kept as ") + kept[0] + QLatin1Char('.');
+  if (kept.size() == 1)
+    text += QStringLiteral(" The damaged file was kept as ") + kept[0] + QLatin1Char('.');
   else if (kept.size() == 2)
     text += QStringLiteral(" The damaged files were kept as ") + kept[0] + QStringLiteral(" and ") + kept[1] +
             QLatin1Char('.');
@@ -60,7 +66,8 @@ QString openingReport(const Opening& courses, const Opening& scorecards) {
     return {};
   }
   QStringList parts;
-  for (const QString& part : {aboutOne(courses, QStringLiteral("courses")), aboutOne(scorecards, QStringLiteral("scorecards"))})
+  for (const QString& part :
+       {aboutOne(courses, QStringLiteral("courses")), aboutOne(scorecards, QStringLiteral("scorecards"))})
     if (!part.isEmpty()) parts.append(part);
   return parts.join(platform::lineEnd() + platform::lineEnd());
 }

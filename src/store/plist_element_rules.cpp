@@ -32,10 +32,10 @@ struct Rule {
   ElementRule rule;
 };
 constexpr Rule kRules[] = {
-    {"key", ElementRule::Key},       {"null", ElementRule::Null},     {"integer", ElementRule::Integer},
-    {"real", ElementRule::Real},     {"date", ElementRule::Date},     {"string", ElementRule::String},
-    {"dict", ElementRule::Dict},     {"array", ElementRule::Array},   {"data", ElementRule::Data},
-    {"file", ElementRule::File},     {"true", ElementRule::True},     {"false", ElementRule::False},
+    {"key", ElementRule::Key},     {"null", ElementRule::Null},   {"integer", ElementRule::Integer},
+    {"real", ElementRule::Real},   {"date", ElementRule::Date},   {"string", ElementRule::String},
+    {"dict", ElementRule::Dict},   {"array", ElementRule::Array}, {"data", ElementRule::Data},
+    {"file", ElementRule::File},   {"true", ElementRule::True},   {"false", ElementRule::False},
     {"color", ElementRule::Color},
 };
 
@@ -103,8 +103,10 @@ double leadingReal(std::string_view text) {
   }
   double v = 0;
   if (digits == 0) {
-    if (asciiEqualIgnoringCase(rest.substr(0, 3), "inf")) v = std::numeric_limits<double>::infinity();
-    else if (asciiEqualIgnoringCase(rest.substr(0, 3), "nan")) v = std::numeric_limits<double>::quiet_NaN();
+    if (asciiEqualIgnoringCase(rest.substr(0, 3), "inf"))
+      v = std::numeric_limits<double>::infinity();
+    else if (asciiEqualIgnoringCase(rest.substr(0, 3), "nan"))
+      v = std::numeric_limits<double>::quiet_NaN();
     return negative ? -v : v;
   }
   if (n < rest.size() && (rest[n] == 'e' || rest[n] == 'E')) {
@@ -163,8 +165,10 @@ DictionaryPtr dictionaryFor(const Dictionary* target, const std::string* key) {
 }
 
 void storeValue(Dictionary* dictionary, Collection* collection, std::string* key, Value value) {
-  if (collection) collection->append(std::move(value));
-  else if (dictionary && key) dictionary->set(Value(Text{std::move(*key)}), std::move(value));
+  if (collection)
+    collection->append(std::move(value));
+  else if (dictionary && key)
+    dictionary->set(Value(Text{std::move(*key)}), std::move(value));
 }
 
 }  // namespace plist

@@ -9,7 +9,22 @@
 
 namespace plist {
 
-enum class ElementRule { Unlisted, Key, Null, Integer, Real, Date, String, Dict, Array, Data, File, True, False, Color };
+enum class ElementRule {
+  Unlisted,
+  Key,
+  Null,
+  Integer,
+  Real,
+  Date,
+  String,
+  Dict,
+  Array,
+  Data,
+  File,
+  True,
+  False,
+  Color
+};
 
 // The rule of an element name, compared ignoring case.
 ElementRule elementRule(std::string_view name);

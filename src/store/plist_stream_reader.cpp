@@ -136,8 +136,10 @@ class Pass {
         case ElementRule::Array: {
           CollectionPtr c = stores ? makeCollection() : nullptr;
           if (!container(nullptr, c.get(), depth + 1)) return false;
-          if (delayed && pending) top_.add(*pending, Value(std::move(c)));
-          else if (stores) storeValue(dictionary, collection, pending, Value(std::move(c)));
+          if (delayed && pending)
+            top_.add(*pending, Value(std::move(c)));
+          else if (stores)
+            storeValue(dictionary, collection, pending, Value(std::move(c)));
           break;
         }
         case ElementRule::Unlisted:
@@ -147,8 +149,10 @@ class Pass {
         default: {
           std::string text;
           if (!contents(stores && usesContents(rule) ? &text : nullptr)) return false;
-          if (delayed && pending) top_.add(*pending, scalarValue(rule, std::move(text)));
-          else if (stores) storeValue(dictionary, collection, pending, scalarValue(rule, std::move(text)));
+          if (delayed && pending)
+            top_.add(*pending, scalarValue(rule, std::move(text)));
+          else if (stores)
+            storeValue(dictionary, collection, pending, scalarValue(rule, std::move(text)));
         }
       }
     }

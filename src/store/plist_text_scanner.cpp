@@ -55,7 +55,8 @@ char32_t referencedChar(std::string_view body) {
   constexpr char32_t kBeyond = 0x110000;
   char32_t v = 0;
   if (body.size() > 1 && body[1] == 'x') {
-    for (char c : body.substr(2)) v = std::min<char32_t>(kBeyond, v * 16 + char32_t(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10));
+    for (char c : body.substr(2))
+      v = std::min<char32_t>(kBeyond, v * 16 + char32_t(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10));
   } else {
     for (char c : body.substr(1)) v = std::min<char32_t>(kBeyond, v * 10 + char32_t(c - '0'));
   }
@@ -87,8 +88,10 @@ void appendResolved(std::string& out, std::string_view raw) {
     if (c == '&') {
       const size_t end = raw.find(';', i);
       const char32_t referenced = referencedChar(raw.substr(i + 1, end - i - 1));
-      if (kReplaceBad && !utf8::isXmlChar(referenced)) out += ' ';
-      else utf8::append(out, referenced);
+      if (kReplaceBad && !utf8::isXmlChar(referenced))
+        out += ' ';
+      else
+        utf8::append(out, referenced);
       i = end + 1;
     } else if (kReplaceBad && c >= 0x80) {
       char32_t cp = 0;
@@ -97,8 +100,10 @@ void appendResolved(std::string& out, std::string_view raw) {
         out += kReplacementCharacter;
         ++i;
       } else {
-        if (utf8::isXmlChar(cp)) out.append(raw.data() + i, len);
-        else out += ' ';
+        if (utf8::isXmlChar(cp))
+          out.append(raw.data() + i, len);
+        else
+          out += ' ';
         i += len;
       }
     } else if (kReplaceBad && c != '\r') {
@@ -233,9 +238,12 @@ TextScanner::Reference TextScanner::reference(size_t& i) const {
   char32_t v = 0;
   for (char c : digits) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') d = (c | 0x20) - 'a' + 10;
-    else return Reference::Malformed;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+      d = (c | 0x20) - 'a' + 10;
+    else
+      return Reference::Malformed;
     v = std::min<char32_t>(0x110000, v * (hex ? 16 : 10) + char32_t(d));
   }
   i = end + 1;
@@ -567,9 +575,12 @@ std::optional<std::string> TextScanner::attribute(std::string_view attributeName
 }
 
 void TextScanner::appendText(std::string& out) const {
-  if (!textNeedsDecoding_) out.append(text_);
-  else if (textHasBadCharacters_) appendResolved<false, true>(out, text_);
-  else appendResolved<false, false>(out, text_);
+  if (!textNeedsDecoding_)
+    out.append(text_);
+  else if (textHasBadCharacters_)
+    appendResolved<false, true>(out, text_);
+  else
+    appendResolved<false, false>(out, text_);
 }
 
 void TextScanner::appendMarkup(std::string& out, std::string_view raw) {

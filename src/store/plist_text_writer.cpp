@@ -47,10 +47,22 @@ void appendXmlText(std::string& out, std::string_view utf8) {
     if (i == n) break;
     const unsigned char c = s[i];
     switch (c) {
-      case '&': out += "&amp;"; ++i; continue;
-      case '<': out += "&lt;"; ++i; continue;
-      case '>': out += "&gt;"; ++i; continue;
-      case '\r': out += "&#13;"; ++i; continue;
+      case '&':
+        out += "&amp;";
+        ++i;
+        continue;
+      case '<':
+        out += "&lt;";
+        ++i;
+        continue;
+      case '>':
+        out += "&gt;";
+        ++i;
+        continue;
+      case '\r':
+        out += "&#13;";
+        ++i;
+        continue;
       default: break;
     }
     if (c < 0x80) {  // a control character XML cannot hold
@@ -64,8 +76,10 @@ void appendXmlText(std::string& out, std::string_view utf8) {
       out += ' ';
       ++i;
     } else {
-      if (!utf8::isXmlChar(cp)) out += ' ';
-      else out.append(utf8.data() + i, len);
+      if (!utf8::isXmlChar(cp))
+        out += ' ';
+      else
+        out.append(utf8.data() + i, len);
       i += len;
     }
   }
@@ -166,8 +180,10 @@ class Writer {
       if (!e.key.isNil()) {
         indent(level);
         out_ += "<key>";
-        if (const std::string* t = e.key.text()) appendXmlText(out_, *t);
-        else appendXmlText(out_, e.key.keyText());
+        if (const std::string* t = e.key.text())
+          appendXmlText(out_, *t);
+        else
+          appendXmlText(out_, e.key.keyText());
         out_ += "</key>";
       }
       indent(level);

@@ -47,8 +47,8 @@ enum class Kind { Nil, Integer, Real, Date, Text, Object, Boolean, Colour };
 
 class Value {
  public:
-  using Variant = std::variant<Nil, std::int32_t, double, Date, Text, DictionaryPtr, CollectionPtr, Bytes, FileRef,
-                               bool, Colour>;
+  using Variant =
+      std::variant<Nil, std::int32_t, double, Date, Text, DictionaryPtr, CollectionPtr, Bytes, FileRef, bool, Colour>;
 
   Value() = default;
   Value(Nil) {}

@@ -72,7 +72,8 @@ void readSetting(const Setting& setting, PreferenceSet& s, ViewState& view) {
   const QString key = keyOf(setting);
   auto text = [&](QString& member) {
     if (setting.form == SettingForm::Base64)
-      member = QString::fromUtf8(platform::base64Decode(GetPrefString(key, textDefault(setting, QString())).toLatin1()));
+      member =
+          QString::fromUtf8(platform::base64Decode(GetPrefString(key, textDefault(setting, QString())).toLatin1()));
     else
       member = GetPrefString(key, textDefault(setting, member));
   };

@@ -184,7 +184,8 @@ bool LoadXML(plist::Dictionary& dictionary, const pugi::xml_document& document) 
   pugi::xml_node top = root.first_child();
   while (top && top.type() != pugi::node_element) top = top.next_sibling();
   if (!top || !plist::asciiEqualIgnoringCase(top.name(), "dict")) return false;
-  if (const pugi::xml_attribute version = root.attribute("version"); version && plist::leadingReal(version.value()) > 1.0)
+  if (const pugi::xml_attribute version = root.attribute("version");
+      version && plist::leadingReal(version.value()) > 1.0)
     return false;
   if (!withinDepth(top)) return false;
   parseElement(top, &dictionary, nullptr);

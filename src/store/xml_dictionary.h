@@ -23,8 +23,7 @@ bool WriteXML(const plist::Dictionary& dictionary, QIODevice& device);
 // Writes a new file beside `path` and puts it in place of the old one only
 // when every byte was written; false when the file cannot be created or
 // written. The old file is then left as it was.
-bool SaveXML(const plist::Dictionary& dictionary, const QString& path,
-             const std::function<void()>& beforeReplace = {});
+bool SaveXML(const plist::Dictionary& dictionary, const QString& path, const std::function<void()>& beforeReplace = {});
 
 // Reader: adds the document's entries to `dictionary`; false when the
 // document is refused (nothing is added then) or unreadable.

@@ -73,13 +73,17 @@ void HeldSaveFailures::add(const QString& path) {
 }
 
 void ReportNoItem(const QString& path) {
-  if (held) held->add(path);
-  else platform::showMessage(kMsgNoItem);
+  if (held)
+    held->add(path);
+  else
+    platform::showMessage(kMsgNoItem);
 }
 
 void ReportSaveFailed(const QString& path) {
-  if (held) held->add(path);
-  else platform::showMessage(kMsgSaveFailed);
+  if (held)
+    held->add(path);
+  else
+    platform::showMessage(kMsgSaveFailed);
 }
 
 QString saveFailuresText(const QStringList& paths) {

@@ -4,12 +4,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/start_up.h"
 #include "course_editor/course_editor_window.h"
 #include "platform/resources_folder.h"
 #include "preferences/list_view_options_window.h"
 #include "preferences/prefs_window.h"
 #include "scorecard_editor/scorecard_editor.h"
-#include "app/start_up.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"

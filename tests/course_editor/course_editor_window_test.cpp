@@ -103,16 +103,16 @@ TEST_F(CourseEditorTest, EmptyAndTakenNamesAreRefusedAndTheEditorStaysOpen) {
   type(editor.par[1], QStringLiteral("3"));
 
   okay(editor);
-  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
-                                    QStringLiteral("message: ") + course_editor::kEmptyNameMessage}));
+  EXPECT_EQ(ui.events,
+            QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + course_editor::kEmptyNameMessage}));
   ASSERT_TRUE(wCourseEdit::exists());
 
   ui.events.clear();
   type(editor.coursenametext, QStringLiteral("ALDER park"));
   editor.par[1]->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(&editor, Qt::Key_Return);  // Return presses "Okay"
-  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
-                                    QStringLiteral("message: ") + course_editor::kNameTakenMessage}));
+  EXPECT_EQ(ui.events,
+            QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + course_editor::kNameTakenMessage}));
   ASSERT_TRUE(wCourseEdit::exists());
   EXPECT_TRUE(editor.coursenametext->hasFocus());
   EXPECT_EQ(editor.par[1]->text(), QStringLiteral("3"));

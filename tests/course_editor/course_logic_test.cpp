@@ -97,9 +97,8 @@ TEST(CourseTotals, StrokeIndexMustLieWithinTheCoursesHoles) {
     int holes;
     bool accepted;
   } cases[] = {
-      {"", 18, true},   {"1", 18, true},  {"18", 18, true}, {"01", 18, true}, {"0", 18, false},
-      {"19", 18, false}, {"25", 18, false}, {"9", 9, true},  {"10", 9, false}, {"x", 18, false},
-      {"-3", 18, false}, {"2.5", 18, false},
+      {"", 18, true},    {"1", 18, true}, {"18", 18, true}, {"01", 18, true}, {"0", 18, false},  {"19", 18, false},
+      {"25", 18, false}, {"9", 9, true},  {"10", 9, false}, {"x", 18, false}, {"-3", 18, false}, {"2.5", 18, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(strokeIndexAccepted(QString::fromUtf8(c.text), c.holes), c.accepted) << c.text << " of " << c.holes;
@@ -310,9 +309,9 @@ TEST_F(CourseOkayTest, AnEditedCourseWhoseRowIsGoneWritesNothing) {
   f.name = QStringLiteral("Cedar");
 
   // The row was removed, or another course now stands in it.
-  for (const CourseTarget& target : {CourseTarget{true, 2, QStringLiteral("Birch")},
-                                     CourseTarget{true, 0, QStringLiteral("Birch")},
-                                     CourseTarget{true, -1, QStringLiteral("Birch")}}) {
+  for (const CourseTarget& target :
+       {CourseTarget{true, 2, QStringLiteral("Birch")}, CourseTarget{true, 0, QStringLiteral("Birch")},
+        CourseTarget{true, -1, QStringLiteral("Birch")}}) {
     ui.events.clear();
     EXPECT_EQ(storeCourse(courses, scorecards, target, f).outcome, OkayResult::CourseGone);
     EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep")}));

@@ -165,8 +165,8 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
       if (confirm) answerConfirmation([](DeleteConfirmation& d) { give(d, Answer::ClickYes); });
       activateMainWindow();
       entry.invoke(w());
-      EXPECT_EQ(answered, confirm ? QString::fromLatin1(entry.course ? "Delete Course?" : "Delete Scorecard?")
-                                  : QString());
+      EXPECT_EQ(answered,
+                confirm ? QString::fromLatin1(entry.course ? "Delete Course?" : "Delete Scorecard?") : QString());
       answered.clear();
       EXPECT_EQ(w().courses.rowCount(), courses - (entry.course ? 1 : 0));
       EXPECT_EQ(w().scorecards.rowCount(), rounds - (entry.course ? 0 : 1));

@@ -16,9 +16,9 @@ TEST(Dates, SqlCheckFollowsTheTenCharacterRule) {
     const char* text;
     bool sql;
   } cases[] = {
-      {"2008-06-15", true},  {"1999-12-31", true},   {"2008-00-00", true},   {"2008-13-45", true},
-      {"0999-12-31", false}, {"2008-6-15", false},   {"2008/06/15", false},  {"15.06.2008", false},
-      {"2008-06-1a", false}, {"", false},            {" 008-06-15", false},  {"2008-06-15 ", false},
+      {"2008-06-15", true},   {"1999-12-31", true},  {"2008-00-00", true},   {"2008-13-45", true},
+      {"0999-12-31", false},  {"2008-6-15", false},  {"2008/06/15", false},  {"15.06.2008", false},
+      {"2008-06-1a", false},  {"", false},           {" 008-06-15", false},  {"2008-06-15 ", false},
       {"2008-06-150", false}, {"20080-6-15", false}, {"2008--06-15", false}, {"+008-06-15", false},
   };
   for (const Case& c : cases) EXPECT_EQ(mCheckIfAnSQLDate(QString::fromLatin1(c.text)), c.sql) << c.text;
@@ -120,9 +120,9 @@ TEST(Dates, TwoDigitYearsFallInTheHundredYearsFromEightyYearsBack) {
 
 TEST(Dates, EveryFormRoundTripsInSeveralLocales) {
   const QDate dates[] = {QDate(2008, 6, 15), QDate(2000, 2, 29), QDate(1999, 12, 31), QDate::currentDate()};
-  for (const QLocale& locale : {kUS, kUK, kGermany, kJapan, QLocale(QLocale::French, QLocale::France),
-                                QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::Korean, QLocale::SouthKorea),
-                                QLocale::c()}) {
+  for (const QLocale& locale :
+       {kUS, kUK, kGermany, kJapan, QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::Korean, QLocale::SouthKorea), QLocale::c()}) {
     ScopedDateLocale scoped(locale);
     for (const QDate& d : dates) {
       EXPECT_EQ(parseDate(shortDateText(d)), d) << locale.name().toStdString() << " " << shortDateText(d).toStdString();

@@ -24,14 +24,14 @@ bool sameLayout(const QPageLayout& a, const QPageLayout& b) {
 }
 
 PageSetup knownDefaults() {
-  return {QStringLiteral("Office"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                QMarginsF(10, 20, 30, 40), QPageLayout::Point)};
+  return {QStringLiteral("Office"),
+          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 20, 30, 40), QPageLayout::Point)};
 }
 
 TEST(PageSetupText, RoundTripsPrinterPaperOrientationAndMargins) {
   const std::vector<PageSetup> setups = {
-      {QStringLiteral("Laser"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                                            QPageLayout::Point)},
+      {QStringLiteral("Laser"),
+       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point)},
       {QString(), QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 36.5, 72, 0),
                               QPageLayout::Point)},
       {QStringLiteral("Büro; 2nd=floor 100%"),
@@ -77,7 +77,8 @@ TEST(PageSetupText, KeepsWhatIsReadableAndDropsMarginsThatLeaveNoPage) {
   EXPECT_EQ(partly.printerName, QString());
 
   // A5 is 420 x 595 points: 300 + 300 leaves nothing of its width.
-  const PageSetup tooWide = platform::pageSetupFromText(QStringLiteral("page=A5;margins=300,0,300,0;"), knownDefaults());
+  const PageSetup tooWide =
+      platform::pageSetupFromText(QStringLiteral("page=A5;margins=300,0,300,0;"), knownDefaults());
   EXPECT_EQ(tooWide.layout.pageSize().id(), QPageSize::A5);
   EXPECT_EQ(tooWide.layout.margins(QPageLayout::Point), QMarginsF());
 }
@@ -132,9 +133,8 @@ TEST(PrintoutPicture, IsWhiteAtItsLogicalSize) {
 // The black area of page 1 of a PDF rendered at 72 dpi: one pixel per point.
 QRect blackAreaOfPdf(const QString& pdf, const QString& folder) {
   const QString prefix = folder + QStringLiteral("/page");
-  QProcess::execute(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-singlefile"),
-                     pdf, prefix});
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                 QStringLiteral("-singlefile"), pdf, prefix});
   const QImage page(prefix + QStringLiteral(".png"));
   QRect area;
   for (int y = 0; y < page.height(); ++y)

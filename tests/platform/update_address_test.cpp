@@ -11,8 +11,8 @@ TEST(UpdateAddress, TheEnvironmentReplacesTheBuildSettingWhenSet) {
 
   qunsetenv(platform::kUpdateAddressVariable);
   const QString built = platform::updateAddress();
-  EXPECT_TRUE(built.isEmpty() || (built.startsWith(QLatin1String("http")) &&
-                                  built.endsWith(QLatin1String(platform::kUpdatePath))))
+  EXPECT_TRUE(built.isEmpty() ||
+              (built.startsWith(QLatin1String("http")) && built.endsWith(QLatin1String(platform::kUpdatePath))))
       << built.toStdString();
 
   qputenv(platform::kUpdateAddressVariable, "http://127.0.0.1:8080/updates/teebrook.xml");
@@ -21,8 +21,10 @@ TEST(UpdateAddress, TheEnvironmentReplacesTheBuildSettingWhenSet) {
   qputenv(platform::kUpdateAddressVariable, QByteArray());
   EXPECT_EQ(platform::updateAddress(), QString());
 
-  if (wasSet) qputenv(platform::kUpdateAddressVariable, previous);
-  else qunsetenv(platform::kUpdateAddressVariable);
+  if (wasSet)
+    qputenv(platform::kUpdateAddressVariable, previous);
+  else
+    qunsetenv(platform::kUpdateAddressVariable);
 }
 
 }  // namespace

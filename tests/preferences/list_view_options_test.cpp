@@ -15,7 +15,7 @@ QString heading(int column) {
 
 std::array<int, 7> positions() {
   const prefsfile::PreferenceSet& s = w().prefs;
-  return {s.pColumnNetScore, s.pColumnHandicap,   s.pColumnOut,       s.pColumnIn,
+  return {s.pColumnNetScore,  s.pColumnHandicap,   s.pColumnOut,       s.pColumnIn,
           s.pColumnPartRound, s.pColumnStableford, s.pColumnTournament};
 }
 
@@ -40,7 +40,7 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
   auto equal = [](const char* width) { return QString::fromLatin1(width).repeated(11); };
   const struct {
     const char* what;
-    std::vector<QCheckBox* wListViewOptions::*> ticked;  // in the order clicked
+    std::vector<QCheckBox * wListViewOptions::*> ticked;  // in the order clicked
     std::array<int, 7> positions;
     int columns;
     QString widths;
@@ -53,8 +53,11 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
        {0, 0, 4, 0, 0, 5, 0},
        6,
        equal("16.5%,")},
-      {"three", {&wListViewOptions::cIn, &wListViewOptions::cPartRound, &wListViewOptions::cNetScore},
-       {4, 0, 0, 5, 6, 0, 0}, 7, equal("14.1428571428571%,")},
+      {"three",
+       {&wListViewOptions::cIn, &wListViewOptions::cPartRound, &wListViewOptions::cNetScore},
+       {4, 0, 0, 5, 6, 0, 0},
+       7,
+       equal("14.1428571428571%,")},
       {"everything",
        {&wListViewOptions::cTournament, &wListViewOptions::cStableford, &wListViewOptions::cPartRound,
         &wListViewOptions::cIn, &wListViewOptions::cOut, &wListViewOptions::cHandicap, &wListViewOptions::cNetScore},
@@ -128,8 +131,10 @@ TEST_F(PrefsTest, CancelAndEscapeLeaveTheColumnsAsTheyWere) {
     options.cNetScore->setChecked(false);
     options.cIn->setChecked(true);
     options.cTournament->setChecked(true);
-    if (escape) QTest::keyClick(&options, Qt::Key_Escape);
-    else options.PushButton2->click();
+    if (escape)
+      QTest::keyClick(&options, Qt::Key_Escape);
+    else
+      options.PushButton2->click();
     EXPECT_EQ(wListViewOptions::openWindow(), nullptr);
     EXPECT_EQ(positions(), (std::array<int, 7>{4, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(w().AbbScorecardListbox->columnCount(), 5);

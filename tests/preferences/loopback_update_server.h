@@ -62,7 +62,8 @@ class LoopbackUpdateServer : public QObject {
     QByteArray text =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
         "\t<key>productName</key>\n\t<string>Teebrook</string>\n"
-        "\t<key>productVersion</key>\n\t<string>" + version + "</string>\n";
+        "\t<key>productVersion</key>\n\t<string>" +
+        version + "</string>\n";
     if (!page.isNull()) text += "\t<key>productPageURL</key>\n\t<string>" + page + "</string>\n";
     return text + "</dict>\n</plist>\n";
   }
@@ -117,8 +118,9 @@ class LoopbackUpdateServer : public QObject {
   }
 
   QByteArray headFor(qint64 length) const {
-    return "HTTP/1.1 " + QByteArray::number(canned_.status) + " Canned\r\nContent-Type: text/xml\r\nContent-Length: " +
-           QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+    return "HTTP/1.1 " + QByteArray::number(canned_.status) +
+           " Canned\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(length) +
+           "\r\nConnection: close\r\n\r\n";
   }
 
   Canned canned_;

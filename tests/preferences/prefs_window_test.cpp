@@ -56,7 +56,7 @@ void expectSettings(const Settings& expected) {
 }
 
 QWidget* paneWidget(wPrefs& p, Pane pane) {
-  return pane == Pane::About ? static_cast<QWidget*>(p.rAboutRectangle)
+  return pane == Pane::About      ? static_cast<QWidget*>(p.rAboutRectangle)
          : pane == Pane::Settings ? static_cast<QWidget*>(p.rSettingsRectangle)
                                   : static_cast<QWidget*>(p.rDefaultsRectangle);
 }
@@ -64,8 +64,10 @@ QWidget* paneWidget(wPrefs& p, Pane pane) {
 void expectOnlyPane(wPrefs& p, Pane shown) {
   for (Pane pane : {Pane::About, Pane::Settings, Pane::Defaults}) {
     QWidget* rectangle = paneWidget(p, pane);
-    if (pane == shown) EXPECT_EQ(rectangle->pos(), QPoint(0, 0));
-    else EXPECT_EQ(rectangle->y(), wPrefs::kPaneHidden);
+    if (pane == shown)
+      EXPECT_EQ(rectangle->pos(), QPoint(0, 0));
+    else
+      EXPECT_EQ(rectangle->y(), wPrefs::kPaneHidden);
   }
 }
 
@@ -131,8 +133,19 @@ TEST_F(PrefsTest, MenusOfTheDefaultsPane) {
   EXPECT_EQ(dates->itemText(3), platform::shortDateText(today));
   EXPECT_EQ(dates->itemText(4), platform::sqlDateText(today));
 
-  const QStringList teeShots = {"Fairway", "Fringe", "Green", "", "Rough (Left)", "Rough (Right)",
-                                "Rough (Other / Not Known)", "", "Bunker", "Water Hazard", "", "Penalty", "",
+  const QStringList teeShots = {"Fairway",
+                                "Fringe",
+                                "Green",
+                                "",
+                                "Rough (Left)",
+                                "Rough (Right)",
+                                "Rough (Other / Not Known)",
+                                "",
+                                "Bunker",
+                                "Water Hazard",
+                                "",
+                                "Penalty",
+                                "",
                                 "Not Known"};
   ASSERT_EQ(p.bTeeShotDefault->menuRowCount(), teeShots.size());
   for (int row = 0; row < teeShots.size(); ++row) EXPECT_EQ(p.bTeeShotDefault->menuRowText(row), teeShots[row]);
@@ -191,8 +204,10 @@ TEST_F(PrefsTest, OnlyOkayAndReturnStoreWhileCancelEscapeAndClosingStoreNothing)
     const char* what;
     Way way;
     bool stores;
-  } cases[] = {{"Okay", OkayButton, true},       {"Return in the name", ReturnKey, true},
-               {"Cancel", CancelButton, false},  {"Escape", EscapeKey, false},
+  } cases[] = {{"Okay", OkayButton, true},
+               {"Return in the name", ReturnKey, true},
+               {"Cancel", CancelButton, false},
+               {"Escape", EscapeKey, false},
                {"closed by the window manager", WindowClose, false}};
   const Settings stored = storedSettings(QStringLiteral("Kim"), true, true, false, QStringLiteral("shortdate"), 2, 0);
   for (const auto& c : cases) {

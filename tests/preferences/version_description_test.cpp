@@ -15,10 +15,13 @@ TEST(VersionOrder, NumbersCompareAsNumbersAndLettersIgnoreCase) {
     const char* running;
     bool newer;
   } cases[] = {
-      {"1.10", "1.9", true},    {"1.9", "1.10", false},  {"2.0", "1.9.9", true},  {"2.0", "2.0", false},
-      {"2.0.0", "2.0", false},  {"2.0.1", "2.0", true},  {"2.0B", "2.0b", false}, {"2.0b", "2.0", true},
-      {"6.01", "6.1", false},   {" 2.1 ", "2.1", false}, {" 2.2 ", "2.1", true},  {"", "6.0", false},
-      {"10", "9", true},        {"99999999999999999999.1", "99999999999999999999", true},
+      {"1.10", "1.9", true},   {"1.9", "1.10", false},
+      {"2.0", "1.9.9", true},  {"2.0", "2.0", false},
+      {"2.0.0", "2.0", false}, {"2.0.1", "2.0", true},
+      {"2.0B", "2.0b", false}, {"2.0b", "2.0", true},
+      {"6.01", "6.1", false},  {" 2.1 ", "2.1", false},
+      {" 2.2 ", "2.1", true},  {"", "6.0", false},
+      {"10", "9", true},       {"99999999999999999999.1", "99999999999999999999", true},
       {"7", "", true},
   };
   for (const auto& c : cases)
@@ -46,8 +49,7 @@ TEST(VersionPage, TheDescriptionIsFoundByTextSearch) {
        vc::NewerVersion, "7.0", "https://p.example/x"},
       {"the value keeps its spaces", 200, "<?xml?><key>productVersion</key><string> 2.1 </string>", vc::UpToDate,
        " 2.1 ", "https://maker.example/"},
-      {"no <string> after the key", 200, "<?xml?><key>productVersion</key><integer>7</integer>", vc::NoVersion, "",
-       ""},
+      {"no <string> after the key", 200, "<?xml?><key>productVersion</key><integer>7</integer>", vc::NoVersion, "", ""},
       {"no < after the value", 200, "<?xml?><key>productVersion</key><string>7.0", vc::NoVersion, "", ""},
       {"a page key without a value", 200,
        "<?xml?><key>productPageURL</key><key>productVersion</key><string>7.0</string>", vc::NewerVersion, "7.0",
@@ -55,8 +57,7 @@ TEST(VersionPage, TheDescriptionIsFoundByTextSearch) {
       {"a page that is no web address", 200,
        "<?xml?><key>productVersion</key><string>7.0</string><key>productPageURL</key><string>mailto:x@y</string>",
        vc::NewerVersion, "7.0", "https://maker.example/"},
-      {"404 whatever the body", 404, "<?xml?><key>productVersion</key><string>7.0</string>", vc::NoDescription, "",
-       ""},
+      {"404 whatever the body", 404, "<?xml?><key>productVersion</key><string>7.0</string>", vc::NoDescription, "", ""},
       {"a body that is not UTF-8 text", 200, QByteArray("\xff\xfe<\x00?\x00x\x00", 8), vc::NoDescription, "", ""},
   };
   for (const auto& c : cases) {

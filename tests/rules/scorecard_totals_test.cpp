@@ -20,8 +20,8 @@ TEST(TotalTexts, FormsOfNumbers) {
   const struct {
     double value;
     const char *plain, *count, *overUnder;
-  } cases[] = {{0, "0", "", "0"},         {3, "3", "3", "+3"},     {-4, "-4", "-4", "-4"},
-               {72, "72", "72", "+72"},   {2.5, "2.5", "2.5", "+2.5"}, {-0.0, "0", "", "0"}};
+  } cases[] = {{0, "0", "", "0"},       {3, "3", "3", "+3"},         {-4, "-4", "-4", "-4"},
+               {72, "72", "72", "+72"}, {2.5, "2.5", "2.5", "+2.5"}, {-0.0, "0", "", "0"}};
   for (const auto& c : cases) {
     EXPECT_EQ(numberText(c.value), s(c.plain));
     EXPECT_EQ(countText(c.value), s(c.count));

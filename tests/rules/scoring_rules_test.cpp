@@ -41,10 +41,9 @@ TEST(CellValue, ReadsTheLeadingNumberElseZero) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"", 0},     {"abc", 0},  {"12", 12},    {"+3", 3},    {"-4", -4},
-               {"  7", 7},  {"12abc", 12}, {"4.5", 4.5}, {".5", 0.5},  {"7.", 7},
-               {"-", 0},    {"+", 0},    {".", 0},      {"1e2", 100}, {"2e", 2},
-               {"3-2", 3},  {"0x10", 0}, {"01", 1},     {"x1", 0},    {"1e999", 0}};
+  } cases[] = {{"", 0},      {"abc", 0},  {"12", 12},  {"+3", 3}, {"-4", -4}, {"  7", 7},  {"12abc", 12},
+               {"4.5", 4.5}, {".5", 0.5}, {"7.", 7},   {"-", 0},  {"+", 0},   {".", 0},    {"1e2", 100},
+               {"2e", 2},    {"3-2", 3},  {"0x10", 0}, {"01", 1}, {"x1", 0},  {"1e999", 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(cellValue(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
@@ -52,8 +51,14 @@ TEST(CellValue, HandicapIsTheWholePartTowardZero) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"", 0}, {"12", 12}, {"12.7", 12}, {"-3", -3}, {"-3.9", -3}, {"x", 0},
-               {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+  } cases[] = {{"", 0},
+               {"12", 12},
+               {"12.7", 12},
+               {"-3", -3},
+               {"-3.9", -3},
+               {"x", 0},
+               {"99999999999", INT_MAX},
+               {"-99999999999", INT_MIN}};
   for (const auto& c : cases) EXPECT_EQ(handicapValue(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
@@ -63,7 +68,7 @@ TEST(HolesOfCourse, OnlyExactlyNineMakesANineHoleCourse) {
 }
 
 TEST(StrokeIndexValidity, ComparesIndexesAsNumbersOverTheCoursesHoles) {
-  const char* perm[] = {"7", "15", "1", "11", "3", "17", "9", "13", "5",
+  const char* perm[] = {"7", "15", "1", "11", "3", "17", "9",  "13", "5",
                         "8", "16", "2", "12", "4", "18", "10", "14", "6"};
   auto eighteen = [&](int hole, const char* replacement) {
     HoleTexts t;
@@ -221,11 +226,22 @@ TEST(StablefordPoints, FollowTheDifferenceToAdjustedPar) {
     double adjustedPar;
     std::optional<int> points;
   } cases[] = {
-      {1, 6, 6},  {2, 6, 6},  {3, 6, 5},  {4, 6, 4},  {5, 6, 3},  // -5 .. -1
-      {6, 6, 2},  {7, 6, 1},  {8, 6, 0},  {9, 6, 0},              // 0 .. +3
-      {0, 6, 0},  {0, 0, 0},  {-2, 5, 0},                         // no strokes
-      {5.5, 5, std::nullopt}, {4.5, 4, std::nullopt},             // between rows
-      {7.5, 5, 0}, {0.5, 5, 6},                                   // beyond the ends
+      {1, 6, 6},
+      {2, 6, 6},
+      {3, 6, 5},
+      {4, 6, 4},
+      {5, 6, 3},  // -5 .. -1
+      {6, 6, 2},
+      {7, 6, 1},
+      {8, 6, 0},
+      {9, 6, 0},  // 0 .. +3
+      {0, 6, 0},
+      {0, 0, 0},
+      {-2, 5, 0},  // no strokes
+      {5.5, 5, std::nullopt},
+      {4.5, 4, std::nullopt},  // between rows
+      {7.5, 5, 0},
+      {0.5, 5, 6},  // beyond the ends
   };
   for (const auto& c : cases)
     EXPECT_EQ(stablefordPoints(c.strokes, c.adjustedPar), c.points) << c.strokes << " on " << c.adjustedPar;

@@ -7,16 +7,17 @@ using namespace rules;
 
 TEST(TeeShotCodes, CodeToMenuPositionIgnoresCaseButNotSpaces) {
   const std::pair<const char*, int> cases[] = {
-      {"F", 0},  {"f", 0},  {"Fr", 1},  {"fR", 1},  {"FR", 1},  {"Gr", 2},  {"gr", 2}, {"RL", 4},
-      {"rr", 5}, {"Ro", 6}, {"B", 8},   {"w", 9},   {"P", 11},  {"", 13},   {"Gr ", 13}, {" F", 13},
-      {"G", 13}, {"Y", 13}, {"N", 13},  {"X", 13},  {"Fairway", 13},
+      {"F", 0},    {"f", 0},   {"Fr", 1}, {"fR", 1}, {"FR", 1}, {"Gr", 2}, {"gr", 2},
+      {"RL", 4},   {"rr", 5},  {"Ro", 6}, {"B", 8},  {"w", 9},  {"P", 11}, {"", 13},
+      {"Gr ", 13}, {" F", 13}, {"G", 13}, {"Y", 13}, {"N", 13}, {"X", 13}, {"Fairway", 13},
   };
-  for (const auto& [code, position] : cases) EXPECT_EQ(rules::mGetTeeShotMenuValue(QString::fromLatin1(code)), position) << code;
+  for (const auto& [code, position] : cases)
+    EXPECT_EQ(rules::mGetTeeShotMenuValue(QString::fromLatin1(code)), position) << code;
 }
 
 TEST(TeeShotCodes, MenuPositionToCodeAndBack) {
-  const std::pair<int, const char*> codes[] = {{0, "F"}, {1, "Fr"}, {2, "Gr"}, {4, "RL"}, {5, "RR"},
-                                               {6, "RO"}, {8, "B"}, {9, "W"}, {11, "P"}, {13, ""}};
+  const std::pair<int, const char*> codes[] = {{0, "F"},  {1, "Fr"}, {2, "Gr"}, {4, "RL"}, {5, "RR"},
+                                               {6, "RO"}, {8, "B"},  {9, "W"},  {11, "P"}, {13, ""}};
   for (const auto& [position, code] : codes) {
     EXPECT_EQ(rules::mGetTeeShotLettersFromMenuValue(position), QString::fromLatin1(code)) << position;
     EXPECT_EQ(rules::mGetTeeShotMenuValue(rules::mGetTeeShotLettersFromMenuValue(position)), position);
@@ -39,8 +40,10 @@ TEST(TeeShotCodes, MenuTextsDifferOnlyForPenalty) {
 
 TEST(TeeShotCodes, OlderCodesAreRewrittenOnlyInTeeShotCells) {
   platform::CellTable scorecards(108);
-  const char* holes[18] = {"y", "fr", "g", "n", "Gr", "F", "RO", "P", "X", "", "Y", "FR", "G", "N", "fR", "RL", "w", "b"};
-  const char* after[18] = {"F", "Fr", "Gr", "RO", "Gr", "F", "RO", "P", "X", "", "F", "Fr", "Gr", "RO", "Fr", "RL", "w", "b"};
+  const char* holes[18] = {"y", "fr", "g",  "n", "Gr", "F",  "RO", "P", "X",
+                           "",  "Y",  "FR", "G", "N",  "fR", "RL", "w", "b"};
+  const char* after[18] = {"F", "Fr", "Gr", "RO", "Gr", "F",  "RO", "P", "X",
+                           "",  "F",  "Fr", "Gr", "RO", "Fr", "RL", "w", "b"};
   for (int r = 0; r < 2; ++r) {
     scorecards.addRow(QStringLiteral("Course"));
     for (int h = 1; h <= 18; ++h) {

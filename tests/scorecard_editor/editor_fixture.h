@@ -30,7 +30,7 @@ namespace sc = records::scorecard;
 
 struct TestCourse {
   QString name;
-  QStringList pars;     // per hole from hole 1; shorter lists leave holes empty
+  QStringList pars;  // per hole from hole 1; shorter lists leave holes empty
   QStringList lengths;
   QStringList indexes;
   QString nineHoleFlag;

@@ -186,8 +186,8 @@ TEST_F(EditorLoadStoreTest, NineHoleCourseGivesTheShortArrangement) {
       EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
   }
   EXPECT_TRUE(e->score[9]->isVisibleTo(e));
-  for (QWidget* c : std::initializer_list<QWidget*>{e->intext, e->parin, e->puttsin, e->scoretotalin, e->infobutout,
-                                                    e->infobutin})
+  for (QWidget* c :
+       std::initializer_list<QWidget*>{e->intext, e->parin, e->puttsin, e->scoretotalin, e->infobutout, e->infobutin})
     EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
   EXPECT_EQ(at(*e, e->infobuttotal).y(), 324);
   EXPECT_EQ(at(*e, e->partotal).y(), 325);

@@ -3,9 +3,9 @@
 namespace editortest {
 namespace {
 
-const QString kRefusal =
-    QStringLiteral("Insufficient course detail was entered to allow stableford calculation on this course.\n\n"
-                   "Ensure that unique stroke indexes between 1 and 18 are entered for this course.");
+const QString kRefusal = QStringLiteral(
+    "Insufficient course detail was entered to allow stableford calculation on this course.\n\n"
+    "Ensure that unique stroke indexes between 1 and 18 are entered for this course.");
 
 class StablefordTest : public EditorTest {
  protected:
@@ -48,8 +48,8 @@ TEST_F(StablefordTest, RefusedWithoutValidStrokeIndexes) {
   high.indexes[8] = QStringLiteral("10");
   addCourse(w, high);
 
-  for (const QString& course : {QString(), QStringLiteral("Twice"), QStringLiteral("Leading"), QStringLiteral("Gap"),
-                                QStringLiteral("High")}) {
+  for (const QString& course :
+       {QString(), QStringLiteral("Twice"), QStringLiteral("Leading"), QStringLiteral("Gap"), QStringLiteral("High")}) {
     SCOPED_TRACE(course.toStdString());
     const int row = addRound(w, roundOn(course));
     wScorecardEdit* e = open(w, row);

@@ -30,8 +30,8 @@ TEST_F(PrefsScreenshots, ThreePanesListViewOptionsAndUpdateNotice) {
   const struct {
     Pane pane;
     const char* file;
-  } panes[] = {{Pane::About, "prefs-about.png"}, {Pane::Settings, "prefs-settings.png"},
-               {Pane::Defaults, "prefs-defaults.png"}};
+  } panes[] = {
+      {Pane::About, "prefs-about.png"}, {Pane::Settings, "prefs-settings.png"}, {Pane::Defaults, "prefs-defaults.png"}};
   for (const auto& shot : panes) save(&wPrefs::open(shot.pane), shot.file);
   wPrefs::openWindow()->close();
 

@@ -68,9 +68,7 @@ class MenuWindowTest : public ::testing::Test {
     shell::installApplicationHandlers();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&testsupport::startMainWindow()));
   }
-  void TearDown() override {
-    testsupport::endMainWindow();
-  }
+  void TearDown() override { testsupport::endMainWindow(); }
   static bool enabled(const char* name) {
     Menu::instance().updateEnabling();
     return Menu::instance().item(QString::fromLatin1(name))->isEnabled();

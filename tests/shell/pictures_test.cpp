@@ -42,21 +42,36 @@ TEST(NamedPictures, EveryAccessorLoadsItsOwnPictureOnceAndKeepsIt) {
   platform::setResourcesFolder(kShipped);
   using Accessor = const QPixmap* (*)();
   const std::pair<Accessor, Picture> accessors[] = {
-      {app::RoundBallIcon, Picture::RoundBallIcon},         {app::RoundBallIconMask, Picture::RoundBallIconMask},
-      {app::deleteicon, Picture::deleteicon},               {app::printicon, Picture::printicon},
-      {app::infoicon, Picture::infoicon},                   {app::prefsicon, Picture::prefsicon},
-      {app::maximize, Picture::maximize},                   {app::arrowdown, Picture::arrowdown},
-      {app::arrowup, Picture::arrowup},                     {app::newnote, Picture::newnote},
-      {app::greyedmaximize, Picture::greyedmaximize},       {app::statistics, Picture::statistics},
-      {app::settingsicon, Picture::settingsicon},           {app::settingsiconmask, Picture::settingsiconmask},
-      {app::RoundBallIcon32, Picture::RoundBallIcon32},     {app::RoundBallIconMask32, Picture::RoundBallIconMask32},
-      {app::telephone, Picture::telephone},                 {app::numbers, Picture::numbers},
-      {app::TeeShotFairway, Picture::TeeShotFairway},       {app::TeeShotFringe, Picture::TeeShotFringe},
-      {app::TeeShotGreen, Picture::TeeShotGreen},           {app::TeeShotLeftRough, Picture::TeeShotLeftRough},
-      {app::TeeShotRightRough, Picture::TeeShotRightRough}, {app::TeeShotRoughOther, Picture::TeeShotRoughOther},
-      {app::TeeShotBunker, Picture::TeeShotBunker},         {app::TeeShotWater, Picture::TeeShotWater},
-      {app::TeeShotPenalty, Picture::TeeShotPenalty},       {app::TeeShotUnknown, Picture::TeeShotUnknown},
-      {app::defaultsicon, Picture::defaultsicon},           {app::defaultsiconmask, Picture::defaultsiconmask},
+      {app::RoundBallIcon, Picture::RoundBallIcon},
+      {app::RoundBallIconMask, Picture::RoundBallIconMask},
+      {app::deleteicon, Picture::deleteicon},
+      {app::printicon, Picture::printicon},
+      {app::infoicon, Picture::infoicon},
+      {app::prefsicon, Picture::prefsicon},
+      {app::maximize, Picture::maximize},
+      {app::arrowdown, Picture::arrowdown},
+      {app::arrowup, Picture::arrowup},
+      {app::newnote, Picture::newnote},
+      {app::greyedmaximize, Picture::greyedmaximize},
+      {app::statistics, Picture::statistics},
+      {app::settingsicon, Picture::settingsicon},
+      {app::settingsiconmask, Picture::settingsiconmask},
+      {app::RoundBallIcon32, Picture::RoundBallIcon32},
+      {app::RoundBallIconMask32, Picture::RoundBallIconMask32},
+      {app::telephone, Picture::telephone},
+      {app::numbers, Picture::numbers},
+      {app::TeeShotFairway, Picture::TeeShotFairway},
+      {app::TeeShotFringe, Picture::TeeShotFringe},
+      {app::TeeShotGreen, Picture::TeeShotGreen},
+      {app::TeeShotLeftRough, Picture::TeeShotLeftRough},
+      {app::TeeShotRightRough, Picture::TeeShotRightRough},
+      {app::TeeShotRoughOther, Picture::TeeShotRoughOther},
+      {app::TeeShotBunker, Picture::TeeShotBunker},
+      {app::TeeShotWater, Picture::TeeShotWater},
+      {app::TeeShotPenalty, Picture::TeeShotPenalty},
+      {app::TeeShotUnknown, Picture::TeeShotUnknown},
+      {app::defaultsicon, Picture::defaultsicon},
+      {app::defaultsiconmask, Picture::defaultsiconmask},
   };
   ASSERT_EQ(std::size(accessors), size_t(app::kPictureCount));
   std::set<const QPixmap*> seen;
@@ -159,11 +174,11 @@ TEST_F(PictureFolder, PictureWhoseMaskIsMissingLoadsUnmasked) {
 
 TEST(NamedPictures, TeeShotPictureByMenuPosition) {
   const std::pair<int, Picture> cases[] = {
-      {0, Picture::TeeShotFairway},     {1, Picture::TeeShotFringe},     {2, Picture::TeeShotGreen},
-      {4, Picture::TeeShotLeftRough},   {5, Picture::TeeShotRightRough}, {6, Picture::TeeShotRoughOther},
-      {8, Picture::TeeShotBunker},      {9, Picture::TeeShotWater},      {11, Picture::TeeShotPenalty},
-      {13, Picture::TeeShotUnknown},    {3, Picture::TeeShotUnknown},    {7, Picture::TeeShotUnknown},
-      {10, Picture::TeeShotUnknown},    {12, Picture::TeeShotUnknown},   {-1, Picture::TeeShotUnknown},
+      {0, Picture::TeeShotFairway},   {1, Picture::TeeShotFringe},     {2, Picture::TeeShotGreen},
+      {4, Picture::TeeShotLeftRough}, {5, Picture::TeeShotRightRough}, {6, Picture::TeeShotRoughOther},
+      {8, Picture::TeeShotBunker},    {9, Picture::TeeShotWater},      {11, Picture::TeeShotPenalty},
+      {13, Picture::TeeShotUnknown},  {3, Picture::TeeShotUnknown},    {7, Picture::TeeShotUnknown},
+      {10, Picture::TeeShotUnknown},  {12, Picture::TeeShotUnknown},   {-1, Picture::TeeShotUnknown},
       {14, Picture::TeeShotUnknown},
   };
   for (const auto& [position, picture] : cases) EXPECT_EQ(app::teeShotPictureOf(position), picture) << position;

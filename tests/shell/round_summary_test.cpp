@@ -137,7 +137,7 @@ TEST_F(GridFixture, NineHoleCourseEmptiesTheInLabelOnce) {
   EXPECT_EQ(c.par[20], 36);
   RoundSummaryCellPaint total = roundSummaryCellPaint(c, grid, 2, 10);
   EXPECT_TRUE(total.emptyInLabel);
-  EXPECT_EQ(total.colour, kOverPar);  // 45 against the Out par alone
+  EXPECT_EQ(total.colour, kOverPar);                                           // 45 against the Out par alone
   EXPECT_EQ(roundSummaryCellPaint(c, grid, 1, 10).colour, kRoundSummaryBase);  // no In sum
   grid.setCell(1, 0, QString());
   EXPECT_FALSE(roundSummaryCellPaint(c, grid, 0, 1).emptyInLabel);

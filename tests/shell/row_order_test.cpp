@@ -82,7 +82,8 @@ TEST(RowOrder, DatesSortByDateWhateverTheirForm) {
   platform::ScopedDateLocale us(QLocale(QLocale::English, QLocale::UnitedStates));
   const QString shortForm = platform::shortDateText(QDate(2008, 3, 2));
   const QString abbreviated = platform::abbreviatedDateText(QDate(2007, 12, 24));
-  platform::CellTable visible = listOf(listcell::Date, {shortForm, "", "2007-06-15", abbreviated, "2007-06-15", "rain"});
+  platform::CellTable visible =
+      listOf(listcell::Date, {shortForm, "", "2007-06-15", abbreviated, "2007-06-15", "rain"});
   const QDateTime now(QDate(2010, 1, 1), QTime(12, 0));
   sortOn(visible, prefsfile::PreferenceSet{}, listcell::Date, platform::CellTable::Ascending, now);
   EXPECT_EQ(column(visible, listcell::Date),

@@ -90,8 +90,8 @@ QString at(const platform::DrawSteps& steps, int x, int y) {
 int rowY(int hole) { return 65 + 15 * hole; }
 
 TEST(HoleLabel, NamesHolesOneToEighteen) {
-  const std::vector<std::pair<int, QString>> cases = {
-      {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"}, {18, "18th"}};
+  const std::vector<std::pair<int, QString>> cases = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                      {11, "11th"}, {12, "12th"}, {13, "13th"}, {18, "18th"}};
   for (const auto& [hole, label] : cases) EXPECT_EQ(rules::holeLabel(hole), label);
 }
 
@@ -107,9 +107,9 @@ TEST(ScorecardPrintout, StrokeRoundPlacesHeaderColumnsAndTotals) {
   EXPECT_EQ(at(t, 500, 15), "Spring Cup");
   EXPECT_EQ(at(t, 15, 35), "Weather: Cloud, Wind");
 
-  const std::vector<std::pair<int, QString>> headings = {{60, "Par"},   {110, "Length"},   {160, "Index"},
-                                                         {210, "Putts"}, {260, "Score"},    {310, "+ / -"},
-                                                         {360, "Tee Shot"}, {410, "Green"}, {460, "Comments"}};
+  const std::vector<std::pair<int, QString>> headings = {{60, "Par"},       {110, "Length"}, {160, "Index"},
+                                                         {210, "Putts"},    {260, "Score"},  {310, "+ / -"},
+                                                         {360, "Tee Shot"}, {410, "Green"},  {460, "Comments"}};
   for (const auto& [x, heading] : headings) EXPECT_EQ(at(t, x, 60), heading);
   EXPECT_EQ(at(t, 370, 45), QString());
 
@@ -133,12 +133,12 @@ TEST(ScorecardPrintout, StrokeRoundPlacesHeaderColumnsAndTotals) {
   EXPECT_EQ(at(t, 460, rowY(3)), "bunker");
 
   // Out / In / Total rows.
-  for (const auto& [x, out, in, total] : std::vector<std::tuple<int, QString, QString, QString>>{
-           {60, "36", "36", "72"},
-           {110, "2745", "2826", "5571"},
-           {210, "18", "18", "36"},
-           {260, "45", "45", "90"},
-           {310, "9", "9", "18"}}) {
+  for (const auto& [x, out, in, total] :
+       std::vector<std::tuple<int, QString, QString, QString>>{{60, "36", "36", "72"},
+                                                               {110, "2745", "2826", "5571"},
+                                                               {210, "18", "18", "36"},
+                                                               {260, "45", "45", "90"},
+                                                               {310, "9", "9", "18"}}) {
     SCOPED_TRACE(x);
     EXPECT_EQ(at(t, x, 365), out);
     EXPECT_EQ(at(t, x, 380), in);
@@ -319,8 +319,8 @@ TEST(ScorecardPrintout, PictureHasTheTextsWhereTheyAreDrawn) {
   ASSERT_EQ(picture.deviceIndependentSize().toSize(), shell::kScorecardPrintoutSize);
   const qreal r = picture.devicePixelRatio();
   auto area = [r](int x, int y, int w, int h) { return QRect(int(x * r), int(y * r), int(w * r), int(h * r)); };
-  EXPECT_GT(darkPixels(picture, area(15, 5, 60, 11)), 0);     // player
-  EXPECT_GT(darkPixels(picture, area(15, 460, 30, 10)), 0);   // "Net" on the bottom edge
+  EXPECT_GT(darkPixels(picture, area(15, 5, 60, 11)), 0);       // player
+  EXPECT_GT(darkPixels(picture, area(15, 460, 30, 10)), 0);     // "Net" on the bottom edge
   EXPECT_EQ(darkPixels(picture, area(700, 100, 290, 300)), 0);  // right of the comments
   EXPECT_EQ(darkPixels(picture, area(0, 40, 10, 400)), 0);      // left margin
 }

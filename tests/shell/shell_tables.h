@@ -43,7 +43,8 @@ inline int addRound(platform::CellTable& scorecards, const Round& round) {
 inline int addCourse(platform::CellTable& courses, const QString& name, int parPerHole = 4, bool nineHole = false) {
   courses.addRow(name);
   const int c = courses.lastIndex();
-  for (int h = 1; h <= (nineHole ? 9 : 18); ++h) courses.setCell(c, records::course::par(h), QString::number(parPerHole));
+  for (int h = 1; h <= (nineHole ? 9 : 18); ++h)
+    courses.setCell(c, records::course::par(h), QString::number(parPerHole));
   if (nineHole) courses.setCell(c, records::course::NineHole, QStringLiteral("9"));
   return c;
 }

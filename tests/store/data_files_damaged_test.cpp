@@ -16,9 +16,10 @@ using storetest::textEntry;
 // A scorecards file with the count `count` and records 1 to `records`, each
 // holding only its course name, "Links <n>".
 QByteArray roundsFile(qint64 count, int records) {
-  QByteArray b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                 "\t<key>NumberOfScorecards</key>\n\t<integer>" +
-                 QByteArray::number(count) + "</integer>\n";
+  QByteArray b =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+      "\t<key>NumberOfScorecards</key>\n\t<integer>" +
+      QByteArray::number(count) + "</integer>\n";
   for (int n = 1; n <= records; ++n)
     b += "\t<key>CourseText-" + QByteArray::number(n) + "</key>\n\t<string>Links " + QByteArray::number(n) +
          "</string>\n";
@@ -130,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadableDamageCase{"huge_count", roundsFile(2000000000, 200), 200, QStringLiteral("Links 1")},
         ReadableDamageCase{"count_beyond_the_records", roundsFile(500, 3), 3, QStringLiteral("Links 1")},
-        ReadableDamageCase{"raw_control_character", withFirstCourse("A\x01" "B"), 2, QStringLiteral("A B")},
+        ReadableDamageCase{"raw_control_character",
+                           withFirstCourse("A\x01"
+                                           "B"),
+                           2, QStringLiteral("A B")},
         ReadableDamageCase{"reference_to_a_control_character", withFirstCourse("A&#1;B"), 2, QStringLiteral("A B")},
         ReadableDamageCase{"reference_to_a_lone_surrogate", withFirstCourse("A&#xD800;B"), 2, QStringLiteral("A B")},
         ReadableDamageCase{"invalid_UTF_8", withFirstCourse("A\xC3(B"), 2, kReplaced}),
@@ -139,9 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
 using CraftedFile = StoreTest;
 
 TEST_F(CraftedFile, AHugeCountGivesOnlyTheRecordsInTheFile) {
-  prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>2000000000</integer>"
-                            "<key>CourseName-1</key><string>A</string>"
-                            "<key>CourseName-2</key><string>B</string></dict></plist>");
+  prefs.write(kCoursesFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>2000000000</integer>"
+              "<key>CourseName-1</key><string>A</string>"
+              "<key>CourseName-2</key><string>B</string></dict></plist>");
   CellTable read(records::kCourseCells);
   EXPECT_TRUE(OpenCoursesv60(read, QString()));
   ASSERT_EQ(read.rowCount(), 2);
@@ -163,16 +168,18 @@ TEST_F(CraftedFile, AKeyOfAFarRecordNumberAddsNoRows) {
 }
 
 TEST_F(CraftedFile, ANegativeCountGivesNoRecords) {
-  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>-5</integer>"
-                               "<key>CourseText-1</key><string>A</string></dict></plist>");
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>-5</integer>"
+              "<key>CourseText-1</key><string>A</string></dict></plist>");
   CellTable read(records::kScorecardCells);
   EXPECT_TRUE(OpenRoundsv60(read, QString()));
   EXPECT_EQ(read.rowCount(), 0);
 }
 
 TEST_F(CraftedFile, ACountWithoutAnyRecordGivesNoRows) {
-  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>500</integer>"
-                               "</dict></plist>");
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>500</integer>"
+              "</dict></plist>");
   CellTable read(records::kScorecardCells);
   EXPECT_TRUE(OpenRoundsv60(read, QString()));
   EXPECT_EQ(read.rowCount(), 0);
@@ -181,10 +188,11 @@ TEST_F(CraftedFile, ACountWithoutAnyRecordGivesNoRows) {
 // Bad characters are read as the writer writes them wherever text is read;
 // markup around the text stays checked.
 TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
-  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
-                               "<key>CourseText-1</key><string>&#0;\x7f\x1f&#xFFFE;&#x110000;\xED\xA0\x80.</string>"
-                               "<key>Comment1\x02-1</key><string>x</string>"
-                               "<key>DateText-1</key><string>\xFF\xFE</string></dict></plist>");
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+              "<key>CourseText-1</key><string>&#0;\x7f\x1f&#xFFFE;&#x110000;\xED\xA0\x80.</string>"
+              "<key>Comment1\x02-1</key><string>x</string>"
+              "<key>DateText-1</key><string>\xFF\xFE</string></dict></plist>");
   CellTable read(records::kScorecardCells);
   EXPECT_TRUE(OpenRoundsv60(read, QString()));
   ASSERT_EQ(read.rowCount(), 1);
@@ -192,8 +200,9 @@ TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
   EXPECT_EQ(read.cell(0, records::scorecard::Date), QString::fromUtf8("\xEF\xBF\xBD\xEF\xBF\xBD"));
   EXPECT_EQ(read.cell(0, records::scorecard::comment(1)), QString());
 
-  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
-                               "<key>CourseText-1</key><string>&#1</string></dict></plist>");
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+              "<key>CourseText-1</key><string>&#1</string></dict></plist>");
   EXPECT_FALSE(OpenRoundsv60(read, QString()));
 }
 

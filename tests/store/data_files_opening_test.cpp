@@ -13,8 +13,8 @@ using platform::CellTable;
 using storetest::StoreTest;
 
 QByteArray roundsFile(int rounds) {
-  QByteArray b = "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>" + QByteArray::number(rounds) +
-                 "</integer>";
+  QByteArray b =
+      "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>" + QByteArray::number(rounds) + "</integer>";
   for (int n = 1; n <= rounds; ++n) b += "<key>CourseText-" + QByteArray::number(n) + "</key><string>Links</string>";
   return b + "</dict></plist>\n";
 }
@@ -49,7 +49,8 @@ class StartUpRead : public StoreTest, public ::testing::WithParamInterface<Openi
 // one message.
 TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
   const OpeningCase& c = GetParam();
-  if (c.current != State::Missing) prefs.write(kScorecardsFile, c.current == State::Good ? roundsFile(3) : kDamagedCurrent);
+  if (c.current != State::Missing)
+    prefs.write(kScorecardsFile, c.current == State::Good ? roundsFile(3) : kDamagedCurrent);
   if (c.backup != State::Missing)
     prefs.write(kScorecardsBackupFile, c.backup == State::Good ? roundsFile(2) : kDamagedBackup);
 
@@ -67,8 +68,8 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
   if (!currentKept.isEmpty()) {
     EXPECT_EQ(prefs.read(kScorecardsFile), kDamagedCurrent) << "left in place";
   }
-  EXPECT_EQ(openingReport(Opening{}, opening), QString(c.report).replace(QLatin1String("%1"), currentKept)
-                                                   .replace(QLatin1String("%2"), backupKept));
+  EXPECT_EQ(openingReport(Opening{}, opening),
+            QString(c.report).replace(QLatin1String("%1"), currentKept).replace(QLatin1String("%2"), backupKept));
 
   // The close keeps nothing aside a second time.
   CellTable rounds(records::kScorecardCells);

@@ -2,9 +2,9 @@
 #include <set>
 
 #include "platform/cell_table.h"
-#include "store/text_cleaner.h"
 #include "store/data_files.h"
 #include "store/records.h"
+#include "store/text_cleaner.h"
 #include "store_fixture.h"
 
 namespace {
@@ -76,9 +76,13 @@ std::string documentOf(const CellTable& table, const std::vector<records::KeyedC
 // Written cell by cell, the files hold exactly the property-list writer's
 // document of those entries.
 TEST_F(DataFiles, FilesAreTheWritersDocumentOfTheirEntries) {
-  const QStringList texts = {QStringLiteral("a\tb\nc\rd\x01e\x1f"), QString::fromUtf8("<&> \xC3\xA9 \xF0\x9F\x8F\x8C"),
-                             QString(QChar(0xD800)) + QStringLiteral("x"), QString(QChar(0xFFFE)), QStringLiteral("~\x7f"),
-                             QString(), QStringLiteral("4")};
+  const QStringList texts = {QStringLiteral("a\tb\nc\rd\x01e\x1f"),
+                             QString::fromUtf8("<&> \xC3\xA9 \xF0\x9F\x8F\x8C"),
+                             QString(QChar(0xD800)) + QStringLiteral("x"),
+                             QString(QChar(0xFFFE)),
+                             QStringLiteral("~\x7f"),
+                             QString(),
+                             QStringLiteral("4")};
   for (const bool courses : {true, false}) {
     const int cells = courses ? records::kCourseCells : records::kScorecardCells;
     CellTable table(cells);
@@ -87,17 +91,17 @@ TEST_F(DataFiles, FilesAreTheWritersDocumentOfTheirEntries) {
       for (int c = 1; c < cells; ++c) table.setCell(r, c, texts[(r * 3 + c) % texts.size()]);
     }
     ASSERT_TRUE(courses ? SaveCourses(table) : SaveRounds(table));
-    const std::string expected =
-        courses ? documentOf(table, records::courseKeys(), records::kNumberOfCourses, true)
-                : documentOf(table, records::scorecardKeys(), records::kNumberOfScorecards, false);
+    const std::string expected = courses
+                                     ? documentOf(table, records::courseKeys(), records::kNumberOfCourses, true)
+                                     : documentOf(table, records::scorecardKeys(), records::kNumberOfScorecards, false);
     EXPECT_EQ(prefs.read(courses ? kCoursesFile : kScorecardsFile).toStdString(), expected);
   }
 }
 
 TEST_F(DataFiles, ShortCellsComeBackExactly) {
-  const QStringList shortTexts = {QStringLiteral("4"), QStringLiteral("12"), QStringLiteral("Y"), QStringLiteral("Fr"),
-                                  QString::fromUtf8("\xC3\xA9"), QStringLiteral("<"), QStringLiteral("&"),
-                                  QStringLiteral(" "), QStringLiteral("~\x7f")};
+  const QStringList shortTexts = {QStringLiteral("4"),  QStringLiteral("12"),          QStringLiteral("Y"),
+                                  QStringLiteral("Fr"), QString::fromUtf8("\xC3\xA9"), QStringLiteral("<"),
+                                  QStringLiteral("&"),  QStringLiteral(" "),           QStringLiteral("~\x7f")};
   CellTable rounds(records::kScorecardCells);
   for (int r = 0; r < 3; ++r) {
     rounds.addRow(shortTexts[r]);
@@ -177,8 +181,9 @@ TEST_F(DataFiles, ThePartRoundMarkerIsWrittenPartroundAndFoundAsPartRound) {
   for (const auto& e : written.entries()) found = found || e.key.keyText() == "Partround-1";
   EXPECT_TRUE(found) << "written under the key text Partround-1";
 
-  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
-                               "<key>PARTROUND-1</key><string>partround</string></dict></plist>");
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+              "<key>PARTROUND-1</key><string>partround</string></dict></plist>");
   CellTable read(records::kScorecardCells);
   OpenRoundsv60(read, QString());
   EXPECT_EQ(read.cell(0, records::scorecard::PartRound), QStringLiteral("partround"));
@@ -188,8 +193,8 @@ TEST_F(DataFiles, ThePartRoundMarkerIsWrittenPartroundAndFoundAsPartRound) {
 TEST_F(DataFiles, CleanedFieldsAreWrittenWithSpacesAndTheCellsKeepTheirTabs) {
   const std::set<std::string> cleanedCourse = {"CourseName",       "CourseAddress", "CoursePhoneNumber",
                                                "CourseWebAddress", "CourseRating",  "CourseSlope"};
-  const std::set<std::string> cleanedRound = {"CourseText", "DateText",    "NameText",   "CompText",
-                                              "HandicapText", "Comment",   "GIR",        "Fairway",
+  const std::set<std::string> cleanedRound = {"CourseText",   "DateText",   "NameText",     "CompText",
+                                              "HandicapText", "Comment",    "GIR",          "Fairway",
                                               "CommentsOut",  "CommentsIn", "CommentsTotal"};
   const QString tabbed = QStringLiteral("a\tb\nc");
   struct Kind {
@@ -253,10 +258,11 @@ TEST_F(DataFiles, AMissingFileReadsNothingWithoutAMessage) {
 }
 
 TEST_F(DataFiles, AnEntryThatIsNotTextGivesTheTypeMessageAndAnEmptyCell) {
-  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
-                               "<key>CourseText-1</key><string>Links</string>"
-                               "<key>Scores1-1</key><integer>5</integer>"
-                               "<key>Scores2-1</key><string>4</string></dict></plist>");
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+              "<key>CourseText-1</key><string>Links</string>"
+              "<key>Scores1-1</key><integer>5</integer>"
+              "<key>Scores2-1</key><string>4</string></dict></plist>");
   CellTable read(records::kScorecardCells);
   EXPECT_TRUE(OpenRoundsv60(read, QString()));
   ASSERT_EQ(read.rowCount(), 1);
@@ -274,7 +280,8 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
               "<plist version=\"1.0\"><dict>"
               "<key>scores1-2</key><integer>5</integer>"
               "<key>COURSETEXT-1</key><string>A</string>"
-              "<key>\xC5\xBF" "cores2-1</key><string>6</string>"
+              "<key>\xC5\xBF"
+              "cores2-1</key><string>6</string>"
               "<key>DateText-1</key><integer>3</integer><key>datetext-1</key><string>d</string>"
               "<key>NameText-1</key><string>n</string><key>NAMETEXT-1</key><true/>"
               "<key>NumberOfScorecards</key><string>9</string>"
@@ -301,8 +308,9 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
 }
 
 TEST_F(DataFiles, ACountThatIsNotAnIntegerGivesNoRecords) {
-  prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><string>2</string>"
-                            "<key>CourseName-1</key><string>A</string></dict></plist>");
+  prefs.write(kCoursesFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><string>2</string>"
+              "<key>CourseName-1</key><string>A</string></dict></plist>");
   CellTable read(records::kCourseCells);
   OpenCoursesv60(read, QString());
   EXPECT_EQ(read.rowCount(), 0);
@@ -312,9 +320,10 @@ TEST_F(DataFiles, ACountThatIsNotAnIntegerGivesNoRecords) {
 // A record number without entries below the highest one is a record whose
 // cells are all empty; the count adds none beyond the highest.
 TEST_F(DataFiles, ACountBeyondTheRecordsGivesEmptyRowsOnlyBelowTheHighestRecord) {
-  prefs.write(kCoursesFile, "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>5</integer>"
-                            "<key>CourseName-1</key><string>A</string>"
-                            "<key>HolePar2-3</key><string>4</string></dict></plist>");
+  prefs.write(kCoursesFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>5</integer>"
+              "<key>CourseName-1</key><string>A</string>"
+              "<key>HolePar2-3</key><string>4</string></dict></plist>");
   CellTable read(records::kCourseCells);
   EXPECT_TRUE(OpenCoursesv60(read, QString()));
   ASSERT_EQ(read.rowCount(), 3);

@@ -22,15 +22,17 @@ CellTable roundsNamed(const QString& course, int count = 1) {
     t.addRow(course);
     for (int h = 1; h <= 18; ++h) {
       t.setCell(i, records::scorecard::score(h), QString::number(h % 7 + 1));
-      t.setCell(i, records::scorecard::comment(h), QStringLiteral("a long comment on hole %1 of round %2").arg(h).arg(i));
+      t.setCell(i, records::scorecard::comment(h),
+                QStringLiteral("a long comment on hole %1 of round %2").arg(h).arg(i));
     }
   }
   return t;
 }
 
 QByteArray validRoundsFile(const char* course) {
-  return QByteArray("<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
-                    "<key>CourseText-1</key><string>") +
+  return QByteArray(
+             "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+             "<key>CourseText-1</key><string>") +
          course + "</string></dict></plist>\n";
 }
 

@@ -1,7 +1,7 @@
+#include "store/example_data.h"
 #include "platform/build_config.h"
 #include "platform/cell_table.h"
 #include "store/data_files.h"
-#include "store/example_data.h"
 #include "store/records.h"
 #include "store_fixture.h"
 

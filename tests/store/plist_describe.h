@@ -21,7 +21,9 @@ inline std::string describe(const plist::Value& v, int depth) {
     std::string operator()(const plist::Nil&) const { return "nil"; }
     std::string operator()(std::int32_t i) const { return "i" + std::to_string(i); }
     std::string operator()(double d) const { return "r" + std::to_string(d); }
-    std::string operator()(const plist::Date& d) const { return "d" + d.when.toUTC().toString(Qt::ISODateWithMs).toStdString(); }
+    std::string operator()(const plist::Date& d) const {
+      return "d" + d.when.toUTC().toString(Qt::ISODateWithMs).toStdString();
+    }
     std::string operator()(const plist::Text& t) const { return "'" + t.utf8 + "'"; }
     std::string operator()(const plist::DictionaryPtr& d) const { return d ? describe(*d, depth) : "{null}"; }
     std::string operator()(const plist::CollectionPtr& c) const {

@@ -191,7 +191,8 @@ TEST_F(PlistInterop, PlistutilConvertsWhatWeWrite) {
 }
 
 TEST_F(PlistInterop, WeReadWhatPlistlibAndPlistutilWrite) {
-  const ProcessResult written = run("python3", {"-c", QString(kConvert) + kWrite, path("python.plist"), path("python.bin")});
+  const ProcessResult written =
+      run("python3", {"-c", QString(kConvert) + kWrite, path("python.plist"), path("python.bin")});
   ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
   const QJsonValue expected = parsedJson(written.out);
 
@@ -199,7 +200,8 @@ TEST_F(PlistInterop, WeReadWhatPlistlibAndPlistutilWrite) {
   ASSERT_TRUE(XMLDictionary::LoadXML(fromPython, path("python.plist")));
   EXPECT_EQ(asJson(fromPython), expected);
 
-  const ProcessResult converted = run("plistutil", {"-i", path("python.bin"), "-o", path("fromBinary.plist"), "-f", "xml"});
+  const ProcessResult converted =
+      run("plistutil", {"-i", path("python.bin"), "-o", path("fromBinary.plist"), "-f", "xml"});
   ASSERT_EQ(converted.exitCode, 0) << converted.err.toStdString();
   plist::Dictionary fromPlistutil;
   ASSERT_TRUE(XMLDictionary::LoadXML(fromPlistutil, path("fromBinary.plist")));

@@ -30,7 +30,7 @@ TEST(PlistDictionary, NonAsciiKeysFoldTheirCase) {
   };
   const Pair pairs[] = {
       {"\xc3\x85ngstr\xc3\xb6m", "\xc3\xa5NGSTR\xc3\x96M", true},  // Ångström / åNGSTRÖM
-      {"\xe2\x84\xaa", "k", true},                                // KELVIN SIGN folds to k
+      {"\xe2\x84\xaa", "k", true},                                 // KELVIN SIGN folds to k
       {"Gr\xc3\xbcn", "grun", false},
       {"\xc3\xa9t\xc3\xa9", "\xc3\x89T\xc3\x89", true},
   };
@@ -48,7 +48,8 @@ TEST(PlistDictionary, NonAsciiKeysFoldTheirCase) {
 
 TEST(PlistDictionary, KeepsOrderAndFindsEveryKeyWhileGrowing) {
   plist::Dictionary d;
-  for (int i = 0; i < 20000; ++i) d.set("Scores" + std::to_string(i % 18 + 1) + "-" + std::to_string(i), std::int32_t(i));
+  for (int i = 0; i < 20000; ++i)
+    d.set("Scores" + std::to_string(i % 18 + 1) + "-" + std::to_string(i), std::int32_t(i));
   d.set(Value(std::int32_t(5)), "integer key");
   d.set(Value("5"), "text key");
   ASSERT_EQ(d.count(), 20002u);

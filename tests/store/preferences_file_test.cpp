@@ -1,6 +1,6 @@
+#include "store/preferences_file.h"
 #include "platform/file_codes.h"
 #include "store/preference_settings.h"
-#include "store/preferences_file.h"
 
 #include <set>
 #include "store_fixture.h"
@@ -97,17 +97,33 @@ QByteArray plistWith(const char* entries) {
 TEST_F(PreferencesFile, AllThirtyOneKeysAreWrittenWithTheirKinds) {
   ASSERT_TRUE(SavePreferences(changedSettings(), changedView(), QStringLiteral("6.0")));
   const plist::Dictionary d = entriesOf(kPreferencesFile);
-  const char* texts[] = {"AppShortVersion", "DefaultDateStyle", "DefaultPlayerName", "PageSetup",
-                         "CourseSummaryContent", "ColumnWidths"};
-  const char* booleans[] = {"ShowConfirms", "AutoVersionCheck", "CountPartialRounds", "AnalysisIgnorePartRounds",
+  const char* texts[] = {"AppShortVersion", "DefaultDateStyle",     "DefaultPlayerName",
+                         "PageSetup",       "CourseSummaryContent", "ColumnWidths"};
+  const char* booleans[] = {"ShowConfirms",          "AutoVersionCheck",
+                            "CountPartialRounds",    "AnalysisIgnorePartRounds",
                             "AnalysisInclude0Putts", "AnalysisInclude9HoleRounds"};
-  const char* integers[] = {"SummaryHeight", "RoundSummaryHeight", "self-left", "self-top", "self-width",
-                            "self-height", "SliderLeft", "ScorecardListboxSortedColumn",
-                            "ScorecardListboxColumnSortDirection", "DefaultTeeShot", "DefaultGIR", "ColumnCount",
-                            "ColumnNetScore", "ColumnHandicap", "ColumnOut", "ColumnIn", "ColumnPartRound",
-                            "ColumnStableford", "ColumnTournament"};
+  const char* integers[] = {"SummaryHeight",
+                            "RoundSummaryHeight",
+                            "self-left",
+                            "self-top",
+                            "self-width",
+                            "self-height",
+                            "SliderLeft",
+                            "ScorecardListboxSortedColumn",
+                            "ScorecardListboxColumnSortDirection",
+                            "DefaultTeeShot",
+                            "DefaultGIR",
+                            "ColumnCount",
+                            "ColumnNetScore",
+                            "ColumnHandicap",
+                            "ColumnOut",
+                            "ColumnIn",
+                            "ColumnPartRound",
+                            "ColumnStableford",
+                            "ColumnTournament"};
   EXPECT_EQ(d.count(), 31u);
-  for (const char* k : texts) EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Text) << k;
+  for (const char* k : texts)
+    EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Text) << k;
   for (const char* k : booleans)
     EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Boolean) << k;
   for (const char* k : integers)
@@ -303,9 +319,9 @@ TEST(PreferenceSettingsTable, NamesEachKeyAndEachMemberOnce) {
   std::set<std::pair<std::size_t, QByteArray>> members;
   for (const prefsfile::Setting& setting : prefsfile::settingsTable()) {
     EXPECT_TRUE(keys.insert(QString::fromLatin1(setting.key).toLower()).second) << setting.key;
-    const QByteArray identity = std::visit(
-        [](auto pointer) { return QByteArray(reinterpret_cast<const char*>(&pointer), sizeof pointer); },
-        setting.member);
+    const QByteArray identity =
+        std::visit([](auto pointer) { return QByteArray(reinterpret_cast<const char*>(&pointer), sizeof pointer); },
+                   setting.member);
     EXPECT_TRUE(members.insert({setting.member.index(), identity}).second) << setting.key;
   }
   EXPECT_EQ(keys.size(), 30u);  // with "AppShortVersion", the 31 keys of the file

@@ -30,21 +30,22 @@ TEST_P(TextCleaner, ReplacesEachControlCharacterByOneSpace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextCleaner,
-    ::testing::Values(
-        CleanCase{"empty", QString(), QString()},
-        CleanCase{"plain", QStringLiteral("Veldstone Golf Course"), QStringLiteral("Veldstone Golf Course")},
-        CleanCase{"tab", withChar("a", 9, "b"), QStringLiteral("a b")},
-        CleanCase{"line feed", withChar("a", 10, "b"), QStringLiteral("a b")},
-        CleanCase{"carriage return", withChar("a", 13, "b"), QStringLiteral("a b")},
-        CleanCase{"NUL", withChar("a", 0, "b"), QStringLiteral("a b")},
-        CleanCase{"escape", withChar("a", 27, "b"), QStringLiteral("a b")},
-        CleanCase{"unit separator 31", withChar("a", 31, "b"), QStringLiteral("a b")},
-        CleanCase{"two lines", QStringLiteral("a\r\nb"), QStringLiteral("a  b")},
-        CleanCase{"repeated and mixed", QStringLiteral("\t1\t2\n3\t"), QStringLiteral(" 1 2 3 ")},
-        CleanCase{"last position", withChar("end", 7, ""), QStringLiteral("end ")},
-        CleanCase{"only control characters", QStringLiteral("\n\n\n"), QStringLiteral("   ")},
-        CleanCase{"DEL and above stay", withChar("x", 127, "\xC3\xA9\xE2\x82\xAC"), withChar("x", 127, "\xC3\xA9\xE2\x82\xAC")},
-        CleanCase{"emoji stays one character", QString::fromUtf8("\xF0\x9F\x8F\x8C\t"),
-                  QString::fromUtf8("\xF0\x9F\x8F\x8C ")}));
+    ::testing::Values(CleanCase{"empty", QString(), QString()},
+                      CleanCase{"plain", QStringLiteral("Veldstone Golf Course"),
+                                QStringLiteral("Veldstone Golf Course")},
+                      CleanCase{"tab", withChar("a", 9, "b"), QStringLiteral("a b")},
+                      CleanCase{"line feed", withChar("a", 10, "b"), QStringLiteral("a b")},
+                      CleanCase{"carriage return", withChar("a", 13, "b"), QStringLiteral("a b")},
+                      CleanCase{"NUL", withChar("a", 0, "b"), QStringLiteral("a b")},
+                      CleanCase{"escape", withChar("a", 27, "b"), QStringLiteral("a b")},
+                      CleanCase{"unit separator 31", withChar("a", 31, "b"), QStringLiteral("a b")},
+                      CleanCase{"two lines", QStringLiteral("a\r\nb"), QStringLiteral("a  b")},
+                      CleanCase{"repeated and mixed", QStringLiteral("\t1\t2\n3\t"), QStringLiteral(" 1 2 3 ")},
+                      CleanCase{"last position", withChar("end", 7, ""), QStringLiteral("end ")},
+                      CleanCase{"only control characters", QStringLiteral("\n\n\n"), QStringLiteral("   ")},
+                      CleanCase{"DEL and above stay", withChar("x", 127, "\xC3\xA9\xE2\x82\xAC"),
+                                withChar("x", 127, "\xC3\xA9\xE2\x82\xAC")},
+                      CleanCase{"emoji stays one character", QString::fromUtf8("\xF0\x9F\x8F\x8C\t"),
+                                QString::fromUtf8("\xF0\x9F\x8F\x8C ")}));
 
 }  // namespace

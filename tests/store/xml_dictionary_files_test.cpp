@@ -148,8 +148,8 @@ TEST_F(PlistFiles, CanLoadXMLGivesTheVerdictOfLoadXML) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes.data(), qint64(bytes.size()));
   }
-  for (const QString& name : QStringList{"missing.plist", "", "empty.plist", "cut.plist", "stray.plist",
-                                         "two-stray.plist", "whole.plist"}) {
+  for (const QString& name :
+       QStringList{"missing.plist", "", "empty.plist", "cut.plist", "stray.plist", "two-stray.plist", "whole.plist"}) {
     plist::Dictionary d;
     EXPECT_EQ(XMLDictionary::CanLoadXML(path(name)), XMLDictionary::LoadXML(d, path(name))) << name.toStdString();
   }

@@ -57,21 +57,24 @@ const std::vector<Case>& cases() {
       {"value without key dropped", plistOf("<string>x</string><dict><key>c</key><true/></dict><key>b</key><true/>"),
        true, "{'b':true,}"},
       {"empty key", plistOf("<key></key><string>x</string>"), true, "{'':'x',}"},
-      {"key case merge", plistOf("<key>Partround-3</key><string>partround</string><key>PartRound-3</key><string>y</string>"),
-       true, "{'Partround-3':'y',}"},
+      {"key case merge",
+       plistOf("<key>Partround-3</key><string>partround</string><key>PartRound-3</key><string>y</string>"), true,
+       "{'Partround-3':'y',}"},
       {"key with attribute", plistOf("<key id=\"1\">a</key><string>x</string>"), true, "{'a':'x',}"},
       {"key in array ignored", plistOf("<key>l</key><array><key>k</key><integer>1</integer><string>s</string></array>"),
        true, "{'l':[i1,'s',],}"},
-      {"dict merged in document", plistOf("<key>d</key><dict><key>a</key><true/></dict><key>D</key><dict><key>b</key><false/></dict>"),
-       true, "{'d':{'a':true,'b':false,},}"},
+      {"dict merged in document",
+       plistOf("<key>d</key><dict><key>a</key><true/></dict><key>D</key><dict><key>b</key><false/></dict>"), true,
+       "{'d':{'a':true,'b':false,},}"},
       // Value elements.
       {"integers",
        plistOf("<key>a</key><integer>12abc</integer><key>b</key><integer></integer><key>c</key><integer> -42 </integer>"
                "<key>d</key><integer>99999999999</integer><key>e</key><integer>-99999999999</integer>"
                "<key>f</key><integer>12.7</integer><key>g</key><integer>+5</integer><key>h</key><integer>x1</integer>"),
        true, "{'a':i12,'b':i0,'c':i-42,'d':i2147483647,'e':i-2147483648,'f':i12,'g':i5,'h':i0,}"},
-      {"reals", plistOf("<key>a</key><real>2.5e3</real><key>b</key><real>abc</real><key>c</key><real>.5</real>"
-                        "<key>d</key><real>-.25x</real><key>e</key><real>7</real>"),
+      {"reals",
+       plistOf("<key>a</key><real>2.5e3</real><key>b</key><real>abc</real><key>c</key><real>.5</real>"
+               "<key>d</key><real>-.25x</real><key>e</key><real>7</real>"),
        true, "{'a':r2500.000000,'b':r0.000000,'c':r0.500000,'d':r-0.250000,'e':r7.000000,}"},
       {"three blanks", plistOf("<key>s</key><string>   </string>"), true, "{'s':'   ',}"},
       {"true with text", plistOf("<key>t</key><true>no</true><key>f</key><FALSE>yes</FALSE>"), true,
@@ -84,8 +87,7 @@ const std::vector<Case>& cases() {
       {"date", plistOf("<key>d</key><date>2008-06-15T12:34:56Z</date>"), true, "{'d':d2008-06-15T12:34:56.000Z,}"},
       {"references", plistOf("<key>r</key><string>&lt;&#65;&#x42;&amp;&quot;&apos;&gt;</string>"), true,
        "{'r':'<AB&\"'>',}"},
-      {"line ends made line feeds", plistOf("<key>r</key><string>a\r\nb\rc&#13;</string>"), true,
-       "{'r':'a\nb\nc\r',}"},
+      {"line ends made line feeds", plistOf("<key>r</key><string>a\r\nb\rc&#13;</string>"), true, "{'r':'a\nb\nc\r',}"},
       {"nested markup in string", plistOf("<key>m</key><string>a<b>c</b>d</string>"), true, "{'m':'a<b>c</b>d',}"},
       {"cdata in string", plistOf("<key>m</key><string><![CDATA[x<y]]></string>"), true, "{'m':'<![CDATA[x<y]]>',}"},
       {"comment in string", plistOf("<key>m</key><string>a<!--c-->b</string>"), true, "{'m':'a<!--c-->b',}"},
@@ -95,8 +97,8 @@ const std::vector<Case>& cases() {
        "<?xml version='1.0'?>\n<!DOCTYPE plist [ <!ENTITY x \"y\"> <!-- ] --> <!ELEMENT plist ANY> ]>\n"
        "<plist><dict><key>a</key><true/></dict></plist>",
        true, "{'a':true,}"},
-      {"comments and instructions outside", "\xEF\xBB\xBF<!-- c --><?pi x?><plist><dict/></plist><!-- e --><?pi?>\n", true,
-       "{}"},
+      {"comments and instructions outside", "\xEF\xBB\xBF<!-- c --><?pi x?><plist><dict/></plist><!-- e --><?pi?>\n",
+       true, "{}"},
       {"non-ASCII names", plistOf("<key>a</key><\xC3\xA9l\xC3\xA9ment/><key>b</key><true/>"), true, "{'b':true,}"},
       // Not well-formed.
       {"mismatched tags", plistOf("<key>a</key><string>x</strin>"), false, ""},
@@ -124,8 +126,10 @@ TEST(PlistReader, AcceptsAndRefusesByTheRules) {
   for (const Case& c : cases()) {
     plist::Dictionary d;
     EXPECT_EQ(XMLDictionary::LoadXMLText(d, c.text), c.accepted) << c.name;
-    if (c.accepted) EXPECT_EQ(describe(d), c.entries) << c.name;
-    else EXPECT_EQ(d.count(), 0u) << c.name;
+    if (c.accepted)
+      EXPECT_EQ(describe(d), c.entries) << c.name;
+    else
+      EXPECT_EQ(d.count(), 0u) << c.name;
   }
 }
 

@@ -97,7 +97,11 @@ TEST(PlistWriter, ValueElementsByKind) {
       {Value(""), "<string></string>"},
       {Value("a<b&c>d\"e'f"), "<string>a&lt;b&amp;c&gt;d\"e'f</string>"},
       {Value("line\r\nnext\ttab"), "<string>line&#13;\nnext\ttab</string>"},
-      {Value(std::string("nul\0one\x01" "bad\xff" "end", 15)), "<string>nul one bad end</string>"},
+      {Value(std::string("nul\0one\x01"
+                         "bad\xff"
+                         "end",
+                         15)),
+       "<string>nul one bad end</string>"},
       {Value("\xef\xbf\xbe\xef\xbf\xbf\xed\xa0\x80"), "<string>   </string>"},
       {Value(plist::Date{QDateTime(QDate(2008, 6, 15), QTime(12, 34, 56), Qt::UTC)}),
        "<date>2008-06-15T12:34:56Z</date>"},
@@ -148,7 +152,8 @@ TEST(PlistWriter, DataLinesOf45AtTheLevelOfTheTags) {
   d.set("Blob", plist::Bytes{bytes});
   d.set("None", plist::Bytes{});
   EXPECT_EQ(body(d), "\n\t<key>Blob</key>\n\t<data>\n\t" + b64.substr(0, 45) + "\n\t" + b64.substr(45, 45) + "\n\t" +
-                         b64.substr(90) + "\n\t</data>"
+                         b64.substr(90) +
+                         "\n\t</data>"
                          "\n\t<key>None</key>\n\t<data>\n\t</data>");
   EXPECT_EQ(describe(reread(d)), describe(d));
 }
@@ -226,7 +231,10 @@ TEST(PlistWriter, TextsComeBackUnchanged) {
 
 TEST(PlistWriter, CharactersXmlCannotHoldComeBackAsBlanks) {
   plist::Dictionary d;
-  d.set("k", std::string("a\0b\x01" "c\x1f" "d\x7f", 8));
+  d.set("k", std::string("a\0b\x01"
+                         "c\x1f"
+                         "d\x7f",
+                         8));
   d.set(std::string("key\x02", 4), "v");
   const plist::Dictionary back = reread(d);
   ASSERT_EQ(back.count(), 2u);

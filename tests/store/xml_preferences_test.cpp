@@ -118,9 +118,9 @@ TEST_F(SettingsStore, AnEntryOfAnotherKindGivesTheDefaultAndStaysOnWrite) {
   EXPECT_TRUE(GetPrefBoolean(QStringLiteral("ShowConfirms"), true));
   SetPrefBoolean(QStringLiteral("ShowConfirms"), false);
   EXPECT_EQ(GetPrefInteger(QStringLiteral("Ratio"), 9), 9);
-  EXPECT_EQ(ui.messages, (QStringList{wrongTypeText(QStringLiteral("ShowConfirms")),
-                                      wrongTypeText(QStringLiteral("ShowConfirms")),
-                                      wrongTypeText(QStringLiteral("Ratio"))}));
+  EXPECT_EQ(ui.messages,
+            (QStringList{wrongTypeText(QStringLiteral("ShowConfirms")), wrongTypeText(QStringLiteral("ShowConfirms")),
+                         wrongTypeText(QStringLiteral("Ratio"))}));
   ASSERT_TRUE(WritePrefFile());
   EXPECT_EQ(*textEntry(entriesOf(kFile), "ShowConfirms"), "yes");
 }

@@ -22,11 +22,12 @@ class RecordingInteraction : public platform::Interaction {
     previous_ = &platform::interaction();
     platform::setInteraction(this);
   }
-  ~RecordingInteraction() override {
-    platform::setInteraction(previous_ == this ? nullptr : previous_);
-  }
+  ~RecordingInteraction() override { platform::setInteraction(previous_ == this ? nullptr : previous_); }
 
-  void beep() override { ++beeps; events.append(QStringLiteral("beep")); }
+  void beep() override {
+    ++beeps;
+    events.append(QStringLiteral("beep"));
+  }
   void message(const QString& text) override {
     messages.append(text);
     events.append(QStringLiteral("message: ") + text);

@@ -1,9 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/preferences_folder.h"
 
