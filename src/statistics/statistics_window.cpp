@@ -228,7 +228,9 @@ void wStatistics::closeEvent(QCloseEvent* event) {
     shell::Menu::instance().unregisterWindow(this);
     if (theWindow == this) theWindow = nullptr;
   }
-  QDialog::closeEvent(event);
+  // Accepted here: QDialog's own handler would call reject(), which closes
+  // again and so refuses the close.
+  event->accept();
   shell::mainwin::takeBackKeyboard();
 }
 

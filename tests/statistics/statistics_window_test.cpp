@@ -3,12 +3,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "shell/menu_bar.h"
 #include "statistics/hole_selection.h"
 #include "statistics/statistics_window_canvas.h"
 #include "statistics_window_fixture.h"
+#include "support/window_closing.h"
 
 namespace statstest {
 namespace {
@@ -17,6 +20,7 @@ using shell::Menu;
 
 TEST_F(StatisticsWindowTest, OpensFromTheButtonAndTheViewMenuAsAFreshModalDialog) {
   wStatistics& s = open();
+  const QPointer<wStatistics> first = &s;
   EXPECT_TRUE(s.isVisible());
   EXPECT_TRUE(s.isModal());
   EXPECT_EQ(s.windowTitle(), QStringLiteral("Statistics"));
@@ -37,13 +41,13 @@ TEST_F(StatisticsWindowTest, OpensFromTheButtonAndTheViewMenuAsAFreshModalDialog
   s.bClose->click();
   EXPECT_FALSE(wStatistics::exists());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());  // closing ended the window
   QApplication::setActiveWindow(&main());
 
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewStatistics"))->isEnabled());
   Menu::instance().dispatch(QStringLiteral("ViewViewStatistics"));
   ASSERT_TRUE(wStatistics::exists());
   wStatistics& again = wStatistics::instance(main());
-  EXPECT_NE(&again, &s);
   EXPECT_EQ(again.bPlayerMenu->caption(), QStringLiteral("All Players"));
   EXPECT_FALSE(again.cSun->isChecked());
   EXPECT_TRUE(again.rAnalysisStatistics->isChecked());
@@ -260,6 +264,33 @@ TEST_F(StatisticsWindowTest, PrintingFromTheComparisonViewPrintsThePageForTotal)
   EXPECT_TRUE(printed.contains(QStringLiteral("This graph shows statistics for : Total"))) << printed.toStdString();
   EXPECT_TRUE(printed.contains(QStringLiteral("All Players"))) << printed.toStdString();
   EXPECT_TRUE(printed.contains(QStringLiteral("Putts Per Hole")));
+}
+
+}  // namespace
+}  // namespace statstest
+
+namespace statstest {
+namespace {
+
+// Each way of closing leaves the window gone and the main window taking
+// commands: the Close button, Escape and the window manager's close box.
+TEST_F(StatisticsWindowTest, EveryWayOfClosingEndsTheWindow) {
+  const std::function<void(wStatistics&)> ways[] = {
+      [](wStatistics& s) { s.bClose->click(); },
+      [](wStatistics& s) { QTest::keyClick(&s, Qt::Key_Escape); },
+      [](wStatistics& s) { testsupport::closeAsWindowManager(&s); },
+  };
+  for (const auto& close : ways) {
+    QPointer<wStatistics> s = &open();
+    s->show();
+    QApplication::setActiveWindow(s);
+    close(*s);
+    EXPECT_TRUE(!s || !s->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
+    EXPECT_FALSE(wStatistics::exists());
+    testsupport::expectMainWindowTakesCommands(main());
+  }
 }
 
 }  // namespace
