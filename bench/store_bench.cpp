@@ -4,9 +4,6 @@
 // writing the same files. After the benchmarks it prints the figures the
 // store is held to.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -42,20 +39,16 @@ namespace {
 using platform::CellTable;
 
 // Counts messages instead of showing them; a benchmark run shows none.
-class SilentInteraction : public platform::Interaction {
+class CountingInteraction : public platform::SilentInteraction {
  public:
-  void beep() override {}
   void message(const QString& text) override {
     ++messages;
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
   }
-  int ask(const QString&, const QStringList&, int, int cancel) override { return cancel; }
-  std::optional<QString> chooseFolder(const platform::FolderRequest&) override { return std::nullopt; }
-  std::optional<QString> chooseOpenFile(const platform::OpenFileRequest&) override { return std::nullopt; }
   int messages = 0;
 };
 
-SilentInteraction silent;
+CountingInteraction silent;
 QByteArray selfPath;
 
 CellTable makeCourses(int count) {

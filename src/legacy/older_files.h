@@ -10,12 +10,13 @@
 
 #include "platform/cell_table.h"
 #include "platform/resource_fork.h"
+#include "store/manual_backup.h"
 
 namespace legacy {
 
 inline const QString kOlderFolder = QStringLiteral("TeeBrook Files");
-inline const QString kOlderCourses = QStringLiteral("TeeBrook Courses");
-inline const QString kOlderScorecards = QStringLiteral("TeeBrook Scorecards");
+inline const QString kOlderCourses = backups::kOlderCoursesName;
+inline const QString kOlderScorecards = backups::kOlderScorecardsName;
 inline const QString kOlderRounds = QStringLiteral("TeeBrook Rounds");
 inline const QString kOlderPreferences = QStringLiteral("TeeBrook Preferences");
 inline const QString kRoundFileType = QStringLiteral("TbRd");

@@ -10,11 +10,6 @@ namespace {
 
 using prefsfile::OlderForm;
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-
 void apply(const prefsfile::Setting& setting, const QByteArray& bytes, prefsfile::PreferenceSet& s,
            prefsfile::ViewState& view) {
   const OlderForm form = setting.older.form;
@@ -34,7 +29,7 @@ void apply(const prefsfile::Setting& setting, const QByteArray& bytes, prefsfile
     if (form == OlderForm::FalseTurnsOff && text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
       member = false;
   };
-  std::visit(Overloaded{
+  std::visit(prefsfile::Overloaded{
                  [&](QString prefsfile::PreferenceSet::*m) { applyText(s.*m); },
                  [&](bool prefsfile::PreferenceSet::*m) { applySwitch(s.*m); },
                  [&](std::int32_t prefsfile::PreferenceSet::*m) { applyNumber(s.*m); },

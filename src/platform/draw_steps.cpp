@@ -17,10 +17,6 @@ QFont fontOf(const TextStyle& style) {
   return font;
 }
 
-int textWidth(const QString& text, const TextStyle& style) {
-  return QFontMetrics(fontOf(style)).horizontalAdvance(text);
-}
-
 namespace {
 
 struct Painting {

@@ -66,8 +66,6 @@ using DrawSteps = std::vector<DrawStep>;
 
 // The font of a style (pixel sized, so pictures and pages measure alike).
 QFont fontOf(const TextStyle& style);
-// Width in pixels of a text in a style, as paintSteps draws it.
-int textWidth(const QString& text, const TextStyle& style);
 
 // Gives every text the width up to the next text on its baseline, or up to
 // `rightEdge`, less `gap`.

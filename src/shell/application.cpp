@@ -1,6 +1,5 @@
 #include "shell/application.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 #include "platform/build_config.h"
@@ -13,11 +12,11 @@ namespace shell {
 void installApplicationHandlers() {
   MenuHandlers& h = Menu::instance().application();
   h.bind(QStringLiteral("HelpVeldstoneOnline"), [] {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(platform::kMakerWebSite)));
+    platform::openUrl(QUrl(QString::fromLatin1(platform::kMakerWebSite)));
     return false;
   });
   h.bind(QStringLiteral("HelpSubmitAQuestion"), [] {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(platform::kMakerContactAddress)));
+    platform::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(platform::kMakerContactAddress)));
     return false;
   });
   // The preferences window and the update check act on the main window;

@@ -1,6 +1,5 @@
 // The main window's lists: the course filter, the visible scorecard list and
 // the two summaries.
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -293,7 +292,7 @@ void mainwin::eCourseSummaryBox_MouseMove(int x, int y) {
 
 void mainwin::eCourseSummaryBox_MouseDown(int x, int y) {
   const SummaryLink link = courseSummaryLinkAt(linkAreaOf(*this), x, y);
-  if (link.kind != SummaryLinkKind::None) QDesktopServices::openUrl(link.url);
+  if (link.kind != SummaryLinkKind::None) platform::openUrl(link.url);
 }
 
 }  // namespace shell

@@ -6,7 +6,6 @@
 #include "platform/interaction.h"
 #include "platform/preferences_folder.h"
 #include "store/file_types.h"
-#include "store/xml_preferences.h"
 
 namespace backups {
 namespace {
@@ -20,11 +19,11 @@ struct KindValues {
 
 KindValues valuesFor(Kind kind) {
   if (kind == Kind::Courses)
-    return {kCoursesBackupName, QStringLiteral("TeeBrook Courses"),
+    return {kCoursesBackupName, kOlderCoursesName,
             QStringLiteral("Please choose a valid courses backup file entitled 'TeeBrook Courses' or 'Teebrook Courses "
                            "Backup'."),
             true};
-  return {kScorecardsBackupName, QStringLiteral("TeeBrook Scorecards"),
+  return {kScorecardsBackupName, kOlderScorecardsName,
           QStringLiteral("Please choose a valid scorecard backup file entitled 'TeeBrook Scorecards' or 'Teebrook "
                          "Scorecards Backup'."),
           false};
@@ -48,8 +47,6 @@ void readBackup(Kind kind, const QString& chosen, const RecoveryActions& actions
       actions.readBackup(recoveryCopyName(kind));
     removeCopy(kind);
   }
-  // The store would otherwise stay open on a file that is gone.
-  XMLPreferences::ResetStore();
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ void Init() {
   declared.creatorCode = kCreatorCode;
   // Where the file system keeps no type code, these names stand in for it.
   declared.knownNames = {
-      datafiles::kCoursesFile,          datafiles::kCoursesBackupFile,      datafiles::kScorecardsFile,
-      datafiles::kScorecardsBackupFile, prefsfile::kPreferencesFile,        backups::kCoursesBackupName,
-      backups::kScorecardsBackupName,   QStringLiteral("TeeBrook Courses"), QStringLiteral("TeeBrook Scorecards")};
+      datafiles::kCoursesFile,          datafiles::kCoursesBackupFile, datafiles::kScorecardsFile,
+      datafiles::kScorecardsBackupFile, prefsfile::kPreferencesFile,   backups::kCoursesBackupName,
+      backups::kScorecardsBackupName,   backups::kOlderCoursesName,    backups::kOlderScorecardsName};
 }
 
 const platform::FileType& pTeeBrookData() {

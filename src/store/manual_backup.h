@@ -9,6 +9,9 @@ enum class Kind { Courses, Scorecards };
 
 inline const QString kCoursesBackupName = QStringLiteral("Teebrook Courses Backup");
 inline const QString kScorecardsBackupName = QStringLiteral("Teebrook Scorecards Backup");
+// The files of the older versions that recovery also accepts.
+inline const QString kOlderCoursesName = QStringLiteral("TeeBrook Courses");
+inline const QString kOlderScorecardsName = QStringLiteral("TeeBrook Scorecards");
 
 // Writes the live file with `saveLive`, asks for a folder and adds a copy of
 // the live file there under the backup name. Nothing in the chosen folder is

@@ -10,6 +10,14 @@
 
 namespace prefsfile {
 
+// Visits a setting's member with one lambda per kind of member.
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
 // Where a setting lives.
 using SettingMember = std::variant<QString PreferenceSet::*, bool PreferenceSet::*, std::int32_t PreferenceSet::*,
                                    int ViewState::*, QString ViewState::*>;

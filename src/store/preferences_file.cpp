@@ -25,13 +25,6 @@ void PreferenceSet::setOpenHandlerStartValues() {
 
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
 QString keyOf(const Setting& setting) { return QString::fromLatin1(setting.key); }
 
 void writeSetting(const Setting& setting, const PreferenceSet& s, const ViewState& view) {
