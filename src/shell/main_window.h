@@ -48,8 +48,6 @@ class mainwin : public QMainWindow {
   int pCurrentlySelectedCourse = -1;
   bool pCourseListboxGotFocus = false;
   bool pAbbScorecardListboxGotFocus = false;
-  bool pOpenedRoundsBackup = false;
-  bool pOpenedCoursesBackup = false;
   // The persisted settings.
   prefsfile::PreferenceSet prefs;
 

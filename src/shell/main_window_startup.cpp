@@ -49,16 +49,9 @@ void mainwin::Event_Open() {
   // Each file is read once: an unreadable current file is kept aside and its
   // automatic backup read in its place.
   const datafiles::Opening coursesOpening = datafiles::openCoursesAtStart(courses);
-  pOpenedCoursesBackup = coursesOpening.from == datafiles::Opening::From::Backup;
   if (coursesOpening.noFile && services().openCoursesv50) services().openCoursesv50(*this);
   const datafiles::Opening roundsOpening = datafiles::openRoundsAtStart(scorecards);
-  pOpenedRoundsBackup = roundsOpening.from == datafiles::Opening::From::Backup;
-  if (!roundsOpening.noFile) {
-    pCurrentlySelectedCourse = -1;
-    mFilterRounds();
-  } else if (services().openRoundsv50) {
-    services().openRoundsv50(*this);
-  }
+  if (roundsOpening.noFile && services().openRoundsv50) services().openRoundsv50(*this);
   mUpdateTeeShotInformation();
   // The preferences are applied; the store's copy of them would only hold
   // memory for the rest of the run.

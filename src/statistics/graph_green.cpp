@@ -1,6 +1,7 @@
 #include "statistics/graph_green.h"
 
 #include "platform/cell_table.h"
+#include "statistics/green_panel.h"
 #include "statistics/working_list.h"
 
 namespace statistics::graph {
@@ -11,13 +12,12 @@ GreenFigures greenFigures(const platform::CellTable& workingList) {
     for (int hole = 1; hole <= kHoles; ++hole) {
       if (!(holeStrokes(workingList, row, hole) > 0)) continue;
       const int i = hole - 1;
-      const QString cell = workingList.cell(row, wl::gir(hole));
-      if (cell.isEmpty())
-        ++f.notKnown[i];
-      else if (cell.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0)
-        ++f.yes[i];
-      else if (cell.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
-        ++f.no[i];
+      switch (page::greenResultOf(workingList.cell(row, wl::gir(hole)))) {
+        case page::GreenFigures::InRegulation: ++f.yes[i]; break;
+        case page::GreenFigures::NotInRegulation: ++f.no[i]; break;
+        case page::GreenFigures::NotKnown: ++f.notKnown[i]; break;
+        default: break;  // any other text counts in no bar
+      }
       ++f.samples[i];
     }
   }

@@ -2,13 +2,13 @@
 
 #include "platform/cell_table.h"
 #include "rules/hole_label.h"
+#include "statistics/tee_shot_panel.h"
 #include "statistics/working_list.h"
 
 namespace statistics::graph {
 namespace {
 
 struct Category {
-  const char* code;  // nullptr: every other code
   const char* legend;
   QColor colour;
   int legendOffset;  // of the square from the left margin
@@ -17,16 +17,16 @@ struct Category {
 // Each colour is 20 darker in every component than the one before.
 const std::array<Category, kTeeShotCategories>& categories() {
   static const std::array<Category, kTeeShotCategories> table{{
-      {"F", "Fairway", QColor(255, 220, 220), 0},
-      {"Fr", "Fringe", QColor(235, 200, 200), 68},
-      {"Gr", "Green", QColor(215, 180, 180), 136},
-      {"RL", "Rough (Left)", QColor(195, 160, 160), 194},
-      {"RR", "Rough (Right)", QColor(175, 140, 140), 292},
-      {"RO", "Rough (Other)", QColor(155, 120, 120), 395},
-      {"B", "Bunker", QColor(135, 100, 100), 503},
-      {"W", "Water", QColor(115, 80, 80), 566},
-      {"P", "Penalty", QColor(95, 60, 60), 624},
-      {nullptr, "Unknown", QColor(75, 40, 40), 687},
+      {"Fairway", QColor(255, 220, 220), 0},
+      {"Fringe", QColor(235, 200, 200), 68},
+      {"Green", QColor(215, 180, 180), 136},
+      {"Rough (Left)", QColor(195, 160, 160), 194},
+      {"Rough (Right)", QColor(175, 140, 140), 292},
+      {"Rough (Other)", QColor(155, 120, 120), 395},
+      {"Bunker", QColor(135, 100, 100), 503},
+      {"Water", QColor(115, 80, 80), 566},
+      {"Penalty", QColor(95, 60, 60), 624},
+      {"Unknown", QColor(75, 40, 40), 687},
   }};
   return table;
 }
@@ -35,11 +35,9 @@ constexpr int kLegendTextGap = 13;
 
 }  // namespace
 
-int teeShotCategory(const QString& code) {
-  for (int k = 0; k < kTeeShotCategories - 1; ++k)
-    if (code.compare(QLatin1String(categories()[k].code), Qt::CaseInsensitive) == 0) return k;
-  return kTeeShotCategories - 1;
-}
+// The panel's results, in the same order.
+int teeShotCategory(const QString& code) { return page::teeShotResultOf(code); }
+static_assert(kTeeShotCategories == page::kTeeShotResults);
 
 TeeShotFigures teeShotFigures(const platform::CellTable& workingList) {
   TeeShotFigures f;

@@ -1,8 +1,10 @@
 #include "statistics/statistics_generation.h"
 
 #include "platform/cell_table.h"
+#include "statistics/graph_frame.h"
 #include "statistics/hole_page.h"
 #include "statistics/hole_selection.h"
+#include "statistics/page_layout.h"
 #include "statistics/working_list_build.h"
 
 namespace statistics {
@@ -13,16 +15,16 @@ void buildWorkingList(const platform::CellTable& scorecards, const FilterContext
   applyRoundFilters(workingList, context);
 }
 
-platform::TextStyle smallSystemStyle() { return platform::TextStyle{QString(), 11, false}; }
+platform::DrawSteps pageOrNoticeSteps(const StatisticsInput& input) {
+  if (input.workingList.rowCount() > 0) return holeByHolePageSteps(input);
+  return {platform::DrawText{kNoticeBaseline, page::kNoStatistics, graph::smallSystemStyle(), graph::kBlack}};
+}
 
 StatisticsView statisticsView(const QString& holeCaption, const StatisticsInput& input) {
   if (const auto graph = comparisonGraphOfCaption(holeCaption))
     return {StatisticsView::Kind::Graph, *graph, comparisonGraphSteps(*graph, input)};
-  if (input.workingList.rowCount() == 0)
-    return {StatisticsView::Kind::Notice,
-            ComparisonGraph::Strokes,
-            {platform::DrawText{kNoticeBaseline, kNoStatisticsNotice, smallSystemStyle(), Qt::black}}};
-  return {StatisticsView::Kind::Page, ComparisonGraph::Strokes, holeByHolePageSteps(input)};
+  const auto kind = input.workingList.rowCount() == 0 ? StatisticsView::Kind::Notice : StatisticsView::Kind::Page;
+  return {kind, ComparisonGraph::Strokes, pageOrNoticeSteps(input)};
 }
 
 }  // namespace statistics

@@ -19,10 +19,10 @@ namespace statistics {
 void buildWorkingList(const platform::CellTable& scorecards, const FilterContext& context,
                       platform::CellTable& workingList);
 
-inline const QString kNoStatisticsNotice = QStringLiteral("No statistics to display.");
 inline constexpr QPoint kNoticeBaseline{350, 170};
-// The small system font of the statistics pictures.
-platform::TextStyle smallSystemStyle();
+// The hole-by-hole page, or the notice "No statistics to display." when no
+// round passed the filters.
+platform::DrawSteps pageOrNoticeSteps(const StatisticsInput& input);
 
 // What the canvas shows for a caption of the view menu.
 struct StatisticsView {

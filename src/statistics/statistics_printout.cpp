@@ -9,6 +9,7 @@
 #include "statistics/comparison_graphs.h"
 #include "statistics/graph_frame.h"
 #include "statistics/hole_page.h"
+#include "statistics/statistics_generation.h"
 
 namespace statistics {
 namespace {
@@ -18,7 +19,6 @@ using platform::DrawText;
 constexpr int kCaptionBaseline = 20;
 constexpr QPoint kHeadingAt{320, 85};
 constexpr int kPageTop = 90;
-constexpr QPoint kNoStatisticsAt{350, 170};
 
 // The graphs in the order they stand below the page.
 constexpr ComparisonGraph kPrintedGraphs[] = {ComparisonGraph::Strokes, ComparisonGraph::StrokesVersusPar,
@@ -33,14 +33,6 @@ QString holeSetName(const HoleSet& holes) {
     case HoleSet::Kind::Hole: return rules::holeLabel(holes.hole);
   }
   return QString();
-}
-
-platform::DrawSteps pageSteps(const StatisticsInput& input) {
-  if (input.workingList.rowCount() > 0) return holeByHolePageSteps(input);
-  platform::DrawSteps steps;
-  graph::addStep(steps, DrawText{kNoStatisticsAt, QStringLiteral("No statistics to display."),
-                                 graph::smallSystemStyle(), graph::kBlack});
-  return steps;
 }
 
 }  // namespace
@@ -85,7 +77,7 @@ StatisticsPrintout statisticsPrintout(const StatisticsInput& input, const Printo
                    DrawText{{0, kCaptionBaseline + i * lineHeight}, lines[i], plain, Qt::black});
   graph::addStep(printout.captionAndHeading, DrawText{kHeadingAt, printoutHeading(input.holes), bold, Qt::black});
 
-  printout.pictures.push_back({{0, kPageTop}, pageSteps(input)});
+  printout.pictures.push_back({{0, kPageTop}, pageOrNoticeSteps(input)});
   int y = kPageTop + kGraphPictureSize.height();
   for (ComparisonGraph g : kPrintedGraphs) {
     if (g == ComparisonGraph::Stableford && !input.stablefordRounds) continue;

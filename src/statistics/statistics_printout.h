@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/draw_steps.h"
+#include "statistics/filter_menus.h"
 #include "statistics/statistics_inputs.h"
 
 class QWidget;
@@ -20,11 +21,11 @@ namespace statistics {
 
 // The captions of the statistics window's filters, as the window shows them.
 struct PrintoutFilters {
-  QString player = QStringLiteral("All Players");
-  QString course = QStringLiteral("All Courses");
-  QString date = QStringLiteral("All Dates");
-  QString tournament = QStringLiteral("All Tournaments");
-  QString roundType = QStringLiteral("All Round Types");
+  QString player = menutext::AllPlayers;
+  QString course = menutext::AllCourses;
+  QString date = menutext::AllDates;
+  QString tournament = menutext::AllTournaments;
+  QString roundType = menutext::AllRoundTypes;
   bool nineHoleRounds = true;
   bool partRounds = false;
   // Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.

@@ -170,11 +170,16 @@ void wStatistics::rAnalysisStatistics_Action() {
   mGenerate();
 }
 
+// The view menu lists the graphs, the strokes graph chosen.
+void wStatistics::showComparisonMenu() {
+  fillComparisonMenu();
+  bHoleSelectMenu->setCaption(captionOfGraph(ComparisonGraph::Strokes));
+  bHoleSelectMenu->setMenuValue(0);
+}
+
 void wStatistics::rHoleComparison_Action() {
   if (rHoleComparison->isChecked()) {
-    fillComparisonMenu();
-    bHoleSelectMenu->setCaption(captionOfGraph(ComparisonGraph::Strokes));
-    bHoleSelectMenu->setMenuValue(0);
+    showComparisonMenu();
   }
   mGenerate();
 }
@@ -182,9 +187,7 @@ void wStatistics::rHoleComparison_Action() {
 void wStatistics::bRoundType_Action() {
   bRoundType->setCaption(bRoundType->menuRowText(bRoundType->menuValue()));
   if (rHoleComparison->isChecked()) {
-    fillComparisonMenu();
-    bHoleSelectMenu->setCaption(captionOfGraph(ComparisonGraph::Strokes));
-    bHoleSelectMenu->setMenuValue(0);
+    showComparisonMenu();
   }
   mGenerate();
 }

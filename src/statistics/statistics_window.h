@@ -158,6 +158,7 @@ class wStatistics : public QDialog {
   void formatWorkingList();
   void fillHoleMenu();
   void fillComparisonMenu();
+  void showComparisonMenu();
 
   shell::mainwin* main_;
   shell::MenuHandlers handlers_;

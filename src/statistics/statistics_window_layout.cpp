@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/list_box.h"
 #include "shell/pictures.h"
+#include "statistics/filter_menus.h"
 #include "statistics/statistics_window.h"
 #include "statistics/statistics_window_canvas.h"
 
@@ -59,12 +60,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QStrin
 }  // namespace
 
 void wStatistics::CreateControls() {
-  bPlayerMenu = makeMenuButton(this, QStringLiteral("bPlayerMenu"), {23, 34, 150, 22}, QStringLiteral("All Players"));
+  bPlayerMenu = makeMenuButton(this, QStringLiteral("bPlayerMenu"), {23, 34, 150, 22}, menutext::AllPlayers);
   bCoursesMenuBevel =
-      makeMenuButton(this, QStringLiteral("bCoursesMenuBevel"), {175, 34, 150, 22}, QStringLiteral("All Courses"));
-  bDateMenu = makeMenuButton(this, QStringLiteral("bDateMenu"), {327, 34, 150, 22}, QStringLiteral("All Dates"));
+      makeMenuButton(this, QStringLiteral("bCoursesMenuBevel"), {175, 34, 150, 22}, menutext::AllCourses);
+  bDateMenu = makeMenuButton(this, QStringLiteral("bDateMenu"), {327, 34, 150, 22}, menutext::AllDates);
   bTournamentMenu =
-      makeMenuButton(this, QStringLiteral("bTournamentMenu"), {481, 34, 150, 22}, QStringLiteral("All Tournaments"));
+      makeMenuButton(this, QStringLiteral("bTournamentMenu"), {481, 34, 150, 22}, menutext::AllTournaments);
   Separator2 = makeSeparator(this, QStringLiteral("Separator2"), {0, 90, 810, 4});
 
   lScorecardsListbox = new platform::ListBox(workingList, this);
@@ -109,8 +110,7 @@ void wStatistics::CreateControls() {
   GraphCanvas = new StatisticsCanvas(this);
   GraphCanvas->setObjectName(QStringLiteral("GraphCanvas"));
   GraphCanvas->setGeometry(0, 351, 810, 245);
-  bRoundType =
-      makeMenuButton(this, QStringLiteral("bRoundType"), {635, 34, 150, 22}, QStringLiteral("All Round Types"));
+  bRoundType = makeMenuButton(this, QStringLiteral("bRoundType"), {635, 34, 150, 22}, menutext::AllRoundTypes);
   cIncludePartRounds = makeCheckBox(this, QStringLiteral("cIncludePartRounds"), {420, 6, 130, 22},
                                     QStringLiteral("Include part rounds"), false);
   cInclude0Putts = makeCheckBox(this, QStringLiteral("cInclude0Putts"), {295, 6, 120, 20},
