@@ -23,6 +23,7 @@
 #include "platform/interaction.h"
 #include "preferences/preferences_services.h"
 #include "preferences/top_tool_bar.h"
+#include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/pictures.h"
 #include "store/text_cleaner.h"
@@ -359,13 +360,13 @@ void wPrefs::PushButton3_Action() {
 }
 
 void wPrefs::StaticText5_MouseDown() {
-  platform::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(platform::kMakerContactAddress)));
+  shell::mailMaker();
   close();
 }
 
 void wPrefs::StaticText4_MouseDown() {
   close();
-  platform::openUrl(QUrl(QString::fromLatin1(platform::kMakerWebSite)));
+  shell::openMakerWebSite();
 }
 
 void wPrefs::playernametext_LostFocus() { playernametext->setText(store::mConvertToXMLValid(playernametext->text())); }

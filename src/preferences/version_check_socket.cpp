@@ -74,7 +74,7 @@ void MacPADVersionCheckSocket::replyFinished() {
   if (status.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error) || bodyCut_))
     Event_PageReceived(status.toInt(), body_);
   else
-    Event_Error(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error);
+    Event_Error(error);
 }
 
 void MacPADVersionCheckSocket::Event_Error(QNetworkReply::NetworkError) {

@@ -68,11 +68,16 @@ bool isNewerVersion(const QString& described, const QString& running) {
   return lettersOf(described).compare(lettersOf(running), Qt::CaseInsensitive) > 0;
 }
 
+namespace {
+
+// An http or https address with a host.
 bool isWebAddress(const QString& text) {
   const QUrl url(text.trimmed(), QUrl::StrictMode);
   return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
          !url.host().isEmpty();
 }
+
+}  // namespace
 
 PageVerdict readVersionPage(int status, const QByteArray& body, const QString& runningVersion,
                             const QString& defaultPage) {

@@ -29,7 +29,4 @@ PageVerdict readVersionPage(int status, const QByteArray& body, const QString& r
 // case ("2.0b" is newer than "2.0", "2.0B" equals "2.0b").
 bool isNewerVersion(const QString& described, const QString& running);
 
-// An http or https address with a host.
-bool isWebAddress(const QString& text);
-
 }  // namespace preferences

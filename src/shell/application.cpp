@@ -9,14 +9,20 @@
 
 namespace shell {
 
+void openMakerWebSite() { platform::openUrl(QUrl(QString::fromLatin1(platform::kMakerWebSite))); }
+
+void mailMaker() {
+  platform::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(platform::kMakerContactAddress)));
+}
+
 void installApplicationHandlers() {
   MenuHandlers& h = Menu::instance().application();
   h.bind(QStringLiteral("HelpVeldstoneOnline"), [] {
-    platform::openUrl(QUrl(QString::fromLatin1(platform::kMakerWebSite)));
+    openMakerWebSite();
     return false;
   });
   h.bind(QStringLiteral("HelpSubmitAQuestion"), [] {
-    platform::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(platform::kMakerContactAddress)));
+    mailMaker();
     return false;
   });
   // The preferences window and the update check act on the main window;

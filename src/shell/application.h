@@ -3,6 +3,10 @@
 
 namespace shell {
 
+// The maker's web site in the browser, and a new mail to the maker.
+void openMakerWebSite();
+void mailMaker();
+
 // Binds the application's menu handlers by item name.
 void installApplicationHandlers();
 
