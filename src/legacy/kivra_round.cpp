@@ -1,8 +1,8 @@
 #include "legacy/kivra_round.h"
 
-#include <pugixml.hpp>
 #include <algorithm>
 #include <cstring>
+#include <pugixml.hpp>
 #include <vector>
 
 #include "rules/number_text.h"

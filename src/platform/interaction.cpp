@@ -48,8 +48,7 @@ class DesktopInteraction final : public Interaction {
   void message(const QString& text) override {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok,
-                    dialogOwner());
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok, dialogOwner());
     box.exec();
   }
 

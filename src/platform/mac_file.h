@@ -2,7 +2,6 @@
 // What a copy from a Mac leaves beside a file: its resource fork and its
 // Finder information (type and creator codes).
 #include <QString>
-#include <QStringList>
 #include <optional>
 #include <vector>
 

@@ -57,7 +57,6 @@ QString lettersOf(const QString& version) {
   return letters;
 }
 
-
 int compareNumberLists(const QStringList& a, const QStringList& b) {
   static const QString kZero = QStringLiteral("0");
   for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
@@ -86,7 +85,8 @@ bool isNewerVersion(const QString& described, const QString& running) {
 
 QString shownVersion(const QString& version) {
   QString shown = store::mConvertToXMLValid(version);
-  if (shown.size() > kMaxShownVersion) shown.truncate(shown[kMaxShownVersion - 1].isHighSurrogate() ? kMaxShownVersion - 1 : kMaxShownVersion);
+  if (shown.size() > kMaxShownVersion)
+    shown.truncate(shown[kMaxShownVersion - 1].isHighSurrogate() ? kMaxShownVersion - 1 : kMaxShownVersion);
   return shown;
 }
 

@@ -73,12 +73,22 @@ TEST(KivraRoundFile, StrokesAreTheLeadingNumberOfTheFifthElementsText) {
     QByteArray element;
     QString strokes;
   } cases[] = {
-      {"<Strk>7</Strk>", "7"},       {"<Strk>12</Strk>", "12"},       {"<Strk>07</Strk>", "7"},
-      {"<Strk>0</Strk>", "0"},       {"<Strk></Strk>", "0"},          {"<Strk>x</Strk>", "0"},
-      {"<Strokes>6</Strokes>", "6"}, {"<Strk n=\"1\">8</Strk>", "8"}, {"<Strk> 4 </Strk>", "4"},
+      {"<Strk>7</Strk>", "7"},
+      {"<Strk>12</Strk>", "12"},
+      {"<Strk>07</Strk>", "7"},
+      {"<Strk>0</Strk>", "0"},
+      {"<Strk></Strk>", "0"},
+      {"<Strk>x</Strk>", "0"},
+      {"<Strokes>6</Strokes>", "6"},
+      {"<Strk n=\"1\">8</Strk>", "8"},
+      {"<Strk> 4 </Strk>", "4"},
       // One or two characters of the content, and nothing below 0.
-      {"<Strk>123</Strk>", "12"},    {"<Strk>99999999999</Strk>", "99"}, {"<Strk>-3</Strk>", "0"},
-      {"<Strk>-</Strk>", "0"},       {"<Strk>1.5</Strk>", "1"},          {"<Strk>9x</Strk>", "9"},
+      {"<Strk>123</Strk>", "12"},
+      {"<Strk>99999999999</Strk>", "99"},
+      {"<Strk>-3</Strk>", "0"},
+      {"<Strk>-</Strk>", "0"},
+      {"<Strk>1.5</Strk>", "1"},
+      {"<Strk>9x</Strk>", "9"},
   };
   for (const auto& c : cases) {
     QByteArray holes = "  <Result>\n" + hole("", c.element);
@@ -122,8 +132,9 @@ TEST(KivraRoundFile, DocumentTypesThatDeclareEntitiesAreRefused) {
     const QByteArray text = "<?xml version=\"1.0\"?>\n" + QByteArray(c.doctype) + "\n<r>\n" + body + "</r>\n";
     EXPECT_EQ(!readKivraRound(text), c.refused) << c.doctype;
   }
-  const QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY lol9 \"lol\">]>\n"
-                          "<r><Player FirstName=\"&lol9;\" LastName=\"Bomb\"/></r>";
+  const QByteArray bomb =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY lol9 \"lol\">]>\n"
+      "<r><Player FirstName=\"&lol9;\" LastName=\"Bomb\"/></r>";
   EXPECT_FALSE(readKivraRound(bomb));
 }
 
@@ -181,9 +192,8 @@ TEST_F(KivraImport, RefusedFilesAddNothingAndSaySo) {
   QByteArray huge = document(kPlayer + result());
   huge.append(QByteArray(legacy::kMaxKivraFileSize, ' '));
   const QByteArray entities = "<!DOCTYPE r [<!ENTITY lol9 \"lol\">]><r><Player FirstName=\"&lol9;\"/></r>";
-  const std::optional<QString> answers[] = {std::nullopt,    file("<broken"),
-                                            file(document(result(17))), file(huge),
-                                            file(entities), dir.filePath(QStringLiteral("missing.xml"))};
+  const std::optional<QString> answers[] = {std::nullopt, file("<broken"), file(document(result(17))),
+                                            file(huge),   file(entities),  dir.filePath(QStringLiteral("missing.xml"))};
   for (const auto& answer : answers) {
     ui.fileAnswers.push_back(answer);
     legacy::importKivraFile(w);

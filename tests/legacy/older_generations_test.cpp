@@ -116,10 +116,10 @@ TEST_F(OlderGenerations, RoundFilesGiveTheirScorecardsInFolderOrder) {
   place(QStringLiteral("TEEBROOK COURSES"), ForkBuilder().text(3002, "Courses"));
   testsupport::placeMacFile(folder(), QStringLiteral("e broken"), QByteArray("not a fork"));
   place(QStringLiteral("f round"), ForkBuilder().text(3002, "Links"), "TbRd", testsupport::ForkPlace::NetatalkFolder);
-  // Mac Roman names are read: "Éa round" sorts last, and "Teebrook Préferences" is
-  // not the preferences file's name.
-  testsupport::placeMacFileRaw(folder(), "\x83" "a round", ForkBuilder().text(3002, "Moor").build());
-  testsupport::placeMacFileRaw(folder(), "Teebrook Pr\x8E" "ferences", ForkBuilder().text(3002, "Fell").build());
+  // Mac Roman names (\203 É, \216 é) are read: "Éa round" sorts last, and
+  // "Teebrook Préferences" is not the preferences file's name.
+  testsupport::placeMacFileRaw(folder(), "\203a round", ForkBuilder().text(3002, "Moor").build());
+  testsupport::placeMacFileRaw(folder(), "Teebrook Pr\216ferences", ForkBuilder().text(3002, "Fell").build());
   OpenRoundsv40(store);
 
   EXPECT_EQ(column(scorecards, sc::Course), QStringList({"", "Links", "Heath", "Links", "Fell", "Moor"}));

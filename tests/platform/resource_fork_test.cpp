@@ -129,12 +129,9 @@ TEST(ResourceFork, ADamagedResourceCostsOnlyItself) {
     QByteArray text;  // of number 0 afterwards
   } damages[] = {
       {"data offset past the data area", [&](QByteArray& f) { setBigEndian(f, stringRefs + 5, 0xFFFFFF, 3); }, ""},
-      {"data length past the data area",
-       [&](QByteArray& f) { setBigEndian(f, firstStringData, 0x7FFFFFFF, 4); },
-       ""},
+      {"data length past the data area", [&](QByteArray& f) { setBigEndian(f, firstStringData, 0x7FFFFFFF, 4); }, ""},
       {"text length byte past its data", [&](QByteArray& f) { f[firstStringData + 4] = char(0xFF); }, "Links"},
-      {"text length byte past a data length of one",
-       [&](QByteArray& f) { setBigEndian(f, firstStringData, 1, 4); },
+      {"text length byte past a data length of one", [&](QByteArray& f) { setBigEndian(f, firstStringData, 1, 4); },
        ""},
   };
   for (const auto& d : damages) {
@@ -235,7 +232,11 @@ TEST_F(MacFile, ADamagedSidecarPassesOnToTheNextPlace) {
     QByteArray sidecar, netatalk, raw;  // null: absent
     QByteArray text;                    // null: no fork
   } cases[] = {
-      {"sidecar with a damaged fork", testsupport::appleDoubleOf(cutFork), testsupport::appleDoubleOf(good), {}, "good"},
+      {"sidecar with a damaged fork",
+       testsupport::appleDoubleOf(cutFork),
+       testsupport::appleDoubleOf(good),
+       {},
+       "good"},
       {"sidecar that is no AppleDouble file", notAppleDouble, testsupport::appleDoubleOf(good), {}, "good"},
       {"sidecar with Finder information only",
        testsupport::appleDouble({{9, testsupport::finderInfo("TbRd", "TbBk")}}),

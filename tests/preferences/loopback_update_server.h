@@ -26,7 +26,7 @@ class LoopbackUpdateServer : public QObject {
   struct Canned {
     Behaviour behaviour = Behaviour::Answer;
     int status = 200;
-    QByteArray body;  // for Flood: the body's first bytes, the rest is padding
+    QByteArray body;          // for Flood: the body's first bytes, the rest is padding
     QByteArray headers = {};  // more header lines, each ending in "\r\n"
   };
 

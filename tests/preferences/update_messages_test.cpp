@@ -36,7 +36,10 @@ std::vector<ServerCase> serverCases() {
       {"no description", {Behaviour::Answer, 404, "missing"}, error, false},
       {"no version", {Behaviour::Answer, 200, "<?xml version=\"1.0\"?><plist></plist>"}, error, false},
       {"closed without an answer", {Behaviour::CloseWithoutAnswer, 200, {}}, error, false},
-      {"a redirect", {Behaviour::Answer, 302, "", "Location: http://127.0.0.1:9/updates/teebrook.xml\r\n"}, error, false},
+      {"a redirect",
+       {Behaviour::Answer, 302, "", "Location: http://127.0.0.1:9/updates/teebrook.xml\r\n"},
+       error,
+       false},
   };
 }
 

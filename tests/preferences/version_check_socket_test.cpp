@@ -46,7 +46,8 @@ TEST_F(UpdateTest, EveryAnswerOfTheServerEndsWithItsResultCode) {
        {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0") + QByteArray(60 * 1024, ' ')},
        vc::NewerVersion},
       {"a header line of 70 KiB",
-       {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0"), "X-Pad: " + QByteArray(70 * 1024, 'x') + "\r\n"},
+       {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0"),
+        "X-Pad: " + QByteArray(70 * 1024, 'x') + "\r\n"},
        vc::NetworkError},
       {"40 KiB of headers and 30 KiB of body",
        {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0") + QByteArray(30 * 1024, ' '),
@@ -58,7 +59,9 @@ TEST_F(UpdateTest, EveryAnswerOfTheServerEndsWithItsResultCode) {
         "Content-Encoding: deflate\r\n"},
        vc::NoDescription},
       // An answer that redirects is a page like any other.
-      {"a redirect with a description", {Behaviour::Answer, 301, LoopbackUpdateServer::description("7.0")}, vc::NewerVersion},
+      {"a redirect with a description",
+       {Behaviour::Answer, 301, LoopbackUpdateServer::description("7.0")},
+       vc::NewerVersion},
       {"a redirect without a description", {Behaviour::Answer, 302, "moved"}, vc::NoDescription},
   };
   for (const auto& c : cases) {
@@ -90,7 +93,8 @@ TEST_F(UpdateTest, ARedirectIsNotFollowed) {
   LoopbackUpdateServer elsewhere({Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0")});
   for (const int status : {301, 302, 303, 307, 308}) {
     SCOPED_TRACE(status);
-    LoopbackUpdateServer server({Behaviour::Answer, status, "", "Location: " + elsewhere.address().toLatin1() + "\r\n"});
+    LoopbackUpdateServer server(
+        {Behaviour::Answer, status, "", "Location: " + elsewhere.address().toLatin1() + "\r\n"});
     MacPADVersionCheckSocket socket;
     EXPECT_EQ(resultOf(socket, server.address()), vc::NoDescription);
     EXPECT_EQ(server.requests().size(), 1);
