@@ -28,8 +28,10 @@ class MacPADVersionCheckSocket : public QObject {
   bool isWaiting() const { return !reply_.isNull(); }
 
   // A check ends with NetworkError once more than this has arrived, the
-  // status line and headers counted with the body. Qt reads the headers
-  // whole before they can be counted.
+  // status line and headers counted with the body. Qt 6.4 reads the header
+  // block whole before any of it can be counted, and hands over no headers
+  // at all for a block it finds too large (a 1 MB field in a trial), which
+  // then goes uncounted; the time limit still ends such a check.
   static constexpr qsizetype kMaxAnswerBytes = 64 * 1024;
 
   // The longest a check waits for its whole answer.
