@@ -33,7 +33,8 @@ bool isRegularFile(const QByteArray& rawPath) {
 }
 
 std::optional<QByteArray> readSmallFile(const QByteArray& rawPath) {
-  const int fd = ::open(rawPath.constData(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a pipe of that name is refused, not waited on.
+  const int fd = ::open(rawPath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -217,6 +219,11 @@ TEST_F(MacFile, NoForkWithoutTheFileOrWithADamagedOne) {
                           testsupport::appleDouble({{9, testsupport::finderInfo("TbRd", "TbBk")}}));
   EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Typed"))));
   EXPECT_EQ(platform::macFileType(path(QStringLiteral("Typed"))), QStringLiteral("TbRd"));
+  // A pipe in place of the sidecar is passed over, not waited on.
+  testsupport::writeBytes(path(QStringLiteral("Piped")), "");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("._Piped"))).constData(), 0600), 0);
+  EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Piped"))));
+  EXPECT_EQ(platform::macFileType(path(QStringLiteral("Piped"))), QString());
   // A damaged fork in a good sidecar.
   testsupport::placeMacFile(dir.path(), QStringLiteral("Damaged"), fork.left(fork.size() - 4));
   EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Damaged"))));
