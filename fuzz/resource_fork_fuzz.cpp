@@ -2,6 +2,7 @@
 // and as an AppleDouble file, must be read or refused without fault, and a
 // fork that was read must answer consistently for every resource it lists.
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,9 @@ void check(const platform::ResourceFork& fork) {
     const std::optional<QByteArray> data = fork.data(platform::kStringResource, number);
     if (!data) fault("a listed resource has no data");
     const QByteArray text = fork.text(number);
-    if (!data->isEmpty() && text.size() != std::uint8_t(data->at(0))) fault("a text of the wrong length");
+    if (!data->isEmpty() && text.size() != std::min<qsizetype>(std::uint8_t(data->at(0)), data->size() - 1))
+      fault("a text of the wrong length");
+    if (data->isEmpty() && !text.isEmpty()) fault("a text without data");
     if (text.size() > 255) fault("a text longer than its length byte allows");
     (void)platform::fromMacRoman(text);
   }

@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
   QByteArray cut = courses.build();
   cut.chop(7);
   write("cut_map.rsrc", cut);
-  std::printf("wrote 8 seeds\n");
+  ForkBuilder damaged = courses;
+  damaged.overlongText(1001, "4").outsideData(testsupport::typeCode("STR "), 1002);
+  write("damaged_resources.rsrc", damaged.build());
+  write("damaged_resources.appledouble", testsupport::appleDoubleOf(damaged.build()));
+  std::printf("wrote 10 seeds\n");
   return 0;
 }

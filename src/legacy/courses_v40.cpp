@@ -10,7 +10,7 @@ void OpenCoursesv40(Store& store) {
   if (!folder) return;
   namespace co = records::course;
   for (const RoundFile& file : roundFiles(*folder, {kOlderPreferences})) {
-    const std::optional<platform::ResourceFork> fork = platform::openResourceFork(file.path);
+    const std::optional<platform::ResourceFork> fork = platform::openResourceForkRaw(file.path);
     if (!fork) continue;
     // Names are compared as they are stored: clean.
     const QString name = cellText(*fork, 3002);

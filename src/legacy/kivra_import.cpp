@@ -2,33 +2,15 @@
 
 #include <QDate>
 #include <QFile>
-#include <pugixml.hpp>
-#include <vector>
 
 #include "platform/dates.h"
 #include "platform/interaction.h"
 #include "platform/list_box.h"
-#include "rules/number_text.h"
 #include "shell/main_window.h"
 #include "store/records.h"
-#include "store/text_cleaner.h"
 
 namespace legacy {
 namespace {
-
-constexpr int kHoleElementsNeeded = 18;
-constexpr int kStrokesElement = 4;  // the fifth element of a hole
-
-bool named(const pugi::xml_node& node, const char* name) {
-  return QString::fromUtf8(node.name()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-std::vector<pugi::xml_node> elementChildren(const pugi::xml_node& node) {
-  std::vector<pugi::xml_node> children;
-  for (const pugi::xml_node& child : node.children())
-    if (child.type() == pugi::node_element) children.push_back(child);
-  return children;
-}
 
 std::optional<QByteArray> readWhole(const QString& path) {
   QFile file(path);
@@ -39,36 +21,6 @@ std::optional<QByteArray> readWhole(const QString& path) {
 }
 
 }  // namespace
-
-std::optional<KivraRound> readKivraRound(const QByteArray& text) {
-  // Whitespace-only text is dropped; a document type declaration is skipped
-  // and no entity beyond the predefined ones is expanded.
-  pugi::xml_document document;
-  const unsigned flags = pugi::parse_default & ~pugi::parse_doctype;
-  if (!document.load_buffer(text.constData(), size_t(text.size()), flags, pugi::encoding_auto)) return std::nullopt;
-  const pugi::xml_node root = document.document_element();
-  if (!root) return std::nullopt;
-
-  KivraRound round;
-  for (const pugi::xml_node& child : elementChildren(root)) {
-    if (named(child, "Player")) {
-      const QString first = QString::fromUtf8(child.attribute("FirstName").value());
-      const QString last = QString::fromUtf8(child.attribute("LastName").value());
-      round.player = store::mConvertToXMLValid(first + QLatin1Char(' ') + last);
-    }
-    if (named(child, "Result")) {
-      const std::vector<pugi::xml_node> holes = elementChildren(child);
-      if (holes.size() < size_t(kHoleElementsNeeded)) return std::nullopt;
-      for (int h = 0; h < kHoleElementsNeeded; ++h) {
-        const std::vector<pugi::xml_node> parts = elementChildren(holes[size_t(h)]);
-        if (parts.size() <= size_t(kStrokesElement)) return std::nullopt;
-        const QString strokes = QString::fromUtf8(parts[kStrokesElement].text().get());
-        round.strokes[size_t(h)] = rules::wholeNumberText(rules::cellWholeNumber(strokes));
-      }
-    }
-  }
-  return round;
-}
 
 void importKivraFile(shell::mainwin& window) {
   namespace sc = records::scorecard;

@@ -46,11 +46,10 @@ int readRecordRun(const platform::ResourceFork& fork, const RecordRun& run, plat
 
 std::vector<RoundFile> roundFiles(const QString& folder, const QStringList& excludedNames) {
   std::vector<RoundFile> files;
-  for (const QString& name : platform::macFolderItems(folder)) {
-    if (excludedNames.contains(name, Qt::CaseInsensitive)) continue;
-    const QString path = QDir(folder).filePath(name);
-    if (platform::macFileType(path).compare(kRoundFileType, Qt::CaseInsensitive) != 0) continue;
-    files.push_back({name, path});
+  for (const platform::MacFolderItem& item : platform::macFolderItems(folder)) {
+    if (excludedNames.contains(item.name, Qt::CaseInsensitive)) continue;
+    if (platform::macFileTypeRaw(item.rawPath).compare(kRoundFileType, Qt::CaseInsensitive) != 0) continue;
+    files.push_back({item.name, item.rawPath});
   }
   return files;
 }

@@ -60,8 +60,8 @@ int readRecordRun(const platform::ResourceFork& fork, const RecordRun& run, plat
 
 // A round file of the folder: an item of type "TbRd" (ignoring case).
 struct RoundFile {
-  QString name;
-  QString path;
+  QString name;     // as text, also where the file system's bytes are not UTF-8
+  QByteArray path;  // as the file system's bytes
 };
 // The folder's items of the round file type, in the folder's order, other
 // than the names given (compared ignoring case).

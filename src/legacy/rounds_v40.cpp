@@ -30,7 +30,7 @@ void OpenRoundsv40(Store& store) {
   if (!folder) return;
   static const std::vector<Cell> cells = scorecardResources();
   for (const RoundFile& file : roundFiles(*folder, {kOlderPreferences, kOlderCourses})) {
-    const std::optional<platform::ResourceFork> fork = platform::openResourceFork(file.path);
+    const std::optional<platform::ResourceFork> fork = platform::openResourceForkRaw(file.path);
     if (!fork) continue;
     store.scorecards.addRow(cellText(*fork, 3002));
     const int row = store.scorecards.lastIndex();

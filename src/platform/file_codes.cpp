@@ -17,8 +17,7 @@ void setAttr(const QByteArray& path, const char* name, const QString& value) {
   ::setxattr(path.constData(), name, bytes.constData(), size_t(bytes.size()), 0);
 }
 
-QString getAttr(const QString& path, const char* name) {
-  const QByteArray p = QFile::encodeName(path);
+QString getAttr(const QByteArray& p, const char* name) {
   char buffer[64];
   const ssize_t n = ::getxattr(p.constData(), name, buffer, sizeof buffer);
   if (n <= 0) return {};
@@ -32,7 +31,8 @@ void setFileCodes(const QString& path, const QString& type, const QString& creat
   setAttr(p, kCreatorAttr, creator);
 }
 
-QString fileTypeCode(const QString& path) { return getAttr(path, kTypeAttr); }
-QString fileCreatorCode(const QString& path) { return getAttr(path, kCreatorAttr); }
+QString fileTypeCode(const QString& path) { return getAttr(QFile::encodeName(path), kTypeAttr); }
+QString fileCreatorCode(const QString& path) { return getAttr(QFile::encodeName(path), kCreatorAttr); }
+QString fileTypeCodeRaw(const QByteArray& rawPath) { return getAttr(rawPath, kTypeAttr); }
 
 }  // namespace platform

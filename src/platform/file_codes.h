@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@ namespace platform {
 void setFileCodes(const QString& path, const QString& type, const QString& creator);
 QString fileTypeCode(const QString& path);
 QString fileCreatorCode(const QString& path);
+// The type code of a path given as the file system's bytes.
+QString fileTypeCodeRaw(const QByteArray& rawPath);
 
 // A declared file type; where files carry no type code, choosers offer the
 // files of its known names.

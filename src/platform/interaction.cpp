@@ -4,17 +4,42 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
+#include <QSortFilterProxyModel>
 #include <QUrl>
 
 #include "platform/printing.h"
 
 namespace platform {
 namespace {
+
+// Lets through folders and the files of the names given, ignoring case.
+// Qt's own name filters split patterns at spaces, so a name with spaces
+// cannot be one.
+class NamedFilesProxy final : public QSortFilterProxyModel {
+ public:
+  NamedFilesProxy(const QStringList& names, QObject* parent) : QSortFilterProxyModel(parent) {
+    for (const QString& name : names) names_.insert(name.toCaseFolded());
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files) return true;
+    const QModelIndex index = files->index(row, 0, parent);
+    return files->isDir(index) || names_.contains(files->fileName(index).toCaseFolded());
+  }
+
+ private:
+  QSet<QString> names_;
+};
 
 class DesktopInteraction final : public Interaction {
  public:
@@ -23,14 +48,13 @@ class DesktopInteraction final : public Interaction {
   void message(const QString& text) override {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok, dialogOwner());
     box.exec();
   }
 
   int ask(const QString& text, const QStringList& buttons, int defaultButton, int cancelButton) override {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    dialogOwner());
     QList<QPushButton*> made;
     for (const QString& caption : buttons) made.append(box.addButton(caption, QMessageBox::ActionRole));
     if (defaultButton >= 0 && defaultButton < made.size()) box.setDefaultButton(made[defaultButton]);
@@ -41,7 +65,7 @@ class DesktopInteraction final : public Interaction {
   }
 
   std::optional<QString> chooseFolder(const FolderRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(dialogOwner(), request.title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
@@ -52,12 +76,17 @@ class DesktopInteraction final : public Interaction {
   }
 
   std::optional<QString> chooseOpenFile(const OpenFileRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(dialogOwner(), request.title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::LookIn, request.prompt);
-    if (!request.filter.knownNames.isEmpty())
-      dialog.setNameFilter(request.filter.name + QStringLiteral(" (") + request.filter.knownNames.join(u' ') +
-                           QStringLiteral(")"));
+    const QStringList names = request.acceptedNames.isEmpty() ? request.filter.knownNames : request.acceptedNames;
+    if (!names.isEmpty()) {
+      // A proxy model needs Qt's own dialog.
+      dialog.setOption(QFileDialog::DontUseNativeDialog);
+      dialog.setOption(QFileDialog::HideNameFilterDetails);
+      dialog.setNameFilter(request.filter.name + QStringLiteral(" (*)"));
+      dialog.setProxyModel(new NamedFilesProxy(names, &dialog));
+    }
     if (QDir(request.initialFolder).exists()) dialog.setDirectory(request.initialFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
@@ -87,6 +116,13 @@ Interaction* installed = nullptr;
 std::optional<QString> Interaction::pageSetup(const QString&, QWidget*) { return std::nullopt; }
 bool Interaction::print(QPrinter&, QWidget*) { return false; }
 bool Interaction::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+QWidget* dialogOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && qobject_cast<QMainWindow*>(window)) return window;
+  return nullptr;
+}
 
 Interaction& interaction() {
   static DesktopInteraction desktop;

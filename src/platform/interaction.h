@@ -22,6 +22,9 @@ struct OpenFileRequest {
   QString title;
   QString prompt;
   FileType filter;
+  // When not empty, only files of these names (ignoring case) are offered;
+  // else those of the filter's known names, when it has any.
+  QStringList acceptedNames;
   QString initialFolder;
 };
 
@@ -60,6 +63,10 @@ class SilentInteraction : public Interaction {
   std::optional<QString> chooseFolder(const FolderRequest&) override { return std::nullopt; }
   std::optional<QString> chooseOpenFile(const OpenFileRequest&) override { return std::nullopt; }
 };
+
+// The window a message box or chooser opens over: the active window, else
+// the application's visible main window (as just after a chooser closed).
+QWidget* dialogOwner();
 
 Interaction& interaction();
 // Installs a handler (tests); nullptr brings back the desktop one.

@@ -1,9 +1,13 @@
 #include "platform/mac_file.h"
 
-#include <QDir>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/file_codes.h"
@@ -23,23 +27,48 @@ std::uint32_t bigEndian(const QByteArray& bytes, qsizetype at, int size) {
   return value;
 }
 
-std::optional<QByteArray> readSmallFile(const QString& path) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  // Beside the fork an AppleDouble file holds little more than the Finder data.
-  if (file.size() > ResourceFork::kMaxForkSize + 64 * 1024) return std::nullopt;
-  return file.readAll();
+bool isRegularFile(const QByteArray& rawPath) {
+  struct stat status {};
+  return ::stat(rawPath.constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::optional<AppleDouble> companionOf(const QString& path) {
-  const QFileInfo info(path);
-  const QString folder = info.absolutePath() + QLatin1Char('/');
-  for (const QString& candidate :
-       {folder + QStringLiteral("._") + info.fileName(), folder + QStringLiteral(".AppleDouble/") + info.fileName()}) {
-    if (const std::optional<QByteArray> bytes = readSmallFile(candidate))
-      if (std::optional<AppleDouble> parsed = AppleDouble::parse(*bytes)) return parsed;
+std::optional<QByteArray> readSmallFile(const QByteArray& rawPath) {
+  // Non-blocking, so that a pipe of that name is refused, not waited on.
+  const int fd = ::open(rawPath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
   }
-  return std::nullopt;
+  struct stat status {};
+  // Beside the fork an AppleDouble file holds little more than the Finder data.
+  constexpr qint64 kMaxSize = ResourceFork::kMaxForkSize + 64 * 1024;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxSize) return std::nullopt;
+  QByteArray bytes = file.read(kMaxSize + 1);
+  if (bytes.size() > kMaxSize) return std::nullopt;
+  return bytes;
+}
+
+struct Place {
+  QByteArray folder;  // with its closing slash
+  QByteArray name;
+};
+Place placeOf(const QByteArray& rawPath) {
+  const qsizetype slash = rawPath.lastIndexOf('/');
+  if (slash < 0) return {QByteArrayLiteral("./"), rawPath};
+  return {rawPath.left(slash + 1), rawPath.mid(slash + 1)};
+}
+
+// The AppleDouble files that may stand beside the file, in the order they are tried.
+std::vector<QByteArray> companionPaths(const QByteArray& rawPath) {
+  const Place place = placeOf(rawPath);
+  return {place.folder + "._" + place.name, place.folder + ".AppleDouble/" + place.name};
+}
+
+std::optional<AppleDouble> readCompanion(const QByteArray& path) {
+  const std::optional<QByteArray> bytes = readSmallFile(path);
+  return bytes ? AppleDouble::parse(*bytes) : std::nullopt;
 }
 
 }  // namespace
@@ -62,34 +91,54 @@ std::optional<AppleDouble> AppleDouble::parse(const QByteArray& bytes) {
   return result;
 }
 
-std::optional<ResourceFork> openResourceFork(const QString& path) {
-  if (!QFileInfo(path).isFile()) return std::nullopt;
-  if (const std::optional<AppleDouble> companion = companionOf(path); companion && companion->resourceFork)
-    return ResourceFork::parse(*companion->resourceFork);
-  if (const std::optional<QByteArray> raw = readSmallFile(path + QStringLiteral(".rsrc")))
-    return ResourceFork::parse(*raw);
+std::optional<ResourceFork> openResourceForkRaw(const QByteArray& rawPath) {
+  if (!isRegularFile(rawPath)) return std::nullopt;
+  for (const QByteArray& path : companionPaths(rawPath))
+    if (const std::optional<AppleDouble> companion = readCompanion(path); companion && companion->resourceFork)
+      if (std::optional<ResourceFork> fork = ResourceFork::parse(*companion->resourceFork)) return fork;
+  if (const std::optional<QByteArray> raw = readSmallFile(rawPath + ".rsrc")) return ResourceFork::parse(*raw);
   return std::nullopt;
 }
 
-QString macFileType(const QString& path) {
-  const std::optional<AppleDouble> companion = companionOf(path);
-  const std::optional<QByteArray> info = companion ? companion->finderInfo : std::nullopt;
-  if (info && info->size() >= 4 && bigEndian(*info, 0, 4) != 0) return fromMacRoman(info->left(4));
-  return fileTypeCode(path);
+std::optional<ResourceFork> openResourceFork(const QString& path) {
+  return openResourceForkRaw(QFile::encodeName(path));
 }
 
-QStringList macFolderItems(const QString& folder) {
-  const QDir dir(folder);
-  const QStringList all = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::Name | QDir::IgnoreCase);
-  const QSet<QString> names(all.begin(), all.end());
-  const QString rsrc = QStringLiteral(".rsrc");
-  QStringList items;
-  for (const QString& name : all) {
-    if (name.startsWith(QStringLiteral("._")) || name == QStringLiteral(".AppleDouble")) continue;
-    if (name.endsWith(rsrc) && name.size() > rsrc.size() && names.contains(name.chopped(rsrc.size()))) continue;
-    items.append(name);
+QString macFileTypeRaw(const QByteArray& rawPath) {
+  for (const QByteArray& path : companionPaths(rawPath)) {
+    const std::optional<AppleDouble> companion = readCompanion(path);
+    if (!companion) continue;
+    const std::optional<QByteArray>& info = companion->finderInfo;
+    if (info && info->size() >= 4 && bigEndian(*info, 0, 4) != 0) return fromMacRoman(info->left(4));
+    break;
   }
+  return fileTypeCodeRaw(rawPath);
+}
+
+QString macFileType(const QString& path) { return macFileTypeRaw(QFile::encodeName(path)); }
+
+std::vector<MacFolderItem> macFolderItems(const QString& folder) {
+  QByteArray prefix = QFile::encodeName(folder);
+  if (!prefix.endsWith('/')) prefix += '/';
+  std::vector<QByteArray> all;
+  if (DIR* dir = ::opendir(prefix.constData())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const QByteArray name(entry->d_name);
+      if (name != "." && name != "..") all.push_back(name);
+    }
+    ::closedir(dir);
+  }
+  const QSet<QByteArray> names(all.begin(), all.end());
+  std::vector<MacFolderItem> items;
+  for (const QByteArray& name : all) {
+    if (name.startsWith("._") || name == ".AppleDouble") continue;
+    if (name.endsWith(".rsrc") && name.size() > 5 && names.contains(name.chopped(5))) continue;
+    items.push_back({prefix + name, fromUtf8OrMacRoman(name)});
+  }
+  std::sort(items.begin(), items.end(), [](const MacFolderItem& a, const MacFolderItem& b) {
+    const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a.rawPath < b.rawPath;
+  });
   return items;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/mac_roman.h"
 
+#include <QStringDecoder>
 #include <array>
 #include <cstdint>
 
@@ -36,6 +37,12 @@ QString fromMacRoman(const QByteArray& bytes) {
     text.append(QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]));
   }
   return text;
+}
+
+QString fromUtf8OrMacRoman(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  return utf8.hasError() ? fromMacRoman(bytes) : text;
 }
 
 }  // namespace platform

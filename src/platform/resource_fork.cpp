@@ -1,5 +1,7 @@
 #include "platform/resource_fork.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -57,14 +59,13 @@ std::optional<ResourceFork> ResourceFork::parse(const QByteArray& bytes) {
       const qsizetype ref = list + r * kReferenceSize;
       const auto number = std::int16_t(std::uint16_t(map.u(ref, 2)));
       const qsizetype at = map.u(ref + 5, 3);
-      if (!data.has(at, 4)) return std::nullopt;
-      const qsizetype length = data.u(at, 4);
-      if (!data.has(at + 4, length)) return std::nullopt;
-      if (type == kStringResource && length > 0 && std::uint8_t(bytes[dataOffset + at + 4]) > length - 1)
-        return std::nullopt;
       // A number listed twice keeps its first entry.
       if (!fork.index_.emplace(key(type, number), fork.references_.size()).second) continue;
-      fork.references_.push_back({type, number, dataOffset + at + 4, length});
+      const bool inDataArea = data.has(at, 4) && data.has(at + 4, data.u(at, 4));
+      if (inDataArea)
+        fork.references_.push_back({type, number, dataOffset + at + 4, data.u(at, 4)});
+      else
+        fork.references_.push_back({type, number, 0, 0});
     }
   }
   return fork;
@@ -98,7 +99,7 @@ std::optional<QByteArray> ResourceFork::data(std::uint32_t type, int number) con
 QByteArray ResourceFork::text(int number) const {
   const Reference* r = find(kStringResource, number);
   if (!r || r->length == 0) return {};
-  return bytes_.mid(r->offset + 1, std::uint8_t(bytes_[r->offset]));
+  return bytes_.mid(r->offset + 1, std::min<qsizetype>(std::uint8_t(bytes_[r->offset]), r->length - 1));
 }
 
 }  // namespace platform

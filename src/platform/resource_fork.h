@@ -21,19 +21,23 @@ class ResourceFork {
   // Forks larger than this are not read.
   static constexpr qsizetype kMaxForkSize = 32 * 1024 * 1024;
 
-  // Nothing when the map is damaged: an offset or length past its area, a
-  // list that overruns the map, a resource whose data overruns the data
-  // area, or a "STR " resource whose length byte overruns its data.
+  // Nothing when the fork's structure is damaged: the header's areas past
+  // the fork, or the map's type list or reference lists past the map. A
+  // damaged resource costs only itself: one whose data lies outside the
+  // data area is listed with no data, and a "STR " resource whose length
+  // byte runs past its data reads as far as its data goes.
   static std::optional<ResourceFork> parse(const QByteArray& bytes);
 
   // The number of resources of the type.
   int count(std::uint32_t type) const;
   // The numbers of the resources of the type, in the map's order.
   std::vector<int> numbers(std::uint32_t type) const;
-  // The data of the resource of the type and number; nothing when absent.
+  // The data of the resource of the type and number; nothing when absent,
+  // empty when it lies outside the data area.
   std::optional<QByteArray> data(std::uint32_t type, int number) const;
   // The characters of the "STR " resource of the number, without its length
-  // byte; empty when the fork holds no such resource.
+  // byte and cut at the end of its data; empty when the fork holds no such
+  // resource.
   QByteArray text(int number) const;
 
  private:

@@ -46,32 +46,51 @@ void MacPADVersionCheckSocket::CheckVersion(const QString& url, bool startup) {
     return;
   }
   body_.clear();
-  bodyCut_ = false;
-  reply_ = network_->get(QNetworkRequest(address));
+  headerBytes_ = 0;
+  tooLarge_ = false;
+  QNetworkRequest request(address);
+  // The server is outside input: no redirect is followed, and the body comes
+  // as it was sent, so that what arrives is what is counted.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setRawHeader("Accept-Encoding", "identity");
+  reply_ = network_->get(request);
   // Qt holds no more of the body than is read.
-  reply_->setReadBufferSize(kMaxDescriptionBytes);
+  reply_->setReadBufferSize(kMaxAnswerBytes);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &MacPADVersionCheckSocket::countHeaders);
   connect(reply_, &QNetworkReply::readyRead, this, &MacPADVersionCheckSocket::readBody);
   connect(reply_, &QNetworkReply::finished, this, &MacPADVersionCheckSocket::replyFinished);
   deadline_.start();
 }
 
+void MacPADVersionCheckSocket::countHeaders() {
+  if (!reply_ || tooLarge_) return;
+  // The status line and each header line as they came, "name: value" and a line end.
+  qsizetype bytes = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray().size() + 15;
+  for (const QNetworkReply::RawHeaderPair& header : reply_->rawHeaderPairs())
+    bytes += header.first.size() + header.second.size() + 4;
+  headerBytes_ = bytes + 2;
+  if (headerBytes_ + body_.size() > kMaxAnswerBytes) endTooLarge();
+}
+
 void MacPADVersionCheckSocket::readBody() {
-  if (!reply_ || bodyCut_ || !reply_->isOpen()) return;
-  body_ += reply_->read(kMaxDescriptionBytes - body_.size());
-  if (body_.size() >= kMaxDescriptionBytes && reply_->bytesAvailable() > 0) {
-    // Enough of it is read: the rest is not fetched.
-    bodyCut_ = true;
-    reply_->abort();
-  }
+  if (!reply_ || tooLarge_ || !reply_->isOpen()) return;
+  body_ += reply_->read(kMaxAnswerBytes - headerBytes_ - body_.size() + 1);
+  if (headerBytes_ + body_.size() > kMaxAnswerBytes) endTooLarge();
+}
+
+void MacPADVersionCheckSocket::endTooLarge() {
+  tooLarge_ = true;
+  Event_Error(QNetworkReply::UnknownContentError);
 }
 
 void MacPADVersionCheckSocket::replyFinished() {
   QNetworkReply* reply = reply_;
-  if (!reply || sender() != reply) return;
+  if (!reply || sender() != reply || tooLarge_) return;
   readBody();
+  if (tooLarge_) return;
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QNetworkReply::NetworkError error = reply->error();
-  if (status.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error) || bodyCut_))
+  if (status.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error)))
     Event_PageReceived(status.toInt(), body_);
   else
     Event_Error(error);

@@ -27,6 +27,13 @@ class MacPADVersionCheckSocket : public QObject {
   void CheckVersion(const QString& url, bool startup);
   bool isWaiting() const { return !reply_.isNull(); }
 
+  // A check ends with NetworkError once more than this has arrived, the
+  // status line and headers counted with the body. Qt 6.4 reads the header
+  // block whole before any of it can be counted, and hands over no headers
+  // at all for a block it finds too large (a 1 MB field in a trial), which
+  // then goes uncounted; the time limit still ends such a check.
+  static constexpr qsizetype kMaxAnswerBytes = 64 * 1024;
+
   // The longest a check waits for its whole answer.
   static constexpr int kDefaultTimeLimitMs = 30000;
   void setTimeLimit(int milliseconds) { deadline_.setInterval(milliseconds); }
@@ -41,14 +48,17 @@ class MacPADVersionCheckSocket : public QObject {
  private:
   void Event_Error(QNetworkReply::NetworkError error);
   void Event_PageReceived(int status, const QByteArray& body);
+  void countHeaders();
   void readBody();
+  void endTooLarge();
   void replyFinished();
   void dropReply();
 
   QNetworkAccessManager* network_;
   QPointer<QNetworkReply> reply_;
   QByteArray body_;
-  bool bodyCut_ = false;
+  qsizetype headerBytes_ = 0;
+  bool tooLarge_ = false;
   QTimer deadline_;
 };
 

@@ -2,9 +2,11 @@
 
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 
 #include "shell/update_check_messages.h"
+#include "store/text_cleaner.h"
 
 namespace preferences {
 namespace {
@@ -55,17 +57,37 @@ QString lettersOf(const QString& version) {
   return letters;
 }
 
+int compareNumberLists(const QStringList& a, const QStringList& b) {
+  static const QString kZero = QStringLiteral("0");
+  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+    if (const int order = compareNumbers(i < a.size() ? a[i] : kZero, i < b.size() ? b[i] : kZero)) return order;
+  return 0;
+}
+
+// The version up to its first letter: the numbers of the release.
+QString releaseOf(const QString& version) {
+  const auto letter = std::find_if(version.begin(), version.end(), [](QChar c) { return c.isLetter(); });
+  return version.left(letter - version.begin());
+}
+
+bool hasSuffix(const QString& version) { return releaseOf(version).size() < version.size(); }
+
 }  // namespace
 
 bool isNewerVersion(const QString& described, const QString& running) {
-  const QStringList a = numbersOf(described);
-  const QStringList b = numbersOf(running);
-  static const QString kZero = QStringLiteral("0");
-  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-    const int order = compareNumbers(i < a.size() ? a[i] : kZero, i < b.size() ? b[i] : kZero);
-    if (order != 0) return order > 0;
-  }
+  // A suffix after the same release numbers marks a pre-release of it.
+  if (hasSuffix(described) != hasSuffix(running) &&
+      compareNumberLists(numbersOf(releaseOf(described)), numbersOf(releaseOf(running))) == 0)
+    return hasSuffix(running);
+  if (const int order = compareNumberLists(numbersOf(described), numbersOf(running))) return order > 0;
   return lettersOf(described).compare(lettersOf(running), Qt::CaseInsensitive) > 0;
+}
+
+QString shownVersion(const QString& version) {
+  QString shown = store::mConvertToXMLValid(version);
+  if (shown.size() > kMaxShownVersion)
+    shown.truncate(shown[kMaxShownVersion - 1].isHighSurrogate() ? kMaxShownVersion - 1 : kMaxShownVersion);
+  return shown;
 }
 
 namespace {
@@ -91,8 +113,8 @@ PageVerdict readVersionPage(int status, const QByteArray& body, const QString& r
   if (!version) return {vc::NoVersion, {}, {}};
   const std::optional<QString> page = valueOf(text, QStringLiteral(">productPageURL<"));
   const QString offered = page && isWebAddress(*page) ? page->trimmed() : defaultPage;
-  if (!isNewerVersion(*version, runningVersion)) return {vc::UpToDate, *version, offered};
-  return {vc::NewerVersion, *version, offered};
+  if (!isNewerVersion(*version, runningVersion)) return {vc::UpToDate, shownVersion(*version), offered};
+  return {vc::NewerVersion, shownVersion(*version), offered};
 }
 
 }  // namespace preferences

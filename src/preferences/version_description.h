@@ -11,7 +11,7 @@ inline constexpr qsizetype kMaxDescriptionBytes = 64 * 1024;
 
 struct PageVerdict {
   int code;         // a result code of shell/update_check_messages.h
-  QString version;  // as described, for a newer version
+  QString version;  // as described, cleaned and cut for showing
   QString page;     // where it is offered: the description's page or `defaultPage`
 };
 
@@ -25,8 +25,16 @@ PageVerdict readVersionPage(int status, const QByteArray& body, const QString& r
                             const QString& defaultPage);
 
 // Versions compare by their numbers in order ("1.10" is newer than "1.9",
-// "2.0" equals "2.0.0"); with equal numbers their letters decide, ignoring
-// case ("2.0b" is newer than "2.0", "2.0B" equals "2.0b").
+// "2.0" equals "2.0.0"). Letters after the same release numbers mark a
+// pre-release, older than the release ("6.0b1" is older than "6.0"); between
+// two versions with letters the numbers decide, then the letters, ignoring
+// case ("2.0c" is newer than "2.0b", "2.0B" equals "2.0b").
 bool isNewerVersion(const QString& described, const QString& running);
+
+// The most of a downloaded version that is shown.
+inline constexpr qsizetype kMaxShownVersion = 64;
+// A downloaded version as it is shown: control characters made spaces, cut
+// to kMaxShownVersion characters.
+QString shownVersion(const QString& version);
 
 }  // namespace preferences

@@ -8,6 +8,9 @@ void versionsocket_Finished(int code, bool startupCheck, const QString& shortVer
   if (startupCheck) return;
   switch (code) {
     case versioncheck::NoAddress:
+      platform::beep();
+      platform::showMessage(kUpdateCheckTurnedOff);
+      break;
     case versioncheck::NetworkError:
     case versioncheck::NoDescription:
     case versioncheck::NoVersion:

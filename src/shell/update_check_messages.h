@@ -14,8 +14,12 @@ inline constexpr int NoVersion = 4;
 inline constexpr int NewerVersion = 5;
 }  // namespace versioncheck
 
+// What a check asked for says when the build has no update address.
+inline const QString kUpdateCheckTurnedOff = QStringLiteral("The update check is turned off in this build.");
+
 // The main window's handler of a finished check: silent for the check made
-// at start-up; otherwise a beep and the error message for codes 1 to 4, the
+// at start-up; otherwise a beep and, for code 1, that the check is turned
+// off, for codes 2 to 4 the error message; the
 // up-to-date message for 0, nothing more for 5 (the check shows its notice)
 // or any other code.
 void versionsocket_Finished(int code, bool startupCheck, const QString& shortVersion);

@@ -62,6 +62,8 @@ void recoverFromBackup(Kind kind, const RecoveryActions& actions) {
   for (;;) {
     platform::OpenFileRequest request;
     request.filter = FileTypes::pTeeBrookData();
+    request.acceptedNames = {values.backupName, values.olderName};
+    request.initialFolder = lastBackupFolder();
     const std::optional<QString> chosen = platform::interaction().chooseOpenFile(request);
     if (values.clearsLeftOverFirst) removeCopy(kind);
     if (!chosen) break;

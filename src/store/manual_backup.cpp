@@ -48,6 +48,8 @@ bool itemExists(const QString& path) {
   return info.exists() || info.isSymLink();
 }
 
+QString lastFolder;
+
 void reportFailure() {
   platform::beep();
   platform::showMessage(kFailedMessage);
@@ -108,9 +110,14 @@ void createBackup(Kind kind, const std::function<bool()>& saveLive) {
       if (values.askAgainWhenPresent) continue;
       return;
     }
-    if (!QFileInfo(live).isFile() || !copyWithoutReplacing(live, destination)) reportFailure();
+    if (!QFileInfo(live).isFile() || !copyWithoutReplacing(live, destination))
+      reportFailure();
+    else
+      lastFolder = *folder;
     return;
   }
 }
+
+QString lastBackupFolder() { return lastFolder; }
 
 }  // namespace backups

@@ -18,6 +18,10 @@ inline const QString kOlderScorecardsName = QStringLiteral("TeeBrook Scorecards"
 // replaced, and the live file stays where it is.
 void createBackup(Kind kind, const std::function<bool()>& saveLive);
 
+// The folder of the last backup made in this run, of either kind; empty
+// before the first.
+QString lastBackupFolder();
+
 // Copies `source` to `destination` without replacing anything that exists
 // there; false when the copy could not be made in full.
 bool copyWithoutReplacing(const QString& source, const QString& destination);

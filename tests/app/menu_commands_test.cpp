@@ -133,7 +133,7 @@ TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoo
   front(&w);
   Menu::instance().dispatch(QStringLiteral("HelpUpdates"));
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
-                                    QStringLiteral("message: An error occurred, version checking was not possible.")}));
+                                    QStringLiteral("message: The update check is turned off in this build.")}));
 }
 
 TEST_F(MenuCommandsTest, StatisticsButtonAndViewMenuOpenTheStatisticsWindow) {

@@ -150,6 +150,25 @@ TEST_F(Recovery, OtherNamesAreRefusedAndTheChooserComesBack) {
   EXPECT_EQ(window().courses.rowCount(), courses + 2);
 }
 
+// The chooser offers the two names of its kind and opens where the last
+// manual backup went.
+TEST_F(Recovery, TheChooserOffersItsNamesInTheFolderOfTheLastBackup) {
+  QTemporaryDir backupFolder;
+  ui.folderAnswers.push_back(backupFolder.path());
+  window().mCreateBackupOfScorecards();
+  ASSERT_TRUE(QFile::exists(backupFolder.filePath(QStringLiteral("Teebrook Scorecards Backup"))));
+  ui.fileAnswers = {std::nullopt, std::nullopt};
+  window().mRecoverFromScorecardBackup();
+  window().mRecoverFromCoursesBackup();
+  ASSERT_EQ(ui.fileRequests.size(), 2u);
+  EXPECT_EQ(ui.fileRequests[0].acceptedNames,
+            QStringList({QStringLiteral("Teebrook Scorecards Backup"), QStringLiteral("TeeBrook Scorecards")}));
+  EXPECT_EQ(ui.fileRequests[1].acceptedNames,
+            QStringList({QStringLiteral("Teebrook Courses Backup"), QStringLiteral("TeeBrook Courses")}));
+  for (const platform::OpenFileRequest& request : ui.fileRequests)
+    EXPECT_EQ(QDir(request.initialFolder).absolutePath(), QDir(backupFolder.path()).absolutePath());
+}
+
 TEST_F(Recovery, CurrentFormBackupsOfScorecardsShowAllRoundsAndOlderFilesKeepTheFilter) {
   shell::mainwin& w = window();
   const QString backup = chosen.filePath(QStringLiteral("Teebrook Scorecards Backup"));

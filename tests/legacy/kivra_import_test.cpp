@@ -73,9 +73,22 @@ TEST(KivraRoundFile, StrokesAreTheLeadingNumberOfTheFifthElementsText) {
     QByteArray element;
     QString strokes;
   } cases[] = {
-      {"<Strk>7</Strk>", "7"},       {"<Strk>12</Strk>", "12"},       {"<Strk>07</Strk>", "7"},
-      {"<Strk>0</Strk>", "0"},       {"<Strk></Strk>", "0"},          {"<Strk>x</Strk>", "0"},
-      {"<Strokes>6</Strokes>", "6"}, {"<Strk n=\"1\">8</Strk>", "8"}, {"<Strk> 4 </Strk>", "4"},
+      {"<Strk>7</Strk>", "7"},
+      {"<Strk>12</Strk>", "12"},
+      {"<Strk>07</Strk>", "7"},
+      {"<Strk>0</Strk>", "0"},
+      {"<Strk></Strk>", "0"},
+      {"<Strk>x</Strk>", "0"},
+      {"<Strokes>6</Strokes>", "6"},
+      {"<Strk n=\"1\">8</Strk>", "8"},
+      {"<Strk> 4 </Strk>", "4"},
+      // One or two characters of the content, and nothing below 0.
+      {"<Strk>123</Strk>", "12"},
+      {"<Strk>99999999999</Strk>", "99"},
+      {"<Strk>-3</Strk>", "0"},
+      {"<Strk>-</Strk>", "0"},
+      {"<Strk>1.5</Strk>", "1"},
+      {"<Strk>9x</Strk>", "9"},
   };
   for (const auto& c : cases) {
     QByteArray holes = "  <Result>\n" + hole("", c.element);
@@ -89,9 +102,6 @@ TEST(KivraRoundFile, StrokesAreTheLeadingNumberOfTheFifthElementsText) {
 TEST(KivraRoundFile, BadFilesAreRefused) {
   QByteArray shortHole = result();
   shortHole.replace("<Hcp>7</Hcp><Strk>5</Strk>", "<Hcp>7</Hcp>");
-  const QByteArray externalEntity =
-      "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>\n"
-      "<r><Player FirstName=\"&x;\" LastName=\"\"/></r>";
   const QByteArray refused[] = {
       "",
       "not xml at all",
@@ -101,10 +111,31 @@ TEST(KivraRoundFile, BadFilesAreRefused) {
       QByteArray(1, '\0'),
   };
   for (const QByteArray& text : refused) EXPECT_FALSE(readKivraRound(text)) << text.constData();
-  // A document type is skipped and an outside entity never read.
-  const std::optional<KivraRound> round = readKivraRound(externalEntity);
-  ASSERT_TRUE(round);
-  EXPECT_EQ(round->player, QStringLiteral("&x; "));
+}
+
+// Entities declared in a document type would stay as text: such files are
+// refused, whether the entities are used or not. A document type without
+// entities is skipped.
+TEST(KivraRoundFile, DocumentTypesThatDeclareEntitiesAreRefused) {
+  const QByteArray body = kPlayer + result();
+  const struct {
+    const char* doctype;
+    bool refused;
+  } cases[] = {
+      {"<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>", true},
+      {"<!DOCTYPE r [<!ENTITY lol \"lol\"><!ENTITY lol2 \"&lol;&lol;\">]>", true},
+      {"<!DOCTYPE r [<!ELEMENT r ANY><!ENTITY % p \"x\">]>", true},
+      {"<!DOCTYPE r [<!ELEMENT r ANY>]>", false},
+      {"<!DOCTYPE r SYSTEM \"round.dtd\">", false},
+  };
+  for (const auto& c : cases) {
+    const QByteArray text = "<?xml version=\"1.0\"?>\n" + QByteArray(c.doctype) + "\n<r>\n" + body + "</r>\n";
+    EXPECT_EQ(!readKivraRound(text), c.refused) << c.doctype;
+  }
+  const QByteArray bomb =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY lol9 \"lol\">]>\n"
+      "<r><Player FirstName=\"&lol9;\" LastName=\"Bomb\"/></r>";
+  EXPECT_FALSE(readKivraRound(bomb));
 }
 
 class KivraImport : public legacytest::WindowTest {
@@ -160,14 +191,15 @@ TEST_F(KivraImport, RefusedFilesAddNothingAndSaySo) {
   const int rows = w.scorecards.rowCount();
   QByteArray huge = document(kPlayer + result());
   huge.append(QByteArray(legacy::kMaxKivraFileSize, ' '));
-  const std::optional<QString> answers[] = {std::nullopt, file("<broken"), file(document(result(17))), file(huge),
-                                            dir.filePath(QStringLiteral("missing.xml"))};
+  const QByteArray entities = "<!DOCTYPE r [<!ENTITY lol9 \"lol\">]><r><Player FirstName=\"&lol9;\"/></r>";
+  const std::optional<QString> answers[] = {std::nullopt, file("<broken"), file(document(result(17))),
+                                            file(huge),   file(entities),  dir.filePath(QStringLiteral("missing.xml"))};
   for (const auto& answer : answers) {
     ui.fileAnswers.push_back(answer);
     legacy::importKivraFile(w);
   }
   EXPECT_EQ(w.scorecards.rowCount(), rows);
-  EXPECT_EQ(ui.messages, QStringList(4, legacy::kInvalidKivraFile));
+  EXPECT_EQ(ui.messages, QStringList(5, legacy::kInvalidKivraFile));
   EXPECT_EQ(ui.beeps, 0);
 }
 

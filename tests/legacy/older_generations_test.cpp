@@ -76,6 +76,24 @@ TEST_F(OlderGenerations, TextsAreDecodedByCellAndCleaned) {
   EXPECT_EQ(scorecards.cell(0, sc::CommentsOut), QStringLiteral(u"é"));
 }
 
+// A damaged resource costs only its own cell: a text past its data is cut
+// at its end, one outside the data area reads empty.
+TEST_F(OlderGenerations, ADamagedTextCostsOnlyItsCell) {
+  ForkBuilder courseFork = numberedRun("n", 1000, 1000, 3, 55);
+  courseFork.overlongText(2000, "Cut").outsideData(platform::kStringResource, 3001);
+  place(kOlderCourses, courseFork);
+  ForkBuilder roundFork = numberedRun("n", 0, 100, 2, 99);
+  roundFork.outsideData(platform::kStringResource, 2);
+  place(kOlderScorecards, roundFork);
+  OpenCoursesv50(store);
+  OpenRoundsv50(store);
+  EXPECT_EQ(column(courses, co::Name), QStringList({"n1000", "Cut", "n3000"}));
+  EXPECT_EQ(courses.cell(2, co::par(1)), QString());
+  EXPECT_EQ(courses.cell(2, co::par(2)), QStringLiteral("n3002"));
+  EXPECT_EQ(column(scorecards, sc::Player), QStringList({"", "n102"}));
+  EXPECT_EQ(scorecards.cell(0, sc::Date), QStringLiteral("n1"));
+}
+
 // A version 4.0 round file keeps its scorecard under fixed numbers.
 TEST_F(OlderGenerations, RoundFilesGiveTheirScorecardsInFolderOrder) {
   ForkBuilder round;
@@ -98,10 +116,14 @@ TEST_F(OlderGenerations, RoundFilesGiveTheirScorecardsInFolderOrder) {
   place(QStringLiteral("TEEBROOK COURSES"), ForkBuilder().text(3002, "Courses"));
   testsupport::placeMacFile(folder(), QStringLiteral("e broken"), QByteArray("not a fork"));
   place(QStringLiteral("f round"), ForkBuilder().text(3002, "Links"), "TbRd", testsupport::ForkPlace::NetatalkFolder);
+  // Mac Roman names (\203 É, \216 é) are read: "Éa round" sorts last, and
+  // "Teebrook Préferences" is not the preferences file's name.
+  testsupport::placeMacFileRaw(folder(), "\203a round", ForkBuilder().text(3002, "Moor").build());
+  testsupport::placeMacFileRaw(folder(), "Teebrook Pr\216ferences", ForkBuilder().text(3002, "Fell").build());
   OpenRoundsv40(store);
 
-  EXPECT_EQ(column(scorecards, sc::Course), QStringList({"", "Links", "Heath", "Links"}));
-  EXPECT_EQ(column(scorecards, sc::Player), QStringList({"Sam", "Pat", "", ""}));
+  EXPECT_EQ(column(scorecards, sc::Course), QStringList({"", "Links", "Heath", "Links", "Fell", "Moor"}));
+  EXPECT_EQ(column(scorecards, sc::Player), QStringList({"Sam", "Pat", "", "", "", ""}));
   const int row = 1;
   EXPECT_EQ(scorecards.cell(row, sc::Date), QStringLiteral("2004-05-06"));
   EXPECT_EQ(scorecards.cell(row, sc::Tournament), QStringLiteral("Cup final"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -84,11 +87,9 @@ TEST(ResourceFork, DamagedForksAreRefused) {
     for (int i = 0; i < size; ++i) v = v << 8 | std::uint8_t(good[at + i]);
     return qsizetype(v);
   };
-  const qsizetype dataOffset = u(0, 4), mapOffset = u(4, 4);
+  const qsizetype mapOffset = u(4, 4);
   const qsizetype typeList = mapOffset + 28;
   const qsizetype stringEntry = typeList + 2 + 8;
-  const qsizetype stringRefs = typeList + u(stringEntry + 6, 2);
-  const qsizetype firstStringData = dataOffset + u(stringRefs + 5, 3);
 
   const std::vector<Damage> damages = {
       {"too short for a header", [](QByteArray& f) { f.truncate(15); }},
@@ -101,9 +102,6 @@ TEST(ResourceFork, DamagedForksAreRefused) {
       {"type count beyond the map", [&](QByteArray& f) { setBigEndian(f, typeList, 0xFFFE, 2); }},
       {"reference count beyond the map", [&](QByteArray& f) { setBigEndian(f, stringEntry + 4, 0x7FFF, 2); }},
       {"reference list past the map", [&](QByteArray& f) { setBigEndian(f, stringEntry + 6, 0xFFFF, 2); }},
-      {"data offset past the data area", [&](QByteArray& f) { setBigEndian(f, stringRefs + 5, 0xFFFFFF, 3); }},
-      {"data length past the data area", [&](QByteArray& f) { setBigEndian(f, firstStringData, 0x7FFFFFFF, 4); }},
-      {"text length byte past its data", [&](QByteArray& f) { f[firstStringData + 4] = char(0xFF); }},
       {"a fork beyond the size limit", [](QByteArray& f) { f.append(QByteArray(ResourceFork::kMaxForkSize, '\0')); }},
   };
   ASSERT_TRUE(ResourceFork::parse(good));
@@ -112,6 +110,59 @@ TEST(ResourceFork, DamagedForksAreRefused) {
     d.apply(fork);
     EXPECT_FALSE(ResourceFork::parse(fork)) << d.what;
   }
+}
+
+// The map's structure is sound; one resource is not. The sample's first
+// "STR " resource is number 0, "Links".
+TEST(ResourceFork, ADamagedResourceCostsOnlyItself) {
+  const QByteArray good = sampleFork();
+  const auto u = [&](qsizetype at, int size) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < size; ++i) v = v << 8 | std::uint8_t(good[at + i]);
+    return qsizetype(v);
+  };
+  const qsizetype dataOffset = u(0, 4), mapOffset = u(4, 4);
+  const qsizetype typeList = mapOffset + 28;
+  const qsizetype stringRefs = typeList + u(typeList + 2 + 8 + 6, 2);
+  const qsizetype firstStringData = dataOffset + u(stringRefs + 5, 3);
+  const struct {
+    const char* what;
+    std::function<void(QByteArray&)> apply;
+    QByteArray text;  // of number 0 afterwards
+  } damages[] = {
+      {"data offset past the data area", [&](QByteArray& f) { setBigEndian(f, stringRefs + 5, 0xFFFFFF, 3); }, ""},
+      {"data length past the data area", [&](QByteArray& f) { setBigEndian(f, firstStringData, 0x7FFFFFFF, 4); }, ""},
+      {"text length byte past its data", [&](QByteArray& f) { f[firstStringData + 4] = char(0xFF); }, "Links"},
+      {"text length byte past a data length of one", [&](QByteArray& f) { setBigEndian(f, firstStringData, 1, 4); },
+       ""},
+  };
+  for (const auto& d : damages) {
+    SCOPED_TRACE(d.what);
+    QByteArray bytes = good;
+    d.apply(bytes);
+    const auto fork = ResourceFork::parse(bytes);
+    ASSERT_TRUE(fork);
+    EXPECT_EQ(fork->count(kStringResource), 5);
+    EXPECT_EQ(fork->text(0), d.text);
+    EXPECT_EQ(fork->text(1000), QByteArray("Old Course"));
+    EXPECT_EQ(fork->text(32767), QByteArray("highest"));
+    EXPECT_EQ(fork->data(typeCode("PICT"), 128), QByteArray("picture data"));
+  }
+  // Built the same way: a text cut at the end of its data, a resource outside the data area.
+  const auto built = ResourceFork::parse(ForkBuilder()
+                                             .text(1, "one")
+                                             .overlongText(2, "cut")
+                                             .text(3, "outside")
+                                             .outsideData(kStringResource, 3)
+                                             .text(4, "four")
+                                             .build());
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->count(kStringResource), 4);
+  EXPECT_EQ(built->text(1), QByteArray("one"));
+  EXPECT_EQ(built->text(2), QByteArray("cut"));
+  EXPECT_EQ(built->text(3), QByteArray());
+  EXPECT_EQ(built->data(kStringResource, 3), QByteArray());
+  EXPECT_EQ(built->text(4), QByteArray("four"));
 }
 
 TEST(MacRoman, MapsTheHighHalfThroughItsTable) {
@@ -168,9 +219,76 @@ TEST_F(MacFile, NoForkWithoutTheFileOrWithADamagedOne) {
                           testsupport::appleDouble({{9, testsupport::finderInfo("TbRd", "TbBk")}}));
   EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Typed"))));
   EXPECT_EQ(platform::macFileType(path(QStringLiteral("Typed"))), QStringLiteral("TbRd"));
+  // A pipe in place of the sidecar is passed over, not waited on.
+  testsupport::writeBytes(path(QStringLiteral("Piped")), "");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("._Piped"))).constData(), 0600), 0);
+  EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Piped"))));
+  EXPECT_EQ(platform::macFileType(path(QStringLiteral("Piped"))), QString());
   // A damaged fork in a good sidecar.
   testsupport::placeMacFile(dir.path(), QStringLiteral("Damaged"), fork.left(fork.size() - 4));
   EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Damaged"))));
+}
+
+// A place whose fork cannot be read passes on to the next one.
+TEST_F(MacFile, ADamagedSidecarPassesOnToTheNextPlace) {
+  const QByteArray good = ForkBuilder().text(1, "good").build();
+  const QByteArray cutFork = good.left(good.size() - 4);
+  const QByteArray notAppleDouble = "not an AppleDouble file";
+  const struct {
+    const char* what;
+    QByteArray sidecar, netatalk, raw;  // null: absent
+    QByteArray text;                    // null: no fork
+  } cases[] = {
+      {"sidecar with a damaged fork",
+       testsupport::appleDoubleOf(cutFork),
+       testsupport::appleDoubleOf(good),
+       {},
+       "good"},
+      {"sidecar that is no AppleDouble file", notAppleDouble, testsupport::appleDoubleOf(good), {}, "good"},
+      {"sidecar with Finder information only",
+       testsupport::appleDouble({{9, testsupport::finderInfo("TbRd", "TbBk")}}),
+       testsupport::appleDoubleOf(good),
+       {},
+       "good"},
+      {"both AppleDouble files damaged", testsupport::appleDoubleOf(cutFork), notAppleDouble, good, "good"},
+      {"every place damaged", testsupport::appleDoubleOf(cutFork), testsupport::appleDoubleOf(cutFork), cutFork, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Round"));
+    testsupport::writeBytes(file, "");
+    if (!c.sidecar.isNull()) testsupport::writeBytes(folder.filePath(QStringLiteral("._Round")), c.sidecar);
+    if (!c.netatalk.isNull()) {
+      QDir(folder.path()).mkdir(QStringLiteral(".AppleDouble"));
+      testsupport::writeBytes(folder.filePath(QStringLiteral(".AppleDouble/Round")), c.netatalk);
+    }
+    if (!c.raw.isNull()) testsupport::writeBytes(folder.filePath(QStringLiteral("Round.rsrc")), c.raw);
+    const auto fork = platform::openResourceFork(file);
+    ASSERT_EQ(fork.has_value(), !c.text.isNull());
+    if (fork) {
+      EXPECT_EQ(fork->text(1), c.text);
+    }
+  }
+}
+
+// Old Macs named files in Mac Roman; such names are listed all the same.
+TEST_F(MacFile, NamesThatAreNotUtf8AreListedAndRead) {
+  testsupport::placeMacFileRaw(dir.path(), "Caf\x8E round", ForkBuilder().text(3002, "Links").build());
+  testsupport::placeMacFileRaw(dir.path(), "Caf\xC3\xA9 club", ForkBuilder().text(3002, "Heath").build(), "TEXT");
+  testsupport::placeMacFile(dir.path(), QStringLiteral("Birdie"), ForkBuilder().build());
+  const std::vector<platform::MacFolderItem> items = platform::macFolderItems(dir.path());
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].name, QStringLiteral("Birdie"));
+  EXPECT_EQ(items[1].name, QStringLiteral(u"Café club"));
+  EXPECT_EQ(items[2].name, QStringLiteral(u"Café round"));
+  EXPECT_TRUE(items[2].rawPath.endsWith("/Caf\x8E round"));
+  EXPECT_EQ(platform::macFileTypeRaw(items[2].rawPath), QStringLiteral("TbRd"));
+  EXPECT_EQ(platform::macFileTypeRaw(items[1].rawPath), QStringLiteral("TEXT"));
+  const auto fork = platform::openResourceForkRaw(items[2].rawPath);
+  ASSERT_TRUE(fork);
+  EXPECT_EQ(fork->text(3002), QByteArray("Links"));
+  EXPECT_EQ(platform::fromUtf8OrMacRoman("\xC3\xA9\x8E"), QStringLiteral(u"√©é"));
 }
 
 TEST(AppleDouble, RefusesWrongMagicVersionAndEntriesPastTheEnd) {
@@ -196,9 +314,10 @@ TEST_F(MacFile, FolderItemsLeaveOutWhatTheMacCopyAdded) {
                             testsupport::ForkPlace::NetatalkFolder);
   testsupport::placeMacFile(dir.path(), QStringLiteral("C round"), fork, "TbRd", testsupport::ForkPlace::RawFork);
   testsupport::writeBytes(path(QStringLiteral("notes.rsrc")), "");  // no file of its base name: an item
-  EXPECT_EQ(platform::macFolderItems(dir.path()),
-            QStringList({QStringLiteral("A round"), QStringLiteral("b round"), QStringLiteral("C round"),
-                         QStringLiteral("notes.rsrc")}));
+  QStringList names;
+  for (const platform::MacFolderItem& item : platform::macFolderItems(dir.path())) names.append(item.name);
+  EXPECT_EQ(names, QStringList({QStringLiteral("A round"), QStringLiteral("b round"), QStringLiteral("C round"),
+                                QStringLiteral("notes.rsrc")}));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ class LoopbackUpdateServer : public QObject {
   struct Canned {
     Behaviour behaviour = Behaviour::Answer;
     int status = 200;
-    QByteArray body;  // for Flood: the body's first bytes, the rest is padding
+    QByteArray body;          // for Flood: the body's first bytes, the rest is padding
+    QByteArray headers = {};  // more header lines, each ending in "\r\n"
   };
 
   static constexpr int kLifetimeMs = 20000;
@@ -120,7 +121,7 @@ class LoopbackUpdateServer : public QObject {
   QByteArray headFor(qint64 length) const {
     return "HTTP/1.1 " + QByteArray::number(canned_.status) +
            " Canned\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(length) +
-           "\r\nConnection: close\r\n\r\n";
+           "\r\nConnection: close\r\n" + canned_.headers + "\r\n";
   }
 
   Canned canned_;

@@ -16,6 +16,7 @@ using preferences::MacPADVersionCheckSocket;
 using preferences::versionwindow;
 
 const QString kErrorMessage = QStringLiteral("message: An error occurred, version checking was not possible.");
+const QString kTurnedOffMessage = QStringLiteral("message: The update check is turned off in this build.");
 const QString kUpToDateMessage =
     QStringLiteral("message: The current version of Teebrook is v6.0\rNo updates are available at present.");
 
@@ -35,6 +36,10 @@ std::vector<ServerCase> serverCases() {
       {"no description", {Behaviour::Answer, 404, "missing"}, error, false},
       {"no version", {Behaviour::Answer, 200, "<?xml version=\"1.0\"?><plist></plist>"}, error, false},
       {"closed without an answer", {Behaviour::CloseWithoutAnswer, 200, {}}, error, false},
+      {"a redirect",
+       {Behaviour::Answer, 302, "", "Location: http://127.0.0.1:9/updates/teebrook.xml\r\n"},
+       error,
+       false},
   };
 }
 
@@ -81,7 +86,7 @@ TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
 
   // No address at all: answered at once.
   ASSERT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates")) == false);
-  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kErrorMessage}));
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
   EXPECT_FALSE(socket.pStartupCheck);
 
   for (const ServerCase& c : serverCases()) {
@@ -106,7 +111,7 @@ TEST_F(PrefsTest, CheckNowReportsTheResultAndLeavesThePreferencesAsTheyAre) {
   wPrefs& p = wPrefs::open(Pane::Settings);
   p.versioncheckcheckbox->setChecked(true);
   p.PushButton3->click();
-  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kErrorMessage}));
+  EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
 
   LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")});
   address.set(server.address());

@@ -37,10 +37,32 @@ TEST_F(UpdateTest, EveryAnswerOfTheServerEndsWithItsResultCode) {
       {"a connection closed without an answer", {Behaviour::CloseWithoutAnswer, 200, {}}, vc::NetworkError},
       {"a description behind 64 KiB of padding",
        {Behaviour::Flood, 200, QByteArray(70 * 1024, ' ') + LoopbackUpdateServer::description("7.0")},
-       vc::NoDescription},
+       vc::NetworkError},
       {"a description at the start of an endless body",
        {Behaviour::Flood, 200, LoopbackUpdateServer::description("7.0") + padding},
+       vc::NetworkError},
+      // 64 KiB in all, headers included.
+      {"a description with 60 KiB of padding",
+       {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0") + QByteArray(60 * 1024, ' ')},
        vc::NewerVersion},
+      {"a header line of 70 KiB",
+       {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0"),
+        "X-Pad: " + QByteArray(70 * 1024, 'x') + "\r\n"},
+       vc::NetworkError},
+      {"40 KiB of headers and 30 KiB of body",
+       {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0") + QByteArray(30 * 1024, ' '),
+        "X-Pad: " + QByteArray(40 * 1024, 'x') + "\r\n"},
+       vc::NetworkError},
+      // A compressed body is not unpacked: it holds no "<?xml".
+      {"a body sent compressed",
+       {Behaviour::Answer, 200, qCompress(LoopbackUpdateServer::description("7.0")).mid(4),
+        "Content-Encoding: deflate\r\n"},
+       vc::NoDescription},
+      // An answer that redirects is a page like any other.
+      {"a redirect with a description",
+       {Behaviour::Answer, 301, LoopbackUpdateServer::description("7.0")},
+       vc::NewerVersion},
+      {"a redirect without a description", {Behaviour::Answer, 302, "moved"}, vc::NoDescription},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,6 +85,21 @@ TEST_F(UpdateTest, EveryAnswerOfTheServerEndsWithItsResultCode) {
   resultOf(socket, server.address());
   ASSERT_EQ(server.requests().size(), 1);
   EXPECT_TRUE(server.requests().first().startsWith(QByteArray("GET ") + platform::kUpdatePath + " HTTP/1.1\r\n"));
+  // An uncompressed answer is asked for.
+  EXPECT_TRUE(server.requests().first().contains("\r\nAccept-Encoding: identity\r\n"));
+}
+
+TEST_F(UpdateTest, ARedirectIsNotFollowed) {
+  LoopbackUpdateServer elsewhere({Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0")});
+  for (const int status : {301, 302, 303, 307, 308}) {
+    SCOPED_TRACE(status);
+    LoopbackUpdateServer server(
+        {Behaviour::Answer, status, "", "Location: " + elsewhere.address().toLatin1() + "\r\n"});
+    MacPADVersionCheckSocket socket;
+    EXPECT_EQ(resultOf(socket, server.address()), vc::NoDescription);
+    EXPECT_EQ(server.requests().size(), 1);
+  }
+  EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
 TEST_F(UpdateTest, AServerThatNeverAnswersEndsWithTheNetworkErrorAtTheTimeLimit) {
@@ -169,6 +206,15 @@ TEST_F(UpdateTest, TheNoticeShowsDownloadedTextAsPlainText) {
   EXPECT_EQ(versionwindow::openWindow()->StaticText1->textFormat(), Qt::PlainText);
   EXPECT_EQ(versionwindow::openWindow()->StaticText1->text(),
             QStringLiteral("TeeBrook v7.0 &lt;b&gt; is now available to download."));
+  closeNotice();
+  // Control characters become spaces, and the version is cut to 64 characters.
+  LoopbackUpdateServer controls(
+      {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0\r\nbeta\t\x01" + QByteArray(100, '9'))});
+  ASSERT_EQ(resultOf(socket, controls.address()), vc::NewerVersion);
+  ASSERT_NE(versionwindow::openWindow(), nullptr);
+  const QString shown = QStringLiteral("7.0  beta  ") + QString(53, u'9');
+  EXPECT_EQ(versionwindow::openWindow()->StaticText1->text(),
+            QStringLiteral("TeeBrook v") + shown + QStringLiteral(" is now available to download."));
 }
 
 }  // namespace

@@ -15,18 +15,42 @@ TEST(VersionOrder, NumbersCompareAsNumbersAndLettersIgnoreCase) {
     const char* running;
     bool newer;
   } cases[] = {
-      {"1.10", "1.9", true},   {"1.9", "1.10", false},
-      {"2.0", "1.9.9", true},  {"2.0", "2.0", false},
-      {"2.0.0", "2.0", false}, {"2.0.1", "2.0", true},
-      {"2.0B", "2.0b", false}, {"2.0b", "2.0", true},
-      {"6.01", "6.1", false},  {" 2.1 ", "2.1", false},
-      {" 2.2 ", "2.1", true},  {"", "6.0", false},
-      {"10", "9", true},       {"99999999999999999999.1", "99999999999999999999", true},
+      {"1.10", "1.9", true},
+      {"1.9", "1.10", false},
+      {"2.0", "1.9.9", true},
+      {"2.0", "2.0", false},
+      {"2.0.0", "2.0", false},
+      {"2.0.1", "2.0", true},
+      {"2.0B", "2.0b", false},
+      {"2.0c", "2.0b", true},
+      // A suffix after the same numbers marks a pre-release.
+      {"6.0b1", "6.0", false},
+      {"6.0", "6.0b1", true},
+      {"2.0b", "2.0", false},
+      {"6.0b2", "6.0b1", true},
+      {"6.0b1", "6.0b2", false},
+      {"6.1b1", "6.0", true},
+      {"6.0.0b1", "6.0", false},
+      {"5.9", "6.0b1", false},
+      {"6.01", "6.1", false},
+      {" 2.1 ", "2.1", false},
+      {" 2.2 ", "2.1", true},
+      {"", "6.0", false},
+      {"10", "9", true},
+      {"99999999999999999999.1", "99999999999999999999", true},
       {"7", "", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(isNewerVersion(QString::fromLatin1(c.described), QString::fromLatin1(c.running)), c.newer)
         << c.described << " against " << c.running;
+}
+
+TEST(VersionPage, TheShownVersionIsCleanAndCut) {
+  EXPECT_EQ(preferences::shownVersion(QStringLiteral("7.0\r\nb\x01")), QStringLiteral("7.0  b "));
+  EXPECT_EQ(preferences::shownVersion(QString(70, u'1')), QString(64, u'1'));
+  // A character of two code units is not cut in half.
+  const QString wide = QString(63, u'1') + QStringLiteral(u"\U0001F3CC") + QStringLiteral("x");
+  EXPECT_EQ(preferences::shownVersion(wide), QString(63, u'1'));
 }
 
 TEST(VersionPage, TheDescriptionIsFoundByTextSearch) {

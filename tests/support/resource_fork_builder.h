@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstdint>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,15 @@ class ForkBuilder {
   ForkBuilder& text(int number, const QByteArray& characters) {
     return add(typeCode("STR "), number, pascalString(characters));
   }
+  // A "STR " resource whose length byte claims more than its data holds.
+  ForkBuilder& overlongText(int number, const QByteArray& characters) {
+    return add(typeCode("STR "), number, char(0xFF) + characters);
+  }
+  // Points the reference of a resource set before outside the data area.
+  ForkBuilder& outsideData(std::uint32_t type, int number) {
+    outside_.insert({type, std::int16_t(number)});
+    return *this;
+  }
   // Resource data, then the map: header copy, next map, file reference,
   // attributes, type list offset, name list offset, type list, reference
   // lists, (empty) name list.
@@ -76,7 +87,8 @@ class ForkBuilder {
         putBigEndian(references, std::uint16_t(list[i].first), 2);
         putBigEndian(references, 0xFFFF, 2);  // no name
         putBigEndian(references, 0, 1);       // attributes
-        putBigEndian(references, offsets[t].second[i], 3);
+        const bool outside = outside_.count({type, list[i].first}) > 0;
+        putBigEndian(references, outside ? 0xFFFFF0 : offsets[t].second[i], 3);
         putBigEndian(references, 0, 4);
       }
       ++t;
@@ -101,6 +113,7 @@ class ForkBuilder {
 
  private:
   std::map<std::uint32_t, std::vector<std::pair<std::int16_t, QByteArray>>> resources_;
+  std::set<std::pair<std::uint32_t, std::int16_t>> outside_;
 };
 
 // An AppleDouble file with the entries given, by entry id.
@@ -152,6 +165,22 @@ inline void placeMacFile(const QString& folder, const QString& name, const QByte
       break;
     case ForkPlace::RawFork: writeBytes(folder + QLatin1Char('/') + name + QStringLiteral(".rsrc"), fork); break;
   }
+}
+
+// The same with the file's name as the file system's bytes, such as a Mac
+// Roman name that is not UTF-8; the fork goes into a "._" sidecar.
+inline void placeMacFileRaw(const QString& folder, const QByteArray& rawName, const QByteArray& fork,
+                            const QByteArray& type = "TbRd") {
+  QDir().mkpath(folder);
+  const QByteArray prefix = QFile::encodeName(folder) + '/';
+  const auto write = [](const QByteArray& path, const QByteArray& bytes) {
+    if (std::FILE* file = std::fopen(path.constData(), "wb")) {
+      std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
+      std::fclose(file);
+    }
+  };
+  write(prefix + rawName, QByteArray());
+  write(prefix + "._" + rawName, appleDoubleOf(fork, type));
 }
 
 }  // namespace testsupport
