@@ -11,6 +11,7 @@
 #include "bench_support.h"
 #include "platform/bevel_button.h"
 #include "platform/interaction.h"
+#include "rules/course_lookup.h"
 #include "shell/main_window.h"
 #include "statistics/statistics_generation.h"
 #include "statistics/statistics_window.h"
@@ -76,7 +77,8 @@ void BM_BuildWorkingList(benchmark::State& state) {
   statistics::FilterChoices choices;
   choices.includeNineHoleRounds = false;
   choices.date = {20, QStringLiteral("June")};
-  const statistics::FilterContext context{courses, choices, QDateTime::currentDateTime()};
+  const rules::CourseFactsTable facts(courses);
+  const statistics::FilterContext context{facts, choices, QDateTime::currentDateTime()};
   for (auto _ : state) {
     statistics::buildWorkingList(scorecards, context, workingList);
     benchmark::DoNotOptimize(workingList.rowCount());

@@ -8,6 +8,7 @@
 
 #include "bench_support.h"
 #include "platform/cell_table.h"
+#include "rules/course_lookup.h"
 #include "statistics/comparison_graphs.h"
 #include "statistics/working_list.h"
 #include "store/records.h"
@@ -54,8 +55,9 @@ const Rounds& tenThousandRounds() {
 void BM_ComparisonGraph(benchmark::State& state) {
   const auto graph = statistics::ComparisonGraph(state.range(0));
   const Rounds& rounds = tenThousandRounds();
+  const rules::CourseFactsTable facts(rounds.courses);
   const statistics::StatisticsInput input{
-      rounds.workingList, rounds.courses, {}, true, true, statistics::kGraphPictureSize.width()};
+      rounds.workingList, facts, {}, true, true, statistics::kGraphPictureSize.width()};
   QImage picture(statistics::kGraphPictureSize, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     const platform::DrawSteps steps = statistics::comparisonGraphSteps(graph, input);

@@ -8,6 +8,7 @@
 
 #include "bench_support.h"
 #include "platform/cell_table.h"
+#include "rules/course_lookup.h"
 #include "statistics/hole_page.h"
 #include "statistics/working_list.h"
 #include "store/records.h"
@@ -52,8 +53,9 @@ const Rounds& rounds(int count) {
 
 void drawPage(benchmark::State& state, bool stableford) {
   const Rounds& r = rounds(int(state.range(0)));
-  const statistics::StatisticsInput input{r.workingList, r.courses, statistics::HoleSet{},
-                                          stableford,    true,      statistics::kGraphPictureSize.width()};
+  const rules::CourseFactsTable facts(r.courses);
+  const statistics::StatisticsInput input{r.workingList, facts, statistics::HoleSet{},
+                                          stableford,    true,  statistics::kGraphPictureSize.width()};
   for (auto _ : state) {
     QImage picture(statistics::kGraphPictureSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);

@@ -4,30 +4,28 @@
 #include <cmath>
 
 #include "platform/cell_table.h"
+#include "rules/course_lookup.h"
 #include "rules/number_text.h"
-#include "statistics/graph_course_lookup.h"
+#include "statistics/counted_values.h"
+#include "statistics/working_list.h"
 
 namespace statistics::graph {
 
 using platform::DrawText;
 
-VersusParFigures versusParFigures(const platform::CellTable& workingList, const platform::CellTable& courses) {
+VersusParFigures versusParFigures(const platform::CellTable& workingList, const rules::CourseFactsTable& courses) {
   VersusParFigures f;
-  RoundCourses roundCourses(workingList, courses);
   for (int row = 0; row < workingList.rowCount(); ++row) {
-    const RoundCourses::HoleNumbers pars = roundCourses.pars(row);
+    const std::array<int, kHoles>& pars = courses.of(workingList.cell(row, wl::Course)).par;
     for (int hole = 1; hole <= kHoles; ++hole) {
-      const double strokes = holeStrokes(workingList, row, hole);
-      if (!(strokes > 0)) continue;
-      const int par = pars[hole - 1];
-      if (par <= 0) continue;
-      const double difference = strokes - par;
-      const double whole = std::trunc(difference);
+      const std::optional<int> counted = countedDifferenceFromPar(holeStrokes(workingList, row, hole), pars[hole - 1]);
+      if (!counted) continue;
+      const double difference = *counted;
       ParTally& t = f.holes[hole - 1];
       ++t.count;
-      if (whole < t.best) t.best = difference;
-      if (t.worst < whole) t.worst = difference;
-      t.sum += whole;
+      t.best = std::min(t.best, difference);
+      t.worst = std::max(t.worst, difference);
+      t.sum += difference;
     }
   }
   double largest = 0;

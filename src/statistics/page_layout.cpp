@@ -46,8 +46,6 @@ int countLabelBaseline(int count, int peak) {
 
 int barStep(int span, int bars) { return bars > 0 ? std::max(1, span / bars) : span; }
 
-bool isHistogramValue(double value) { return value >= 0 && value < kHistogramValues && value == std::trunc(value); }
-
 HistogramBar histogramBar(int left, int right, int top, const QColor& colour) {
   HistogramBar bar;
   bar.rect = QRect(left, top, std::max(right - left, 1), kBarBase - top);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/draw_steps.h"
+#include "statistics/counted_values.h"
 
 namespace statistics::page {
 
@@ -20,7 +21,7 @@ inline constexpr int kFullBarHeight = 100;  // the bar of the peak count
 inline constexpr int kValueLabelBaseline = 151;
 inline constexpr int kFiguresBaseline = 170;
 // Values 0-99 have a counter in the strokes and putts histograms.
-inline constexpr int kHistogramValues = 100;
+inline constexpr int kHistogramValues = kCountedValues;
 
 inline const QColor kTextColour{0, 0, 0};
 inline const QColor kLabelColour{100, 100, 100};
@@ -49,7 +50,7 @@ int countLabelBaseline(int count, int peak);
 // The pitch of `bars` bars over `span` pixels in whole pixels, at least 1.
 int barStep(int span, int bars);
 // A value the strokes and putts histograms hold: a whole number 0-99.
-bool isHistogramValue(double value);
+inline bool isHistogramValue(double value) { return isCountedValue(value); }
 
 // Lines drawn one under the other, the first with its baseline at `baseline`.
 struct TextBlock {

@@ -11,7 +11,7 @@ PuttsFigures puttsPanelFigures(const StatisticsInput& input, const PageRounds& r
     for (const PageRound& round : rounds.rounds) {
       if (!round.counts(hole) || !round.played(hole)) continue;
       const int putts = round.putts[size_t(hole - 1)];
-      if (putts < 0 || (putts == 0 && !input.include0Putts)) continue;
+      if (!isCountedPutts(putts, input.include0Putts)) continue;
       ++f.holesCounted;
       f.best = std::min(f.best, putts);
       f.worst = std::max(f.worst, putts);

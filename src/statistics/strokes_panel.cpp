@@ -10,7 +10,7 @@ StrokesFigures strokesPanelFigures(const StatisticsInput& input, const PageRound
     for (const PageRound& round : rounds.rounds) {
       if (!round.counts(hole)) continue;
       const double value = round.strokesOf(hole);
-      if (!(value > 0) || !isHistogramValue(value)) continue;
+      if (!isCountedStrokes(value)) continue;
       const int strokes = int(value);
       ++f.holesCounted;
       f.best = std::min(f.best, strokes);

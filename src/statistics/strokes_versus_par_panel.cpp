@@ -1,7 +1,6 @@
 #include "statistics/strokes_versus_par_panel.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace statistics::page {
 
@@ -10,13 +9,10 @@ StrokesVersusParFigures strokesVersusParPanelFigures(const StatisticsInput& inpu
   for (int hole : holesOf(input.holes)) {
     for (const PageRound& round : rounds.rounds) {
       if (!round.counts(hole)) continue;
-      const double strokes = round.strokesOf(hole);
-      if (!(strokes > 0) || !isHistogramValue(strokes)) continue;
-      const int par = round.course->par[size_t(hole - 1)];
-      if (par <= 0) continue;
-      const long long difference = (long long)strokes - par;
-      if (std::llabs(difference) >= kHistogramValues) continue;
-      const int d = int(difference);
+      const std::optional<int> difference =
+          countedDifferenceFromPar(round.strokesOf(hole), round.course->par[size_t(hole - 1)]);
+      if (!difference) continue;
+      const int d = *difference;
       ++f.holesCounted;
       f.best = std::min(f.best, d);
       f.worst = std::max(f.worst, d);
