@@ -17,6 +17,13 @@ QFont fontOf(const TextStyle& style) {
   return font;
 }
 
+QRect textRect(const DrawText& text) {
+  const QFontMetrics metrics(fontOf(text.style));
+  int width = metrics.horizontalAdvance(text.text);
+  if (text.width > 0) width = std::min(width, text.width);
+  return QRect(text.baseline.x(), text.baseline.y() - metrics.ascent(), width, metrics.ascent() + metrics.descent());
+}
+
 namespace {
 
 struct Painting {

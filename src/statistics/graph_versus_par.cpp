@@ -46,9 +46,13 @@ namespace {
 
 // A label above the bar end, or 12 below it for a value of 0 or less (but a
 // one-character best or worst stays above).
-void addLabels(platform::DrawSteps& steps, const Metrics& m, int hole, const ParTally& t,
+void addLabels(platform::DrawSteps& steps, GraphLabels& labels, const Metrics& m, int hole, const ParTally& t,
                const std::array<int, 3>& ends) {
   const platform::TextStyle style = initialPictureStyle();
+  const auto centre = [&](int bar) {
+    const BarEdges e = barEdges(m, hole, bar);
+    return (e.left + e.right) / 2.0;
+  };
   const double values[2] = {t.best, t.worst};
   for (int bar = 0; bar < 2; ++bar) {
     const QString text = valueText(values[bar]);
@@ -58,16 +62,17 @@ void addLabels(platform::DrawSteps& steps, const Metrics& m, int hole, const Par
       at = {left + 2 + bar, ends[bar] - 2};
     else
       at = {left, values[bar] > 0 ? ends[bar] - 2 : ends[bar] + 12};
-    addStep(steps, DrawText{at, text, style, kGrey});
+    addLabel(steps, labels, DrawText{at, text, style, kGrey}, centre(bar));
   }
   const int left = barEdges(m, hole, 2).left;
   const double a = t.average;
   const int y = a > 0 ? ends[2] - 2 : ends[2] + 12;
   if (isWhole(a))
-    addStep(steps, DrawText{{left + 2, y}, valueText(a), style, kGrey});
+    addLabel(steps, labels, DrawText{{left + 2, y}, valueText(a), style, kGrey}, centre(2));
   else
-    addStep(steps,
-            DrawText{{left - 1, y}, (a < 0 ? QStringLiteral("-") : QString()) + oneDecimalText(a), style, kGrey});
+    addLabel(steps, labels,
+             DrawText{{left - 1, y}, (a < 0 ? QStringLiteral("-") : QString()) + oneDecimalText(a), style, kGrey},
+             centre(2));
 }
 
 }  // namespace
@@ -78,6 +83,7 @@ platform::DrawSteps versusParGraphSteps(const VersusParFigures& f, int canvasWid
                                                   {QStringLiteral("Average Score"), QColor(225, 125, 255)}}};
   const Metrics m = metrics(canvasWidth);
   platform::DrawSteps steps;
+  GraphLabels labels;
   for (int hole = 1; hole <= kHoles; ++hole) {
     const ParTally& t = f.holes[hole - 1];
     if (t.count <= 0) continue;
@@ -87,11 +93,12 @@ platform::DrawSteps versusParGraphSteps(const VersusParFigures& f, int canvasWid
       ends[bar] = versusParBarEnd(values[bar], f.fullScale);
       addStep(steps, barPolygon(barEdges(m, hole, bar), kVersusParBaseline, ends[bar], legend[bar].colour));
     }
-    addLabels(steps, m, hole, t, ends);
+    addLabels(steps, labels, m, hole, t, ends);
   }
   addTitle(steps, QStringLiteral("Strokes Versus Par"));
   addHoleLabels(steps, m);
   addLegend(steps, m, legend);
+  fitGraphTexts(steps, labels);
   return steps;
 }
 
