@@ -65,7 +65,7 @@ void BM_WindowGenerate(benchmark::State& state) {
   shell::mainwin::destroyInstance();
 }
 BENCHMARK(BM_WindowGenerate)
-    ->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2, 3}})
     ->ArgNames({"rounds", "filtered"})
     ->Unit(benchmark::kMillisecond);
 
@@ -85,7 +85,7 @@ void BM_BuildWorkingList(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_BuildWorkingList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_BuildWorkingList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The hole-by-hole statistics page over 10,000 rounds: figures, steps and
+// The hole-by-hole statistics page over 1,000 to 100,000 rounds: figures, steps and
 // painting into the page picture, as one mGenerate draws it.
 #include <benchmark/benchmark.h>
 
@@ -69,8 +69,8 @@ void drawPage(benchmark::State& state, bool stableford) {
 
 void BM_HoleByHolePageStrokePlay(benchmark::State& state) { drawPage(state, false); }
 void BM_HoleByHolePageStableford(benchmark::State& state) { drawPage(state, true); }
-BENCHMARK(BM_HoleByHolePageStrokePlay)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HoleByHolePageStableford)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoleByHolePageStrokePlay)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoleByHolePageStableford)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

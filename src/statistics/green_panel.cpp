@@ -21,8 +21,9 @@ const GreenResult kResults[] = {
 
 GreenFigures greenPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   GreenFigures f;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole) || !round.played(hole)) continue;
       const int result = round.green[size_t(hole - 1)];
       if (result >= 0) ++f.counts[size_t(result)];

@@ -37,13 +37,15 @@ PageRounds pageRounds(const StatisticsInput& input) {
     PageRound& round = result.rounds[size_t(row)];
     round.course = &input.courses.of(list.cell(row, wl::Course));
     round.handicap = scoring::handicapValue(list.cell(row, wl::Handicap));
-    for (int h = 1; h <= 18; ++h) {
-      const size_t i = size_t(h - 1);
-      round.strokes[i] = scoring::cellValue(list.cell(row, wl::strokes(h)));
-      round.putts[i] = statistics::puttsOf(list.cell(row, wl::putts(h)));
-      round.green[i] = std::int8_t(greenResultOf(list.cell(row, wl::gir(h))));
-      round.teeShot[i] = std::int8_t(teeShotResultOf(list.cell(row, wl::teeShot(h))));
-    }
+    // Column by column, in the order the row holds them; nothing else of a
+    // hole not played counts.
+    for (int h = 1; h <= 18; ++h) round.strokes[size_t(h - 1)] = scoring::cellValue(list.cell(row, wl::strokes(h)));
+    for (int h = 1; h <= 18; ++h)
+      round.putts[size_t(h - 1)] = round.played(h) ? statistics::puttsOf(list.cell(row, wl::putts(h))) : kPuttsEmpty;
+    for (int h = 1; h <= 18; ++h)
+      if (round.played(h)) round.green[size_t(h - 1)] = std::int8_t(greenResultOf(list.cell(row, wl::gir(h))));
+    for (int h = 1; h <= 18; ++h)
+      if (round.played(h)) round.teeShot[size_t(h - 1)] = std::int8_t(teeShotResultOf(list.cell(row, wl::teeShot(h))));
   }
   return result;
 }

@@ -7,8 +7,9 @@ namespace statistics::page {
 PuttsFigures puttsPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   PuttsFigures f;
   f.include0Putts = input.include0Putts;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole) || !round.played(hole)) continue;
       const int putts = round.putts[size_t(hole - 1)];
       if (!isCountedPutts(putts, input.include0Putts)) continue;

@@ -6,8 +6,9 @@ namespace statistics::page {
 
 StrokesFigures strokesPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   StrokesFigures f;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole)) continue;
       const double value = round.strokesOf(hole);
       if (!isCountedStrokes(value)) continue;

@@ -6,8 +6,9 @@ namespace statistics::page {
 
 StrokesVersusParFigures strokesVersusParPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   StrokesVersusParFigures f;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole)) continue;
       const std::optional<int> difference =
           countedDifferenceFromPar(round.strokesOf(hole), round.course->par[size_t(hole - 1)]);

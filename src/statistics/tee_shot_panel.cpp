@@ -38,8 +38,9 @@ int teeShotResultOf(const QString& code) {
 
 TeeShotFigures teeShotPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   TeeShotFigures f;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole) || !round.played(hole)) continue;
       ++f.counts[size_t(round.teeShot[size_t(hole - 1)])];
     }
