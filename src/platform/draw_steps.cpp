@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace platform {
@@ -17,11 +18,11 @@ QFont fontOf(const TextStyle& style) {
   return font;
 }
 
-QRect textRect(const DrawText& text) {
-  const QFontMetrics metrics(fontOf(text.style));
-  int width = metrics.horizontalAdvance(text.text);
-  if (text.width > 0) width = std::min(width, text.width);
-  return QRect(text.baseline.x(), text.baseline.y() - metrics.ascent(), width, metrics.ascent() + metrics.descent());
+QRectF textRect(const DrawText& text) {
+  const QFontMetricsF metrics(fontOf(text.style));
+  qreal width = metrics.horizontalAdvance(text.text);
+  if (text.width > 0) width = std::min(width, qreal(text.width));
+  return QRectF(text.baseline.x(), text.baseline.y() - metrics.ascent(), width, metrics.ascent() + metrics.descent());
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <variant>
@@ -69,7 +70,7 @@ QFont fontOf(const TextStyle& style);
 
 // The rectangle a text takes: its advance wide, from the font's ascent above
 // the baseline down to its descent below.
-QRect textRect(const DrawText& text);
+QRectF textRect(const DrawText& text);
 
 // Gives every text the width up to the next text on its baseline, or up to
 // `rightEdge`, less `gap`.

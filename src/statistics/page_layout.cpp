@@ -13,7 +13,11 @@ namespace statistics::page {
 
 platform::TextStyle pageTextStyle(bool bold) { return statisticsTextStyle(bold); }
 
-int pageLineSpacing() { return QFontMetrics(platform::fontOf(pageTextStyle())).lineSpacing(); }
+// The font's whole height, so the boxes of two lines never overlap.
+int pageLineSpacing() {
+  const QFontMetricsF metrics(platform::fontOf(pageTextStyle()));
+  return int(std::ceil(metrics.ascent() + metrics.descent() + std::max(metrics.leading(), 0.0)));
+}
 
 int wholePixel(double position) { return rules::wholeNumber(position); }
 

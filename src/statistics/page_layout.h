@@ -30,7 +30,8 @@ inline const QString kNoStatistics = QStringLiteral("No statistics to display.")
 
 // The page's text style (statisticsTextStyle), normal or bold.
 platform::TextStyle pageTextStyle(bool bold = false);
-// Distance between the baselines of two lines of a text block.
+// Distance between the baselines of two lines of a text block: the whole
+// height of the font.
 int pageLineSpacing();
 
 // A position worked out in real arithmetic as a whole pixel: the fraction

@@ -68,24 +68,29 @@ QString shortenedNumbers(const QString& text, int decimals) {
   return result;
 }
 
-const QFontMetrics& TextPlacer::metricsOf(const platform::TextStyle& style) {
+const QFontMetricsF& TextPlacer::metricsOf(const platform::TextStyle& style) {
   const auto key = std::make_pair(style.pixelSize, style.bold);
   auto found = metrics_.find(key);
-  if (found == metrics_.end()) found = metrics_.emplace(key, QFontMetrics(platform::fontOf(style))).first;
+  if (found == metrics_.end()) found = metrics_.emplace(key, QFontMetricsF(platform::fontOf(style))).first;
   return found->second;
 }
 
-QRect TextPlacer::rectOf(const DrawText& text) {
-  const QFontMetrics& m = metricsOf(text.style);
-  int width = m.horizontalAdvance(text.text);
-  if (text.width > 0) width = std::min(width, text.width);
-  return QRect(text.baseline.x(), text.baseline.y() - m.ascent(), width, m.ascent() + m.descent());
+int TextPlacer::widthOf(const platform::TextStyle& style, const QString& text) {
+  return int(std::ceil(metricsOf(style).horizontalAdvance(text)));
 }
 
-bool TextPlacer::isClear(const QRect& rect, int left, int right) const {
-  if (rect.left() < left || rect.left() + rect.width() > right || !area_.contains(rect)) return false;
-  const QRect spaced = rect.adjusted(-kGap, 0, kGap, 0);
-  return std::none_of(taken_.begin(), taken_.end(), [&](const QRect& t) { return t.intersects(spaced); });
+// As platform::textRect measures it.
+QRectF TextPlacer::rectOf(const DrawText& text) {
+  const QFontMetricsF& m = metricsOf(text.style);
+  qreal width = m.horizontalAdvance(text.text);
+  if (text.width > 0) width = std::min(width, qreal(text.width));
+  return QRectF(text.baseline.x(), text.baseline.y() - m.ascent(), width, m.ascent() + m.descent());
+}
+
+bool TextPlacer::isClear(const QRectF& rect, int left, int right) const {
+  if (rect.left() < left || rect.right() > right || !QRectF(area_).contains(rect)) return false;
+  const QRectF spaced = rect.adjusted(-kGap, 0, kGap, 0);
+  return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(spaced); });
 }
 
 DrawText TextPlacer::placeFixed(DrawText text, int right) {
@@ -95,7 +100,7 @@ DrawText TextPlacer::placeFixed(DrawText text, int right) {
     for (int size : sizesFrom(text.style.pixelSize)) {
       fitted.text = form;
       fitted.style.pixelSize = size;
-      if (text.baseline.x() + metricsOf(fitted.style).horizontalAdvance(form) <= right) {
+      if (text.baseline.x() + widthOf(fitted.style, form) <= right) {
         fits = true;
         break;
       }
@@ -109,12 +114,12 @@ DrawText TextPlacer::placeFixed(DrawText text, int right) {
 
 std::optional<DrawText> TextPlacer::placeLabel(const DrawText& given, double centre, int left, int right,
                                                bool mayMove) {
-  const QRect atGiven = rectOf(given);
+  const QRectF atGiven = rectOf(given);
   if (isClear(atGiven, left, right)) {
     taken_.push_back(atGiven);
     return given;
   }
-  const int lineStep = atGiven.height() + 1;
+  const int lineStep = int(std::ceil(atGiven.height())) + 1;
   std::vector<int> offsets{0};
   if (mayMove) {
     for (int k = 1; atGiven.top() - k * lineStep >= area_.top(); ++k) offsets.push_back(-k);
@@ -128,11 +133,11 @@ std::optional<DrawText> TextPlacer::placeLabel(const DrawText& given, double cen
         DrawText t = given;
         t.text = form;
         t.style.pixelSize = size;
-        const int width = metricsOf(t.style).horizontalAdvance(form);
+        const int width = widthOf(t.style, form);
         if (width > right - left) continue;
         const int x = std::clamp(int(std::lround(centre - width / 2.0)), left, right - width);
         t.baseline = QPoint(x, given.baseline.y() + offset * lineStep);
-        const QRect rect = rectOf(t);
+        const QRectF rect = rectOf(t);
         if (!isClear(rect, left, right)) continue;
         taken_.push_back(rect);
         return t;

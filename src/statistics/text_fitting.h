@@ -4,8 +4,9 @@
 // before it, it keeps the place it was given; otherwise it is centred on its
 // bar by its width, drawn smaller down to 7 pixels, then with its numbers
 // shortened ("12.4k"), and last moved up or down where it may.
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <optional>
@@ -41,16 +42,17 @@ class TextPlacer {
   std::optional<platform::DrawText> placeLabel(const platform::DrawText& given, double centre, int left, int right,
                                                bool mayMove);
 
-  const std::vector<QRect>& taken() const { return taken_; }
+  const std::vector<QRectF>& taken() const { return taken_; }
 
  private:
-  const QFontMetrics& metricsOf(const platform::TextStyle& style);
-  QRect rectOf(const platform::DrawText& text);
-  bool isClear(const QRect& rect, int left, int right) const;
+  const QFontMetricsF& metricsOf(const platform::TextStyle& style);
+  int widthOf(const platform::TextStyle& style, const QString& text);
+  QRectF rectOf(const platform::DrawText& text);
+  bool isClear(const QRectF& rect, int left, int right) const;
 
   QRect area_;
-  std::vector<QRect> taken_;
-  std::map<std::pair<int, bool>, QFontMetrics> metrics_;
+  std::vector<QRectF> taken_;
+  std::map<std::pair<int, bool>, QFontMetricsF> metrics_;
 };
 
 }  // namespace statistics

@@ -74,7 +74,7 @@ std::vector<DrawText> textsOf(const platform::DrawSteps& steps) {
 // below the smallest size.
 template <typename BandOf>
 void expectReadable(const std::vector<DrawText>& texts, BandOf&& bandOf) {
-  std::vector<QRect> rects;
+  std::vector<QRectF> rects;
   for (const DrawText& t : texts) rects.push_back(platform::textRect(t));
   for (size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(texts[i].text.toStdString());
@@ -82,7 +82,7 @@ void expectReadable(const std::vector<DrawText>& texts, BandOf&& bandOf) {
     EXPECT_LE(texts[i].style.pixelSize, statistics::kStatisticsTextSize);
     const Band band = bandOf(i);
     EXPECT_GE(rects[i].left(), band.left);
-    EXPECT_LE(rects[i].left() + rects[i].width(), band.right);
+    EXPECT_LE(rects[i].right(), band.right);
     EXPECT_GE(rects[i].top(), 0);
     EXPECT_LE(rects[i].bottom(), statistics::kGraphPictureSize.height());
     for (size_t j = i + 1; j < texts.size(); ++j)
@@ -154,10 +154,10 @@ TEST(TextFitting, ALabelKeepsItsPlaceWhereItFitsAndIsCentredSmallerOrShortenedWh
   wide.text = QStringLiteral("6676");
   const auto centred = placer.placeLabel(wide, 205, 190, 220, false);
   ASSERT_TRUE(centred);
-  const QRect r = platform::textRect(*centred);
+  const QRectF r = platform::textRect(*centred);
   EXPECT_GE(r.left(), 190);
-  EXPECT_LE(r.left() + r.width(), 220);
-  EXPECT_LE(std::abs(r.left() + r.width() / 2.0 - 205), 1.0);
+  EXPECT_LE(r.right(), 220);
+  EXPECT_LE(std::abs(r.center().x() - 205), 1.0);
 
   // A room too narrow for the figure at any size: shortened.
   DrawText count = given;
