@@ -44,10 +44,14 @@ void fitGraphTexts(DrawSteps& steps, const GraphLabels& labels) {
     else
       leftOut[l.step] = true;
   }
-  size_t kept = 0;
+  // The value labels last, so no bar covers one placed over it.
+  DrawSteps ordered;
+  ordered.reserve(steps.size());
   for (size_t i = 0; i < steps.size(); ++i)
-    if (!leftOut[i]) steps[kept++] = std::move(steps[i]);
-  steps.resize(kept);
+    if (!isLabel[i]) ordered.push_back(std::move(steps[i]));
+  for (const GraphLabel& l : labels)
+    if (!leftOut[l.step]) ordered.push_back(std::move(steps[l.step]));
+  steps = std::move(ordered);
 }
 
 Metrics metrics(int canvasWidth, int barsPerHole) {

@@ -57,8 +57,9 @@ using GraphLabels = std::vector<GraphLabel>;
 void addLabel(platform::DrawSteps& steps, GraphLabels& labels, platform::DrawText text, double centre);
 // Places every text of a graph by its measured width in the picture: the
 // title, hole labels and legend where they are (smaller when too wide),
-// then each value label clear of the texts before it (text_fitting.h). A
-// label with no clear place is left out.
+// then each value label clear of the texts before it (text_fitting.h). The
+// value labels move to the end, over every bar; a label with no clear place
+// is left out.
 void fitGraphTexts(platform::DrawSteps& steps, const GraphLabels& labels);
 
 struct Metrics {

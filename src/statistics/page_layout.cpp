@@ -120,9 +120,9 @@ platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts) {
     const FittedPanel& f = fitted[p];
     steps.push_back(f.title);
     for (const platform::DrawText& line : f.lines) steps.push_back(line);
+    // The bars before their labels, so no bar covers a label wider than its own.
+    for (const HistogramBar& bar : layouts[p]->bars) steps.push_back(platform::FillRect{bar.rect, bar.colour});
     for (size_t i = 0; i < layouts[p]->bars.size(); ++i) {
-      const HistogramBar& bar = layouts[p]->bars[i];
-      steps.push_back(platform::FillRect{bar.rect, bar.colour});
       if (f.values[i]) steps.push_back(*f.values[i]);
       if (f.counts[i]) steps.push_back(*f.counts[i]);
     }

@@ -103,8 +103,8 @@ HistogramBar histogramBar(int left, int right, int top, const QColor& colour);
 // The title and the empty message of a panel that counted nothing.
 PanelLayout emptyPanel(const BarLabel& title, QPoint messageAt, PanelBand band);
 
-// The one renderer of the panels of a page: per panel its title, texts, then
-// each bar and its labels. Every text is placed by its measured width
+// The one renderer of the panels of a page: per panel its title, texts, its
+// bars, then the labels of each bar. Every text is placed by its measured width
 // (text_fitting.h): first the titles and figures, then the value labels each
 // within its bar's column, then the count labels anywhere in their band.
 platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts);
