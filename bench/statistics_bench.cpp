@@ -11,6 +11,7 @@
 #include "bench_support.h"
 #include "platform/bevel_button.h"
 #include "platform/interaction.h"
+#include "rules/course_lookup.h"
 #include "shell/main_window.h"
 #include "statistics/statistics_generation.h"
 #include "statistics/statistics_window.h"
@@ -64,7 +65,7 @@ void BM_WindowGenerate(benchmark::State& state) {
   shell::mainwin::destroyInstance();
 }
 BENCHMARK(BM_WindowGenerate)
-    ->ArgsProduct({{1000, 10000}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2, 3}})
     ->ArgNames({"rounds", "filtered"})
     ->Unit(benchmark::kMillisecond);
 
@@ -76,14 +77,15 @@ void BM_BuildWorkingList(benchmark::State& state) {
   statistics::FilterChoices choices;
   choices.includeNineHoleRounds = false;
   choices.date = {20, QStringLiteral("June")};
-  const statistics::FilterContext context{courses, choices, QDateTime::currentDateTime()};
+  const rules::CourseFactsTable facts(courses);
+  const statistics::FilterContext context{facts, choices, QDateTime::currentDateTime()};
   for (auto _ : state) {
     statistics::buildWorkingList(scorecards, context, workingList);
     benchmark::DoNotOptimize(workingList.rowCount());
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_BuildWorkingList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_BuildWorkingList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

@@ -1,13 +1,16 @@
-// Each hole comparison graph over 10,000 rounds: figures, drawing steps and
+// Each hole comparison graph over 10,000 and 100,000 rounds: figures, drawing steps and
 // painting into the 810 x 245 picture.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <map>
+#include <memory>
 
 #include "bench_support.h"
 #include "platform/cell_table.h"
+#include "rules/course_lookup.h"
 #include "statistics/comparison_graphs.h"
 #include "statistics/working_list.h"
 #include "store/records.h"
@@ -46,16 +49,19 @@ struct Rounds {
   }
 };
 
-const Rounds& tenThousandRounds() {
-  static const Rounds rounds(10000);
-  return rounds;
+const Rounds& roundsOf(int count) {
+  static std::map<int, std::unique_ptr<Rounds>> made;
+  std::unique_ptr<Rounds>& rounds = made[count];
+  if (!rounds) rounds = std::make_unique<Rounds>(count);
+  return *rounds;
 }
 
 void BM_ComparisonGraph(benchmark::State& state) {
   const auto graph = statistics::ComparisonGraph(state.range(0));
-  const Rounds& rounds = tenThousandRounds();
+  const Rounds& rounds = roundsOf(int(state.range(1)));
+  const rules::CourseFactsTable facts(rounds.courses);
   const statistics::StatisticsInput input{
-      rounds.workingList, rounds.courses, {}, true, true, statistics::kGraphPictureSize.width()};
+      rounds.workingList, facts, {}, true, true, statistics::kGraphPictureSize.width()};
   QImage picture(statistics::kGraphPictureSize, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     const platform::DrawSteps steps = statistics::comparisonGraphSteps(graph, input);
@@ -67,7 +73,7 @@ void BM_ComparisonGraph(benchmark::State& state) {
   static const char* const names[] = {"Strokes", "StrokesVersusPar", "TeeShot", "Green", "Putts", "Stableford"};
   state.SetLabel(names[state.range(0)]);
 }
-BENCHMARK(BM_ComparisonGraph)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonGraph)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {10000, 100000}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The hole-by-hole statistics page over 10,000 rounds: figures, steps and
+// The hole-by-hole statistics page over 1,000 to 100,000 rounds: figures, steps and
 // painting into the page picture, as one mGenerate draws it.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 
 #include "bench_support.h"
 #include "platform/cell_table.h"
+#include "rules/course_lookup.h"
 #include "statistics/hole_page.h"
 #include "statistics/working_list.h"
 #include "store/records.h"
@@ -52,8 +53,9 @@ const Rounds& rounds(int count) {
 
 void drawPage(benchmark::State& state, bool stableford) {
   const Rounds& r = rounds(int(state.range(0)));
-  const statistics::StatisticsInput input{r.workingList, r.courses, statistics::HoleSet{},
-                                          stableford,    true,      statistics::kGraphPictureSize.width()};
+  const rules::CourseFactsTable facts(r.courses);
+  const statistics::StatisticsInput input{r.workingList, facts, statistics::HoleSet{},
+                                          stableford,    true,  statistics::kGraphPictureSize.width()};
   for (auto _ : state) {
     QImage picture(statistics::kGraphPictureSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
@@ -67,8 +69,8 @@ void drawPage(benchmark::State& state, bool stableford) {
 
 void BM_HoleByHolePageStrokePlay(benchmark::State& state) { drawPage(state, false); }
 void BM_HoleByHolePageStableford(benchmark::State& state) { drawPage(state, true); }
-BENCHMARK(BM_HoleByHolePageStrokePlay)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HoleByHolePageStableford)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoleByHolePageStrokePlay)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoleByHolePageStableford)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

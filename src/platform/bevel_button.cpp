@@ -1,6 +1,7 @@
 #include "platform/bevel_button.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
 #include <QStyleOptionToolButton>
@@ -12,8 +13,16 @@ namespace {
 QString shownAsGiven(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 }  // namespace
 
+FittedCaption fittedCaption(const QString& caption, const QFont& font, int room) {
+  const qreal smallest = font.pointSizeF() * 0.8;
+  QFont fitted = font;
+  while (QFontMetrics(fitted).horizontalAdvance(caption) > room && fitted.pointSizeF() - 0.5 >= smallest)
+    fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+  return {fitted, QFontMetrics(fitted).elidedText(caption, Qt::ElideRight, std::max(room, 0))};
+}
+
 BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setAutoRaise(false);
   updateStyle();
   connect(this, &QToolButton::clicked, this, [this] {
@@ -80,14 +89,24 @@ void BevelButton::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   if (!caption_.isEmpty()) {
     const int indicator = menu() ? style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this) : 0;
-    const int room = width() - 8 - indicator;
-    const qreal smallest = font().pointSizeF() * 0.8;
-    QFont fitted = font();
-    while (QFontMetrics(fitted).horizontalAdvance(option.text) > room && fitted.pointSizeF() - 0.5 >= smallest)
-      fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-    option.font = fitted;
+    const FittedCaption fitted = fittedCaption(caption_, font(), width() - 8 - indicator);
+    option.font = fitted.font;
+    option.text = shownAsGiven(fitted.text);
   }
   painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
+void BevelButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (rows_ && (key == Qt::Key_Space || key == Qt::Key_Down)) {
+    showMenu();
+    return;
+  }
+  if (!rows_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    if (!event->isAutoRepeat()) click();
+    return;
+  }
+  QToolButton::keyPressEvent(event);
 }
 
 void BevelButton::enterEvent(QEnterEvent* event) {

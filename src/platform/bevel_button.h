@@ -1,6 +1,9 @@
 #pragma once
 // A small push button with an optional caption, picture and drop-down menu.
 // The menu value is the position of the row last chosen, separators counted.
+// It takes the keyboard focus by Tab: Space or Down opens its menu, and
+// Return or Space presses a button without one.
+#include <QFont>
 #include <QToolButton>
 #include <functional>
 
@@ -8,6 +11,15 @@ class QMenu;
 class QPixmap;
 
 namespace platform {
+
+// A caption as a button draws it within `room` pixels: its font up to a
+// fifth smaller, and when it is still too wide the text cut at its end with
+// "…".
+struct FittedCaption {
+  QFont font;
+  QString text;
+};
+FittedCaption fittedCaption(const QString& caption, const QFont& font, int room);
 
 class BevelButton : public QToolButton {
  public:
@@ -20,7 +32,7 @@ class BevelButton : public QToolButton {
   // the menu.
   QString menuRowText(int position) const;
   // The text shown on the button, as given ("&" is shown, not a mnemonic);
-  // a caption too wide for the button is drawn up to a fifth smaller.
+  // a caption too wide for the button is drawn as fittedCaption fits it.
   void setCaption(const QString& caption);
   const QString& caption() const { return caption_; }
   int menuValue() const { return menuValue_; }
@@ -39,6 +51,7 @@ class BevelButton : public QToolButton {
 
  protected:
   void enterEvent(QEnterEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

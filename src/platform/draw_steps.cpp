@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace platform {
@@ -15,6 +16,13 @@ QFont fontOf(const TextStyle& style) {
   font.setPixelSize(style.pixelSize > 0 ? style.pixelSize : 1);
   font.setBold(style.bold);
   return font;
+}
+
+QRectF textRect(const DrawText& text) {
+  const QFontMetricsF metrics(fontOf(text.style));
+  qreal width = metrics.horizontalAdvance(text.text);
+  if (text.width > 0) width = std::min(width, qreal(text.width));
+  return QRectF(text.baseline.x(), text.baseline.y() - metrics.ascent(), width, metrics.ascent() + metrics.descent());
 }
 
 namespace {

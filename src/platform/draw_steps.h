@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <variant>
@@ -66,6 +67,10 @@ using DrawSteps = std::vector<DrawStep>;
 
 // The font of a style (pixel sized, so pictures and pages measure alike).
 QFont fontOf(const TextStyle& style);
+
+// The rectangle a text takes: its advance wide, from the font's ascent above
+// the baseline down to its descent below.
+QRectF textRect(const DrawText& text);
 
 // Gives every text the width up to the next text on its baseline, or up to
 // `rightEdge`, less `gap`.

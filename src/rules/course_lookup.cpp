@@ -1,6 +1,7 @@
 #include "rules/course_lookup.h"
 
 #include "platform/cell_table.h"
+#include "rules/number_text.h"
 #include "store/records.h"
 
 namespace rules {
@@ -10,6 +11,37 @@ int courseRowNamed(const platform::CellTable& courses, const QString& name) {
   for (int row = 0; row < courses.rowCount(); ++row)
     if (courses.cell(row, records::course::Name).compare(name, Qt::CaseInsensitive) == 0) return row;
   return -1;
+}
+
+CourseFactsTable::CourseFactsTable(const platform::CellTable& courses) {
+  namespace c = records::course;
+  facts_.emplace_back();
+  for (int row = 0; row < courses.rowCount(); ++row) {
+    const QString name = courses.cell(row, c::Name);
+    if (name.isEmpty()) continue;
+    const QString folded = name.toCaseFolded();
+    if (byFoldedName_.contains(folded)) continue;  // an earlier course holds the name
+    CourseFacts facts;
+    facts.nineHole = courses.cell(row, c::NineHole) == QLatin1String("9");
+    for (int h = 1; h <= 18; ++h) {
+      facts.par[size_t(h - 1)] = cellWholeNumber(courses.cell(row, c::par(h)));
+      facts.strokeIndex[size_t(h - 1)] = cellWholeNumber(courses.cell(row, c::strokeIndex(h)));
+    }
+    byFoldedName_.insert(folded, int(facts_.size()));
+    facts_.push_back(facts);
+  }
+  // A later course's own text finds the first course of its folded name.
+  for (int row = 0; row < courses.rowCount(); ++row) {
+    const QString name = courses.cell(row, c::Name);
+    if (!name.isEmpty()) byName_.insert(name, byFoldedName_.value(name.toCaseFolded()));
+  }
+}
+
+const CourseFacts& CourseFactsTable::of(const QString& name) const {
+  if (name.isEmpty()) return facts_[0];
+  auto found = byName_.constFind(name);
+  if (found != byName_.constEnd()) return facts_[size_t(*found)];
+  return facts_[size_t(byFoldedName_.value(name.toCaseFolded(), 0))];
 }
 
 }  // namespace rules

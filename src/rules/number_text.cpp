@@ -13,6 +13,9 @@ bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 
 double cellValue(QStringView text) {
   const qsizetype n = text.size();
+  // Most cells hold one or two digits.
+  if (n == 1 && isDigit(text[0])) return text[0].unicode() - '0';
+  if (n == 2 && isDigit(text[0]) && isDigit(text[1])) return (text[0].unicode() - '0') * 10 + (text[1].unicode() - '0');
   qsizetype i = 0;
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
 

@@ -6,6 +6,8 @@
 #include "platform/cell_table.h"
 #include "rules/hole_label.h"
 #include "rules/number_text.h"
+#include "statistics/statistics_inputs.h"
+#include "statistics/text_fitting.h"
 #include "statistics/working_list.h"
 
 namespace statistics::graph {
@@ -19,10 +21,38 @@ double holeStrokes(const platform::CellTable& workingList, int row, int hole) {
   return rules::cellValue(workingList.cell(row, wl::strokes(hole)));
 }
 
-// Pixel sizes close to the small system font and the initial picture font
-// the graphs were laid out for.
-TextStyle smallSystemStyle(bool bold) { return TextStyle{QString(), 11, bold}; }
-TextStyle initialPictureStyle() { return TextStyle{QString(), 12, false}; }
+TextStyle smallSystemStyle(bool bold) { return statisticsTextStyle(bold); }
+TextStyle initialPictureStyle() { return statisticsTextStyle(); }
+
+void addLabel(DrawSteps& steps, GraphLabels& labels, DrawText text, double centre) {
+  labels.push_back({steps.size(), centre});
+  addStep(steps, std::move(text));
+}
+
+void fitGraphTexts(DrawSteps& steps, const GraphLabels& labels) {
+  const QRect picture(QPoint(0, 0), kGraphPictureSize);
+  TextPlacer placer(picture);
+  std::vector<bool> isLabel(steps.size(), false);
+  for (const GraphLabel& l : labels) isLabel[l.step] = true;
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (auto* t = std::get_if<DrawText>(&steps[i]); t && !isLabel[i]) *t = placer.placeFixed(*t, picture.width());
+  std::vector<bool> leftOut(steps.size(), false);
+  for (const GraphLabel& l : labels) {
+    const auto placed = placer.placeLabel(std::get<DrawText>(steps[l.step]), l.centre, 0, picture.width(), true);
+    if (placed)
+      steps[l.step] = *placed;
+    else
+      leftOut[l.step] = true;
+  }
+  // The value labels last, so no bar covers one placed over it.
+  DrawSteps ordered;
+  ordered.reserve(steps.size());
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (!isLabel[i]) ordered.push_back(std::move(steps[i]));
+  for (const GraphLabel& l : labels)
+    if (!leftOut[l.step]) ordered.push_back(std::move(steps[l.step]));
+  steps = std::move(ordered);
+}
 
 Metrics metrics(int canvasWidth, int barsPerHole) {
   const int width = std::max(canvasWidth, 0);
@@ -62,19 +92,30 @@ QString oneDecimalText(double value) {
 
 bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
 
+double barCentre(const Metrics& m, int hole, int bar) {
+  const BarEdges e = barEdges(m, hole, bar);
+  return (e.left + e.right) / 2.0;
+}
+
 void addValueLabels(DrawSteps& steps, const Metrics& m, int hole, const std::array<double, 3>& values,
-                    const std::array<int, 3>& tops) {
+                    const std::array<int, 3>& tops, GraphLabels* labels) {
   const TextStyle style = initialPictureStyle();
+  const auto add = [&](int bar, DrawText text) {
+    if (labels)
+      addLabel(steps, *labels, std::move(text), barCentre(m, hole, bar));
+    else
+      addStep(steps, std::move(text));
+  };
   for (int bar = 0; bar < 2; ++bar) {
     const QString text = valueText(values[bar]);
     const int inset = text.size() == 1 ? 2 + bar : 0;
-    addStep(steps, DrawText{{barEdges(m, hole, bar).left + inset, tops[bar] - 2}, text, style, kGrey});
+    add(bar, DrawText{{barEdges(m, hole, bar).left + inset, tops[bar] - 2}, text, style, kGrey});
   }
   const int left = barEdges(m, hole, 2).left;
   if (isWhole(values[2]))
-    addStep(steps, DrawText{{left + 2, tops[2] - 2}, valueText(values[2]), style, kGrey});
+    add(2, DrawText{{left + 2, tops[2] - 2}, valueText(values[2]), style, kGrey});
   else
-    addStep(steps, DrawText{{left - 1, tops[2] - 2}, oneDecimalText(values[2]), style, kGrey});
+    add(2, DrawText{{left - 1, tops[2] - 2}, oneDecimalText(values[2]), style, kGrey});
 }
 
 void addTitle(DrawSteps& steps, const QString& title) {
@@ -99,6 +140,7 @@ void addLegend(DrawSteps& steps, const Metrics& m, const std::array<LegendEntry,
 DrawSteps threeBarGraphSteps(const ThreeBarLook& look, const GraphBars& bars, double fullScale, int canvasWidth) {
   const Metrics m = metrics(canvasWidth);
   DrawSteps steps;
+  GraphLabels labels;
   for (int hole = 1; hole <= kHoles; ++hole) {
     const HoleBars& h = bars[hole - 1];
     if (!h.drawn) continue;
@@ -107,11 +149,12 @@ DrawSteps threeBarGraphSteps(const ThreeBarLook& look, const GraphBars& bars, do
       tops[bar] = barTop(h.values[bar], fullScale);
       addStep(steps, barPolygon(barEdges(m, hole, bar), kBaseline, tops[bar], look.bars[bar].colour));
     }
-    if (look.valueLabels) addValueLabels(steps, m, hole, h.values, tops);
+    if (look.valueLabels) addValueLabels(steps, m, hole, h.values, tops, &labels);
   }
   addTitle(steps, look.title);
   addHoleLabels(steps, m);
   addLegend(steps, m, look.bars);
+  fitGraphTexts(steps, labels);
   return steps;
 }
 

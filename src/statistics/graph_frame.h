@@ -41,10 +41,26 @@ void addStep(platform::DrawSteps& steps, Step&& step) {
 // counts a round on a hole only when it is above 0.
 double holeStrokes(const platform::CellTable& workingList, int row, int hole);
 
-// The small system font of titles, hole labels and legends.
+// The font of titles, hole labels and legends: statisticsTextStyle, the
+// page's.
 platform::TextStyle smallSystemStyle(bool bold = false);
-// The text settings a new picture starts with (the value labels).
+// The text settings of the value labels: the same one size.
 platform::TextStyle initialPictureStyle();
+
+// The value labels of a graph, given at the places the graph's rules put
+// them and placed by fitGraphTexts once every other text is drawn.
+struct GraphLabel {
+  size_t step;    // the label's step
+  double centre;  // of its bar
+};
+using GraphLabels = std::vector<GraphLabel>;
+void addLabel(platform::DrawSteps& steps, GraphLabels& labels, platform::DrawText text, double centre);
+// Places every text of a graph by its measured width in the picture: the
+// title, hole labels and legend where they are (smaller when too wide),
+// then each value label clear of the texts before it (text_fitting.h). The
+// value labels move to the end, over every bar; a label with no clear place
+// is left out.
+void fitGraphTexts(platform::DrawSteps& steps, const GraphLabels& labels);
 
 struct Metrics {
   int barWidth = 0;
@@ -90,7 +106,7 @@ bool isWhole(double value);
 // from the bar's left edge), the third's as text 2 pixels in when whole,
 // else with one decimal 1 pixel left of the bar.
 void addValueLabels(platform::DrawSteps& steps, const Metrics& m, int hole, const std::array<double, 3>& values,
-                    const std::array<int, 3>& tops);
+                    const std::array<int, 3>& tops, GraphLabels* labels = nullptr);
 
 void addTitle(platform::DrawSteps& steps, const QString& title);
 

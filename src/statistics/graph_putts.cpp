@@ -1,18 +1,16 @@
 #include "statistics/graph_putts.h"
 
 #include "platform/cell_table.h"
-#include "rules/number_text.h"
+#include "statistics/counted_values.h"
 #include "statistics/working_list.h"
 
 namespace statistics::graph {
 
 BestWorstFigures puttsFigures(const platform::CellTable& workingList, bool include0Putts) {
   return tallyBestWorst(workingList.rowCount(), [&](int row, int hole) -> std::optional<double> {
-    if (!(holeStrokes(workingList, row, hole) > 0)) return std::nullopt;
-    const QString cell = workingList.cell(row, wl::putts(hole));
-    if (cell.isEmpty()) return std::nullopt;
-    const double putts = rules::cellValue(cell);
-    if (putts > 0 || (putts == 0 && include0Putts)) return putts;
+    if (!isPlayed(holeStrokes(workingList, row, hole))) return std::nullopt;
+    const std::int8_t putts = puttsOf(workingList.cell(row, wl::putts(hole)));
+    if (isCountedPutts(putts, include0Putts)) return double(putts);
     return std::nullopt;
   });
 }

@@ -4,8 +4,8 @@
 
 namespace statistics::graph {
 
-// A round counts its putts on a hole when it has strokes there, the putts
-// cell is not empty, and the putts are above 0, or 0 with `include0Putts`.
+// A round counts its putts on a hole it played when they count
+// (isCountedPutts), as on the hole-by-hole page.
 BestWorstFigures puttsFigures(const platform::CellTable& workingList, bool include0Putts);
 platform::DrawSteps puttsGraphSteps(const BestWorstFigures& figures, int canvasWidth);
 

@@ -1,25 +1,23 @@
 #include "statistics/graph_stableford.h"
 
 #include "platform/cell_table.h"
+#include "rules/course_lookup.h"
 #include "rules/scoring_rules.h"
-#include "statistics/graph_course_lookup.h"
 #include "statistics/working_list.h"
 
 namespace statistics::graph {
 
-StablefordFigures stablefordFigures(const platform::CellTable& workingList, const platform::CellTable& courses) {
+StablefordFigures stablefordFigures(const platform::CellTable& workingList, const rules::CourseFactsTable& courses) {
   StablefordFigures f{};
-  RoundCourses roundCourses(workingList, courses);
   for (int row = 0; row < workingList.rowCount(); ++row) {
-    const int holes = roundCourses.nineHole(row) ? 9 : kHoles;
-    const RoundCourses::HoleNumbers coursePars = roundCourses.pars(row);
-    const RoundCourses::HoleNumbers courseIndexes = roundCourses.strokeIndexes(row);
+    const rules::CourseFacts& course = courses.of(workingList.cell(row, wl::Course));
+    const int holes = course.nineHole ? 9 : kHoles;
     scoring::HoleValues pars{};
     scoring::HoleValues indexes{};
     scoring::HoleValues strokes{};
     for (int hole = 1; hole <= holes; ++hole) {
-      pars[hole - 1] = coursePars[hole - 1];
-      indexes[hole - 1] = courseIndexes[hole - 1];
+      pars[hole - 1] = course.par[size_t(hole - 1)];
+      indexes[hole - 1] = course.strokeIndex[size_t(hole - 1)];
       strokes[hole - 1] = holeStrokes(workingList, row, hole);
     }
     const int handicap = scoring::handicapValue(workingList.cell(row, wl::Handicap));

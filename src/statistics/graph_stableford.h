@@ -3,6 +3,10 @@
 // fixed scale of 0 to 6 points.
 #include "statistics/graph_frame.h"
 
+namespace rules {
+class CourseFactsTable;
+}
+
 namespace statistics::graph {
 
 inline constexpr double kStablefordFullScale = 6;
@@ -21,7 +25,7 @@ using StablefordFigures = std::array<PointsTally, kHoles>;
 // course, else 1-18), 0 points where it has no strokes. Strokes received and
 // points follow the shared scoring rules, from the round's handicap and the
 // par and stroke index of its course.
-StablefordFigures stablefordFigures(const platform::CellTable& workingList, const platform::CellTable& courses);
+StablefordFigures stablefordFigures(const platform::CellTable& workingList, const rules::CourseFactsTable& courses);
 
 platform::DrawSteps stablefordGraphSteps(const StablefordFigures& figures, int canvasWidth);
 

@@ -1,13 +1,14 @@
 #include "statistics/graph_strokes.h"
 
 #include "platform/cell_table.h"
+#include "statistics/counted_values.h"
 
 namespace statistics::graph {
 
 BestWorstFigures strokesFigures(const platform::CellTable& workingList) {
   return tallyBestWorst(workingList.rowCount(), [&](int row, int hole) -> std::optional<double> {
     const double strokes = holeStrokes(workingList, row, hole);
-    if (strokes > 0) return strokes;
+    if (isCountedStrokes(strokes)) return strokes;
     return std::nullopt;
   });
 }

@@ -4,7 +4,7 @@
 
 namespace statistics::graph {
 
-// Every round with strokes above 0 on a hole counts for it.
+// Every round whose strokes on a hole count (isCountedStrokes) counts for it.
 BestWorstFigures strokesFigures(const platform::CellTable& workingList);
 platform::DrawSteps strokesGraphSteps(const BestWorstFigures& figures, int canvasWidth);
 

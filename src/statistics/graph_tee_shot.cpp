@@ -80,6 +80,7 @@ platform::DrawSteps teeShotGraphSteps(const TeeShotFigures& f, int canvasWidth) 
                                       QString::fromLatin1(c.legend),
                                       smallSystemStyle(),
                                       kGrey});
+  fitGraphTexts(steps, {});
   return steps;
 }
 

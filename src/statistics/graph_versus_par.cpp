@@ -4,30 +4,28 @@
 #include <cmath>
 
 #include "platform/cell_table.h"
+#include "rules/course_lookup.h"
 #include "rules/number_text.h"
-#include "statistics/graph_course_lookup.h"
+#include "statistics/counted_values.h"
+#include "statistics/working_list.h"
 
 namespace statistics::graph {
 
 using platform::DrawText;
 
-VersusParFigures versusParFigures(const platform::CellTable& workingList, const platform::CellTable& courses) {
+VersusParFigures versusParFigures(const platform::CellTable& workingList, const rules::CourseFactsTable& courses) {
   VersusParFigures f;
-  RoundCourses roundCourses(workingList, courses);
   for (int row = 0; row < workingList.rowCount(); ++row) {
-    const RoundCourses::HoleNumbers pars = roundCourses.pars(row);
+    const std::array<int, kHoles>& pars = courses.of(workingList.cell(row, wl::Course)).par;
     for (int hole = 1; hole <= kHoles; ++hole) {
-      const double strokes = holeStrokes(workingList, row, hole);
-      if (!(strokes > 0)) continue;
-      const int par = pars[hole - 1];
-      if (par <= 0) continue;
-      const double difference = strokes - par;
-      const double whole = std::trunc(difference);
+      const std::optional<int> counted = countedDifferenceFromPar(holeStrokes(workingList, row, hole), pars[hole - 1]);
+      if (!counted) continue;
+      const double difference = *counted;
       ParTally& t = f.holes[hole - 1];
       ++t.count;
-      if (whole < t.best) t.best = difference;
-      if (t.worst < whole) t.worst = difference;
-      t.sum += whole;
+      t.best = std::min(t.best, difference);
+      t.worst = std::max(t.worst, difference);
+      t.sum += difference;
     }
   }
   double largest = 0;
@@ -48,9 +46,13 @@ namespace {
 
 // A label above the bar end, or 12 below it for a value of 0 or less (but a
 // one-character best or worst stays above).
-void addLabels(platform::DrawSteps& steps, const Metrics& m, int hole, const ParTally& t,
+void addLabels(platform::DrawSteps& steps, GraphLabels& labels, const Metrics& m, int hole, const ParTally& t,
                const std::array<int, 3>& ends) {
   const platform::TextStyle style = initialPictureStyle();
+  const auto centre = [&](int bar) {
+    const BarEdges e = barEdges(m, hole, bar);
+    return (e.left + e.right) / 2.0;
+  };
   const double values[2] = {t.best, t.worst};
   for (int bar = 0; bar < 2; ++bar) {
     const QString text = valueText(values[bar]);
@@ -60,16 +62,17 @@ void addLabels(platform::DrawSteps& steps, const Metrics& m, int hole, const Par
       at = {left + 2 + bar, ends[bar] - 2};
     else
       at = {left, values[bar] > 0 ? ends[bar] - 2 : ends[bar] + 12};
-    addStep(steps, DrawText{at, text, style, kGrey});
+    addLabel(steps, labels, DrawText{at, text, style, kGrey}, centre(bar));
   }
   const int left = barEdges(m, hole, 2).left;
   const double a = t.average;
   const int y = a > 0 ? ends[2] - 2 : ends[2] + 12;
   if (isWhole(a))
-    addStep(steps, DrawText{{left + 2, y}, valueText(a), style, kGrey});
+    addLabel(steps, labels, DrawText{{left + 2, y}, valueText(a), style, kGrey}, centre(2));
   else
-    addStep(steps,
-            DrawText{{left - 1, y}, (a < 0 ? QStringLiteral("-") : QString()) + oneDecimalText(a), style, kGrey});
+    addLabel(steps, labels,
+             DrawText{{left - 1, y}, (a < 0 ? QStringLiteral("-") : QString()) + oneDecimalText(a), style, kGrey},
+             centre(2));
 }
 
 }  // namespace
@@ -80,6 +83,7 @@ platform::DrawSteps versusParGraphSteps(const VersusParFigures& f, int canvasWid
                                                   {QStringLiteral("Average Score"), QColor(225, 125, 255)}}};
   const Metrics m = metrics(canvasWidth);
   platform::DrawSteps steps;
+  GraphLabels labels;
   for (int hole = 1; hole <= kHoles; ++hole) {
     const ParTally& t = f.holes[hole - 1];
     if (t.count <= 0) continue;
@@ -89,11 +93,12 @@ platform::DrawSteps versusParGraphSteps(const VersusParFigures& f, int canvasWid
       ends[bar] = versusParBarEnd(values[bar], f.fullScale);
       addStep(steps, barPolygon(barEdges(m, hole, bar), kVersusParBaseline, ends[bar], legend[bar].colour));
     }
-    addLabels(steps, m, hole, t, ends);
+    addLabels(steps, labels, m, hole, t, ends);
   }
   addTitle(steps, QStringLiteral("Strokes Versus Par"));
   addHoleLabels(steps, m);
   addLegend(steps, m, legend);
+  fitGraphTexts(steps, labels);
   return steps;
 }
 

@@ -3,6 +3,10 @@
 // hole, bars standing up from or hanging down from a baseline at y 96.
 #include "statistics/graph_frame.h"
 
+namespace rules {
+class CourseFactsTable;
+}
+
 namespace statistics::graph {
 
 inline constexpr int kVersusParBaseline = 96;
@@ -12,7 +16,7 @@ struct ParTally {
   int count = 0;
   double best = 999;    // smallest strokes - par
   double worst = -999;  // largest strokes - par
-  double sum = 0;       // of the whole parts of the differences
+  double sum = 0;       // of the differences
   double average = 0;   // sum / count when count > 0
 };
 
@@ -23,9 +27,9 @@ struct VersusParFigures {
   double fullScale = 1;
 };
 
-// A round counts on a hole when its strokes there are above 0 and the par of
-// its course for the hole is above 0.
-VersusParFigures versusParFigures(const platform::CellTable& workingList, const platform::CellTable& courses);
+// A round counts on a hole when its strokes there count and the par of its
+// course for the hole is known (countedDifferenceFromPar).
+VersusParFigures versusParFigures(const platform::CellTable& workingList, const rules::CourseFactsTable& courses);
 
 // Where a bar of the value ends: whole part of 156 - v / S x 55 - 60.
 int versusParBarEnd(double value, double fullScale);

@@ -21,8 +21,9 @@ const GreenResult kResults[] = {
 
 GreenFigures greenPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   GreenFigures f;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole) || !round.played(hole)) continue;
       const int result = round.green[size_t(hole - 1)];
       if (result >= 0) ++f.counts[size_t(result)];
@@ -41,10 +42,11 @@ int greenResultOf(const QString& cell) {
 PanelLayout greenPanelLayout(const GreenFigures& f) {
   const BarLabel title{{540, kTitleBaseline}, QStringLiteral("Green In Regulation")};
   const int holes = f.holesCounted();
-  if (holes <= 0) return emptyPanel(title, {540, kFiguresBaseline});
+  if (holes <= 0) return emptyPanel(title, {540, kFiguresBaseline}, kGreenBand);
 
   PanelLayout layout;
   layout.title = title;
+  layout.band = kGreenBand;
   TextBlock figures{{540, kFiguresBaseline}, {QStringLiteral("Holes Counted : ") + numberText(holes)}};
   for (int k = 0; k < 3; ++k)
     figures.lines.push_back(QLatin1String(kResults[k].line) + numberText(roundedPercent(f.counts[size_t(k)], holes)) +
@@ -56,6 +58,7 @@ PanelLayout greenPanelLayout(const GreenFigures& f) {
     const int count = f.counts[size_t(k)];
     const int left = 530 + 43 * k;
     HistogramBar bar = histogramBar(left, 571 + 43 * k, barTop(count, peak), kResults[k].colour);
+    bar.centre = left + 21.5;
     const QString label = QLatin1String(kResults[k].label);
     const QString countText = numberText(count);
     bar.value = BarLabel{{wholePixel(left + 21.5 - 4.0 * label.size()), kValueLabelBaseline}, label};

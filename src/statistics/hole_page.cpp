@@ -21,12 +21,9 @@ platform::DrawSteps holeByHolePageSteps(const StatisticsInput& input) {
       input.stablefordRounds ? stablefordPanelLayout(stablefordPanelFigures(input, rounds))
                              : strokesVersusParPanelLayout(strokesVersusParPanelFigures(input, rounds)),
   };
-  platform::DrawSteps steps;
-  for (const PanelLayout& layout : layouts) {
-    platform::DrawSteps panel = panelSteps(layout);
-    steps.insert(steps.end(), std::make_move_iterator(panel.begin()), std::make_move_iterator(panel.end()));
-  }
-  return steps;
+  std::vector<const PanelLayout*> panels;
+  for (const PanelLayout& layout : layouts) panels.push_back(&layout);
+  return panelSteps(panels);
 }
 
 }  // namespace statistics

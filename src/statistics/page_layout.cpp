@@ -3,16 +3,21 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "statistics/statistics_inputs.h"
 
 #include "rules/number_text.h"
 
 namespace statistics::page {
 
-// Ten pixels is the small system font's size on a 96 dpi screen; the texts of
-// every panel fit their bands at this size.
-platform::TextStyle pageTextStyle(bool bold) { return platform::TextStyle{QString(), 10, bold}; }
+platform::TextStyle pageTextStyle(bool bold) { return statisticsTextStyle(bold); }
 
-int pageLineSpacing() { return QFontMetrics(platform::fontOf(pageTextStyle())).lineSpacing(); }
+// The font's whole height, so the boxes of two lines never overlap.
+int pageLineSpacing() {
+  const QFontMetricsF metrics(platform::fontOf(pageTextStyle()));
+  return int(std::ceil(metrics.ascent() + metrics.descent() + std::max(metrics.leading(), 0.0)));
+}
 
 int wholePixel(double position) { return rules::wholeNumber(position); }
 
@@ -46,37 +51,85 @@ int countLabelBaseline(int count, int peak) {
 
 int barStep(int span, int bars) { return bars > 0 ? std::max(1, span / bars) : span; }
 
-bool isHistogramValue(double value) { return value >= 0 && value < kHistogramValues && value == std::trunc(value); }
-
 HistogramBar histogramBar(int left, int right, int top, const QColor& colour) {
   HistogramBar bar;
   bar.rect = QRect(left, top, std::max(right - left, 1), kBarBase - top);
   bar.colour = colour;
+  bar.centre = (left + right) / 2.0;
   return bar;
 }
 
-PanelLayout emptyPanel(const BarLabel& title, QPoint messageAt) {
+PanelLayout emptyPanel(const BarLabel& title, QPoint messageAt, PanelBand band) {
   PanelLayout layout;
   layout.title = title;
+  layout.band = band;
   layout.texts.push_back(TextBlock{messageAt, {kNoStatistics}});
   return layout;
 }
 
-platform::DrawSteps panelSteps(const PanelLayout& layout) {
-  platform::DrawSteps steps;
-  const platform::TextStyle bold = pageTextStyle(true);
-  const platform::TextStyle plain = pageTextStyle();
-  steps.push_back(platform::DrawText{layout.title.baseline, layout.title.text, bold, kTextColour});
+namespace {
+
+struct FittedPanel {
+  platform::DrawText title;
+  std::vector<platform::DrawText> lines;
+  std::vector<std::optional<platform::DrawText>> values;
+  std::vector<std::optional<platform::DrawText>> counts;
+};
+
+platform::DrawText textOf(const BarLabel& label, bool bold, const QColor& colour) {
+  return platform::DrawText{label.baseline, label.text, pageTextStyle(bold), colour};
+}
+
+}  // namespace
+
+platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts) {
+  TextPlacer placer(QRect(QPoint(0, 0), kGraphPictureSize));
+  std::vector<FittedPanel> fitted(layouts.size());
   const int spacing = pageLineSpacing();
-  for (const TextBlock& block : layout.texts)
-    for (int i = 0; i < block.lines.size(); ++i)
-      steps.push_back(platform::DrawText{block.baseline + QPoint(0, i * spacing), block.lines[i], plain, kTextColour});
-  for (const HistogramBar& bar : layout.bars) {
-    steps.push_back(platform::FillRect{bar.rect, bar.colour});
-    steps.push_back(platform::DrawText{bar.value.baseline, bar.value.text, plain, kLabelColour});
-    steps.push_back(platform::DrawText{bar.count.baseline, bar.count.text, plain, kLabelColour});
+  for (size_t p = 0; p < layouts.size(); ++p) {
+    const PanelLayout& layout = *layouts[p];
+    fitted[p].title = placer.placeFixed(textOf(layout.title, true, kTextColour), layout.band.right);
+    for (const TextBlock& block : layout.texts)
+      for (int i = 0; i < block.lines.size(); ++i)
+        fitted[p].lines.push_back(placer.placeFixed(
+            textOf(BarLabel{block.baseline + QPoint(0, i * spacing), block.lines[i]}, false, kTextColour),
+            layout.band.right));
+  }
+  // A value label keeps to its bar's column, from halfway to the bar before
+  // to halfway to the bar after.
+  for (size_t p = 0; p < layouts.size(); ++p) {
+    const PanelLayout& layout = *layouts[p];
+    const std::vector<HistogramBar>& bars = layout.bars;
+    for (size_t i = 0; i < bars.size(); ++i) {
+      const int left = i == 0 ? layout.band.left : int(std::lround((bars[i - 1].centre + bars[i].centre) / 2));
+      const int right =
+          i + 1 == bars.size() ? layout.band.right : int(std::lround((bars[i].centre + bars[i + 1].centre) / 2));
+      fitted[p].values.push_back(
+          placer.placeLabel(textOf(bars[i].value, false, kLabelColour), bars[i].centre, left, right, false));
+    }
+  }
+  for (size_t p = 0; p < layouts.size(); ++p) {
+    const PanelLayout& layout = *layouts[p];
+    for (const HistogramBar& bar : layout.bars)
+      fitted[p].counts.push_back(placer.placeLabel(textOf(bar.count, false, kLabelColour), bar.centre, layout.band.left,
+                                                   layout.band.right, true));
+  }
+
+  platform::DrawSteps steps;
+  for (size_t p = 0; p < layouts.size(); ++p) {
+    const FittedPanel& f = fitted[p];
+    steps.push_back(f.title);
+    for (const platform::DrawText& line : f.lines) steps.push_back(line);
+    // The bars before their labels, so no bar covers a label wider than its own.
+    for (const HistogramBar& bar : layouts[p]->bars) steps.push_back(platform::FillRect{bar.rect, bar.colour});
+    for (size_t i = 0; i < layouts[p]->bars.size(); ++i) {
+      if (f.values[i]) steps.push_back(*f.values[i]);
+      if (f.counts[i]) steps.push_back(*f.counts[i]);
+    }
   }
   return steps;
 }
+
+platform::DrawSteps panelSteps(const PanelLayout& layout) { return panelSteps(std::vector{&layout}); }
 
 }  // namespace statistics::page

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/draw_steps.h"
+#include "statistics/counted_values.h"
+#include "statistics/text_fitting.h"
 
 namespace statistics::page {
 
@@ -20,15 +22,16 @@ inline constexpr int kFullBarHeight = 100;  // the bar of the peak count
 inline constexpr int kValueLabelBaseline = 151;
 inline constexpr int kFiguresBaseline = 170;
 // Values 0-99 have a counter in the strokes and putts histograms.
-inline constexpr int kHistogramValues = 100;
+inline constexpr int kHistogramValues = kCountedValues;
 
 inline const QColor kTextColour{0, 0, 0};
 inline const QColor kLabelColour{100, 100, 100};
 inline const QString kNoStatistics = QStringLiteral("No statistics to display.");
 
-// The page's small system font, normal or bold.
+// The page's text style (statisticsTextStyle), normal or bold.
 platform::TextStyle pageTextStyle(bool bold = false);
-// Distance between the baselines of two lines of a text block.
+// Distance between the baselines of two lines of a text block: the whole
+// height of the font.
 int pageLineSpacing();
 
 // A position worked out in real arithmetic as a whole pixel: the fraction
@@ -49,7 +52,7 @@ int countLabelBaseline(int count, int peak);
 // The pitch of `bars` bars over `span` pixels in whole pixels, at least 1.
 int barStep(int span, int bars);
 // A value the strokes and putts histograms hold: a whole number 0-99.
-bool isHistogramValue(double value);
+inline bool isHistogramValue(double value) { return isCountedValue(value); }
 
 // Lines drawn one under the other, the first with its baseline at `baseline`.
 struct TextBlock {
@@ -65,28 +68,46 @@ struct BarLabel {
 };
 
 // A filled bar from its top down to kBarBase, with the value it stands for
-// below the base and its count above its top.
+// below the base and its count above its top, both given where the page's
+// rule of 8 pixels a character puts them, centred on `centre`.
 struct HistogramBar {
   QRect rect;
   QColor colour;
   BarLabel value;
   BarLabel count;
+  double centre = 0;
   bool operator==(const HistogramBar&) const = default;
 };
+
+// The columns of the page a panel's texts stay within.
+struct PanelBand {
+  int left = 0;
+  int right = 810;  // the first column past the band
+};
+inline constexpr PanelBand kStrokesBand{0, 178};
+inline constexpr PanelBand kSecondBand{180, 350};  // strokes versus par or Stableford points
+inline constexpr PanelBand kTeeShotBand{340, 528};
+inline constexpr PanelBand kGreenBand{530, 668};
+inline constexpr PanelBand kPuttsBand{670, 810};
 
 struct PanelLayout {
   BarLabel title;                  // bold, black
   std::vector<TextBlock> texts;    // black: the figures or the empty message
   std::vector<HistogramBar> bars;  // each followed by its two grey labels
+  PanelBand band;
 };
 
 // The bar from x `left` to `right` (at least one pixel wide) and from `top`
-// down to the base.
+// down to the base, its labels centred on its middle.
 HistogramBar histogramBar(int left, int right, int top, const QColor& colour);
 // The title and the empty message of a panel that counted nothing.
-PanelLayout emptyPanel(const BarLabel& title, QPoint messageAt);
+PanelLayout emptyPanel(const BarLabel& title, QPoint messageAt, PanelBand band);
 
-// The one renderer of a panel: title, texts, then each bar and its labels.
+// The one renderer of the panels of a page: per panel its title, texts, its
+// bars, then the labels of each bar. Every text is placed by its measured width
+// (text_fitting.h): first the titles and figures, then the value labels each
+// within its bar's column, then the count labels anywhere in their band.
+platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts);
 platform::DrawSteps panelSteps(const PanelLayout& layout);
 
 }  // namespace statistics::page

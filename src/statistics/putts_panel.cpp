@@ -7,11 +7,12 @@ namespace statistics::page {
 PuttsFigures puttsPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   PuttsFigures f;
   f.include0Putts = input.include0Putts;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole) || !round.played(hole)) continue;
       const int putts = round.putts[size_t(hole - 1)];
-      if (putts < 0 || (putts == 0 && !input.include0Putts)) continue;
+      if (!isCountedPutts(putts, input.include0Putts)) continue;
       ++f.holesCounted;
       f.best = std::min(f.best, putts);
       f.worst = std::max(f.worst, putts);
@@ -24,10 +25,11 @@ PuttsFigures puttsPanelFigures(const StatisticsInput& input, const PageRounds& r
 
 PanelLayout puttsPanelLayout(const PuttsFigures& f) {
   const BarLabel title{{695, kTitleBaseline}, QStringLiteral("Putts Per Hole")};
-  if (f.holesCounted <= 0) return emptyPanel(title, {680, kFiguresBaseline});
+  if (f.holesCounted <= 0) return emptyPanel(title, {680, kFiguresBaseline}, kPuttsBand);
 
   PanelLayout layout;
   layout.title = title;
+  layout.band = kPuttsBand;
   layout.texts.push_back(TextBlock{
       {680, kFiguresBaseline},
       {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
@@ -51,6 +53,7 @@ PanelLayout puttsPanelLayout(const PuttsFigures& f) {
     const int left = 670 + step * k;
     HistogramBar bar = histogramBar(left, 668 + step * (k + 1), barTop(count, peak),
                                     k % 2 == 0 ? QColor(255, 150, 0) : QColor(200, 100, 0));
+    bar.centre = left + step / 2.0;
     const QString countText = numberText(count);
     bar.value = BarLabel{{wholePixel(left + step / 2.0 - 4), kValueLabelBaseline}, numberText(v)};
     bar.count =

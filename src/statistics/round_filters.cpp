@@ -1,11 +1,11 @@
 #include "statistics/round_filters.h"
 
-#include <QHash>
 #include <algorithm>
 #include <optional>
 
 #include "platform/cell_table.h"
 #include "platform/dates.h"
+#include "rules/course_lookup.h"
 #include "rules/number_text.h"
 #include "statistics/filter_menus.h"
 #include "statistics/working_list.h"
@@ -65,15 +65,7 @@ void mDeletePartRounds(platform::CellTable& workingList, const FilterContext& co
 
 void mDeleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context) {
   if (context.choices.includeNineHoleRounds) return;
-  // The test depends on the course text alone: once per text.
-  QHash<QString, bool> nineHoles;
-  workingList.removeRowsWhere([&](int row) {
-    const QString course = workingList.cell(row, wl::Course);
-    auto known = nineHoles.constFind(course);
-    if (known == nineHoles.constEnd())
-      known = nineHoles.insert(course, IsANineHoleRound(workingList, row, context.courses));
-    return *known;
-  });
+  workingList.removeRowsWhere([&](int row) { return context.courses.of(workingList.cell(row, wl::Course)).nineHole; });
 }
 
 void mDeleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context) {

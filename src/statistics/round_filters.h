@@ -11,6 +11,9 @@
 namespace platform {
 class CellTable;
 }
+namespace rules {
+class CourseFactsTable;
+}
 
 namespace statistics {
 
@@ -38,7 +41,7 @@ struct FilterChoices {
 };
 
 struct FilterContext {
-  const platform::CellTable& courses;
+  const rules::CourseFactsTable& courses;  // of the main window's course list
   const FilterChoices& choices;
   QDateTime now;  // the present moment of the date rules
 };

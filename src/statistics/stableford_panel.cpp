@@ -57,10 +57,11 @@ StablefordFigures stablefordPanelFigures(const StatisticsInput& input, const Pag
 
 PanelLayout stablefordPanelLayout(const StablefordFigures& f) {
   const BarLabel title{{210, kTitleBaseline}, QStringLiteral("Stableford Points")};
-  if (f.holesCounted <= 0) return emptyPanel(title, {180, kFiguresBaseline});
+  if (f.holesCounted <= 0) return emptyPanel(title, {180, kFiguresBaseline}, kSecondBand);
 
   PanelLayout layout;
   layout.title = title;
+  layout.band = kSecondBand;
   layout.texts.push_back(TextBlock{{190, kFiguresBaseline},
                                    {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
                                     QStringLiteral("Best Points : ") + numberText(f.bestPoints()),
@@ -73,6 +74,7 @@ PanelLayout stablefordPanelLayout(const StablefordFigures& f) {
     const int count = f.histogram[size_t(p)];
     HistogramBar bar = histogramBar(180 + 24 * p, 202 + 24 * p, barTop(count, peak),
                                     p % 2 == 0 ? QColor(150, 50, 200) : QColor(200, 100, 255));
+    bar.centre = 192 + 24 * p;
     const QString countText = numberText(count);
     bar.value = BarLabel{{188 + 24 * p, kValueLabelBaseline}, numberText(p)};
     bar.count = BarLabel{{192 + 24 * p - 4 * int(countText.size()), countLabelBaseline(count, peak)}, countText};

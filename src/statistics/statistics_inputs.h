@@ -5,6 +5,9 @@
 namespace platform {
 class CellTable;
 }
+namespace rules {
+class CourseFactsTable;
+}
 
 namespace statistics {
 
@@ -21,7 +24,7 @@ struct HoleSet {
 
 struct StatisticsInput {
   const platform::CellTable& workingList;  // the rounds that passed the filters
-  const platform::CellTable& courses;      // the main window's course list
+  const rules::CourseFactsTable& courses;  // of the main window's course list
   HoleSet holes;
   bool stablefordRounds = false;  // the round-type menu shows "Stableford Rounds"
   bool include0Putts = true;      // the "Include 0 putts" box

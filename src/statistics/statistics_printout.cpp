@@ -67,7 +67,7 @@ StatisticsPrintout statisticsPrintout(const StatisticsInput& input, const Printo
   printout.size = statisticsPrintoutSize(input.stablefordRounds);
 
   // Caption and heading in the text settings of a new picture.
-  const platform::TextStyle plain = graph::initialPictureStyle();
+  const platform::TextStyle plain{QString(), 12, false};
   platform::TextStyle bold = plain;
   bold.bold = true;
   const int lineHeight = QFontMetrics(platform::fontOf(plain)).lineSpacing();

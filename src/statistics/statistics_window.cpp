@@ -37,7 +37,8 @@ std::function<void(wStatistics&)>& wStatistics::printStatisticsHook() {
   return hook;
 }
 
-wStatistics::wStatistics(shell::mainwin& main) : QDialog(&main), main_(&main) {
+wStatistics::wStatistics(shell::mainwin& main)
+    : QDialog(&main), main_(&main), courseFacts_(std::make_unique<rules::CourseFactsTable>(main.courses)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
   // Movable, with a close box and a minimise box, no zoom box.
@@ -121,7 +122,7 @@ FilterChoices wStatistics::filterChoices() const {
 
 StatisticsInput wStatistics::statisticsInput() const {
   return {workingList,
-          main_->courses,
+          *courseFacts_,
           holeSetOfCaption(bHoleSelectMenu->caption()),
           isStablefordRoundType(bRoundType->caption()),
           cInclude0Putts->isChecked(),
@@ -252,7 +253,8 @@ void wStatistics::mGenerate() {
   const FilterChoices choices = filterChoices();
   {
     platform::ListBox::BulkUpdate bulk(*lScorecardsListbox);
-    buildWorkingList(main_->scorecards, FilterContext{main_->courses, choices, QDateTime::currentDateTime()},
+    courseFacts_ = std::make_unique<rules::CourseFactsTable>(main_->courses);
+    buildWorkingList(main_->scorecards, FilterContext{*courseFacts_, choices, QDateTime::currentDateTime()},
                      workingList);
     formatWorkingList();
   }
@@ -271,18 +273,6 @@ void wStatistics::mGenerate() {
       break;
     }
   }
-}
-
-// ---- look-ups ----------------------------------------------------------------
-
-bool wStatistics::IsANineHoleRound(int row) const {
-  return statistics::IsANineHoleRound(workingList, row, main_->courses);
-}
-int wStatistics::theholepar(int row, int hole) const {
-  return statistics::theholepar(workingList, row, hole, main_->courses);
-}
-int wStatistics::theholerating(int row, int hole) const {
-  return statistics::theholerating(workingList, row, hole, main_->courses);
 }
 
 }  // namespace statistics

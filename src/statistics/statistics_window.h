@@ -8,8 +8,10 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "platform/cell_table.h"
+#include "rules/course_lookup.h"
 #include "shell/menu_bar.h"
 #include "statistics/comparison_graphs.h"
 #include "statistics/round_filters.h"
@@ -139,11 +141,6 @@ class wStatistics : public QDialog {
   // The filter captions and boxes as the printout's caption names them.
   PrintoutFilters printoutFilters() const;
 
-  // Look-ups of a working-list round by its course.
-  bool IsANineHoleRound(int row) const;
-  int theholepar(int row, int hole) const;
-  int theholerating(int row, int hole) const;
-
   shell::mainwin& mainWindow() const { return *main_; }
 
  protected:
@@ -161,6 +158,8 @@ class wStatistics : public QDialog {
   void showComparisonMenu();
 
   shell::mainwin* main_;
+  // The facts of the courses, read afresh by each generation.
+  std::unique_ptr<rules::CourseFactsTable> courseFacts_;
   shell::MenuHandlers handlers_;
   int generations_ = 0;
   bool closed_ = false;

@@ -6,11 +6,12 @@ namespace statistics::page {
 
 StrokesFigures strokesPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   StrokesFigures f;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole)) continue;
       const double value = round.strokesOf(hole);
-      if (!(value > 0) || !isHistogramValue(value)) continue;
+      if (!isCountedStrokes(value)) continue;
       const int strokes = int(value);
       ++f.holesCounted;
       f.best = std::min(f.best, strokes);
@@ -24,10 +25,11 @@ StrokesFigures strokesPanelFigures(const StatisticsInput& input, const PageRound
 
 PanelLayout strokesPanelLayout(const StrokesFigures& f) {
   const BarLabel title{{30, kTitleBaseline}, QStringLiteral("Strokes Per Hole")};
-  if (f.holesCounted <= 0) return emptyPanel(title, {10, kFiguresBaseline});
+  if (f.holesCounted <= 0) return emptyPanel(title, {10, kFiguresBaseline}, kStrokesBand);
 
   PanelLayout layout;
   layout.title = title;
+  layout.band = kStrokesBand;
   layout.texts.push_back(TextBlock{
       {10, kFiguresBaseline},
       {QStringLiteral("Holes Counted : ") + numberText(f.holesCounted),
@@ -47,6 +49,7 @@ PanelLayout strokesPanelLayout(const StrokesFigures& f) {
     const int left = step * n;
     HistogramBar bar = histogramBar(left, step * (n + 1) - 2, barTop(count, peak),
                                     v % 2 == 1 ? QColor(100, 255, 100) : QColor(50, 200, 50));
+    bar.centre = left + step / 2.0;
     const QString value = numberText(v);
     const QString countText = numberText(count);
     const int valueX = value.size() == 1 ? wholePixel(left + step / 2.0 - 4) : left;

@@ -1,22 +1,19 @@
 #include "statistics/strokes_versus_par_panel.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace statistics::page {
 
 StrokesVersusParFigures strokesVersusParPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   StrokesVersusParFigures f;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole)) continue;
-      const double strokes = round.strokesOf(hole);
-      if (!(strokes > 0) || !isHistogramValue(strokes)) continue;
-      const int par = round.course->par[size_t(hole - 1)];
-      if (par <= 0) continue;
-      const long long difference = (long long)strokes - par;
-      if (std::llabs(difference) >= kHistogramValues) continue;
-      const int d = int(difference);
+      const std::optional<int> difference =
+          countedDifferenceFromPar(round.strokesOf(hole), round.course->par[size_t(hole - 1)]);
+      if (!difference) continue;
+      const int d = *difference;
       ++f.holesCounted;
       f.best = std::min(f.best, d);
       f.worst = std::max(f.worst, d);
@@ -56,10 +53,11 @@ int highestEntry(const std::array<int, kHistogramValues>& counts) {
 
 PanelLayout strokesVersusParPanelLayout(const StrokesVersusParFigures& f) {
   const BarLabel title{{200, kTitleBaseline}, QStringLiteral("Strokes Versus Par")};
-  if (f.holesCounted <= 0) return emptyPanel(title, {180, kFiguresBaseline});
+  if (f.holesCounted <= 0) return emptyPanel(title, {180, kFiguresBaseline}, kSecondBand);
 
   PanelLayout layout;
   layout.title = title;
+  layout.band = kSecondBand;
   const double total = double(f.total);
   layout.texts.push_back(TextBlock{
       {190, kFiguresBaseline},
@@ -79,6 +77,7 @@ PanelLayout strokesVersusParPanelLayout(const StrokesVersusParFigures& f) {
     const int left = 180 + step * i;
     HistogramBar bar = histogramBar(left, 178 + step * (i + 1), barTop(count, peak),
                                     i % 2 == 1 ? QColor(200, 100, 255) : QColor(150, 50, 200));
+    bar.centre = left + step / 2.0;
     const int valueX = v < 0 ? wholePixel(left + step / 4.0) : v < 10 ? wholePixel(left + step / 2.0 - 4) : left;
     const QString countText = numberText(count);
     bar.value = BarLabel{{valueX, kValueLabelBaseline}, numberText(v)};

@@ -38,8 +38,9 @@ int teeShotResultOf(const QString& code) {
 
 TeeShotFigures teeShotPanelFigures(const StatisticsInput& input, const PageRounds& rounds) {
   TeeShotFigures f;
-  for (int hole : holesOf(input.holes)) {
-    for (const PageRound& round : rounds.rounds) {
+  const std::vector<int> holes = holesOf(input.holes);
+  for (const PageRound& round : rounds.rounds) {
+    for (int hole : holes) {
       if (!round.counts(hole) || !round.played(hole)) continue;
       ++f.counts[size_t(round.teeShot[size_t(hole - 1)])];
     }
@@ -50,10 +51,11 @@ TeeShotFigures teeShotPanelFigures(const StatisticsInput& input, const PageRound
 PanelLayout teeShotPanelLayout(const TeeShotFigures& f) {
   const BarLabel title{{430, kTitleBaseline}, QStringLiteral("Tee Shot")};
   const int holes = f.holesCounted();
-  if (holes <= 0) return emptyPanel(title, {370, kFiguresBaseline});
+  if (holes <= 0) return emptyPanel(title, {370, kFiguresBaseline}, kTeeShotBand);
 
   PanelLayout layout;
   layout.title = title;
+  layout.band = kTeeShotBand;
   layout.texts.push_back(TextBlock{{370, kFiguresBaseline}, {QStringLiteral("Holes Counted : ") + numberText(holes)}});
   TextBlock left{{340, 182}, {}};
   TextBlock right{{425, 182}, {}};
@@ -69,6 +71,7 @@ PanelLayout teeShotPanelLayout(const TeeShotFigures& f) {
     const int count = f.counts[size_t(i)];
     const int x = 360 + 16 * i;
     HistogramBar bar = histogramBar(x, x + 14, barTop(count, peak), barColour(i));
+    bar.centre = x + 8;
     const QString countText = numberText(count);
     bar.value = BarLabel{{x + kResults[i].labelOffset, kValueLabelBaseline}, QLatin1String(kResults[i].label)};
     bar.count = BarLabel{{x + 8 - 4 * int(countText.size()), countLabelBaseline(count, peak)}, countText};

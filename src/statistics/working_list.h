@@ -2,12 +2,7 @@
 // The statistics working list: one row per round that passes the filters, a
 // scorecard record with "Out" (column 14), "In" (column 24) and "Total"
 // (column 25) put in, so that record cells 14-22 sit one column later and
-// cells 23-107 three columns later. Also the look-ups by the round's course.
-#include <QString>
-
-namespace platform {
-class CellTable;
-}
+// cells 23-107 three columns later.
 
 namespace statistics {
 
@@ -34,17 +29,5 @@ inline constexpr int PartRound = workingColumnOfCell(98);
 inline constexpr int RoundType = workingColumnOfCell(99);
 constexpr int weather(int flag) { return workingColumnOfCell(100 + flag); }  // flag 0..7
 }  // namespace wl
-
-// The course row of a working-list round: the first course from the top whose
-// name equals the round's course name ignoring case; -1 for none or an empty
-// name. The nine-hole flag, the par and the stroke index all come from it.
-int courseRowOfRound(const platform::CellTable& workingList, int row, const platform::CellTable& courses);
-
-// The round's course is a nine-hole course (its flag is "9").
-bool IsANineHoleRound(const platform::CellTable& workingList, int row, const platform::CellTable& courses);
-// Par of hole 1-18 (the course cell `hole`) as a whole number; 0 when unknown.
-int theholepar(const platform::CellTable& workingList, int row, int hole, const platform::CellTable& courses);
-// Stroke index of hole 1-18 (course cell 36 + hole); 0 when unknown.
-int theholerating(const platform::CellTable& workingList, int row, int hole, const platform::CellTable& courses);
 
 }  // namespace statistics

@@ -48,5 +48,56 @@ TEST_F(StatisticsScreenshots, OpenedWithFiltersChosenAndWithNoRoundLeft) {
   save(s, "statistics-no-rounds.png");
 }
 
+// A golfer's ten thousand rounds: the page and every graph, Stableford last.
+TEST_F(StatisticsScreenshots, TenThousandRoundsOnThePageAndInEveryGraph) {
+  const QString folder = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
+  ASSERT_FALSE(folder.isEmpty()) << "TEEBROOK_SCREENSHOT_DIR names no folder";
+  QDir().mkpath(folder);
+  mainwin& w = main();
+  for (int h = 1; h <= 18; ++h) {
+    w.courses.setCell(0, cr::par(h), QString::number(3 + (h * 7) % 3));
+    w.courses.setCell(0, cr::strokeIndex(h), QString::number(1 + (h * 5) % 18));
+  }
+  unsigned seed = 7;
+  const auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % n);
+  };
+  const int overPar[] = {-1, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 4};
+  const char* const codes[] = {"F", "F", "F", "Fr", "Gr", "RL", "RR", "RO", "B", "W", "P", ""};
+  const char* const greens[] = {"Y", "N", "N", ""};
+  for (int i = 0; i < 10000; ++i) {
+    const int row = addRound(w.scorecards, {{sc::Course, "Brook Park"},
+                                            {sc::Player, "Ann"},
+                                            {sc::Handicap, QString::number(next(30))},
+                                            {sc::RoundType, i % 2 ? "Stableford" : ""}});
+    for (int h = 1; h <= 18; ++h) {
+      const int par = 3 + (h * 7) % 3;
+      w.scorecards.setCell(row, sc::score(h), QString::number(next(100) == 0 ? 8 + next(5) : par + overPar[next(13)]));
+      w.scorecards.setCell(row, sc::putts(h), QString::number(next(12) == 0 ? 3 : 1 + next(2)));
+      w.scorecards.setCell(row, sc::gir(h), QString::fromLatin1(greens[next(4)]));
+      w.scorecards.setCell(row, sc::fairway(h), QString::fromLatin1(codes[next(12)]));
+    }
+  }
+  auto save = [&](wStatistics& s, const QString& file) {
+    QTest::qWait(50);
+    EXPECT_TRUE(s.grab().save(QDir(folder).filePath(file)));
+  };
+  wStatistics& s = open();
+  save(s, QStringLiteral("statistics-10000-page.png"));
+  s.rHoleComparison->setChecked(true);
+  for (const QString& graph :
+       {QStringLiteral("Strokes"), QStringLiteral("Strokes Versus Par"), QStringLiteral("Tee Shot"),
+        QStringLiteral("Green In Regulation"), QStringLiteral("Putts")}) {
+    choose(s.bHoleSelectMenu, graph);
+    save(s, QStringLiteral("statistics-10000-%1.png").arg(QString(graph).replace(QLatin1Char(' '), QLatin1Char('-'))));
+  }
+  choose(s.bRoundType, QStringLiteral("Stableford Rounds"));
+  choose(s.bHoleSelectMenu, QStringLiteral("Stableford Points"));
+  save(s, QStringLiteral("statistics-10000-Stableford-Points.png"));
+  s.rAnalysisStatistics->setChecked(true);
+  save(s, QStringLiteral("statistics-10000-Stableford-page.png"));
+}
+
 }  // namespace
 }  // namespace statstest

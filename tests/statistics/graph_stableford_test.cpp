@@ -29,7 +29,7 @@ TEST(StablefordGraph, TheHandicapIsDealtByStrokeIndexBeforeThePoints) {
     const int r = t.round();
     t.strokesOnAll(r, QStringLiteral("5"));
     t.set(r, wl::Handicap, c.handicap);
-    const auto f = g::stablefordFigures(t.workingList, t.courses);
+    const auto f = g::stablefordFigures(t.workingList, t.facts.of(t.courses));
     EXPECT_EQ(f[0].best, c.pointsOfHole1);
     EXPECT_EQ(f[2].best, c.pointsOfHole3);
     EXPECT_EQ(f[17].count, 1);
@@ -42,7 +42,7 @@ TEST(StablefordGraph, PointsByStrokesAgainstAdjustedParAndEmptyHolesScoreZero) {
   const int r = t.round();
   const QString strokes[] = {"6", "5", "4", "3", "2", "1", "0", ""};  // adjusted par 4
   for (int h = 1; h <= 8; ++h) t.strokes(r, h, strokes[h - 1]);
-  const auto f = g::stablefordFigures(t.workingList, t.courses);
+  const auto f = g::stablefordFigures(t.workingList, t.facts.of(t.courses));
   const double points[] = {0, 1, 2, 3, 4, 5, 0, 0, 0};
   for (int h = 1; h <= 9; ++h) {
     EXPECT_EQ(f[h - 1].best, points[h - 1]) << h;
@@ -51,7 +51,7 @@ TEST(StablefordGraph, PointsByStrokesAgainstAdjustedParAndEmptyHolesScoreZero) {
   Tables low;
   low.course(QStringLiteral("Heath"), 5);
   low.strokes(low.round(), 1, QStringLiteral("1"));  // five under: still 6
-  EXPECT_EQ(g::stablefordFigures(low.workingList, low.courses)[0].best, 6);
+  EXPECT_EQ(g::stablefordFigures(low.workingList, low.facts.of(low.courses))[0].best, 6);
 }
 
 TEST(StablefordGraph, BestWorstAverageBarsAndTheirLabels) {
@@ -86,7 +86,7 @@ TEST(StablefordGraph, NineHoleRoundsGiveSamplesOnTheFirstNineOnly) {
   Tables t;
   t.course(QStringLiteral("Short"), 4, 9);
   t.strokesOnAll(t.round(QStringLiteral("short")), QStringLiteral("4"));
-  const auto f = g::stablefordFigures(t.workingList, t.courses);
+  const auto f = g::stablefordFigures(t.workingList, t.facts.of(t.courses));
   for (int h = 1; h <= 18; ++h) EXPECT_EQ(f[h - 1].count, h <= 9 ? 1 : 0) << h;
   const auto steps = g::stablefordGraphSteps(f, 810);
   EXPECT_EQ(bars(steps).size(), 27u);
@@ -103,7 +103,7 @@ TEST(StablefordGraph, EachRoundIsDealtOnItsOwnCourse) {
   }
   // Heath: index 1-9 receive a stroke, adjusted par 5: 3 points; index
   // 10-18 none: 2 points. Short: every hole one stroke, adjusted par 4.
-  const auto f = g::stablefordFigures(t.workingList, t.courses);
+  const auto f = g::stablefordFigures(t.workingList, t.facts.of(t.courses));
   EXPECT_EQ(f[0].count, 3);
   EXPECT_EQ(f[0].best, 3);
   EXPECT_EQ(f[0].worst, 2);
@@ -120,7 +120,7 @@ TEST(StablefordGraph, AnOrphanRoundIsDealtByTheSharedRules) {
   const int r = t.round(QStringLiteral("Gone"));
   t.strokesOnAll(r, QStringLiteral("1"));
   t.set(r, wl::Handicap, QStringLiteral("10"));
-  const auto f = g::stablefordFigures(t.workingList, t.courses);
+  const auto f = g::stablefordFigures(t.workingList, t.facts.of(t.courses));
   for (int h = 1; h <= 18; ++h) EXPECT_EQ(f[h - 1].best, h <= 10 ? 2 : 1) << h;
 }
 

@@ -52,45 +52,30 @@ TEST(StrokesGraph, BestWorstAndAFractionalAverage) {
   EXPECT_EQ(labelAt(steps, 29, 64), "4.5");
 }
 
-TEST(StrokesGraph, OnlyStrokesAboveZeroCount) {
+// Strokes count as the hole-by-hole page counts them: whole numbers 1-99.
+TEST(StrokesGraph, OnlyStrokesThePageCountsCount) {
   Tables t;
-  const QString notCounted[] = {"0", "-2", "", "x"};
+  const QString notCounted[] = {"0", "-2", "", "x", "4.5", "100", "1000"};
   for (const QString& cell : notCounted) {
     const int r = t.round();
     t.strokes(r, 1, QStringLiteral("5"));
     t.strokes(r, 2, cell);
   }
   const auto f = g::strokesFigures(t.workingList);
-  EXPECT_EQ(f.holes[0].count, 4);
+  EXPECT_EQ(f.holes[0].count, 7);
   EXPECT_EQ(f.holes[1].count, 0);
-  // Counted values from 999 up never become best.
-  const int r = t.round();
-  t.strokes(r, 3, QStringLiteral("1000"));
-  const auto big = g::strokesFigures(t.workingList);
-  EXPECT_EQ(big.holes[2].best, 999);
-  EXPECT_EQ(big.holes[2].worst, 1000);
+  EXPECT_EQ(f.fullScale, 5);
   const auto steps = statistics::comparisonGraphSteps(ComparisonGraph::Strokes, t.input());
-  EXPECT_EQ(bars(steps).size(), 6u);  // holes 1 and 3
+  EXPECT_EQ(bars(steps).size(), 3u);  // hole 1
 }
 
-// A largest worst value with a fraction, or below 1: the full scale covers
-// it, so no bar rises above the full height and nothing divides by 0.
-TEST(StrokesGraph, FractionalWorstValuesKeepTheBarsInTheGraph) {
-  Tables t;
-  const int r = t.round();
-  t.strokes(r, 1, QStringLiteral("7.5"));
-  t.strokes(r, 2, QStringLiteral("7"));
-  auto f = g::strokesFigures(t.workingList);
-  EXPECT_EQ(f.fullScale, 8);
-  auto found = bars(g::strokesGraphSteps(f, 810));
-  EXPECT_EQ(found[1].top, 43);  // 156 - 7.5 / 8 x 120
-  EXPECT_EQ(found[4].top, 51);
-
+// Nothing counted: the full scale is 1, so nothing divides by 0.
+TEST(StrokesGraph, NothingCountedKeepsAFullScaleOfOne) {
   Tables small;
   small.strokesOnAll(small.round(), QStringLiteral("0.5"));
-  f = g::strokesFigures(small.workingList);
+  const auto f = g::strokesFigures(small.workingList);
   EXPECT_EQ(f.fullScale, 1);
-  for (const Bar& b : bars(g::strokesGraphSteps(f, 810))) EXPECT_EQ(b.top, 96);
+  EXPECT_TRUE(bars(g::strokesGraphSteps(f, 810)).empty());
 }
 
 TEST(PuttsGraph, CountingRuleWithAndWithoutZeroPutts) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "course_facts_fixture.h"
 #include "platform/cell_table.h"
 #include "platform/draw_steps.h"
 #include "statistics/statistics_inputs.h"
@@ -23,6 +24,7 @@ using platform::FillPolygon;
 struct Tables {
   platform::CellTable workingList{statistics::kWorkingListColumns};
   platform::CellTable courses{records::kCourseCells};
+  statstest::CourseFactsOf facts;
 
   // A round on `course`; its other cells empty. Returns its row.
   int round(const QString& course = QStringLiteral("Heath")) {
@@ -77,7 +79,7 @@ struct Tables {
   }
 
   statistics::StatisticsInput input(int canvasWidth = 810) const {
-    return {workingList, courses, {}, false, true, canvasWidth};
+    return {workingList, facts.of(courses), {}, false, true, canvasWidth};
   }
 };
 

@@ -67,7 +67,7 @@ TEST(VersusParGraph, FractionalAveragesAboveAndBelowPar) {
     t.course(QStringLiteral("Heath"));
     t.strokes(t.round(), 1, QString::number(c.first));
     t.strokes(t.round(), 1, QString::number(c.second));
-    const auto f = g::versusParFigures(t.workingList, t.courses);
+    const auto f = g::versusParFigures(t.workingList, t.facts.of(t.courses));
     EXPECT_EQ(f.fullScale, 2);
     const platform::DrawSteps steps = g::versusParGraphSteps(f, 810);
     EXPECT_EQ(bars(steps)[2].top, c.averageEnd);
@@ -83,7 +83,7 @@ TEST(VersusParGraph, RoundsWithoutACourseOrParAddNothing) {
   t.strokesOnAll(t.round(QString()), QStringLiteral("5"));
   t.strokesOnAll(t.round(QStringLiteral("short")), QStringLiteral("5"));  // par only on 1-9
   t.strokes(t.round(QStringLiteral("HEATH")), 12, QStringLiteral("7"));
-  const auto f = g::versusParFigures(t.workingList, t.courses);
+  const auto f = g::versusParFigures(t.workingList, t.facts.of(t.courses));
   for (int h = 1; h <= 18; ++h) {
     SCOPED_TRACE(h);
     EXPECT_EQ(f.holes[h - 1].count, h <= 9 ? 1 : h == 12 ? 1 : 0);
@@ -98,36 +98,34 @@ TEST(VersusParGraph, EachRoundTakesTheParOfItsOwnCourse) {
   t.course(QStringLiteral("Moor"), 3);
   for (const char* name : {"Heath", "Moor", "heath", "Gone", "MOOR"})
     t.strokes(t.round(QString::fromLatin1(name)), 1, "5");
-  const auto f = g::versusParFigures(t.workingList, t.courses);
+  const auto f = g::versusParFigures(t.workingList, t.facts.of(t.courses));
   EXPECT_EQ(f.holes[0].count, 4);
   EXPECT_EQ(f.holes[0].best, 1);
   EXPECT_EQ(f.holes[0].worst, 2);
   EXPECT_EQ(f.holes[0].sum, 6);
 }
 
-// Every hole at par, or differences with fractions: the scale never divides
-// by 0 and no bar reaches past its full length.
-TEST(VersusParGraph, ScaleOfZeroOrFractionsKeepsTheBarsInTheGraph) {
+// Every hole at par: the scale never divides by 0. Fractional strokes do not
+// count, as on the hole-by-hole page.
+TEST(VersusParGraph, ScaleOfZeroKeepsTheBarsInTheGraphAndFractionsDoNotCount) {
   Tables t;
   t.course(QStringLiteral("Heath"));
   t.strokesOnAll(t.round(), QStringLiteral("4"));
-  auto f = g::versusParFigures(t.workingList, t.courses);
+  auto f = g::versusParFigures(t.workingList, t.facts.of(t.courses));
   EXPECT_EQ(f.fullScale, 1);
   for (const Bar& b : bars(g::versusParGraphSteps(f, 810))) EXPECT_EQ(b.top, 96);
 
   Tables fractions;
   fractions.course(QStringLiteral("Heath"));
   const int r = fractions.round();
-  fractions.strokes(r, 1, QStringLiteral("5.5"));  // +1.5
-  fractions.strokes(r, 2, QStringLiteral("1.5"));  // -2.5
-  f = g::versusParFigures(fractions.workingList, fractions.courses);
-  EXPECT_EQ(f.holes[0].worst, 1.5);
-  EXPECT_EQ(f.holes[0].sum, 1);  // whole parts
-  EXPECT_EQ(f.fullScale, 3);
-  for (const Bar& b : bars(g::versusParGraphSteps(f, 810))) {
-    EXPECT_GE(b.top, 41);
-    EXPECT_LE(b.top, 151);
-  }
+  fractions.strokes(r, 1, QStringLiteral("5.5"));
+  fractions.strokes(r, 2, QStringLiteral("1.5"));
+  fractions.strokes(r, 3, QStringLiteral("6"));  // +2
+  f = g::versusParFigures(fractions.workingList, fractions.facts.of(fractions.courses));
+  EXPECT_EQ(f.holes[0].count, 0);
+  EXPECT_EQ(f.holes[1].count, 0);
+  EXPECT_EQ(f.holes[2].worst, 2);
+  EXPECT_EQ(f.fullScale, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "course_facts_fixture.h"
 #include "platform/cell_table.h"
 #include "statistics/statistics_inputs.h"
 #include "statistics/working_list.h"
@@ -20,6 +21,7 @@ inline HoleSet hole(int h) { return HoleSet{HoleSet::Kind::Hole, h}; }
 struct PageData {
   platform::CellTable rounds{statistics::kWorkingListColumns};
   platform::CellTable courses{80};
+  statstest::CourseFactsOf facts;
 
   // A course with the given pars and stroke indexes of holes 1, 2, ...
   void addCourse(const QString& name, const std::vector<int>& pars, const std::vector<int>& indexes = {},
@@ -51,7 +53,7 @@ struct PageData {
   }
 
   statistics::StatisticsInput input(HoleSet holes = kTotal, bool stableford = false, bool include0Putts = true) const {
-    return statistics::StatisticsInput{rounds, courses, holes, stableford, include0Putts, 810};
+    return statistics::StatisticsInput{rounds, facts.of(courses), holes, stableford, include0Putts, 810};
   }
 };
 

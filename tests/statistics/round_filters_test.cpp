@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dates.h"
+#include "rules/course_lookup.h"
 #include "statistics/filter_menus.h"
 #include "statistics/statistics_generation.h"
 #include "statistics_tables.h"
@@ -19,7 +20,7 @@ using statistics::MenuChoice;
 QStringList leftBy(statistics::RoundFilter filter, int column, const QStringList& texts, const FilterChoices& choices,
                    const platform::CellTable& courses = courseList(), const QDateTime& now = at(2026, 6, 10, 14, 30)) {
   platform::CellTable list = roundsWith(column, texts);
-  filter(list, FilterContext{courses, choices, now});
+  filter(list, FilterContext{rules::CourseFactsTable(courses), choices, now});
   return columnOf(list, column);
 }
 
@@ -158,10 +159,10 @@ TEST(RoundFilters, WeatherBoxesThatAreOnMustAllBeMarked) {
 
   FilterChoices choices;
   platform::CellTable all = list;
-  statistics::mDeleteBasedOnWeather(all, FilterContext{courseList(), choices, {}});
+  statistics::mDeleteBasedOnWeather(all, FilterContext{rules::CourseFactsTable(courseList()), choices, {}});
   EXPECT_EQ(columnOf(all, wl::Course), rounds);
   choices.weather[1] = choices.weather[3] = true;  // Sun and Wind
-  statistics::mDeleteBasedOnWeather(list, FilterContext{courseList(), choices, {}});
+  statistics::mDeleteBasedOnWeather(list, FilterContext{rules::CourseFactsTable(courseList()), choices, {}});
   EXPECT_EQ(columnOf(list, wl::Course), (QStringList{"sun wind", "sun wind rain"}));
 }
 
@@ -180,10 +181,10 @@ TEST(RoundFilters, TheGenerationCopiesTheStoreThenAppliesEveryFilter) {
   choices.player = {4, QStringLiteral("Ann")};
   choices.date = {20, QStringLiteral("2026")};
   platform::CellTable list = workingList();
-  statistics::buildWorkingList(store, FilterContext{courses, choices, at(2026, 6, 10)}, list);
+  statistics::buildWorkingList(store, FilterContext{rules::CourseFactsTable(courses), choices, at(2026, 6, 10)}, list);
   EXPECT_EQ(columnOf(list, wl::Date), (QStringList{"2026-06-01", "2026-06-06"}));
   choices.weather[1] = true;
-  statistics::buildWorkingList(store, FilterContext{courses, choices, at(2026, 6, 10)}, list);
+  statistics::buildWorkingList(store, FilterContext{rules::CourseFactsTable(courses), choices, at(2026, 6, 10)}, list);
   EXPECT_EQ(columnOf(list, wl::Date), (QStringList{"2026-06-06"}));
   EXPECT_EQ(list.cell(0, statistics::kTotalColumn), QStringLiteral("0"));
   EXPECT_EQ(store.rowCount(), 6);

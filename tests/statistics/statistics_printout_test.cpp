@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "graph_test_support.h"
@@ -186,6 +188,8 @@ class StatisticsPrinting : public ::testing::Test {
     if (!screens.isEmpty() && QDir(screens).exists()) {
       const QString kept = screens + QStringLiteral("/statistics_printout_") + name + QStringLiteral(".png");
       QFile::remove(kept);
+      QFile::remove(kept.chopped(4) + QStringLiteral(".pdf"));
+      QFile::copy(pdf(name), kept.chopped(4) + QStringLiteral(".pdf"));
       QProcess::execute(QStringLiteral("pdftoppm"),
                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
                          QStringLiteral("-singlefile"), pdf(name), kept.chopped(4)});
@@ -254,6 +258,65 @@ TEST_F(StatisticsPrinting, CancelBuildsAndPrintsNothing) {
   ASSERT_EQ(ui.printRequests.size(), 1u);
   EXPECT_EQ(ui.printRequests[0].layout.pageSize().id(), QPageSize::A5);
   EXPECT_EQ(ui.printRequests[0].layout.orientation(), QPageLayout::Landscape);
+}
+
+// The words pdftotext finds on the printed page, with their boxes.
+struct PrintedWord {
+  QRectF box;
+  QString text;
+};
+
+std::vector<PrintedWord> printedWords(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  p.waitForFinished();
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  std::vector<PrintedWord> words;
+  for (const QRegularExpressionMatch& m : word.globalMatch(html))
+    words.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                     m.captured(5)});
+  return words;
+}
+
+// Printed through the print dialog of the interaction layer, as the window
+// prints: no two words overlap on the page, and every figure printed is one
+// that was drawn on its own, so no two figures ran together.
+TEST_F(StatisticsPrinting, ThreeHundredAndThreeThousandRoundsPrintWithoutOverlapsOrFiguresRunTogether) {
+  for (int rounds : {300, 3000}) {
+    for (bool stableford : {false, true}) {
+      const QString name = QStringLiteral("rounds%1%2").arg(rounds).arg(stableford ? "s" : "");
+      SCOPED_TRACE(name.toStdString());
+      Tables t;
+      t.sampleRounds(rounds);
+      statistics::StatisticsInput input = t.input();
+      input.stablefordRounds = stableford;
+      const statistics::StatisticsPrintout printout = statistics::statisticsPrintout(input, PrintoutFilters());
+      QSet<QString> drawn;
+      for (const statistics::PrintoutPicture& picture : printout.pictures)
+        for (const platform::DrawText& text : graphtest::texts(picture.steps))
+          for (const QString& w : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) drawn.insert(w);
+      ui.printAnswers.push_back(pdf(name));
+      ASSERT_TRUE(statistics::printStatistics(a4, nullptr, [&] { return printout; }));
+      pageOf(name);
+
+      const std::vector<PrintedWord> words = printedWords(pdf(name));
+      ASSERT_GT(words.size(), 300u);
+      static const QRegularExpression figure(QStringLiteral("^[-+]?[\\d.]+[kM%]?$"));
+      for (size_t i = 0; i < words.size(); ++i) {
+        if (figure.match(words[i].text).hasMatch()) {
+          EXPECT_TRUE(drawn.contains(words[i].text)) << "figures run together: " << words[i].text.toStdString();
+        }
+        for (size_t j = i + 1; j < words.size(); ++j) {
+          const QRectF common = words[i].box.intersected(words[j].box);
+          EXPECT_FALSE(common.width() > 0.05 && common.height() > 0.05)
+              << words[i].text.toStdString() << " overlaps " << words[j].text.toStdString();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

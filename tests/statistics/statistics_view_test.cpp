@@ -1,6 +1,7 @@
 // What the canvas is given for a view caption.
 #include <gtest/gtest.h>
 
+#include "rules/course_lookup.h"
 #include "statistics/hole_selection.h"
 #include "statistics/statistics_generation.h"
 #include "statistics_tables.h"
@@ -11,7 +12,7 @@ namespace {
 using statistics::StatisticsView;
 
 TEST(StatisticsView, GraphsWhateverTheRoundsThePageOrTheNoticeOtherwise) {
-  const platform::CellTable courses = courseList();
+  const rules::CourseFactsTable courses(courseList());
   const platform::CellTable none = workingList();
   const platform::CellTable one = roundsWith(wl::Course, {QStringLiteral("Brook Park")});
   const struct {

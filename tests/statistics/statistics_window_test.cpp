@@ -1,9 +1,9 @@
 // The statistics window driven as the user drives it.
 #include <QHeaderView>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -291,6 +291,39 @@ TEST_F(StatisticsWindowTest, EveryWayOfClosingEndsTheWindow) {
     EXPECT_FALSE(wStatistics::exists());
     testsupport::expectMainWindowTakesCommands(main());
   }
+}
+
+// The six bevel buttons with menus and the print button take the focus in
+// the tab order of their creation, between the other controls.
+TEST_F(StatisticsWindowTest, TheMenuButtonsAndThePrintButtonTakeTheFocusInTheirTabOrder) {
+  int prints = 0;
+  wStatistics::printStatisticsHook() = [&prints](wStatistics&) { ++prints; };
+  wStatistics& s = open();
+  const std::vector<QWidget*> order{s.bPlayerMenu,        s.bCoursesMenuBevel, s.bDateMenu,
+                                    s.bTournamentMenu,    s.bHoleSelectMenu,   s.bRoundType,
+                                    s.cIncludePartRounds, s.cInclude0Putts,    s.bPrintScorecard};
+  std::vector<QWidget*> chain;
+  for (QWidget* w = s.bPlayerMenu->nextInFocusChain(); w != s.bPlayerMenu; w = w->nextInFocusChain())
+    if (std::find(order.begin(), order.end(), w) != order.end() && (w->focusPolicy() & Qt::TabFocus))
+      chain.push_back(w);
+  chain.insert(chain.begin(), s.bPlayerMenu);
+  EXPECT_EQ(chain, order);
+
+  s.bPlayerMenu->setFocus();
+  for (QWidget* next : {s.bCoursesMenuBevel, s.bDateMenu, s.bTournamentMenu}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+  s.bHoleSelectMenu->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), s.bRoundType);  // the canvas takes no focus
+  s.cInclude0Putts->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), s.bPrintScorecard);
+  QTest::keyClick(s.bPrintScorecard, Qt::Key_Return);
+  QTest::keyClick(s.bPrintScorecard, Qt::Key_Space);
+  EXPECT_EQ(prints, 2);
+  EXPECT_TRUE(wStatistics::exists());  // Return went to the print button, not to Close
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dates.h"
+#include "rules/course_lookup.h"
 #include "statistics_tables.h"
 
 namespace statstest {
@@ -46,37 +47,38 @@ TEST(CourseLookUps, FirstCourseOfTheNameIgnoringCaseAnswersEveryLookUp) {
       {"Brook Park", 4, 3, 0, false},   // whole part of 3.7
       {"Brook Park", 5, 5, 9, false},
       {"Brook Park", 10, 0, 0, false},  // a hole the course has no cells for
+      {"Brook Park", 18, 0, 0, false},
       {"short nine", 1, 3, 4, true},
       {"Short Nine", 10, 0, 0, true},   // the look-ups know nothing of nine holes
       {"", 1, 0, 0, false},             // no course text finds no course, not even the unnamed one
       {"Gone Course", 1, 0, 0, false},  // an orphan scorecard
   };
+  const rules::CourseFactsTable table(courses);
   for (const auto& c : cases) {
-    const platform::CellTable list = roundsWith(wl::Course, {QString::fromLatin1(c.course)});
     SCOPED_TRACE(std::string(c.course) + " hole " + std::to_string(c.hole));
-    EXPECT_EQ(statistics::theholepar(list, 0, c.hole, courses), c.par);
-    EXPECT_EQ(statistics::theholerating(list, 0, c.hole, courses), c.strokeIndex);
-    EXPECT_EQ(statistics::IsANineHoleRound(list, 0, courses), c.nineHoles);
+    const rules::CourseFacts& facts = table.of(QString::fromLatin1(c.course));
+    EXPECT_EQ(facts.par[size_t(c.hole - 1)], c.par);
+    EXPECT_EQ(facts.strokeIndex[size_t(c.hole - 1)], c.strokeIndex);
+    EXPECT_EQ(facts.nineHole, c.nineHoles);
   }
 }
 
-TEST(CourseLookUps, AnswerAnewWhenTheCourseListChanges) {
+// A table reads the list as it stands when made: one per generation.
+TEST(CourseLookUps, ATableMadeAfterTheCourseListChangesAnswersAnew) {
   platform::CellTable courses = courseList();
   addCourse(courses, {QStringLiteral("Heath"), QString(), {QStringLiteral("4")}, {}});
-  const platform::CellTable list = roundsWith(wl::Course, {QStringLiteral("heath")});
-  EXPECT_EQ(statistics::theholepar(list, 0, 1, courses), 4);
+  const rules::CourseFactsTable before(courses);
   courses.setCell(0, cr::par(1), QStringLiteral("5"));
-  EXPECT_EQ(statistics::theholepar(list, 0, 1, courses), 5);
+  EXPECT_EQ(before.of(QStringLiteral("heath")).par[0], 4);
+  EXPECT_EQ(rules::CourseFactsTable(courses).of(QStringLiteral("heath")).par[0], 5);
   courses.insertRow(0, QStringLiteral("HEATH"));
   courses.setCell(0, cr::NineHole, QStringLiteral("9"));
-  EXPECT_TRUE(statistics::IsANineHoleRound(list, 0, courses));
-  EXPECT_EQ(statistics::theholepar(list, 0, 1, courses), 0);
-  platform::CellTable copy = courses;  // another list: its own answers
-  copy.removeRow(0);
-  EXPECT_EQ(statistics::theholepar(list, 0, 1, copy), 5);
-  EXPECT_FALSE(statistics::IsANineHoleRound(list, 0, copy));
+  const rules::CourseFactsTable twins(courses);
+  EXPECT_TRUE(twins.of(QStringLiteral("heath")).nineHole);
+  EXPECT_TRUE(twins.of(QStringLiteral("Heath")).nineHole);  // the later twin's own text finds the first
+  EXPECT_EQ(twins.of(QStringLiteral("Heath")).par[0], 0);
   courses.setCell(0, cr::Name, QStringLiteral("Moor"));
-  EXPECT_EQ(statistics::theholepar(list, 0, 1, courses), 5);
+  EXPECT_EQ(rules::CourseFactsTable(courses).of(QStringLiteral("Heath")).par[0], 5);
 }
 
 // ---- the working list ----------------------------------------------------------

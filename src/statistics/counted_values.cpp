@@ -1,0 +1,25 @@
+#include "statistics/counted_values.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "rules/number_text.h"
+
+namespace statistics {
+
+bool isCountedValue(double value) { return value >= 0 && value < kCountedValues && value == std::trunc(value); }
+
+std::optional<int> countedDifferenceFromPar(double strokes, int par) {
+  if (!isCountedStrokes(strokes) || par <= 0) return std::nullopt;
+  const long long difference = (long long)strokes - par;
+  if (std::llabs(difference) >= kCountedValues) return std::nullopt;
+  return int(difference);
+}
+
+std::int8_t puttsOf(const QString& cell) {
+  if (cell.isEmpty()) return kPuttsEmpty;
+  const double value = rules::cellValue(cell);
+  return isCountedValue(value) ? std::int8_t(value) : kPuttsOdd;
+}
+
+}  // namespace statistics
