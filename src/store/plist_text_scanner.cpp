@@ -313,6 +313,7 @@ bool TextScanner::text() {
   text_ = src_.substr(pos_, i - pos_);
   textNeedsDecoding_ = decode;
   textHasBadCharacters_ = bad;
+  replacedCharacters_ = replacedCharacters_ || bad;
   pos_ = i;
   return true;
 }
