@@ -197,10 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Modes, ::testing::Values(0200, 0000, 0400, 0220,
                                                        std::to_string(info.param / 8 % 8) +
                                                        std::to_string(info.param % 8); });
 
-// A file that cannot even be opened (here: no file descriptor left) is kept
-// aside once in the run, not once more by the close.
+// An unreadable file that cannot even be opened at start (here: no file
+// descriptor left) is kept aside once in the run, not once more by the close.
 TEST_F(RepairedFile, AFileThatCannotBeOpenedIsKeptAsideOnce) {
-  prefs.write(kScorecardsFile, roundsFile(1, 1));
+  prefs.write(kScorecardsFile, roundsFile(1, 1).left(60));
   const int kept = storetest::runWithFileSizeLimit(RLIM_INFINITY, [] {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
