@@ -220,10 +220,11 @@ class RecordSink : public plist::TopEntrySink {
     }
     if (target_.kind != Target::Cell) return;
     highestRecord_ = std::max(highestRecord_, target_.record);
-    if (rule != ElementRule::String) wrongKind_ = true;
+    const bool isText = rule == ElementRule::String;
+    wrongKind_ |= !isText;
     if (keep_)
       staged_.set(layout_.keys[size_t(target_.key)].cell, size_t(target_.record) - 1,
-                  rule == ElementRule::String ? texts_.add(text) : StagedCells::kWrongKind);
+                  isText ? texts_.add(text) : StagedCells::kWrongKind);
   }
 
   void passed(size_t offset) override {
