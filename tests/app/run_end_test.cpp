@@ -13,12 +13,15 @@
 #include <cstdio>
 
 #include "app/run_lock.h"
+#include "app/session_end.h"
 #include "app/start_up.h"
 #include "course_editor/course_editor_window.h"
 #include "platform/resources_folder.h"
+#include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "store/data_files.h"
+#include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
@@ -121,6 +124,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndingSignal,
                                            EndingCase{"SIGINT", SIGINT, false},
                                            EndingCase{"SIGTERM_with_an_editor_open", SIGTERM, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The session manager's request to save: the files are saved as the close
+// saves them, nothing is shown or asked, not even when a save fails, and the
+// program runs on.
+TEST(SessionSave, SavesWithoutAQuestionAndRunsOn) {
+  testsupport::TempPreferences prefs;
+  testsupport::RecordingInteraction ui(/*strict=*/true);
+  shell::installApplicationHandlers();
+  app::registerWindowServices();
+  shell::mainwin& w = testsupport::startMainWindow();
+  w.scorecards.addRow(kChanged);
+  EXPECT_TRUE(app::saveForSession());
+  EXPECT_TRUE(contentsOf(prefs.path(datafiles::kScorecardsFile)).contains(kChanged.toUtf8()));
+  EXPECT_TRUE(w.isVisible());
+
+  // A folder in place of the courses file: that save fails.
+  ASSERT_TRUE(QFile::remove(prefs.path(datafiles::kCoursesFile)));
+  ASSERT_TRUE(QDir().mkdir(prefs.path(datafiles::kCoursesFile)));
+  EXPECT_FALSE(app::saveForSession());
+  EXPECT_TRUE(ui.messages.isEmpty());
+  EXPECT_TRUE(ui.questions.isEmpty());
+  ASSERT_TRUE(QDir().rmdir(prefs.path(datafiles::kCoursesFile)));
+  testsupport::endMainWindow();
+}
 
 // A second start on a folder whose lock a running copy holds says so and
 // ends, reading and writing no data file; once that copy is killed, its
