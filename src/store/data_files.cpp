@@ -86,23 +86,36 @@ QString keepDamagedAside(const QString& path, files::AsideReason reason) {
   return kept;
 }
 
+// Keeps a file another program changed since this run saw it beside it, and
+// says where; false when it could not be kept.
+bool keepChangedAside(const QString& path, const FileSet& set, const QString& what) {
+  const QString kept = files::keepAside(path, files::AsideReason::Changed);
+  if (kept.isEmpty()) return false;
+  seen[path] = Seen{files::identityOf(path), false, false, true};
+  platform::showMessage(QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what +
+                        QStringLiteral(" was changed by another program while Teebrook was running. That version "
+                                       "was kept as \u201C") +
+                        kept + QStringLiteral("\u201D."));
+  return true;
+}
+
 // Runs once the new file is complete, before it replaces the current one: a
 // current file that reads without repairs is kept as the backup; a damaged
 // one, or one another program changed since this run saw it, is kept beside
-// it (the backup then stays as it was). False when it could not be kept.
+// it (the backup then stays as it was). A backup this run read and another
+// program changed since is kept beside it before it is replaced. False when
+// a file could not be kept.
 bool keepPrevious(const QString& current, const QString& backup, const FileSet& set) {
   if (!files::identityOf(current)) return true;
-  if (changedSinceSeen(current)) {
-    const QString kept = files::keepAside(current, files::AsideReason::Changed);
-    if (kept.isEmpty()) return false;
-    seen[current] = Seen{files::identityOf(current), false, false, true};
-    platform::showMessage(QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) +
-                          QStringLiteral(" file was changed by another program while Teebrook was running. That "
-                                         "version was kept as \u201C") +
-                          kept + QStringLiteral("\u201D."));
+  if (changedSinceSeen(current)) return keepChangedAside(current, set, QStringLiteral(" file"));
+  if (usableAsBackup(current, set.layout)) {
+    if (changedSinceSeen(backup) && !keepChangedAside(backup, set, QStringLiteral(" automatic backup file")))
+      return false;
+    if (!files::keepAs(current, backup)) return false;
+    // The backup is now a file of this run's own.
+    seen.erase(backup);
     return true;
   }
-  if (usableAsBackup(current, set.layout)) return files::keepAs(current, backup);
   if (const std::optional<Seen> k = knownNow(current); k && k->keptAside) return true;
   const bool readable = knownNow(current).value_or(Seen{}).readable;
   return !keepDamagedAside(current, readable ? files::AsideReason::Damaged : files::AsideReason::Unreadable).isEmpty();

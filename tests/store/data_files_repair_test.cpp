@@ -265,6 +265,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedOnDisk,
                                            ChangeCase{"made_where_there_was_none", false, roundsFile(4, 4)}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A backup read at start that another program changed is kept aside before
+// the rotation replaces it.
+TEST_F(RepairedFile, AChangedBackupIsKeptAsideBeforeItIsReplaced) {
+  prefs.write(kScorecardsBackupFile, roundsFile(2, 2));
+  CellTable read(records::kScorecardCells);
+  ASSERT_EQ(openRoundsAtStart(read).from, Opening::From::Backup);
+  ASSERT_TRUE(SaveRounds(read));  // a manual backup: there was no current file
+  const QByteArray firstSave = prefs.read(kScorecardsFile);
+  const QByteArray theirs = roundsFile(5, 5);
+  prefs.write(kScorecardsBackupFile, theirs);
+
+  ASSERT_TRUE(SaveRounds(read));
+  EXPECT_EQ(prefs.read(kScorecardsBackupFile), firstSave);
+  const QStringList kept = keptAsideFiles(kScorecardsBackupFile);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(contentsOf(kept[0]), theirs);
+  EXPECT_EQ(ui.messages, QStringList{QStringLiteral("The TeeBrook scorecards automatic backup file was changed by "
+                                                    "another program while Teebrook was running. That version was "
+                                                    "kept as ") +
+                                     quoted(kept[0]) + QLatin1Char('.')});
+  ui.messages.clear();
+  ASSERT_TRUE(SaveRounds(read));
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the backup the rotation made is this run's own";
+}
+
 // A good file extended with zeros to 2 GB (sparse: it costs nothing on disk)
 // is refused like any unreadable file.
 TEST_F(RepairedFile, AHugeSparseFileIsRefusedLikeAnyUnreadableFile) {
