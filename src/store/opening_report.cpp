@@ -41,7 +41,7 @@ QString aboutOne(const Opening& o, const QString& kind) {
     text = file + QStringLiteral(" could not be read, and there is no automatic backup file to use instead.");
   else
     return {};
-  if (o.backupRepaired) text += QStringLiteral(" It was damaged. ") + recordsRead(o.recordsRead, kind);
+  if (o.backupRepaired) text += QStringLiteral(" That backup file was damaged. ") + recordsRead(o.recordsRead, kind);
 
   QStringList kept;
   for (const auto& [damaged, keptAs] : {std::pair{o.currentUnreadable || o.currentRepaired, o.currentKeptAs},

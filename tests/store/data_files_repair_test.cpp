@@ -102,6 +102,25 @@ TEST_F(RepairedFile, ACountOfZeroOverTheRecordsReadsThemAllAndKeepsTheBackup) {
   EXPECT_EQ(fromBackup.rowCount(), 120);
 }
 
+// A backup read in place of a missing file with repairs is kept aside too.
+TEST_F(RepairedFile, ABackupReadWithRepairsIsKeptAsideAndNamed) {
+  const QByteArray damaged = roundsFile(0, 3);
+  prefs.write(kScorecardsBackupFile, damaged);
+  CellTable read(records::kScorecardCells);
+  const Opening opening = openRoundsAtStart(read);
+  EXPECT_EQ(opening.from, Opening::From::Backup);
+  EXPECT_EQ(read.rowCount(), 3);
+  EXPECT_TRUE(opening.backupRepaired);
+  const QStringList kept = keptAsideFiles(kScorecardsBackupFile);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(contentsOf(kept[0]), damaged);
+  EXPECT_EQ(openingReport(Opening{}, opening),
+            QStringLiteral("The TeeBrook scorecards file could not be located. The most recent automatic backup "
+                           "file was used instead. That backup file was damaged. 3 scorecards were read from it. The "
+                           "damaged file was kept as ") +
+                quoted(kept[0]) + QLatin1Char('.'));
+}
+
 struct RepairCase {
   const char* what;
   bool courses;
