@@ -34,9 +34,7 @@ void onEndingSignal(int) {
 // take their cancel answer.
 class UnattendedInteraction : public platform::SilentInteraction {
  public:
-  void message(const QString& text) override {
-    std::fprintf(stderr, "Teebrook: %s\n", text.toLocal8Bit().constData());
-  }
+  void message(const QString& text) override { std::fprintf(stderr, "Teebrook: %s\n", text.toLocal8Bit().constData()); }
 };
 
 }  // namespace

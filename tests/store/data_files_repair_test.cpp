@@ -31,8 +31,8 @@ QByteArray fileOf(const char* countKey, const char* nameKey, const QByteArray& c
   QByteArray b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
   if (!count.isEmpty()) b += "\t<key>" + QByteArray(countKey) + "</key>\n\t" + count + "\n";
   for (int n = 1; n <= records; ++n)
-    b += "\t<key>" + QByteArray(nameKey) + QByteArray::number(n) + "</key>\n\t<string>Links " +
-         QByteArray::number(n) + "</string>\n";
+    b += "\t<key>" + QByteArray(nameKey) + QByteArray::number(n) + "</key>\n\t<string>Links " + QByteArray::number(n) +
+         "</string>\n";
   return b + extra + "</dict>\n</plist>\n";
 }
 
@@ -170,24 +170,25 @@ TEST_P(Repairs, DecideWhetherTheFileBecomesTheBackup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Repairs,
-    ::testing::Values(
-        RepairCase{"count_of_zero", false, roundsFile(0, 120), 120, true},
-        RepairCase{"count_one_short", false, roundsFile(119, 120), 120, true},
-        RepairCase{"count_as_written", false, roundsFile(120, 120), 120, false},
-        // The writer stores nothing for a scorecard whose cells are all empty.
-        RepairCase{"scorecard_count_beyond_the_records", false, roundsFile(5, 3), 3, false},
-        RepairCase{"course_count_beyond_the_records", true, coursesFile(5, 3), 3, true},
-        RepairCase{"course_count_as_written", true, coursesFile(3, 3), 3, false},
-        RepairCase{"negative_count", false, roundsFile(-5, 3), 0, true},
-        RepairCase{"no_count", false, roundsFile(QByteArray(), 3), 0, true},
-        RepairCase{"no_count_no_records", false, roundsFile(QByteArray(), 0), 0, false},
-        RepairCase{"replaced_character", false,
-                   roundsFile(2, 2).replace("Links 1", "Links\x01"
-                                                       "1"),
-                   2, true},
-        RepairCase{"value_of_the_wrong_kind", false,
-                   roundsFile("<integer>2</integer>", 2, "\t<key>DateText-1</key>\n\t<integer>5</integer>\n"), 2,
-                   true}),
+    ::testing::Values(RepairCase{"count_of_zero", false, roundsFile(0, 120), 120, true},
+                      RepairCase{"count_one_short", false, roundsFile(119, 120), 120, true},
+                      RepairCase{"count_as_written", false, roundsFile(120, 120), 120, false},
+                      // The writer stores nothing for a scorecard whose cells are all empty.
+                      RepairCase{"scorecard_count_beyond_the_records", false, roundsFile(5, 3), 3, false},
+                      RepairCase{"course_count_beyond_the_records", true, coursesFile(5, 3), 3, true},
+                      RepairCase{"course_count_as_written", true, coursesFile(3, 3), 3, false},
+                      RepairCase{"negative_count", false, roundsFile(-5, 3), 0, true},
+                      RepairCase{"no_count", false, roundsFile(QByteArray(), 3), 0, true},
+                      RepairCase{"no_count_no_records", false, roundsFile(QByteArray(), 0), 0, false},
+                      RepairCase{"replaced_character", false,
+                                 roundsFile(2, 2).replace("Links 1",
+                                                          "Links\x01"
+                                                          "1"),
+                                 2, true},
+                      RepairCase{
+                          "value_of_the_wrong_kind", false,
+                          roundsFile("<integer>2</integer>", 2, "\t<key>DateText-1</key>\n\t<integer>5</integer>\n"), 2,
+                          true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class Modes : public StoreTest, public ::testing::WithParamInterface<mode_t> {};
@@ -212,9 +213,10 @@ TEST_P(Modes, ASavedFileIsReadableAndWritableByItsOwner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Modes, ::testing::Values(0200, 0000, 0400, 0220, 0640, 0644, 0755),
-                         [](const auto& info) { return "mode_0" + std::to_string(info.param / 64) +
-                                                       std::to_string(info.param / 8 % 8) +
-                                                       std::to_string(info.param % 8); });
+                         [](const auto& info) {
+                           return "mode_0" + std::to_string(info.param / 64) + std::to_string(info.param / 8 % 8) +
+                                  std::to_string(info.param % 8);
+                         });
 
 // An unreadable file that cannot even be opened at start (here: no file
 // descriptor left) is kept aside once in the run, not once more by the close.
@@ -325,7 +327,8 @@ TEST_F(RepairedFile, AHugeSparseFileIsRefusedLikeAnyUnreadableFile) {
   EXPECT_EQ(read.rowCount(), 2);
   ASSERT_FALSE(opening.currentKeptAs.isEmpty());
   EXPECT_EQ(QFileInfo(opening.currentKeptAs).size(), kSize);
-  EXPECT_TRUE(openingReport(Opening{}, opening).startsWith(QStringLiteral("The TeeBrook scorecards file could not be read.")));
+  EXPECT_TRUE(
+      openingReport(Opening{}, opening).startsWith(QStringLiteral("The TeeBrook scorecards file could not be read.")));
 }
 
 // The end of the document is looked for in the tail of the text alone: the
