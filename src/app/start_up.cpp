@@ -2,9 +2,12 @@
 
 #include <QApplication>
 
+#include "app/run_lock.h"
+#include "app/session_end.h"
 #include "course_editor/course_editor_services.h"
 #include "legacy/legacy_services.h"
 #include "platform/build_config.h"
+#include "platform/interaction.h"
 #include "preferences/preferences_services.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/application.h"
@@ -29,6 +32,12 @@ int runTeebrook(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Teebrook"));
   QApplication::setApplicationDisplayName(QStringLiteral("Teebrook"));
   QApplication::setApplicationVersion(QString::fromLatin1(platform::kAppShortVersion));
+  // A second copy on the same Preferences folder would undo the first's work.
+  RunLock lock;
+  if (!lock.acquire()) {
+    platform::showMessage(QStringLiteral("Teebrook is already running."));
+    return 1;
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   FileTypes::Init();
   shell::Menu::instance();
@@ -36,6 +45,7 @@ int runTeebrook(QApplication& application) {
   registerWindowServices();
   shell::mainwin& window = shell::mainwin::instance();
   window.show();
+  installSessionEnd(application);
   const int status = application.exec();
   shell::mainwin::destroyInstance();
   return status;

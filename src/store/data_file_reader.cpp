@@ -206,8 +206,8 @@ class RecordSink : public plist::TopEntrySink {
         staged_(layout.cells) {}
 
   bool key(const std::string& key) override {
-    target_ = keep_ ? resolve(key) : Target{};
-    return target_.kind != Target::Other;
+    target_ = resolve(key);
+    return target_.kind == Target::Count || (keep_ && target_.kind == Target::Cell);
   }
 
   void value(ElementRule rule, std::string& text) override {
@@ -220,20 +220,40 @@ class RecordSink : public plist::TopEntrySink {
     }
     if (target_.kind != Target::Cell) return;
     highestRecord_ = std::max(highestRecord_, target_.record);
-    staged_.set(layout_.keys[size_t(target_.key)].cell, size_t(target_.record) - 1,
-                rule == ElementRule::String ? texts_.add(text) : StagedCells::kWrongKind);
+    const bool isText = rule == ElementRule::String;
+    wrongKind_ |= !isText;
+    if (keep_)
+      staged_.set(layout_.keys[size_t(target_.key)].cell, size_t(target_.record) - 1,
+                  isText ? texts_.add(text) : StagedCells::kWrongKind);
   }
 
   void passed(size_t offset) override {
     if (input_) input_->passed(offset);
   }
 
+  void replacedCharacters() override { replacedCharacters_ = true; }
+
+  // The records the file gives.
+  qint64 recordCount() const {
+    return countIsInteger_ && count_ >= 0 ? std::min(qint64(highestRecord_), entries_ + kRecordsWithoutEntries) : 0;
+  }
+
+  // Whether the file was read only with repairs. A count below the highest
+  // record number, or records without a usable count, is damage; so is a
+  // count beyond it for courses, whose every record has an entry (a
+  // scorecard with every cell empty has none, and may end its file).
+  bool repaired() const {
+    const bool countAgrees = countIsInteger_ && count_ >= 0
+                                 ? count_ == highestRecord_ || (count_ > highestRecord_ && !layout_.firstCellAlways)
+                                 : highestRecord_ == 0;
+    return !countAgrees || wrongKind_ || replacedCharacters_;
+  }
+
   // Moves the records into the table, with the messages for values of the
   // wrong kind, in the order of records and keys.
   void moveInto(platform::CellTable& table) {
     if (countSeen_ && !countIsInteger_) showWrongKind(QString::fromLatin1(layout_.countKey));
-    const qint64 count =
-        countIsInteger_ ? std::min({qint64(count_), qint64(highestRecord_), entries_ + kRecordsWithoutEntries}) : 0;
+    const qint64 count = recordCount();
     std::array<std::uint32_t, kMostCells> cells{};
     for (qint64 n = 1; n <= count; ++n) {
       const size_t index = size_t(n - 1);
@@ -296,16 +316,25 @@ class RecordSink : public plist::TopEntrySink {
   bool countIsInteger_ = false;
   int highestRecord_ = 0;
   qint64 entries_ = 0;
+  bool wrongKind_ = false;
+  bool replacedCharacters_ = false;
   CellTexts texts_;
   StagedCells staged_;
 };
 
-bool readText(std::string_view text, files::MappedText* input, const RecordLayout& layout, platform::CellTable* table) {
+// Reads the text; false when it is refused. `outcome` gets the repairs and
+// the records added.
+bool readText(std::string_view text, files::MappedText* input, const RecordLayout& layout, platform::CellTable* table,
+              ReadOutcome& outcome) {
   RecordSink sink(layout, text, input, table != nullptr);
   if (!plist::visitPlistText(XMLDictionary::WithoutStrayLastCharacter(text), XMLDictionary::kMaxDepth, sink,
                              plist::TextScanner::BadCharacters::Replace))
     return false;
-  if (table) sink.moveInto(*table);
+  outcome.repaired = sink.repaired();
+  if (table) {
+    outcome.records = sink.recordCount();
+    sink.moveInto(*table);
+  }
   return true;
 }
 
@@ -316,7 +345,7 @@ ReadOutcome read(const QString& path, const RecordLayout& layout, platform::Cell
   outcome.result = ReadResult::Unreadable;
   if (input.state() != files::MappedText::State::Open) return outcome;
   outcome.identity = input.identity();
-  if (readText(input.text(), &input, layout, table)) outcome.result = ReadResult::Read;
+  if (readText(input.text(), &input, layout, table, outcome)) outcome.result = ReadResult::Read;
   return outcome;
 }
 
@@ -340,7 +369,8 @@ ReadOutcome readRecords(const QString& path, const RecordLayout& layout, platfor
 ReadOutcome checkRecords(const QString& path, const RecordLayout& layout) { return read(path, layout, nullptr); }
 
 bool readRecordText(std::string_view text, const RecordLayout& layout, platform::CellTable& table) {
-  return readText(text, nullptr, layout, &table);
+  ReadOutcome outcome;
+  return readText(text, nullptr, layout, &table, outcome);
 }
 
 }  // namespace datafiles

@@ -19,66 +19,106 @@ struct FileSet {
   const QString& current;
   const QString& backup;
   const RecordLayout& layout;
+  const char* kind;
 };
 
-FileSet courseFiles() { return {kCoursesFile, kCoursesBackupFile, courseRecords()}; }
+FileSet courseFiles() { return {kCoursesFile, kCoursesBackupFile, courseRecords(), "courses"}; }
 
-FileSet scorecardFiles() { return {kScorecardsFile, kScorecardsBackupFile, scorecardRecords()}; }
+FileSet scorecardFiles() { return {kScorecardsFile, kScorecardsBackupFile, scorecardRecords(), "scorecards"}; }
 
-// The files this run has read or written, as they were then: a file whose
-// identity is unchanged need not be read again to know whether it reads.
-struct Known {
-  files::Identity identity;
+// The files this run has looked at, read or written, as they were then: a
+// file whose identity is unchanged need not be read again to know whether
+// it reads, and one whose identity differs was changed by someone else.
+struct Seen {
+  // Nothing when there was no file.
+  std::optional<files::Identity> identity;
   bool readable = false;
+  bool repaired = false;
   bool keptAside = false;
 };
-std::map<QString, Known> known;
+std::map<QString, Seen> seen;
 
-void remember(const QString& path, const std::optional<files::Identity>& identity, bool readable) {
-  if (identity)
-    known[path] = {*identity, readable, false};
-  else
-    known.erase(path);
+void remember(const QString& path, const ReadOutcome& outcome) {
+  Seen s;
+  // A file that could not even be opened is still known by its identity.
+  s.identity = outcome.identity ? outcome.identity : files::identityOf(path);
+  s.readable = outcome.result == ReadResult::Read;
+  s.repaired = outcome.repaired;
+  seen[path] = s;
 }
 
 // What is known of the file at `path` as it is now.
-std::optional<Known> knownNow(const QString& path) {
-  const auto it = known.find(path);
-  if (it == known.end()) return std::nullopt;
+std::optional<Seen> knownNow(const QString& path) {
+  const auto it = seen.find(path);
+  if (it == seen.end() || !it->second.identity) return std::nullopt;
   const std::optional<files::Identity> now = files::identityOf(path);
-  if (!now || !(*now == it->second.identity)) return std::nullopt;
+  if (!now || !(*now == *it->second.identity)) return std::nullopt;
   return it->second;
+}
+
+// A file this run has seen that is now there with another identity.
+bool changedSinceSeen(const QString& path) {
+  const auto it = seen.find(path);
+  if (it == seen.end()) return false;
+  const std::optional<files::Identity> now = files::identityOf(path);
+  return now && !(it->second.identity && *now == *it->second.identity);
 }
 
 ReadOutcome readFile(const QString& path, const RecordLayout& layout, platform::CellTable& table) {
   const ReadOutcome outcome = readRecords(path, layout, table);
-  remember(path, outcome.identity, outcome.result == ReadResult::Read);
+  remember(path, outcome);
   return outcome;
 }
 
-bool isReadable(const QString& path, const RecordLayout& layout) {
-  if (const std::optional<Known> k = knownNow(path)) return k->readable;
+// Whether the file may become the automatic backup: it reads, without repairs.
+bool usableAsBackup(const QString& path, const RecordLayout& layout) {
+  if (const std::optional<Seen> k = knownNow(path)) return k->readable && !k->repaired;
   const ReadOutcome outcome = checkRecords(path, layout);
-  remember(path, outcome.identity, outcome.result == ReadResult::Read);
-  return outcome.result == ReadResult::Read;
+  remember(path, outcome);
+  return outcome.result == ReadResult::Read && !outcome.repaired;
 }
 
-// Keeps an unreadable file beside it under a name of its own, once.
-QString keepUnreadableAside(const QString& path) {
-  const QString kept = files::keepAside(path);
+// Keeps a file beside it under a name of its own; once for the file as it is.
+QString keepDamagedAside(const QString& path, files::AsideReason reason) {
+  const QString kept = files::keepAside(path, reason);
   if (!kept.isEmpty())
-    if (const auto it = known.find(path); it != known.end()) it->second.keptAside = true;
+    if (const auto it = seen.find(path); it != seen.end()) it->second.keptAside = true;
   return kept;
 }
 
+// Keeps a file another program changed since this run saw it beside it, and
+// says where; false when it could not be kept.
+bool keepChangedAside(const QString& path, const FileSet& set, const QString& what) {
+  const QString kept = files::keepAside(path, files::AsideReason::Changed);
+  if (kept.isEmpty()) return false;
+  seen[path] = Seen{files::identityOf(path), false, false, true};
+  platform::showMessage(QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what +
+                        QStringLiteral(" was changed by another program while Teebrook was running. That version "
+                                       "was kept as \u201C") +
+                        kept + QStringLiteral("\u201D."));
+  return true;
+}
+
 // Runs once the new file is complete, before it replaces the current one: a
-// readable current file is kept as the backup, an unreadable one beside it
-// (the backup then stays as it was). False when it could not be kept.
-bool keepPrevious(const QString& current, const QString& backup, const RecordLayout& layout) {
+// current file that reads without repairs is kept as the backup; a damaged
+// one, or one another program changed since this run saw it, is kept beside
+// it (the backup then stays as it was). A backup this run read and another
+// program changed since is kept beside it before it is replaced. False when
+// a file could not be kept.
+bool keepPrevious(const QString& current, const QString& backup, const FileSet& set) {
   if (!files::identityOf(current)) return true;
-  if (isReadable(current, layout)) return files::keepAs(current, backup);
-  if (const std::optional<Known> k = knownNow(current); k && k->keptAside) return true;
-  return !keepUnreadableAside(current).isEmpty();
+  if (changedSinceSeen(current)) return keepChangedAside(current, set, QStringLiteral(" file"));
+  if (usableAsBackup(current, set.layout)) {
+    if (changedSinceSeen(backup) && !keepChangedAside(backup, set, QStringLiteral(" automatic backup file")))
+      return false;
+    if (!files::keepAs(current, backup)) return false;
+    // The backup is now a file of this run's own.
+    seen.erase(backup);
+    return true;
+  }
+  if (const std::optional<Seen> k = knownNow(current); k && k->keptAside) return true;
+  const bool readable = knownNow(current).value_or(Seen{}).readable;
+  return !keepDamagedAside(current, readable ? files::AsideReason::Damaged : files::AsideReason::Unreadable).isEmpty();
 }
 
 bool save(const platform::CellTable& table, const FileSet& set) {
@@ -91,12 +131,12 @@ bool save(const platform::CellTable& table, const FileSet& set) {
   files::Replacement file(path);
   bool saved = file.begin() && writeRecords(table, set.layout, file) && file.finishWriting();
   if (saved) platform::setFileCodes(file.newPath(), FileTypes::kTypeCode, FileTypes::kCreatorCode);
-  saved = saved && keepPrevious(path, platform::preferencesPath(set.backup), set.layout) && file.commit();
+  saved = saved && keepPrevious(path, platform::preferencesPath(set.backup), set) && file.commit();
   if (!saved) {
     XMLPreferences::ReportSaveFailed(path);
     return false;
   }
-  remember(path, file.written(), true);
+  seen[path] = Seen{file.written(), true, false, false};
   return true;
 }
 
@@ -114,24 +154,30 @@ bool open(platform::CellTable& table, const QString& name, const FileSet& set) {
 Opening openAtStart(platform::CellTable& table, const FileSet& set) {
   Opening opening;
   const QString current = platform::preferencesPath(set.current);
-  const ReadResult first = readFile(current, set.layout, table).result;
-  if (first == ReadResult::Read) {
+  const ReadOutcome first = readFile(current, set.layout, table);
+  if (first.result == ReadResult::Read) {
     opening.from = Opening::From::Current;
+    opening.recordsRead = first.records;
+    opening.currentRepaired = first.repaired;
+    if (first.repaired) opening.currentKeptAs = keepDamagedAside(current, files::AsideReason::Damaged);
     return opening;
   }
-  opening.currentMissing = first == ReadResult::Missing;
-  opening.currentUnreadable = first == ReadResult::Unreadable;
-  if (opening.currentUnreadable) opening.currentKeptAs = keepUnreadableAside(current);
+  opening.currentMissing = first.result == ReadResult::Missing;
+  opening.currentUnreadable = first.result == ReadResult::Unreadable;
+  if (opening.currentUnreadable) opening.currentKeptAs = keepDamagedAside(current, files::AsideReason::Unreadable);
 
   const QString backup = platform::preferencesPath(set.backup);
-  const ReadResult second = readFile(backup, set.layout, table).result;
-  if (second == ReadResult::Read) {
+  const ReadOutcome second = readFile(backup, set.layout, table);
+  if (second.result == ReadResult::Read) {
     opening.from = Opening::From::Backup;
+    opening.recordsRead = second.records;
+    opening.backupRepaired = second.repaired;
+    if (second.repaired) opening.backupKeptAs = keepDamagedAside(backup, files::AsideReason::Damaged);
     return opening;
   }
-  opening.backupUnreadable = second == ReadResult::Unreadable;
-  if (opening.backupUnreadable) opening.backupKeptAs = keepUnreadableAside(backup);
-  opening.noFile = opening.currentMissing && second == ReadResult::Missing;
+  opening.backupUnreadable = second.result == ReadResult::Unreadable;
+  if (opening.backupUnreadable) opening.backupKeptAs = keepDamagedAside(backup, files::AsideReason::Unreadable);
+  opening.noFile = opening.currentMissing && second.result == ReadResult::Missing;
   return opening;
 }
 
@@ -152,5 +198,7 @@ Opening openCoursesAtStart(platform::CellTable& courses) { return openAtStart(co
 Opening openRoundsAtStart(platform::CellTable& scorecards) { return openAtStart(scorecards, scorecardFiles()); }
 
 QStringList keptAsideFiles(const QString& name) { return files::keptAside(platform::preferencesPath(name)); }
+
+void forgetFilesSeen() { seen.clear(); }
 
 }  // namespace datafiles

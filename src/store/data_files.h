@@ -14,11 +14,13 @@ inline const QString kScorecardsFile = QStringLiteral("com.veldstone.teebrook-sc
 inline const QString kScorecardsBackupFile = QStringLiteral("com.veldstone.teebrook-scorecards-backup.plist");
 
 // Write the list to its current file. The new file is written in full
-// first; only then is the previous file kept: a readable one as the
-// automatic backup, an unreadable one under a name of its own beside it
-// (keptAsideFiles). A current file is in place at every moment. False when
-// the new file could not be written or the previous one not kept (the store
-// has told it): the previous file and backup are then untouched.
+// first; only then is the previous file kept: one that reads without
+// repairs as the automatic backup; an unreadable or damaged one, or one
+// another program changed since this run read or wrote it, under a name of
+// its own beside it (keptAsideFiles; the store tells where a changed one
+// went). A current file is in place at every moment. False when the new
+// file could not be written or the previous one not kept (the store has
+// told it): the previous file and backup are then untouched.
 bool SaveCourses(const platform::CellTable& courses);
 bool SaveRounds(const platform::CellTable& scorecards);
 
@@ -37,21 +39,31 @@ struct Opening {
   bool currentMissing = false;
   bool currentUnreadable = false;
   bool backupUnreadable = false;
+  // The file read was damaged and read with repairs.
+  bool currentRepaired = false;
+  bool backupRepaired = false;
+  // The records read from the file used.
+  qint64 recordsRead = 0;
   // Neither the current file nor its backup is there: older generations may be.
   bool noFile = false;
-  // Where unreadable files were kept; empty where one could not be.
+  // Where unreadable or damaged files were kept; empty where one could not be.
   QString currentKeptAs;
   QString backupKeptAs;
 };
 
 // Reads the current file into the list, else its automatic backup, each
 // file once. An unreadable file is kept under a name of its own before
-// anything else is tried; no message is shown but the store's type messages.
+// anything else is tried, and so is a file read with repairs; no message is
+// shown but the store's type messages.
 Opening openCoursesAtStart(platform::CellTable& courses);
 Opening openRoundsAtStart(platform::CellTable& scorecards);
 
-// The unreadable files kept beside the file `name` of the Preferences
-// folder, oldest first.
+// The files kept aside beside the file `name` of the Preferences folder,
+// oldest first.
 QStringList keptAsideFiles(const QString& name);
+
+// Forgets the files this run has read and written, as a new run would not
+// know them (tests run several in one process).
+void forgetFilesSeen();
 
 }  // namespace datafiles

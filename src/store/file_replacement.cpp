@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "platform/file_codes.h"
 
@@ -101,7 +104,16 @@ bool linkFollowing(const QByteArray& from, const QByteArray& to) {
   return ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-const QString kAsideMark = QStringLiteral(".unreadable-");
+QString asideMark(AsideReason reason) {
+  switch (reason) {
+    case AsideReason::Damaged: return QStringLiteral(".damaged-");
+    case AsideReason::Changed: return QStringLiteral(".changed-");
+    case AsideReason::Unreadable: break;
+  }
+  return QStringLiteral(".unreadable-");
+}
+
+constexpr AsideReason kAsideReasons[] = {AsideReason::Unreadable, AsideReason::Damaged, AsideReason::Changed};
 
 }  // namespace
 
@@ -136,7 +148,9 @@ bool Replacement::begin() {
   if (fd_ < 0) return false;
   created_ = true;
   struct stat old {};
-  if (::stat(encoded(path_).constData(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 07777);
+  // A file its owner cannot read would never be read again.
+  if (::stat(encoded(path_).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    ::fchmod(fd_, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
   buffer_.reserve(kBufferBytes + kBufferBytes / 4);
   step("created");
   return true;
@@ -205,8 +219,9 @@ bool keepCopyAs(const QString& path, const QString& keptPath) {
   return true;
 }
 
-QString keepAside(const QString& path) {
-  const QString stem = path + kAsideMark + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+QString keepAside(const QString& path, AsideReason reason) {
+  const QString stem =
+      path + asideMark(reason) + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
   const QByteArray from = encoded(path);
   for (int n = 1; n <= 1000; ++n) {
     const QString name = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
@@ -222,11 +237,22 @@ QString keepAside(const QString& path) {
 
 QStringList keptAside(const QString& path) {
   const QFileInfo file(path);
-  QStringList found;
-  const QStringList names =
-      QDir(file.absolutePath()).entryList({file.fileName() + kAsideMark + QLatin1Char('*')}, QDir::Files, QDir::Name);
-  for (const QString& name : names) found.append(QDir(file.absolutePath()).filePath(name));
-  return found;
+  const QDir folder(file.absolutePath());
+  // By the date and number after the mark.
+  std::vector<std::pair<QString, QString>> found;
+  for (const AsideReason reason : kAsideReasons) {
+    const QString prefix = file.fileName() + asideMark(reason);
+    for (const QString& name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name))
+      found.emplace_back(name.mid(prefix.size()), folder.filePath(name));
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    const QString stampA = a.first.left(17), stampB = b.first.left(17);
+    if (stampA != stampB) return stampA < stampB;
+    return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a.first < b.first;
+  });
+  QStringList paths;
+  for (const auto& [suffix, filePath] : found) paths.append(filePath);
+  return paths;
 }
 
 void setStepHook(StepHook hook) { stepHook = hook; }

@@ -39,7 +39,8 @@ class Replacement {
   Replacement& operator=(const Replacement&) = delete;
 
   // Creates the new file, with the permissions of the old one when there is
-  // one; false when it cannot be created.
+  // one, always readable and writable by its owner; false when it cannot be
+  // created.
   bool begin();
   // What is written goes into the buffer; flushWhenFull writes it out once
   // it holds enough, so no more than that is ever held. False once any
@@ -78,11 +79,20 @@ bool keepAs(const QString& path, const QString& keptPath);
 // The same with a copy (content, permissions and type and creator codes).
 bool keepCopyAs(const QString& path, const QString& keptPath);
 
-// Keeps `path` beside it under a name no file has yet: path + ".unreadable-"
-// + the local date and time, then "-2", "-3"... when that is taken. Returns
-// the name given; empty when none could be made. Nothing is ever replaced.
-QString keepAside(const QString& path);
-// The names keepAside gives for `path` that exist now, in order.
+// Why a file is kept aside; each reason marks the names it gives.
+enum class AsideReason {
+  Unreadable,  // ".unreadable-"
+  Damaged,     // ".damaged-": read only with repairs
+  Changed,     // ".changed-": changed by another program
+};
+
+// Keeps `path` beside it under a name no file has yet: path + the reason's
+// mark + the local date and time, then "-2", "-3"... when that is taken.
+// Returns the name given; empty when none could be made. Nothing is ever
+// replaced.
+QString keepAside(const QString& path, AsideReason reason = AsideReason::Unreadable);
+// The names keepAside gives for `path` that exist now, for any reason,
+// oldest first.
 QStringList keptAside(const QString& path);
 
 // Called after each step of a replacement or a kept copy, with the step's

@@ -9,16 +9,27 @@ namespace {
 
 bool usedBackup(const Opening& o) { return o.from == Opening::From::Backup; }
 
-bool foundDamage(const Opening& o) { return o.currentUnreadable || o.backupUnreadable; }
+bool foundDamage(const Opening& o) {
+  return o.currentUnreadable || o.backupUnreadable || o.currentRepaired || o.backupRepaired;
+}
 
 QString quoted(const QString& path) { return QStringLiteral("\u201C") + path + QStringLiteral("\u201D"); }
 
-// The sentences about one list; empty when its current file was read.
+// "120 scorecards were read from it."
+QString recordsRead(qint64 records, const QString& kind) {
+  const QString noun = records == 1 ? kind.chopped(1) : kind;
+  return QString::number(records) + QLatin1Char(' ') + noun +
+         (records == 1 ? QStringLiteral(" was read from it.") : QStringLiteral(" were read from it."));
+}
+
+// The sentences about one list; empty when its current file was read as it was.
 QString aboutOne(const Opening& o, const QString& kind) {
   const QString file = QStringLiteral("The TeeBrook ") + kind + QStringLiteral(" file");
   const QString backupUsed = QStringLiteral(" The most recent automatic backup file was used instead.");
   QString text;
-  if (o.currentMissing && usedBackup(o))
+  if (o.currentRepaired)
+    text = file + QStringLiteral(" was damaged. ") + recordsRead(o.recordsRead, kind);
+  else if (o.currentMissing && usedBackup(o))
     text = file + QStringLiteral(" could not be located.") + backupUsed;
   else if (o.currentMissing && o.backupUnreadable)
     text = file + QStringLiteral(" could not be located, and its most recent automatic backup file could not be read.");
@@ -30,11 +41,12 @@ QString aboutOne(const Opening& o, const QString& kind) {
     text = file + QStringLiteral(" could not be read, and there is no automatic backup file to use instead.");
   else
     return {};
+  if (o.backupRepaired) text += QStringLiteral(" That backup file was damaged. ") + recordsRead(o.recordsRead, kind);
 
   QStringList kept;
-  for (const auto& [unreadable, keptAs] :
-       {std::pair{o.currentUnreadable, o.currentKeptAs}, std::pair{o.backupUnreadable, o.backupKeptAs}}) {
-    if (!unreadable) continue;
+  for (const auto& [damaged, keptAs] : {std::pair{o.currentUnreadable || o.currentRepaired, o.currentKeptAs},
+                                        std::pair{o.backupUnreadable || o.backupRepaired, o.backupKeptAs}}) {
+    if (!damaged) continue;
     if (keptAs.isEmpty())
       text += QStringLiteral(" The damaged file could not be copied and was left where it was.");
     else

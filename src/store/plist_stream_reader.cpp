@@ -84,6 +84,7 @@ class Pass {
   }
 
   size_t topEntries() const { return topEntries_; }
+  bool replacedCharacters() const { return scanner_.replacedCharacters(); }
 
  private:
   // Reads the children of a "dict" or "array" element up to its end tag.
@@ -270,7 +271,10 @@ bool readPlistText(Dictionary& target, std::string_view text, int maxDepth) {
 bool checkPlistText(std::string_view text, int maxDepth) { return Pass<Mode::Check>(text, maxDepth).run(nullptr); }
 
 bool visitPlistText(std::string_view text, int maxDepth, TopEntrySink& sink, TextScanner::BadCharacters bad) {
-  return Pass<Mode::Visit>(text, maxDepth, &sink, bad).run(nullptr);
+  Pass<Mode::Visit> pass(text, maxDepth, &sink, bad);
+  if (!pass.run(nullptr)) return false;
+  if (pass.replacedCharacters()) sink.replacedCharacters();
+  return true;
 }
 
 }  // namespace plist

@@ -31,6 +31,8 @@ class TopEntrySink {
   virtual void value(ElementRule rule, std::string& text) = 0;
   // The entry that ended at `offset` of the text has been read.
   virtual void passed(size_t /*offset*/) {}
+  // An accepted document held bad characters that were replaced.
+  virtual void replacedCharacters() {}
 };
 
 // Reads the document as readPlistText would, handing the top dictionary's

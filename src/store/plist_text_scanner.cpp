@@ -282,7 +282,7 @@ bool TextScanner::text() {
       case kAmp: {
         const Reference r = reference(i);
         if (r == Reference::Malformed || (r == Reference::Disallowed && !replaceBad_)) return false;
-        bad = bad || r == Reference::Disallowed;
+        if (r == Reference::Disallowed) bad = replacedCharacters_ = true;
         decode = true;
         break;
       }
@@ -299,14 +299,14 @@ bool TextScanner::text() {
         const size_t len = utf8::decode(s + i, n - i, cp);
         if (len == 0 || !utf8::isXmlChar(cp)) {
           if (!replaceBad_) return false;
-          bad = decode = true;
+          bad = decode = replacedCharacters_ = true;
         }
         i += std::max<size_t>(len, 1);
         break;
       }
       default:
         if (!replaceBad_) return false;
-        bad = decode = true;
+        bad = decode = replacedCharacters_ = true;
         ++i;
     }
   }

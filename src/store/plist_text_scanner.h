@@ -36,6 +36,8 @@ class TextScanner {
   // carriage returns or replaced characters that `appendText` resolves.
   std::string_view rawText() const { return text_; }
   bool textNeedsDecoding() const { return textNeedsDecoding_; }
+  // Whether any text token so far held a bad character to be replaced.
+  bool replacedCharacters() const { return replacedCharacters_; }
   // Appends the last text token, resolved: references, line ends as line
   // feeds, bad characters replaced.
   void appendText(std::string& out) const;
@@ -86,6 +88,7 @@ class TextScanner {
   std::string_view text_;
   bool textNeedsDecoding_ = false;
   bool textHasBadCharacters_ = false;
+  bool replacedCharacters_ = false;
   bool replaceBad_ = false;
   std::vector<Attribute> attributes_;
   std::vector<std::string_view> stack_;

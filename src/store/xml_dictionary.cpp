@@ -27,8 +27,14 @@ size_t lastCharacterSize(std::string_view text) {
   return expected == n ? n : 1;
 }
 
+// How far from the end of a file the end of its document is looked for.
+constexpr size_t kPlistEndTail = 4096;
+
+// Whether the tail of the text holds the document's end tag; the rest of the
+// text is never looked at, so a huge file costs no more than a small one.
 bool containsPlistEnd(std::string_view text) {
   constexpr std::string_view kEnd = "</plist>";
+  if (text.size() > kPlistEndTail) text.remove_prefix(text.size() - kPlistEndTail);
   if (text.size() < kEnd.size()) return false;
   for (size_t i = text.size() - kEnd.size() + 1; i-- > 0;)
     if (text[i] == '<' && plist::asciiEqualIgnoringCase(text.substr(i, kEnd.size()), kEnd)) return true;

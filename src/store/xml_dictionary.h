@@ -32,8 +32,8 @@ bool LoadXMLText(plist::Dictionary& dictionary, std::string_view text);
 bool LoadXML(plist::Dictionary& dictionary, const pugi::xml_document& document);
 // Whether LoadXML accepts the file, found without building its entries.
 bool CanLoadXML(const QString& path);
-// The text the reader parses: its last character dropped when the text holds
-// "</plist>" and ends in neither a line end nor ">".
+// The text the reader parses: its last character dropped when the last 4 KB
+// of the text hold "</plist>" and it ends in neither a line end nor ">".
 std::string_view WithoutStrayLastCharacter(std::string_view text);
 
 // Nesting of "dict" and "array" elements deeper than this refuses the document.

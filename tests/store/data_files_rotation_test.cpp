@@ -71,6 +71,7 @@ TEST_P(Rotation, TheNewFileIsWrittenAndThePreviousOneKeptWhereItBelongs) {
     ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("Between"))));
     QFile::remove(prefs.path(kScorecardsFile));
     QFile::remove(prefs.path(kScorecardsBackupFile));
+    forgetFilesSeen();  // a later run
   }
   if (c.current) prefs.write(kScorecardsFile, *c.current);
   if (c.backup) prefs.write(kScorecardsBackupFile, *c.backup);
