@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "platform/printing.h"
+#include "platform/window_placement.h"
 
 namespace platform {
 namespace {
@@ -24,13 +25,13 @@ class DesktopInteraction final : public Interaction {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    messageOwner());
     box.exec();
   }
 
   int ask(const QString& text, const QStringList& buttons, int defaultButton, int cancelButton) override {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    messageOwner());
     QList<QPushButton*> made;
     for (const QString& caption : buttons) made.append(box.addButton(caption, QMessageBox::ActionRole));
     if (defaultButton >= 0 && defaultButton < made.size()) box.setDefaultButton(made[defaultButton]);
@@ -41,7 +42,7 @@ class DesktopInteraction final : public Interaction {
   }
 
   std::optional<QString> chooseFolder(const FolderRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(messageOwner(), request.title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
@@ -52,7 +53,7 @@ class DesktopInteraction final : public Interaction {
   }
 
   std::optional<QString> chooseOpenFile(const OpenFileRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(messageOwner(), request.title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::LookIn, request.prompt);
     if (!request.filter.knownNames.isEmpty())
