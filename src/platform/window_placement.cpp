@@ -74,7 +74,7 @@ class WindowKeeper final : public QObject {
       case QEvent::Show: shown(window, *owner); break;
       case QEvent::Hide: hidden(window, *owner); break;
       case QEvent::Resize:
-        if (window.isVisible() && !fitting_) fit(window, *owner);
+        if (window.isVisible() && !fitting_) resized(window, *owner);
         break;
       default: learnFrame(window, *owner); break;
     }
@@ -84,6 +84,7 @@ class WindowKeeper final : public QObject {
  private:
   struct State {
     QMargins frame;  // the one the window was last fitted with
+    QPoint placedAt;  // where it was put last; elsewhere once the user moved it
     bool frameKnown = false;
   };
 
@@ -110,10 +111,19 @@ class WindowKeeper final : public QObject {
   void shown(QWidget& window, QWidget& owner) {
     const bool first = !states_.contains(&window);
     track(window);
-    if (first) {
-      const QRect placed = centredOver(window.size(), frameFor(window, owner), owner.frameGeometry());
-      setGeometry(window, placed);
-    }
+    if (first) centre(window, owner);
+    fit(window, owner);
+  }
+
+  void centre(QWidget& window, const QWidget& owner) {
+    setGeometry(window, centredOver(window.size(), frameFor(window, owner), owner.frameGeometry()));
+  }
+
+  // A window that changes its own size before the user moved it stays
+  // centred over its owner.
+  void resized(QWidget& window, QWidget& owner) {
+    auto it = states_.find(&window);
+    if (it != states_.end() && window.pos() == it->placedAt) centre(window, owner);
     fit(window, owner);
   }
 
@@ -123,7 +133,10 @@ class WindowKeeper final : public QObject {
     const QMargins frame = frameFor(window, owner);
     const QSize minimum = window.minimumSize().expandedTo(window.minimumSizeHint());
     setGeometry(window, fitWindowOnScreen(window.geometry(), frame, available, minimum));
-    if (auto it = states_.find(&window); it != states_.end()) it->frame = frame;
+    if (auto it = states_.find(&window); it != states_.end()) {
+      it->frame = frame;
+      it->placedAt = window.pos();
+    }
   }
 
   void learnFrame(QWidget& window, QWidget& owner) {
