@@ -70,11 +70,15 @@ class WindowKeeper final : public QObject {
     if (!isPlacedKind(window)) return false;
     QWidget* owner = ownerOf(window);
     if (!owner) return false;
+    // The window system's own hides (minimising) and resizes (the user
+    // dragging an edge) are left alone; the program's are followed.
     switch (type) {
       case QEvent::Show: shown(window, *owner); break;
-      case QEvent::Hide: hidden(window, *owner); break;
+      case QEvent::Hide:
+        if (!event->spontaneous()) hidden(window, *owner);
+        break;
       case QEvent::Resize:
-        if (window.isVisible() && !fitting_) resized(window, *owner);
+        if (window.isVisible() && !fitting_ && !event->spontaneous()) resized(window, *owner);
         break;
       default: learnFrame(window, *owner); break;
     }
