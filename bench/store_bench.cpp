@@ -379,7 +379,7 @@ void reportTargets() {
                 row->run.start * 1e3, row->run.close * 1e3, ours * 1e3, row->run.messages);
     std::printf("    plistlib: read %.1f ms, write %.1f ms, together %.1f ms\n", row->plistlib.read * 1e3,
                 row->plistlib.write * 1e3, python * 1e3);
-    std::printf("    program / plistlib: %.3fx (target <= 0.10x) %s\n", ours / python, verdict(ours <= 0.10 * python));
+    std::printf("    program / plistlib: %.3fx (target <= 0.08x) %s\n", ours / python, verdict(ours <= 0.08 * python));
     std::printf("    peak memory of the process %.1f MB = %.2fx the scorecards file (target <= 2x) %s\n",
                 row->run.peakBytes / 1e6, row->run.peakBytes / row->fileBytes,
                 verdict(row->run.peakBytes <= 2 * row->fileBytes));

@@ -129,6 +129,33 @@ Form abbreviatedForm(const QLocale& locale) {
   return hasDate ? form : parseFormat(QStringLiteral("d MMM yyyy"));
 }
 
+QString textOf(const QLocale& locale, const Form& form, const QDate& date) {
+  return locale.toString(date, formatOf(form));
+}
+
+// Day, month and year as numbers, in the order and widths of `form`, joined
+// by "/": "d MMM yyyy" gives "d/M/yyyy".
+Form numericForm(const Form& form) {
+  Form numeric;
+  for (const Section& s : form) {
+    Section number = s;
+    if (s.kind == Section::MonthName) number = {Section::Month, 1, {}};
+    if (number.kind != Section::Day && number.kind != Section::Month && number.kind != Section::Year) continue;
+    if (!numeric.empty()) appendLiteral(numeric, QStringLiteral("/"));
+    numeric.push_back(number);
+  }
+  return numeric.size() == 5 ? numeric : parseFormat(QStringLiteral("d/M/yyyy"));
+}
+
+// The locale's short form, unless it gives the abbreviated form's text (as
+// the C locale's "d MMM yyyy" does): then its numeric date.
+Form shortForm(const QLocale& locale, const Form& abbreviated) {
+  const Form form = parseFormat(locale.dateFormat(QLocale::ShortFormat));
+  for (const QDate& sample : {QDate(2008, 1, 5), QDate(2026, 12, 26)})
+    if (textOf(locale, form, sample) == textOf(locale, abbreviated, sample)) return numericForm(form);
+  return form;
+}
+
 // What reading dates of one locale needs, worked out once per locale.
 struct LocaleDates {
   QString name;
@@ -145,8 +172,8 @@ const LocaleDates& localeDates(const QLocale& locale) {
   if (filled && cache.name == name) return cache;
   cache = LocaleDates{};
   cache.name = name;
-  cache.shortForm = parseFormat(locale.dateFormat(QLocale::ShortFormat));
   cache.abbreviatedForm = abbreviatedForm(locale);
+  cache.shortForm = shortForm(locale, cache.abbreviatedForm);
   cache.longForm = parseFormat(locale.dateFormat(QLocale::LongFormat));
   for (int m = 1; m <= 12; ++m)
     cache.monthNames[m] = {locale.monthName(m, QLocale::LongFormat), locale.monthName(m, QLocale::ShortFormat),
@@ -284,7 +311,7 @@ QLocale dateLocale() { return localeOverride().value_or(QLocale::system()); }
 void setDateLocale(const QLocale& locale) { localeOverride() = locale; }
 void resetDateLocale() { localeOverride().reset(); }
 
-QString shortDateText(const QDate& date) { return dateLocale().toString(date, QLocale::ShortFormat); }
+QString shortDateText(const QDate& date) { return dateLocale().toString(date, shortDateFormat()); }
 QString abbreviatedDateText(const QDate& date) { return dateLocale().toString(date, abbreviatedDateFormat()); }
 QString longDateText(const QDate& date) { return dateLocale().toString(date, QLocale::LongFormat); }
 
@@ -293,6 +320,7 @@ QString sqlDateText(const QDate& date) {
   return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
 }
 
+QString shortDateFormat() { return formatOf(localeDates(dateLocale()).shortForm); }
 QString abbreviatedDateFormat() { return formatOf(localeDates(dateLocale()).abbreviatedForm); }
 
 QString todaySqlDate() { return sqlDateText(QDate::currentDate()); }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -16,6 +15,7 @@
 #include <QUrl>
 
 #include "platform/printing.h"
+#include "platform/window_placement.h"
 
 namespace platform {
 namespace {
@@ -48,13 +48,14 @@ class DesktopInteraction final : public Interaction {
   void message(const QString& text) override {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok, dialogOwner());
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok,
+                    messageOwner());
     box.exec();
   }
 
   int ask(const QString& text, const QStringList& buttons, int defaultButton, int cancelButton) override {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    dialogOwner());
+                    messageOwner());
     QList<QPushButton*> made;
     for (const QString& caption : buttons) made.append(box.addButton(caption, QMessageBox::ActionRole));
     if (defaultButton >= 0 && defaultButton < made.size()) box.setDefaultButton(made[defaultButton]);
@@ -65,7 +66,7 @@ class DesktopInteraction final : public Interaction {
   }
 
   std::optional<QString> chooseFolder(const FolderRequest& request) override {
-    QFileDialog dialog(dialogOwner(), request.title);
+    QFileDialog dialog(messageOwner(), request.title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
@@ -76,7 +77,7 @@ class DesktopInteraction final : public Interaction {
   }
 
   std::optional<QString> chooseOpenFile(const OpenFileRequest& request) override {
-    QFileDialog dialog(dialogOwner(), request.title);
+    QFileDialog dialog(messageOwner(), request.title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::LookIn, request.prompt);
     const QStringList names = request.acceptedNames.isEmpty() ? request.filter.knownNames : request.acceptedNames;
@@ -116,13 +117,6 @@ Interaction* installed = nullptr;
 std::optional<QString> Interaction::pageSetup(const QString&, QWidget*) { return std::nullopt; }
 bool Interaction::print(QPrinter&, QWidget*) { return false; }
 bool Interaction::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
-
-QWidget* dialogOwner() {
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && qobject_cast<QMainWindow*>(window)) return window;
-  return nullptr;
-}
 
 Interaction& interaction() {
   static DesktopInteraction desktop;

@@ -64,10 +64,6 @@ class SilentInteraction : public Interaction {
   std::optional<QString> chooseOpenFile(const OpenFileRequest&) override { return std::nullopt; }
 };
 
-// The window a message box or chooser opens over: the active window, else
-// the application's visible main window (as just after a chooser closed).
-QWidget* dialogOwner();
-
 Interaction& interaction();
 // Installs a handler (tests); nullptr brings back the desktop one.
 void setInteraction(Interaction* handler);

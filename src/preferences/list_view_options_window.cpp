@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/fonts.h"
 #include "shell/main_window.h"
@@ -37,8 +35,6 @@ wListViewOptions::wListViewOptions(shell::mainwin& main)
   setWindowTitle(QStringLiteral("View Options"));
   setFixedSize(340, 265);
   setSizeGripEnabled(false);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(170, 132));
 
   auto* heading = new QLabel(QStringLiteral("Show Columns"), this);
   heading->setObjectName(QStringLiteral("StaticText1"));

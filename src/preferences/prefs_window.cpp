@@ -5,12 +5,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QUrl>
@@ -148,8 +146,6 @@ wPrefs::wPrefs(QWidget* parent)
 
   adjustSize();
   setFixedSize(size());
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   Event_Open();
 }
 

@@ -1,11 +1,9 @@
 #include "preferences/version_window.h"
 
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QUrl>
@@ -53,8 +51,6 @@ versionwindow::versionwindow(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Update Available"));
   setFixedSize(360, 100);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(180, 50));
 
   c11 = new NoteIcon(this);
   c11->setObjectName(QStringLiteral("c11"));

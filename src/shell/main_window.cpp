@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/fonts.h"
+#include "platform/window_placement.h"
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
 
@@ -59,6 +60,8 @@ void mainwin::takeBackKeyboard() {
 }
 
 mainwin::mainwin() {
+  platform::keepWindowsPlaced();
+  platform::setHomeWindow(this);
   setWindowTitle(QStringLiteral("Teebrook"));
   setAttribute(Qt::WA_QuitOnClose, true);
   Menu::instance().installInto(menuBar());

@@ -6,6 +6,7 @@
 
 #include "platform/interaction.h"
 #include "shell/computed_columns.h"
+#include "shell/course_order.h"
 #include "shell/course_summary.h"
 #include "shell/course_summary_links.h"
 #include "shell/main_window.h"
@@ -70,9 +71,7 @@ void mainwin::mSortCourseListAlphabetically() {
   const bool chosen = courses.isValidRow(pCurrentlySelectedCourse);
   const QString name = chosen ? courses.cell(pCurrentlySelectedCourse, 0) : QString();
   if (!chosen) pCurrentlySelectedCourse = -1;
-  courses.setSortedColumn(0);
-  courses.setColumnSortDirection(0, platform::CellTable::Ascending);
-  courses.sort();
+  sortCoursesByName(courses);
   // The chosen course stays chosen at its new row, found by name.
   for (int row = 0; chosen && row < courses.rowCount(); ++row) {
     if (courses.cell(row, 0).compare(name, Qt::CaseInsensitive) == 0) {

@@ -8,7 +8,12 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "platform/window_placement.h"
+
 namespace shell {
+namespace {
+const QString kCloseWindowItem = QStringLiteral("FileCloseWindow");
+}
 
 Menu& Menu::instance() {
   static Menu* menu = new Menu();  // lives for the run
@@ -44,7 +49,12 @@ void Menu::add(const char* name, const char* text, const char* shortcut, bool au
     item.action = current_->addSeparator();
   } else {
     item.action = current_->addAction(item.text);
-    if (!item.shortcut.isEmpty()) item.action->setShortcut(QKeySequence(toQtShortcut(item.shortcut)));
+    // The keys work from every window of the program that is not kept
+    // behind a modal one, not only from the main window holding the bar.
+    if (!item.shortcut.isEmpty()) {
+      item.action->setShortcut(QKeySequence(toQtShortcut(item.shortcut)));
+      item.action->setShortcutContext(Qt::ApplicationShortcut);
+    }
     const QString itemName = item.name;
     connect(item.action, &QAction::triggered, this, [this, itemName] { dispatch(itemName); });
   }
@@ -148,6 +158,25 @@ QWidget* Menu::frontWindow() const {
   return nullptr;
 }
 
+MenuHandlers* Menu::handlersOf(QWidget* window) const {
+  for (const auto& [registered, handlers] : windows_)
+    if (registered && registered == window) return handlers;
+  return nullptr;
+}
+
+MenuHandlers* Menu::frontHandlers() const {
+  // A window without handlers of its own (a notice, a message) offers the
+  // commands of the window it belongs to.
+  for (QWidget* window = frontWindow(); window; window = platform::ownerOf(*window))
+    if (MenuHandlers* handlers = handlersOf(window)) return handlers;
+  return nullptr;
+}
+
+bool Menu::frontWindowClosesItself() const {
+  QWidget* front = frontWindow();
+  return front && !handlersOf(front) && front->isVisible() && !QApplication::activeModalWidget();
+}
+
 QWidget* Menu::focusedTextField() {
   QWidget* focus = QApplication::focusWidget();
   const bool text = focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
@@ -156,10 +185,7 @@ QWidget* Menu::focusedTextField() {
 }
 
 void Menu::updateEnabling() {
-  QWidget* front = frontWindow();
-  MenuHandlers* handlers = nullptr;
-  for (const auto& [window, h] : windows_)
-    if (window && window == front) handlers = h;
+  MenuHandlers* handlers = frontHandlers();
   // Menu titles stay enabled throughout: disabling one, even for a moment,
   // closes its open menu.
   for (const Item& i : items_)
@@ -169,18 +195,19 @@ void Menu::updateEnabling() {
     if (!i.autoEnable || !i.action || i.text == QStringLiteral("-")) continue;
     if ((handlers && handlers->binds(i.name)) || application_.binds(i.name)) i.action->setEnabled(true);
   }
+  if (frontWindowClosesItself())
+    if (QAction* close = item(kCloseWindowItem)) close->setEnabled(true);
   const bool editing = focusedTextField() != nullptr;
   for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditClear"})
     if (QAction* a = item(QString::fromLatin1(name))) a->setEnabled(editing);
 }
 
 bool Menu::dispatch(const QString& itemName) {
-  QWidget* front = frontWindow();
-  for (const auto& [window, handlers] : windows_) {
-    if (window && window == front) {
-      if (const auto* handler = handlers->find(itemName); handler && (*handler)()) return true;
-    }
-  }
+  // "Close Window" closes a notice in front, never the window it belongs to.
+  if (itemName.compare(kCloseWindowItem, Qt::CaseInsensitive) == 0 && frontWindowClosesItself())
+    return frontWindow()->close();
+  if (MenuHandlers* handlers = frontHandlers())
+    if (const auto* handler = handlers->find(itemName); handler && (*handler)()) return true;
   if (const auto* handler = application_.find(itemName)) return (*handler)();
   return false;
 }

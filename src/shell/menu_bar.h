@@ -76,6 +76,11 @@ class Menu : public QObject {
   void addMenu(const QString& name, const QString& title);
   void add(const char* name, const char* text, const char* shortcut, bool autoEnable, Kind kind = Kind::MenuItem);
   static QWidget* focusedTextField();
+  MenuHandlers* handlersOf(QWidget* window) const;
+  // The handlers of the front window, else of the window it belongs to.
+  MenuHandlers* frontHandlers() const;
+  // The front window is one without handlers that "Close Window" closes.
+  bool frontWindowClosesItself() const;
 
   std::vector<Item> items_;
   std::vector<std::unique_ptr<QMenu>> menus_;

@@ -63,6 +63,26 @@ TEST(Dates, FormsFollowTheLocale) {
   }
 }
 
+// The short and abbreviated forms name two distinct styles: where the
+// locale's short form gives the abbreviated text, the short form is numeric.
+TEST(Dates, ShortAndAbbreviatedFormsNeverGiveTheSameText) {
+  {
+    ScopedDateLocale c(QLocale::c());
+    EXPECT_EQ(abbreviatedDateText(QDate(2026, 12, 26)), QStringLiteral("26 Dec 2026"));
+    EXPECT_EQ(shortDateText(QDate(2026, 12, 26)), QStringLiteral("26/12/2026"));
+    EXPECT_EQ(shortDateText(QDate(2008, 1, 5)), QStringLiteral("5/1/2008"));
+    EXPECT_EQ(dateTextInStyle(QStringLiteral("shortdate"), QDate(2026, 12, 26)), QStringLiteral("26/12/2026"));
+    EXPECT_EQ(parseDate(QStringLiteral("26 Dec 2026")), QDate(2026, 12, 26));
+  }
+  const QDate dates[] = {QDate(2008, 1, 5), QDate(2026, 12, 26), QDate::currentDate()};
+  for (const QLocale& locale : {kUS, kUK, kGermany, kJapan, QLocale(QLocale::French, QLocale::France),
+                                QLocale(QLocale::English, QLocale::India), QLocale::c()}) {
+    ScopedDateLocale scoped(locale);
+    for (const QDate& d : dates)
+      EXPECT_NE(shortDateText(d), abbreviatedDateText(d)) << locale.name().toStdString();
+  }
+}
+
 TEST(Dates, DateTextByStyleIgnoresCase) {
   ScopedDateLocale us(kUS);
   const QDate d(2008, 6, 15);

@@ -166,6 +166,25 @@ TEST_F(PrefsTest, MenusOfTheDefaultsPane) {
   EXPECT_EQ(p.bGIRDefault->caption(), QString());
 }
 
+// Under C.UTF-8 the locale's short and abbreviated dates read alike; the
+// two rows still differ, and a new scorecard takes the chosen row's text.
+TEST_F(PrefsTest, TheDateRowsDifferAndNewScorecardsTakeTheChosenRowsText) {
+  platform::ScopedDateLocale c(QLocale::c());
+  mainwin& main = start();
+  const QDate today = QDate::currentDate();
+  for (int row : {2, 3}) {
+    SCOPED_TRACE(row);
+    wPrefs& p = wPrefs::open(Pane::Defaults);
+    EXPECT_NE(p.pDatePopup->itemText(2), p.pDatePopup->itemText(3));
+    p.pDatePopup->setCurrentIndex(row);
+    const QString shown = p.pDatePopup->itemText(row);
+    p.PushButton1->click();
+    main.makenewround();
+    EXPECT_EQ(main.scorecards.cell(main.scorecards.lastIndex(), records::scorecard::Date), shown);
+    EXPECT_EQ(platform::parseDate(shown), today);
+  }
+}
+
 TEST_F(PrefsTest, OkayStoresEveryChangeRefreshesTheCourseSummaryAndNewScorecardsFollow) {
   mainwin& main = start();
   addRound(QString(), 4);

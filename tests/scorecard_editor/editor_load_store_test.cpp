@@ -163,6 +163,22 @@ TEST_F(EditorLoadStoreTest, LoadingShowsStoredValuesWithoutChangingThem) {
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
+// The main window at the top of the screen, as a first run leaves it: the
+// editor, shortened for a nine-hole course once it is up, keeps its whole
+// frame on the screen and stays over the main window.
+TEST_F(EditorLoadStoreTest, TheNineHoleEditorOpensWithItsWholeFrameOnTheScreen) {
+  mainwin& w = start();
+  const QRect available = w.screen()->availableGeometry();
+  w.move(available.topLeft());
+  addCourse(w, nineHoles(QStringLiteral("Short")));
+  wScorecardEdit* e = open(w, addRound(w, roundOn(QStringLiteral("Short"))));
+  ASSERT_TRUE(e);
+  ASSERT_EQ(e->height(), wScorecardEdit::kHeight9);
+  EXPECT_TRUE(available.contains(e->frameGeometry()));
+  EXPECT_LE(std::abs(e->frameGeometry().center().x() - w.frameGeometry().center().x()), 1);
+  EXPECT_TRUE(e->frameGeometry().intersects(w.frameGeometry()));
+}
+
 TEST_F(EditorLoadStoreTest, NineHoleCourseGivesTheShortArrangement) {
   mainwin& w = start();
   addCourse(w, nineHoles(QStringLiteral("Short")));
@@ -403,6 +419,7 @@ TEST_F(EditorLoadStoreTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWin
   EXPECT_TRUE(closing.isNull() || !closing->isVisible());
   EXPECT_FALSE(wScorecardEdit::exists());
   EXPECT_EQ(storedCells(w, row), cells);
+  testsupport::expectActiveAfterClosing(&w);
   testsupport::expectMainWindowTakesCommands(w);
 
   // The next opening works as usual.

@@ -17,6 +17,14 @@ inline void closeAsWindowManager(QWidget* window) {
   window->windowHandle()->close();
 }
 
+// After a window closed, the window underneath is the active one again on
+// its own, as a window manager leaves it: nothing here activates it.
+inline void expectActiveAfterClosing(QWidget* expected) {
+  (void)QTest::qWaitFor([expected] { return QApplication::activeWindow() == expected; }, 1000);
+  EXPECT_EQ(QApplication::activeWindow(), expected)
+      << "active: " << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
+}
+
 // Nothing modal is left in front of the main window, and a command key
 // typed into it reaches its command (Ctrl+N adds a scorecard).
 inline void expectMainWindowTakesCommands(shell::mainwin& w) {
