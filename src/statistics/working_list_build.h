@@ -34,7 +34,8 @@ inline constexpr int kDateSortKeyColumn = 111;
 // Sorts the working list by a column in that column's direction, stably. By
 // "Date" the rows go by the dates their texts read as; a text that reads as
 // no date sorts as `now`. Each row's key is worked out once, with one `now`,
-// and kept in the hidden key column. Other columns compare their texts.
+// and kept in the hidden key column. Other columns take the list's own
+// order of cells: numbers by value, then texts, then empty cells.
 void sortWorkingList(platform::CellTable& workingList, int column, const QDateTime& now);
 
 }  // namespace statistics
