@@ -21,6 +21,9 @@ inline constexpr char kWorkingListWidths[] =
 QString workingListHeading(int column);
 // Strokes, Out, In and Total are centred.
 constexpr bool isCentredColumn(int column) { return column >= 5 && column <= 25; }
+// Dates, strokes, Out, In and Total are never elided: their columns widen
+// beyond the widths above to show every cell whole.
+constexpr bool isShownWholeColumn(int column) { return column == 1 || isCentredColumn(column); }
 // The background of a row: even rows are tinted, odd rows keep the list's own.
 std::optional<QColor> workingListRowTint(int row);
 
