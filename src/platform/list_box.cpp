@@ -183,6 +183,10 @@ class BackgroundDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_(table) {
+  // Told before the model, which may reset the view at once.
+  table_.addObserver([this](const CellTable::Change& change) {
+    if (change.kind != CellTable::Change::Sorted && change.kind != CellTable::Change::RowMoved) cellsChanged_ = true;
+  });
   model_ = new CellTableModel(table_, this);
   setHorizontalHeader(new ElidingHeader(Qt::Horizontal, this));
   setModel(model_);
@@ -207,7 +211,10 @@ ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListBox::headerClicked);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { userResizedColumn(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-    measureWholeColumns();
+    if (cellsChanged_)
+      measureWholeColumns();
+    else
+      applyColumnWidths();
     updateSortIndicator();
   });
   connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
@@ -264,6 +271,7 @@ void ListBox::setColumnsShownWhole(std::vector<int> columns) {
 }
 
 void ListBox::measureWholeColumns() {
+  cellsChanged_ = false;
   wholeWidths_.clear();
   for (int c : wholeColumns_) wholeWidths_.push_back(wholeCellsWidth(c));
   applyColumnWidths();

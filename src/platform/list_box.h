@@ -26,7 +26,7 @@ class CellTableModel : public QAbstractTableModel {
   void setHeading(int column, const QString& text);
   void setCellBold(int row, int column, bool bold);
   void setColumnAlignment(int column, Qt::Alignment alignment);
-  bool isCellBold(int row, int column) const { return bold_.contains(cellKey(row, column)); }
+  bool isCellBold(int row, int column) const { return !bold_.isEmpty() && bold_.contains(cellKey(row, column)); }
 
   // While held, changes of the table are gathered into one reset.
   void beginBulk() { ++bulk_; }
@@ -158,6 +158,7 @@ class ListBox : public QTableView {
   QString widths_;
   std::vector<int> wholeColumns_;
   std::vector<int> wholeWidths_;               // what each of wholeColumns_ needs, as last measured
+  bool cellsChanged_ = true;                   // since they were measured; a sort changes none
   std::unique_ptr<TextWidths> textWidths_[2];  // plain and bold, made when needed
   int rowHeight_ = 0;                          // 0: the font's default
   bool applyingWidths_ = false;

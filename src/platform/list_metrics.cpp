@@ -1,6 +1,7 @@
 #include "platform/list_metrics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -21,10 +22,18 @@ int rowHeightForFont(const QFont& font) {
   return std::max(rowHeightForOneFont(font), rowHeightForOneFont(bold));
 }
 
-int TextWidths::width(const QString& text) {
-  auto found = widths_.constFind(text);
-  if (found == widths_.constEnd()) found = widths_.insert(text, metrics_.horizontalAdvance(text));
-  return *found;
+TextWidths::TextWidths(const QFont& font) : metrics_(font) {
+  for (char16_t c = 32; c < 128; ++c) ascii_[c] = metrics_.horizontalAdvance(QChar(c));
+}
+
+int TextWidths::width(QStringView text) const {
+  qreal sum = 0;
+  for (const QChar c : text) {
+    // Other scripts are shaped, not summed.
+    if (c.unicode() >= 128 || c.unicode() < 32) return int(std::ceil(metrics_.horizontalAdvance(text.toString())));
+    sum += ascii_[c.unicode()];
+  }
+  return int(std::ceil(sum));
 }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 // Sizes that let a list's texts show whole.
 #include <QFont>
-#include <QFontMetrics>
-#include <QHash>
-#include <QString>
+#include <QFontMetricsF>
+#include <QStringView>
+#include <array>
 
 namespace platform {
 
@@ -11,15 +11,17 @@ namespace platform {
 // capitals and its descenders whole, in the font and in its bold.
 int rowHeightForFont(const QFont& font);
 
-// The widths of texts in one font, each text measured once.
+// Widths of texts in one font, quick enough for every cell of a long list:
+// the advances of the characters summed and rounded up, a pixel or so above
+// the drawn width where kerning narrows a pair.
 class TextWidths {
  public:
-  explicit TextWidths(const QFont& font) : metrics_(font) {}
-  int width(const QString& text);
+  explicit TextWidths(const QFont& font);
+  int width(QStringView text) const;
 
  private:
-  QFontMetrics metrics_;
-  QHash<QString, int> widths_;
+  QFontMetricsF metrics_;
+  std::array<qreal, 128> ascii_{};
 };
 
 }  // namespace platform

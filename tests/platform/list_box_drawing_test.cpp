@@ -66,11 +66,11 @@ TEST(ListBoxDrawing, HeadingsAndCellsThatDoNotFitEndInAnEllipsis) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heading.toStdString() + " in " + std::to_string(c.width));
+    DrawRecorder recorder;  // outlives the list that draws with it
     CellTable table(2);
     table.addRow(QStringLiteral("Bartholomew Featherstonehaugh"));
     table.setCell(0, 1, QStringLiteral("Autumn Invitational"));
     ListBox list(table);
-    DrawRecorder recorder;
     list.setStyle(&recorder);
     list.horizontalHeader()->setStyle(&recorder);
     list.setHasHeading(true);
@@ -217,6 +217,12 @@ TEST(ListBoxDrawing, ColumnsShownWholeWidenForTheirWidestCellAndNoFurther) {
     EXPECT_LE(list.columnWidth(column), needed(1, column) + 2) << column;
   }
   EXPECT_GT(list.columnWidth(2), list.columnWidth(1));  // the bold cell is wider
+  const int widened = list.columnWidth(1);
+  table.setSortedColumn(1);
+  table.sort();
+  EXPECT_EQ(list.columnWidth(1), widened);  // a sort keeps the cells and their widths
+  table.setCell(0, 1, QStringLiteral("123456.75"));
+  EXPECT_GE(list.columnWidth(1), needed(0, 1));  // a cell changed on its own
 
   fill({"7"});
   EXPECT_EQ(list.columnWidth(1), 25);
