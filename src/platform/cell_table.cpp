@@ -19,6 +19,16 @@ void CellTable::setColumnCount(int count) {
   notify(Change::Columns);
 }
 
+QStringView CellTable::cellView(int row, int column) const {
+  if (!isValidRow(row) || column < 0) return {};
+  const Row& r = rows_[size_t(row)];
+  if (column < denseCells_)
+    return size_t(column) < r.cells.size() ? QStringView(r.cells[size_t(column)]) : QStringView();
+  for (const auto& [index, text] : r.hidden)
+    if (index == column) return text;
+  return {};
+}
+
 QString CellTable::cell(int row, int column) const {
   if (!isValidRow(row) || column < 0) return {};
   const Row& r = rows_[size_t(row)];

@@ -41,6 +41,8 @@ class CellTable {
 
   // Reading a cell outside the table gives the empty text.
   QString cell(int row, int column) const;
+  // The same text without a copy, valid until the table next changes.
+  QStringView cellView(int row, int column) const;
   // Writing outside the rows is ignored; columns grow as needed.
   void setCell(int row, int column, const QString& text);
 

@@ -63,6 +63,12 @@ void CellTableModel::setCellBold(int row, int column, bool bold) {
   if (bulk_ == 0 && table_.isValidRow(row)) emit dataChanged(index(row, column), index(row, column));
 }
 
+QSet<int> CellTableModel::boldColumns() const {
+  QSet<int> columns;
+  for (const quint64 key : bold_) columns.insert(int(quint32(key)));
+  return columns;
+}
+
 void CellTableModel::setColumnAlignment(int column, Qt::Alignment alignment) {
   alignments_[column] = alignment;
   if (bulk_ == 0 && table_.rowCount() > 0) emit dataChanged(index(0, column), index(table_.rowCount() - 1, column));
@@ -272,8 +278,32 @@ void ListBox::setColumnsShownWhole(std::vector<int> columns) {
 
 void ListBox::measureWholeColumns() {
   cellsChanged_ = false;
-  wholeWidths_.clear();
-  for (int c : wholeColumns_) wholeWidths_.push_back(wholeCellsWidth(c));
+  const size_t count = wholeColumns_.size();
+  wholeWidths_.assign(count, 0);
+  const QSet<int> boldColumns = model_->boldColumns();
+  std::vector<char> mayBeBold(count);
+  for (size_t k = 0; k < count; ++k) mayBeBold[k] = boldColumns.contains(wholeColumns_[k]);
+  for (int bold = 0; bold < 2; ++bold) {
+    if (textWidths_[bold]) continue;
+    QFont cellFont = font();
+    cellFont.setBold(bold == 1);
+    textWidths_[bold] = std::make_unique<TextWidths>(cellFont);
+  }
+  // Row by row, each row's cells read together.
+  for (int row = 0; row < table_.rowCount(); ++row) {
+    for (size_t k = 0; k < count; ++k) {
+      const int column = wholeColumns_[k];
+      const QStringView text = table_.cellView(row, column);
+      if (text.isEmpty()) continue;
+      const bool bold = mayBeBold[k] && model_->isCellBold(row, column);
+      wholeWidths_[k] = std::max(wholeWidths_[k], textWidths_[bold ? 1 : 0]->width(text));
+    }
+  }
+  // The item text is drawn inside the focus frame's margin and a pixel more
+  // at either side; one pixel more covers a width rounded down.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  for (int& width : wholeWidths_)
+    if (width > 0) width += 2 * margin + 1;
   applyColumnWidths();
 }
 
@@ -286,27 +316,6 @@ void ListBox::setRowHeight(int height) {
 void ListBox::applyRowHeight() {
   const int wanted = rowHeight_ > 0 ? rowHeight_ : fontMetrics().height() + 6;
   verticalHeader()->setDefaultSectionSize(std::max(wanted, rowHeightForFont(font())));
-}
-
-int ListBox::wholeCellsWidth(int column) {
-  int widest = 0;
-  for (int row = 0; row < table_.rowCount(); ++row) {
-    const QString text = table_.cell(row, column);
-    if (text.isEmpty()) continue;
-    const bool bold = model_->isCellBold(row, column);
-    std::unique_ptr<TextWidths>& widths = textWidths_[bold ? 1 : 0];
-    if (!widths) {
-      QFont cellFont = font();
-      cellFont.setBold(bold);
-      widths = std::make_unique<TextWidths>(cellFont);
-    }
-    widest = std::max(widest, widths->width(text));
-  }
-  if (widest == 0) return 0;
-  // The item text is drawn inside the focus frame's margin and a pixel more
-  // at either side; one pixel more covers a width rounded down.
-  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-  return widest + 2 * margin + 1;
 }
 
 void ListBox::applyColumnWidths() {

@@ -26,7 +26,9 @@ class CellTableModel : public QAbstractTableModel {
   void setHeading(int column, const QString& text);
   void setCellBold(int row, int column, bool bold);
   void setColumnAlignment(int column, Qt::Alignment alignment);
-  bool isCellBold(int row, int column) const { return !bold_.isEmpty() && bold_.contains(cellKey(row, column)); }
+  bool isCellBold(int row, int column) const { return bold_.contains(cellKey(row, column)); }
+  // The columns holding a bold cell.
+  QSet<int> boldColumns() const;
 
   // While held, changes of the table are gathered into one reset.
   void beginBulk() { ++bulk_; }
@@ -140,9 +142,7 @@ class ListBox : public QTableView {
 
  private:
   void applyColumnWidths();
-  // The width column `column` needs to show its widest cell whole.
-  int wholeCellsWidth(int column);
-  // Measures the columns shown whole again, then applies the widths.
+  // Measures what the columns shown whole need, then applies the widths.
   void measureWholeColumns();
   void applyRowHeight();
   void paintFocusFrame();
