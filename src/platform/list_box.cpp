@@ -278,6 +278,11 @@ void ListBox::setColumnsShownWhole(std::vector<int> columns) {
 
 void ListBox::measureWholeColumns() {
   cellsChanged_ = false;
+  if (wholeColumns_.empty()) {
+    wholeWidths_.clear();
+    applyColumnWidths();
+    return;
+  }
   const size_t count = wholeColumns_.size();
   wholeWidths_.assign(count, 0);
   const QSet<int> boldColumns = model_->boldColumns();
