@@ -1,9 +1,12 @@
 #include "platform/cell_table.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <numeric>
 
 namespace platform {
@@ -14,6 +17,16 @@ CellTable::CellTable(int columnCount, int denseCells)
 void CellTable::setColumnCount(int count) {
   columnCount_ = std::max(1, count);
   notify(Change::Columns);
+}
+
+QStringView CellTable::cellView(int row, int column) const {
+  if (!isValidRow(row) || column < 0) return {};
+  const Row& r = rows_[size_t(row)];
+  if (column < denseCells_)
+    return size_t(column) < r.cells.size() ? QStringView(r.cells[size_t(column)]) : QStringView();
+  for (const auto& [index, text] : r.hidden)
+    if (index == column) return text;
+  return {};
 }
 
 QString CellTable::cell(int row, int column) const {
@@ -136,11 +149,68 @@ const QCollator& textOrder() {
 }
 }  // namespace
 
-int CellTable::compareRows(int a, int b, int column) const {
-  int result = 0;
-  if (comparator_ && comparator_(a, b, column, result)) return result;
-  return textOrder().compare(cell(a, column), cell(b, column));
-}
+namespace {
+// The cells' own order (see sort()), each cell worked out once.
+class CellOrder {
+ public:
+  explicit CellOrder(int direction) : direction_(direction) {}
+
+  void add(const QString& text) {
+    Key key{Empty, 0, -1};
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty()) {
+      bool ok = false;
+      const double value = numberReader().toDouble(trimmed, &ok);
+      if (ok && std::isfinite(value)) {
+        key = {Number, value, -1};
+      } else {
+        // Many cells share a text: each text gets its collation key once.
+        auto found = textIndex_.constFind(text);
+        if (found == textIndex_.constEnd()) {
+          found = textIndex_.insert(text, int(texts_.size()));
+          texts_.push_back(textOrder().sortKey(text));
+        }
+        key = {Text, 0, *found};
+      }
+    }
+    keys_.push_back(key);
+  }
+
+  bool sortsBefore(int a, int b) const {
+    const Key& x = keys_[size_t(a)];
+    const Key& y = keys_[size_t(b)];
+    if (x.group != y.group) return x.group < y.group;
+    int c = 0;
+    if (x.group == Number)
+      c = x.number < y.number ? -1 : (x.number > y.number ? 1 : 0);
+    else if (x.group == Text)
+      c = x.text == y.text ? 0 : texts_[size_t(x.text)].compare(texts_[size_t(y.text)]);
+    return direction_ == CellTable::Descending ? c > 0 : c < 0;
+  }
+
+ private:
+  enum Group { Number, Text, Empty };
+  struct Key {
+    Group group;
+    double number;
+    int text;  // index into texts_
+  };
+
+  static const QLocale& numberReader() {
+    static const QLocale c = [] {
+      QLocale locale = QLocale::c();
+      locale.setNumberOptions(QLocale::RejectGroupSeparator);
+      return locale;
+    }();
+    return c;
+  }
+
+  int direction_;
+  std::vector<Key> keys_;
+  std::vector<QCollatorSortKey> texts_;
+  QHash<QString, int> textIndex_;
+};
+}  // namespace
 
 void CellTable::sort() {
   const int column = sortedColumn_;
@@ -168,9 +238,12 @@ void CellTable::sort() {
       return direction == Descending ? keys[size_t(a)] > keys[size_t(b)] : keys[size_t(a)] < keys[size_t(b)];
     });
   } else {
+    CellOrder cells(direction);
+    for (int r = 0; r < rowCount(); ++r) cells.add(cell(r, column));
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      const int c = compareRows(a, b, column);
-      return direction == Descending ? c > 0 : c < 0;
+      int c = 0;
+      if (comparator_ && comparator_(a, b, column, c)) return direction == Descending ? c > 0 : c < 0;
+      return cells.sortsBefore(a, b);
     });
   }
   std::vector<Row> sorted;

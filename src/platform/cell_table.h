@@ -41,6 +41,8 @@ class CellTable {
 
   // Reading a cell outside the table gives the empty text.
   QString cell(int row, int column) const;
+  // The same text without a copy, valid until the table next changes.
+  QStringView cellView(int row, int column) const;
   // Writing outside the rows is ignored; columns grow as needed.
   void setCell(int row, int column, const QString& text);
 
@@ -63,11 +65,14 @@ class CellTable {
   void setSortedColumn(int column) { sortedColumn_ = column; }
   int columnSortDirection(int column) const;
   void setColumnSortDirection(int column, int direction);
-  // Sorts the rows by the sorted column in that column's direction (stable).
+  // Sorts the rows by the sorted column in that column's direction, stably:
+  // by the sort key or the comparison hook where they answer, else by the
+  // cells. Cells that read as numbers (all of the text, spaces trimmed, a
+  // decimal number with "." as the point) go first, by value; other texts
+  // follow in the locale's collation ignoring case, and empty cells come
+  // last. Descending turns the order round within each of these three
+  // groups, so numbers always come before texts and empty cells last.
   void sort();
-  // Compares two rows on a column as sort() does: the hook first, then the
-  // texts in the locale's collation, ignoring case.
-  int compareRows(int a, int b, int column) const;
 
   void addObserver(Observer observer) { observers_.push_back(std::move(observer)); }
 

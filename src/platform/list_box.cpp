@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <cmath>
 
@@ -60,6 +61,12 @@ void CellTableModel::setCellBold(int row, int column, bool bold) {
   else
     bold_.remove(cellKey(row, column));
   if (bulk_ == 0 && table_.isValidRow(row)) emit dataChanged(index(row, column), index(row, column));
+}
+
+QSet<int> CellTableModel::boldColumns() const {
+  QSet<int> columns;
+  for (const quint64 key : bold_) columns.insert(int(quint32(key)));
+  return columns;
 }
 
 void CellTableModel::setColumnAlignment(int column, Qt::Alignment alignment) {
@@ -128,6 +135,27 @@ SelectionColours unfocusedSelectionColours(const QPalette& palette) {
 // ---- view ------------------------------------------------------------------
 
 namespace {
+// A heading that does not fit its section ends in "…", as cells do. (The
+// header's own elision measures the whole header, not the section.)
+class ElidingHeader : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    if (!rect.isValid()) return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    option.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    // The label's room leaves out the section's margins and any sort arrow.
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, label.width());
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+  }
+};
+
 class BackgroundDelegate : public QStyledItemDelegate {
  public:
   explicit BackgroundDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
@@ -161,7 +189,12 @@ class BackgroundDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_(table) {
+  // Told before the model, which may reset the view at once.
+  table_.addObserver([this](const CellTable::Change& change) {
+    if (change.kind != CellTable::Change::Sorted && change.kind != CellTable::Change::RowMoved) cellsChanged_ = true;
+  });
   model_ = new CellTableModel(table_, this);
+  setHorizontalHeader(new ElidingHeader(Qt::Horizontal, this));
   setModel(model_);
   setItemDelegate(new BackgroundDelegate(this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -173,7 +206,9 @@ ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   verticalHeader()->hide();
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  // The minimum first: a default below the minimum would be raised to it.
+  verticalHeader()->setMinimumSectionSize(1);
+  applyRowHeight();
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -182,8 +217,19 @@ ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListBox::headerClicked);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { userResizedColumn(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-    applyColumnWidths();
+    if (cellsChanged_)
+      measureWholeColumns();
+    else
+      applyColumnWidths();
     updateSortIndicator();
+  });
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+    for (int c : wholeColumns_) {
+      if (c >= from.column() && c <= to.column()) {
+        measureWholeColumns();
+        return;
+      }
+    }
   });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (onChange && !quietSelection_) onChange();
@@ -225,11 +271,56 @@ void ListBox::setColumnWidths(const QString& widths) {
   applyColumnWidths();
 }
 
+void ListBox::setColumnsShownWhole(std::vector<int> columns) {
+  wholeColumns_ = std::move(columns);
+  measureWholeColumns();
+}
+
+void ListBox::measureWholeColumns() {
+  cellsChanged_ = false;
+  if (wholeColumns_.empty()) {
+    wholeWidths_.clear();
+    applyColumnWidths();
+    return;
+  }
+  const size_t count = wholeColumns_.size();
+  wholeWidths_.assign(count, 0);
+  const QSet<int> boldColumns = model_->boldColumns();
+  std::vector<char> mayBeBold(count);
+  for (size_t k = 0; k < count; ++k) mayBeBold[k] = boldColumns.contains(wholeColumns_[k]);
+  for (int bold = 0; bold < 2; ++bold) {
+    if (textWidths_[bold]) continue;
+    QFont cellFont = font();
+    cellFont.setBold(bold == 1);
+    textWidths_[bold] = std::make_unique<TextWidths>(cellFont);
+  }
+  // Row by row, each row's cells read together.
+  for (int row = 0; row < table_.rowCount(); ++row) {
+    for (size_t k = 0; k < count; ++k) {
+      const int column = wholeColumns_[k];
+      const QStringView text = table_.cellView(row, column);
+      if (text.isEmpty()) continue;
+      const bool bold = mayBeBold[k] && model_->isCellBold(row, column);
+      wholeWidths_[k] = std::max(wholeWidths_[k], textWidths_[bold ? 1 : 0]->width(text));
+    }
+  }
+  // The item text is drawn inside the focus frame's margin and a pixel more
+  // at either side; one pixel more covers a width rounded down.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  for (int& width : wholeWidths_)
+    if (width > 0) width += 2 * margin + 1;
+  applyColumnWidths();
+}
+
 void ListBox::setRowHeight(int height) {
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  // The minimum first: a default below the minimum would be raised to it.
-  verticalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setDefaultSectionSize(height);
+  rowHeight_ = std::max(1, height);
+  applyRowHeight();
+}
+
+void ListBox::applyRowHeight() {
+  const int wanted = rowHeight_ > 0 ? rowHeight_ : fontMetrics().height() + 6;
+  verticalHeader()->setDefaultSectionSize(std::max(wanted, rowHeightForFont(font())));
 }
 
 void ListBox::applyColumnWidths() {
@@ -257,10 +348,22 @@ void ListBox::applyColumnWidths() {
   const int share = unspecified ? std::max(0, total - used) / unspecified : 0;
   for (int c = 0; c < columns; ++c)
     if (sizes[size_t(c)] < 0) sizes[size_t(c)] = share;
+  // A column widened for its cells is not cut back below.
+  std::vector<char> widened(size_t(columns), 0);
+  for (size_t k = 0; k < wholeColumns_.size() && k < wholeWidths_.size(); ++k) {
+    const int c = wholeColumns_[k];
+    if (c < 0 || c >= columns) continue;
+    const int whole = wholeWidths_[k];
+    if (whole > sizes[size_t(c)]) {
+      sizes[size_t(c)] = whole;
+      widened[size_t(c)] = 1;
+    }
+  }
   // Rounded percentages may add up to a pixel or two more than the list holds.
   int sum = 0;
   for (int size : sizes) sum += size;
   for (int c = columns - 1; c >= 0 && sum > total && sum - total <= columns; --c) {
+    if (widened[size_t(c)]) continue;
     const int cut = std::min(sizes[size_t(c)], sum - total);
     sizes[size_t(c)] -= cut;
     sum -= cut;
@@ -380,6 +483,7 @@ void ListBox::endRowDrag() {
 
 void ListBox::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(event);
+  if (hasFocus()) paintFocusFrame();
   if (dropPlace_ < 0) return;
   // The drop indicator: a line between the rows where the row would go.
   const int rows = table_.rowCount();
@@ -388,6 +492,21 @@ void ListBox::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
   painter.drawLine(0, y, viewport()->width(), y);
+}
+
+void ListBox::paintFocusFrame() {
+  // The style's focus frame along the edges of the rows' area, drawn as after
+  // a move of the focus by keyboard (some styles draw it only then); the rows
+  // inside keep their own colours.
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+  option.rect = viewport()->rect();
+  option.backgroundColor = palette().color(QPalette::Base);
+  constexpr int band = 2;
+  QPainter painter(viewport());
+  painter.setClipRegion(QRegion(option.rect) - QRegion(option.rect.adjusted(band, band, -band, -band)));
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -428,6 +547,11 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 void ListBox::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::ActivationChange) viewport()->update();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    for (auto& widths : textWidths_) widths.reset();
+    applyRowHeight();
+    measureWholeColumns();
+  }
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
@@ -442,6 +566,12 @@ void ListBox::focusOutEvent(QFocusEvent* event) {
 void ListBox::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   applyColumnWidths();
+}
+
+void ListBox::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  // Scrolling moves the drawn rows, focus frame and all: the frame is drawn anew.
+  if (hasFocus()) viewport()->update();
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {

@@ -5,8 +5,11 @@
 #include <QSet>
 #include <QTableView>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/cell_table.h"
+#include "platform/list_metrics.h"
 
 namespace platform {
 
@@ -23,6 +26,9 @@ class CellTableModel : public QAbstractTableModel {
   void setHeading(int column, const QString& text);
   void setCellBold(int row, int column, bool bold);
   void setColumnAlignment(int column, Qt::Alignment alignment);
+  bool isCellBold(int row, int column) const { return bold_.contains(cellKey(row, column)); }
+  // The columns holding a bold cell.
+  QSet<int> boldColumns() const;
 
   // While held, changes of the table are gathered into one reset.
   void beginBulk() { ++bulk_; }
@@ -82,6 +88,11 @@ class ListBox : public QTableView {
   // Widths as the list reports them: comma-separated, each "N%", "N" pixels or "*".
   void setColumnWidths(const QString& widths);
   QString columnWidths() const { return widths_; }
+  // These columns widen beyond their given widths until every cell shows
+  // whole, in its own font; the others elide what does not fit.
+  void setColumnsShownWhole(std::vector<int> columns);
+  // The rows are never lower than the list's font needs (rowHeightForFont);
+  // without a height of their own they are the font's height and 6 pixels.
   void setRowHeight(int height);
 
   // Sorts by `column` in that column's direction, as a press of its header from code.
@@ -126,10 +137,15 @@ class ListBox : public QTableView {
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
  private:
   void applyColumnWidths();
+  // Measures what the columns shown whole need, then applies the widths.
+  void measureWholeColumns();
+  void applyRowHeight();
+  void paintFocusFrame();
   void userResizedColumn();
   void headerClicked(int column);
   void updateSortIndicator();
@@ -140,6 +156,11 @@ class ListBox : public QTableView {
   CellTable& table_;
   CellTableModel* model_;
   QString widths_;
+  std::vector<int> wholeColumns_;
+  std::vector<int> wholeWidths_;               // what each of wholeColumns_ needs, as last measured
+  bool cellsChanged_ = true;                   // since they were measured; a sort changes none
+  std::unique_ptr<TextWidths> textWidths_[2];  // plain and bold, made when needed
+  int rowHeight_ = 0;                          // 0: the font's default
   bool applyingWidths_ = false;
   bool arrowKeysMove_ = true;
   bool hasFocus_ = false;

@@ -257,7 +257,7 @@ bool mainwin::AbbScorecardListbox_HeaderPressed(int column) {
   visibleRounds.setSortedColumn(column);
   {
     platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
-    sortScorecardList(visibleRounds, prefs);
+    sortScorecardList(visibleRounds);
   }
   for (int row = 0; storeRow >= 0 && row < visibleRounds.rowCount(); ++row) {
     if (storeRowOfVisibleRow(row) == storeRow) {

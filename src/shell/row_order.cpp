@@ -1,10 +1,8 @@
 #include "shell/row_order.h"
 
 #include <QHash>
-#include <limits>
 
 #include "platform/dates.h"
-#include "rules/number_text.h"
 #include "shell/computed_columns.h"
 
 namespace shell {
@@ -21,60 +19,29 @@ void writeDateSortKeys(platform::CellTable& visible, const QDateTime& now) {
 }
 
 namespace {
-using Positions = std::array<int, kComputedColumnCount>;
-
-bool isNumberColumn(int column, const Positions& positions) {
-  for (int k = kComputedColumnCount - 1; k >= 0; --k) {
-    if (positions[size_t(k)] != column || !isShownPosition(column)) continue;
-    const auto kind = ComputedColumn(k);
-    return kind == ComputedColumn::Net || kind == ComputedColumn::Handicap || kind == ComputedColumn::Out ||
-           kind == ComputedColumn::In;
-  }
-  return column == listcell::Total;
-}
-
-// The number a row sorts by on the column: the date key in cell 100 for the
-// Date column, the value for a number column (empty cells before every
-// number); false for a column in text order.
-bool sortKeyOf(const platform::CellTable& visible, const Positions& positions, int row, int column, double& key) {
-  if (column == listcell::Date) {
-    key = double(visible.cell(row, listcell::DateSortKey).toLongLong());
-    return true;
-  }
-  if (!isNumberColumn(column, positions)) return false;
-  const QString text = visible.cell(row, column);
-  key = text.isEmpty() ? -std::numeric_limits<double>::infinity() : rules::cellValue(text);
-  return true;
-}
-
-bool compareRows(const platform::CellTable& visible, const Positions& positions, int a, int b, int column,
-                 int& result) {
-  double k1 = 0;
-  double k2 = 0;
-  if (!sortKeyOf(visible, positions, a, column, k1) || !sortKeyOf(visible, positions, b, column, k2)) return false;
-  result = k1 > k2 ? 1 : (k1 < k2 ? -1 : 0);
+// The number a row sorts by on the Date column: its date key in cell 100.
+// The other columns take the list's own order of cells.
+bool sortKeyOf(const platform::CellTable& visible, int row, int column, double& key) {
+  if (column != listcell::Date) return false;
+  key = double(visible.cell(row, listcell::DateSortKey).toLongLong());
   return true;
 }
 }  // namespace
 
-bool isNumberColumn(int column, const prefsfile::PreferenceSet& settings) {
-  return isNumberColumn(column, columnPositions(settings));
+bool compareScorecardRows(const platform::CellTable& visible, int a, int b, int column, int& result) {
+  double k1 = 0;
+  double k2 = 0;
+  if (!sortKeyOf(visible, a, column, k1) || !sortKeyOf(visible, b, column, k2)) return false;
+  result = k1 > k2 ? 1 : (k1 < k2 ? -1 : 0);
+  return true;
 }
 
-bool compareScorecardRows(const platform::CellTable& visible, const prefsfile::PreferenceSet& settings, int a, int b,
-                          int column, int& result) {
-  return compareRows(visible, columnPositions(settings), a, b, column, result);
-}
-
-void sortScorecardList(platform::CellTable& visible, const prefsfile::PreferenceSet& settings, const QDateTime& now) {
+void sortScorecardList(platform::CellTable& visible, const QDateTime& now) {
   const platform::CellTable* table = &visible;
-  const Positions positions = columnPositions(settings);
-  visible.setRowComparator([table, positions](int a, int b, int column, int& result) {
-    return compareRows(*table, positions, a, b, column, result);
-  });
-  // The sort itself reads each row's number once.
-  visible.setSortKey(
-      [table, positions](int row, int column, double& key) { return sortKeyOf(*table, positions, row, column, key); });
+  visible.setRowComparator(
+      [table](int a, int b, int column, int& result) { return compareScorecardRows(*table, a, b, column, result); });
+  // The sort itself reads each row's key once.
+  visible.setSortKey([table](int row, int column, double& key) { return sortKeyOf(*table, row, column, key); });
   if (visible.sortedColumn() == listcell::Date) writeDateSortKeys(visible, now);
   visible.sort();
 }

@@ -60,7 +60,7 @@ ScorecardListRebuild rebuildScorecardList(platform::CellTable& visible, const pl
                                           int selectedCourse, int currentlySelectedRow, const QDateTime& now) {
   fillScorecardList(visible, scorecards, filteredScorecardRows(scorecards, courses, selectedCourse));
   fillComputedColumns(visible, scorecards, settings);
-  sortScorecardList(visible, settings, now);
+  sortScorecardList(visible, now);
   const int rows = visible.rowCount();
   return {selectionAfterRebuild(currentlySelectedRow, rows), selectedCourse != kAllRounds, rows > 0};
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "platform/bevel_button.h"
 #include "platform/fonts.h"
@@ -14,6 +15,7 @@
 #include "statistics/filter_menus.h"
 #include "statistics/statistics_window.h"
 #include "statistics/statistics_window_canvas.h"
+#include "statistics/working_list_build.h"
 
 namespace statistics {
 namespace {
@@ -147,6 +149,10 @@ void wStatistics::lScorecardsListbox_Open() {
     if (isCentredColumn(column)) list.model().setColumnAlignment(column, Qt::AlignHCenter);
   }
   list.setColumnWidths(QString::fromLatin1(kWorkingListWidths));
+  std::vector<int> whole;
+  for (int column = 0; column < kWorkingListShownColumns; ++column)
+    if (isShownWholeColumn(column)) whole.push_back(column);
+  list.setColumnsShownWhole(std::move(whole));
   list.setRowHeight(13);
   list.onHeaderPressed = [this](int column) { return lScorecardsListbox_HeaderPressed(column); };
   list.onCellBackgroundPaint = [](QPainter& p, const QSize& size, int row, int) {

@@ -21,6 +21,9 @@ inline constexpr char kWorkingListWidths[] =
 QString workingListHeading(int column);
 // Strokes, Out, In and Total are centred.
 constexpr bool isCentredColumn(int column) { return column >= 5 && column <= 25; }
+// Dates, strokes, Out, In and Total are never elided: their columns widen
+// beyond the widths above to show every cell whole.
+constexpr bool isShownWholeColumn(int column) { return column == 1 || isCentredColumn(column); }
 // The background of a row: even rows are tinted, odd rows keep the list's own.
 std::optional<QColor> workingListRowTint(int row);
 
@@ -34,7 +37,8 @@ inline constexpr int kDateSortKeyColumn = 111;
 // Sorts the working list by a column in that column's direction, stably. By
 // "Date" the rows go by the dates their texts read as; a text that reads as
 // no date sorts as `now`. Each row's key is worked out once, with one `now`,
-// and kept in the hidden key column. Other columns compare their texts.
+// and kept in the hidden key column. Other columns take the list's own
+// order of cells: numbers by value, then texts, then empty cells.
 void sortWorkingList(platform::CellTable& workingList, int column, const QDateTime& now);
 
 }  // namespace statistics

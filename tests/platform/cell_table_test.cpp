@@ -173,11 +173,11 @@ TEST(CellTable, RevisionChangesWithEveryChangeAndIsNeverShared) {
 }
 
 namespace {
-QStringList sortedFirstCells(const QStringList& texts) {
+QStringList sortedFirstCells(const QStringList& texts, int direction = CellTable::Ascending) {
   CellTable t;
   for (const QString& text : texts) t.addRow(text);
   t.setSortedColumn(0);
-  t.setColumnSortDirection(0, CellTable::Ascending);
+  t.setColumnSortDirection(0, direction);
   t.sort();
   QStringList order;
   for (int r = 0; r < t.rowCount(); ++r) order << t.cell(r, 0);
@@ -215,5 +215,29 @@ TEST(CellTable, TextsSortInTheLocalesCollationIgnoringCase) {
     // Swedish has Å as a letter of its own after Z.
     LocaleScope swedish(QLocale(QLocale::Swedish, QLocale::Sweden));
     EXPECT_EQ(sortedFirstCells(names).last(), QString::fromUtf8("Åsa"));
+  }
+}
+
+TEST(CellTable, NumbersSortByValueBeforeTextsWithEmptyCellsLastEitherWay) {
+  const struct {
+    QStringList cells, ascending, descending;
+  } cases[] = {
+      {{"10", "100", "11", "9", "10.5", "101"},
+       {"9", "10", "10.5", "11", "100", "101"},
+       {"101", "100", "11", "10.5", "10", "9"}},
+      {{"60", "-3", " 7 ", "59.5", "+2"}, {"-3", "+2", " 7 ", "59.5", "60"}, {"60", "59.5", " 7 ", "+2", "-3"}},
+      // Texts keep their collation ignoring case, leading digits or not.
+      {{"12", "", "b", "3", "A", "4.5x", ""},
+       {"3", "12", "4.5x", "A", "b", "", ""},
+       {"12", "3", "b", "A", "4.5x", "", ""}},
+      // Equal values keep their order; what reads as no finite number is text.
+      {{"10.0", "inf", "10", "nan", "1,000", "5"},
+       {"5", "10.0", "10", "1,000", "inf", "nan"},
+       {"10.0", "10", "5", "nan", "inf", "1,000"}},
+  };
+  LocaleScope english(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  for (const auto& c : cases) {
+    EXPECT_EQ(sortedFirstCells(c.cells), c.ascending) << c.cells.join(u'|').toStdString();
+    EXPECT_EQ(sortedFirstCells(c.cells, CellTable::Descending), c.descending) << c.cells.join(u'|').toStdString();
   }
 }

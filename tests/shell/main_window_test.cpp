@@ -279,11 +279,12 @@ TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuil
   EXPECT_EQ(players(), QStringList({"Ann", "Bob", "Example Player"}));
 }
 
-// The colour a list paints behind the start of its selected row.
+// The colour a list paints behind the start of its selected row, inside the
+// focused list's focus frame and before the text.
 QRgb selectionColour(platform::ListBox* list) {
   const QImage image = list->viewport()->grab().toImage();
   const QRect row = list->visualRect(list->model().index(list->listIndex(), 0));
-  return image.pixel(QPoint(row.left() + 1, row.center().y()) * image.devicePixelRatio());
+  return image.pixel(QPoint(row.left() + 2, row.center().y()) * image.devicePixelRatio());
 }
 
 TEST_F(MainWindowTest, OnlyTheListWithTheFocusShowsItsSelectionInTheHighlight) {

@@ -25,57 +25,42 @@ QStringList column(const platform::CellTable& visible, int c) {
   return texts;
 }
 
-void sortOn(platform::CellTable& visible, const prefsfile::PreferenceSet& settings, int c, int direction,
+void sortOn(platform::CellTable& visible, int c, int direction,
             const QDateTime& now = QDateTime(QDate(2010, 1, 1), QTime(12, 0))) {
   visible.setSortedColumn(c);
   visible.setColumnSortDirection(c, direction);
-  sortScorecardList(visible, settings, now);
+  sortScorecardList(visible, now);
 }
 }  // namespace
 
 TEST(RowOrder, NumberColumnsSortByValue) {
-  prefsfile::PreferenceSet s;
-  s.pColumnNetScore = 4;
-  s.pColumnHandicap = 5;
-  s.pColumnOut = 6;
-  s.pColumnIn = 7;
+  // Total, Net, H/cap, Out, In and a Stableford-points column as the list fills them.
   const struct {
     int column;
     QStringList texts, ascending;
   } cases[] = {
-      {3, {"100", "72", "9", "85"}, {"9", "72", "85", "100"}},
+      {3, {"100", "72", "9", "85", "11", "10"}, {"9", "10", "11", "72", "85", "100"}},
       {4, {"60", "-3", "59.5", "100"}, {"-3", "59.5", "60", "100"}},
-      {5, {"12.5", "", "3", "28"}, {"", "3", "12.5", "28"}},
+      {5, {"12.5", "", "3", "28"}, {"3", "12.5", "28", ""}},
       {6, {"40", "36", "100"}, {"36", "40", "100"}},
       {7, {"9", "10"}, {"9", "10"}},
+      {8, {"36", "S", "", "4"}, {"4", "36", "S", ""}},
   };
   for (const auto& c : cases) {
     platform::CellTable visible = listOf(c.column, c.texts);
-    sortOn(visible, s, c.column, platform::CellTable::Ascending);
+    sortOn(visible, c.column, platform::CellTable::Ascending);
     EXPECT_EQ(column(visible, c.column), c.ascending) << "column " << c.column;
   }
-  platform::CellTable visible = listOf(3, {"72", "100", "9"});
-  sortOn(visible, s, 3, platform::CellTable::Descending);
-  EXPECT_EQ(column(visible, 3), (QStringList{"100", "72", "9"}));
-  EXPECT_EQ(column(visible, listcell::StoreRow), (QStringList{"1", "0", "2"}));  // hidden cells travel
+  platform::CellTable visible = listOf(3, {"72", "100", "", "9"});
+  sortOn(visible, 3, platform::CellTable::Descending);
+  EXPECT_EQ(column(visible, 3), (QStringList{"100", "72", "9", ""}));
+  EXPECT_EQ(column(visible, listcell::StoreRow), (QStringList{"1", "0", "3", "2"}));  // hidden cells travel
 }
 
 TEST(RowOrder, TextColumnsKeepTextOrder) {
-  prefsfile::PreferenceSet s;
-  s.pColumnTournament = 4;
-  s.pColumnNetScore = 0;
-  s.pColumnPartRound = 3;  // over Total: no longer a number column
-  EXPECT_FALSE(isNumberColumn(4, s));
-  EXPECT_FALSE(isNumberColumn(3, s));
-  EXPECT_FALSE(isNumberColumn(0, s));
   platform::CellTable visible = listOf(4, {"b10", "B9", "a"});
-  sortOn(visible, s, 4, platform::CellTable::Ascending);
+  sortOn(visible, 4, platform::CellTable::Ascending);
   EXPECT_EQ(column(visible, 4), (QStringList{"a", "b10", "B9"}));
-
-  prefsfile::PreferenceSet defaults;
-  EXPECT_TRUE(isNumberColumn(3, defaults));
-  EXPECT_TRUE(isNumberColumn(4, defaults));
-  EXPECT_FALSE(isNumberColumn(5, defaults));
 }
 
 TEST(RowOrder, DatesSortByDateWhateverTheirForm) {
@@ -85,13 +70,13 @@ TEST(RowOrder, DatesSortByDateWhateverTheirForm) {
   platform::CellTable visible =
       listOf(listcell::Date, {shortForm, "", "2007-06-15", abbreviated, "2007-06-15", "rain"});
   const QDateTime now(QDate(2010, 1, 1), QTime(12, 0));
-  sortOn(visible, prefsfile::PreferenceSet{}, listcell::Date, platform::CellTable::Ascending, now);
+  sortOn(visible, listcell::Date, platform::CellTable::Ascending, now);
   EXPECT_EQ(column(visible, listcell::Date),
             (QStringList{"2007-06-15", "2007-06-15", abbreviated, shortForm, "", "rain"}));
   EXPECT_EQ(visible.cell(0, listcell::DateSortKey).toLongLong(), platform::totalSeconds(QDate(2007, 6, 15)));
   EXPECT_EQ(visible.cell(5, listcell::DateSortKey).toLongLong(), platform::totalSeconds(now));
 
-  sortOn(visible, prefsfile::PreferenceSet{}, listcell::Date, platform::CellTable::Descending, now);
+  sortOn(visible, listcell::Date, platform::CellTable::Descending, now);
   EXPECT_EQ(column(visible, listcell::Date).first(2), (QStringList{"", "rain"}));
   EXPECT_EQ(column(visible, listcell::Date).last(), QStringLiteral("2007-06-15"));
 }
@@ -100,9 +85,9 @@ TEST(RowOrder, EqualDatesCompareEqual) {
   platform::CellTable visible = listOf(listcell::Date, {"2008-01-05", "2008-01-05", "2008-01-04"});
   writeDateSortKeys(visible, QDateTime::currentDateTime());
   int result = 7;
-  ASSERT_TRUE(compareScorecardRows(visible, prefsfile::PreferenceSet{}, 0, 1, listcell::Date, result));
+  ASSERT_TRUE(compareScorecardRows(visible, 0, 1, listcell::Date, result));
   EXPECT_EQ(result, 0);
-  ASSERT_TRUE(compareScorecardRows(visible, prefsfile::PreferenceSet{}, 0, 2, listcell::Date, result));
+  ASSERT_TRUE(compareScorecardRows(visible, 0, 2, listcell::Date, result));
   EXPECT_EQ(result, 1);
-  EXPECT_FALSE(compareScorecardRows(visible, prefsfile::PreferenceSet{}, 0, 2, listcell::Player, result));
+  EXPECT_FALSE(compareScorecardRows(visible, 0, 2, listcell::Player, result));
 }
