@@ -1,29 +1,21 @@
 #include "preferences/list_columns.h"
 
 #include "rules/number_text.h"
+#include "store/preference_settings.h"
 
 namespace preferences {
-namespace {
-
-using Position = std::int32_t prefsfile::PreferenceSet::*;
-constexpr std::array<Position, kOptionalColumns> kPositions = {
-    &prefsfile::PreferenceSet::pColumnNetScore,   &prefsfile::PreferenceSet::pColumnHandicap,
-    &prefsfile::PreferenceSet::pColumnOut,        &prefsfile::PreferenceSet::pColumnIn,
-    &prefsfile::PreferenceSet::pColumnPartRound,  &prefsfile::PreferenceSet::pColumnStableford,
-    &prefsfile::PreferenceSet::pColumnTournament,
-};
-
-}  // namespace
 
 ColumnChoice shownColumns(const prefsfile::PreferenceSet& settings) {
   ColumnChoice shown{};
-  for (int k = 0; k < kOptionalColumns; ++k) shown[size_t(k)] = settings.*kPositions[size_t(k)] != 0;
+  for (int k = 0; k < kOptionalColumns; ++k)
+    shown[size_t(k)] = settings.*prefsfile::kListColumns[size_t(k)].position != 0;
   return shown;
 }
 
 int setColumnPositions(const ColumnChoice& choice, prefsfile::PreferenceSet& settings) {
   int count = kFixedColumns;
-  for (int k = 0; k < kOptionalColumns; ++k) settings.*kPositions[size_t(k)] = choice[size_t(k)] ? count++ : 0;
+  for (int k = 0; k < kOptionalColumns; ++k)
+    settings.*prefsfile::kListColumns[size_t(k)].position = choice[size_t(k)] ? count++ : 0;
   return count;
 }
 

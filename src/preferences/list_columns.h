@@ -5,13 +5,14 @@
 #include <array>
 #include <cstdint>
 
+#include "store/preference_settings.h"
 #include "store/preferences_file.h"
 
 namespace preferences {
 
-// Net Score, Handicap, Out, In, Part Round, Stableford, Tournament: the
-// order in which the shown columns take the list's columns 4, 5, 6 ...
-inline constexpr int kOptionalColumns = 7;
+// The shown columns take the list's columns 4, 5, 6 ... in the order of
+// prefsfile::kListColumns.
+inline constexpr int kOptionalColumns = int(prefsfile::kListColumns.size());
 inline constexpr int kFixedColumns = 4;  // Player, Date, Course, Total
 inline constexpr int kMaxColumns = kFixedColumns + kOptionalColumns;
 using ColumnChoice = std::array<bool, kOptionalColumns>;

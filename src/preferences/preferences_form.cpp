@@ -1,6 +1,7 @@
 #include "preferences/preferences_form.h"
 
 #include "platform/dates.h"
+#include "rules/green_in_regulation.h"
 #include "rules/tee_shot_codes.h"
 #include "store/text_cleaner.h"
 
@@ -34,15 +35,9 @@ QStringList teeShotMenuRows() {
   return rows;
 }
 
-QStringList girMenuRows() {
-  return {QStringLiteral("Yes"), QStringLiteral("No"), QString(), QStringLiteral("Not Known")};
-}
+QStringList girMenuRows() { return rules::girMenuRows(); }
 
-GirLook girLook(int value) {
-  if (value == 0) return {QStringLiteral("Y"), QStringLiteral("The green was reached with regulation.")};
-  if (value == 1) return {QStringLiteral("N"), QStringLiteral("The green was not reached within regulation.")};
-  return {QString(), QStringLiteral("It is not known if the green was reached within regulation.")};
-}
+GirLook girLook(int value) { return {rules::girCode(value), rules::girDescription(value)}; }
 
 PreferencesForm formOfSettings(const prefsfile::PreferenceSet& s) {
   PreferencesForm form;

@@ -70,9 +70,7 @@ QStringList recordOfForm(const ScorecardForm& f, int holes) {
   return cells;
 }
 
-QStringList girMenuTexts() {
-  return {QStringLiteral("Yes"), QStringLiteral("No"), QString(), QStringLiteral("Not Known")};
-}
+QStringList girMenuTexts() { return rules::girMenuRows(); }
 
 QStringList teeShotMenuTexts() {
   QStringList texts;
@@ -81,23 +79,11 @@ QStringList teeShotMenuTexts() {
   return texts;
 }
 
-int girMenuPosition(const QString& caption) {
-  if (sameWord(caption, "Y")) return kGirYes;
-  if (sameWord(caption, "N")) return kGirNo;
-  return kGirNotKnown;
-}
+int girMenuPosition(const QString& caption) { return rules::girMenuPosition(caption); }
 
-QString girCaption(int position) {
-  if (position == kGirYes) return QStringLiteral("Y");
-  if (position == kGirNo) return QStringLiteral("N");
-  return QString();
-}
+QString girCaption(int position) { return rules::girCode(position); }
 
-QString girHelpTag(int position) {
-  if (position == kGirYes) return QStringLiteral("The green was reached with regulation. Click to change.");
-  if (position == kGirNo) return QStringLiteral("The green was not reached within regulation. Click to change.");
-  return QStringLiteral("It is not known if the green was reached within regulation. Click to change.");
-}
+QString girHelpTag(int position) { return rules::girDescription(position) + QStringLiteral(" Click to change."); }
 
 QString commentHelpTag(const QString& comment, const QString& emptyText) {
   if (comment.isEmpty()) return emptyText;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "rules/green_in_regulation.h"
 #include "store/records.h"
 
 namespace scorecardeditor {
@@ -43,10 +44,10 @@ ScorecardForm formOfRecord(const QStringList& cells);
 // text; the holes after `holes` (9 for a nine-hole round) are emptied.
 QStringList recordOfForm(const ScorecardForm& form, int holes);
 
-// Green-in-regulation menu: "Yes", "No", separator, "Not Known".
-inline constexpr int kGirYes = 0;
-inline constexpr int kGirNo = 1;
-inline constexpr int kGirNotKnown = 3;
+// Green-in-regulation menu: the rows, codes and positions of rules/.
+using rules::kGirNo;
+using rules::kGirNotKnown;
+using rules::kGirYes;
 // Menu texts by position; an empty text stands for a separator.
 QStringList girMenuTexts();
 QStringList teeShotMenuTexts();

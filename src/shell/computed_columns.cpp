@@ -7,8 +7,9 @@
 namespace shell {
 
 std::array<int, kComputedColumnCount> columnPositions(const prefsfile::PreferenceSet& s) {
-  return {s.pColumnNetScore,  s.pColumnHandicap,   s.pColumnOut,       s.pColumnIn,
-          s.pColumnPartRound, s.pColumnStableford, s.pColumnTournament};
+  std::array<int, kComputedColumnCount> positions{};
+  for (int k = 0; k < kComputedColumnCount; ++k) positions[size_t(k)] = s.*prefsfile::kListColumns[size_t(k)].position;
+  return positions;
 }
 
 bool isShownPosition(int position) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/cell_table.h"
+#include "store/preference_settings.h"
 #include "store/preferences_file.h"
 
 namespace shell {
@@ -20,11 +21,11 @@ inline constexpr int StoreRow = 99;
 inline constexpr int DateSortKey = 100;
 }  // namespace listcell
 
+// In the order of prefsfile::kListColumns.
 enum class ComputedColumn { Net, Handicap, Out, In, PartRound, Stableford, Tournament };
-inline constexpr int kComputedColumnCount = 7;
+inline constexpr int kComputedColumnCount = int(prefsfile::kListColumns.size());
 
-// The seven positions in writing order (Net, H/cap, Out, In, Part Rd, S/ford,
-// Tournament).
+// The seven positions in the order of prefsfile::kListColumns.
 std::array<int, kComputedColumnCount> columnPositions(const prefsfile::PreferenceSet& settings);
 // A position that shows its column: not 0, not negative, and not one of the
 // hidden store-row and date-key cells (99, 100), which are never overwritten.

@@ -31,6 +31,47 @@ enum Lock { L = 1, T = 2, R = 4, B = 8 };
 constexpr int kSummaryBoxTop = 15;
 constexpr int kSummaryChangeTop = 66 - kSummaryBoxTop;
 
+const QColor kPanelFill(225, 255, 225);
+const QColor kPanelBorder(192, 192, 192);
+
+// The buttons along the window's foot: the course buttons keep to the left,
+// the scorecard buttons move with the splitter, the last two keep to the right.
+struct BevelButton {
+  QToolButton* mainwin::*control;
+  const QPixmap* (*picture)();
+  QPoint position;
+  int locks;
+  void (mainwin::*handler)();
+  const char* toolTip;
+};
+
+// clang-format off
+const BevelButton kBevelButtons[] = {
+    {&mainwin::bNewCourse, app::newnote, {1, 315}, L | B, &mainwin::bNewCourse_Action,
+     "Create A New Course."},
+    {&mainwin::bEditCourse, app::infoicon, {31, 315}, L | B, &mainwin::bEditCourse_Action,
+     "Edit the selected course."},
+    {&mainwin::bDeleteCourse, app::deleteicon, {61, 315}, L | B, &mainwin::bDeleteCourse_Action,
+     "Delete the selected course."},
+    {&mainwin::bCourseSummaryHideButton, app::arrowdown, {91, 315}, L | B, &mainwin::bCourseSummaryHideButton_Action,
+     "Hide / show the course summary."},
+    {&mainwin::newbut, app::newnote, {228, 315}, B, &mainwin::newbut_Action,
+     "Create a new scorecard."},
+    {&mainwin::bEditScorecard, app::infoicon, {258, 315}, B, &mainwin::bEditScorecard_Action,
+     "Edit the selected scorecard."},
+    {&mainwin::bDeleteScorecard, app::deleteicon, {288, 315}, B, &mainwin::bDeleteScorecard_Action,
+     "Delete the selected scorecard."},
+    {&mainwin::bPrintScorecard, app::printicon, {318, 315}, B, &mainwin::bPrintScorecard_Action,
+     "Print the selected scorecard."},
+    {&mainwin::bRoundSummaryHideButton, app::arrowdown, {348, 315}, B, &mainwin::bRoundSummaryHideButton_Action,
+     "Hide / show the scorecard summary."},
+    {&mainwin::bViewStatistics, app::statistics, {560, 315}, R | B, &mainwin::bViewStatistics_Action,
+     "Open statistics viewer."},
+    {&mainwin::bPrefs, app::prefsicon, {590, 315}, R | B, &mainwin::bPrefs_Action,
+     "Preferences."},
+};
+// clang-format on
+
 QToolButton* makeBevelButton(QWidget* parent, const QPixmap* icon, const QString& tip) {
   auto* button = new QToolButton(parent);
   button->setFocusPolicy(Qt::NoFocus);
@@ -90,11 +131,38 @@ void mainwin::setContentGeometry(const QRect& rect) {
 }
 
 void mainwin::CreateControls() {
-  QWidget* w = content_;
-  const QColor panelFill(225, 255, 225);
-  const QColor panelBorder(192, 192, 192);
+  createRoundSummaryPanel();
+  createCourseList();
+  createCourseSummaryPanel();
+  createScorecardList();
+  createButtons();
 
-  RoundSummaryRectangle = new platform::FilledRect(panelFill, 1, panelBorder, w);
+  sliderectangle1 = new SplitterGrip(content_);
+  sliderectangle1->setObjectName(QStringLiteral("sliderectangle1"));
+  sliderectangle1->setGeometry(225, 165, 2, 25);
+  sliderectangle1->onDrag = [this](int x) { sliderectangle1_MouseDrag(x); };
+
+  createAllRoundsList();
+
+  // Command+Backspace reaches the window whichever control has the focus.
+  auto* deleteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace), this);
+  connect(deleteKey, &QShortcut::activated, this, [this] { Event_KeyDown(QString(QChar(8))); });
+
+  lockOf_ = {{RoundSummaryRectangle, L | R | B},
+             {CourseListbox, T | B},
+             {SummaryRectangle, L | B},
+             {AbbScorecardListbox, L | T | R | B},
+             {AllRoundListbox, T}};
+  for (const BevelButton& b : kBevelButtons) lockOf_.emplace_back(this->*b.control, b.locks);
+  attachSummaryPanels();
+  content_->installEventFilter(this);
+  RoundSummaryRectangle->installEventFilter(this);
+  SummaryRectangle->installEventFilter(this);
+}
+
+void mainwin::createRoundSummaryPanel() {
+  QWidget* w = content_;
+  RoundSummaryRectangle = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
   RoundSummaryRectangle->setObjectName(QStringLiteral("RoundSummaryRectangle"));
   RoundSummaryRectangle->setGeometry(228, 227, 388, 85);
   roundsummarytext = new QLabel(QStringLiteral("Round Summary"), RoundSummaryRectangle);
@@ -123,7 +191,10 @@ void mainwin::CreateControls() {
     paintRoundSummaryCell(p, size, row, column);
     return false;
   };
+}
 
+void mainwin::createCourseList() {
+  QWidget* w = content_;
   CourseListbox = new platform::ListBox(courses, w);
   CourseListbox->setObjectName(QStringLiteral("CourseListbox"));
   CourseListbox->setGeometry(0, 45, 224, 183);
@@ -148,8 +219,11 @@ void mainwin::CreateControls() {
     palette.setColor(QPalette::Base, QColor(230, 235, 245));
     CourseListbox->setPalette(palette);
   }
+}
 
-  SummaryRectangle = new platform::FilledRect(panelFill, 1, panelBorder, w);
+void mainwin::createCourseSummaryPanel() {
+  QWidget* w = content_;
+  SummaryRectangle = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
   SummaryRectangle->setObjectName(QStringLiteral("SummaryRectangle"));
   SummaryRectangle->setGeometry(0, 227, 224, 85);
   coursesummarytext = new ElidedTitle(QStringLiteral("Course Summary"), SummaryRectangle);
@@ -164,7 +238,10 @@ void mainwin::CreateControls() {
   cSummaryChange->setBackdrop(app::numbers());
   cSummaryChange->setGeometry(200, kSummaryChangeTop, 14, 14);
   cSummaryChange->onMouseDown = [this] { cSummaryChange_MouseDown(); };
+}
 
+void mainwin::createScorecardList() {
+  QWidget* w = content_;
   AbbScorecardListbox = new platform::ListBox(visibleRounds, w);
   AbbScorecardListbox->setObjectName(QStringLiteral("AbbScorecardListbox"));
   AbbScorecardListbox->setGeometry(228, 0, 388, 228);
@@ -196,44 +273,22 @@ void mainwin::CreateControls() {
     if (row % 2 == 0) p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 255));
     return false;
   };
+}
 
-  bNewCourse = makeBevelButton(w, app::newnote(), QStringLiteral("Create A New Course."));
-  bNewCourse->setGeometry(1, 315, 25, 25);
-  bEditCourse = makeBevelButton(w, app::infoicon(), QStringLiteral("Edit the selected course."));
-  bEditCourse->setGeometry(31, 315, 25, 25);
-  bDeleteCourse = makeBevelButton(w, app::deleteicon(), QStringLiteral("Delete the selected course."));
-  bDeleteCourse->setGeometry(61, 315, 25, 25);
-  newbut = makeBevelButton(w, app::newnote(), QStringLiteral("Create a new scorecard."));
-  newbut->setGeometry(228, 315, 25, 25);
-  bEditScorecard = makeBevelButton(w, app::infoicon(), QStringLiteral("Edit the selected scorecard."));
-  bEditScorecard->setGeometry(258, 315, 25, 25);
-  bDeleteScorecard = makeBevelButton(w, app::deleteicon(), QStringLiteral("Delete the selected scorecard."));
-  bDeleteScorecard->setGeometry(288, 315, 25, 25);
-  bPrintScorecard = makeBevelButton(w, app::printicon(), QStringLiteral("Print the selected scorecard."));
-  bPrintScorecard->setGeometry(318, 315, 25, 25);
-  bViewStatistics = makeBevelButton(w, app::statistics(), QStringLiteral("Open statistics viewer."));
-  bViewStatistics->setGeometry(560, 315, 25, 25);
-  bPrefs = makeBevelButton(w, app::prefsicon(), QStringLiteral("Preferences."));
-  bPrefs->setGeometry(590, 315, 25, 25);
-
-  sliderectangle1 = new SplitterGrip(w);
-  sliderectangle1->setObjectName(QStringLiteral("sliderectangle1"));
-  sliderectangle1->setGeometry(225, 165, 2, 25);
-  sliderectangle1->onDrag = [this](int x) { sliderectangle1_MouseDrag(x); };
-
-  for (QTimer* timer : {&HideSummaryRectangleTimer, &ShowSummaryRectangleTimer, &HideRoundSummaryRectangleTimer,
-                        &ShowRoundSummaryRectangleTimer}) {
-    timer->setInterval(1);
-    timer->stop();
+void mainwin::createButtons() {
+  QWidget* w = content_;
+  for (const BevelButton& b : kBevelButtons) {
+    QToolButton* button = makeBevelButton(w, b.picture(), QString::fromLatin1(b.toolTip));
+    button->setGeometry(QRect(b.position, QSize(25, 25)));
+    connect(button, &QToolButton::clicked, this, [this, handler = b.handler] { (this->*handler)(); });
+    this->*b.control = button;
   }
-  connect(&HideSummaryRectangleTimer, &QTimer::timeout, this, &mainwin::HideSummaryRectangleTimer_Action);
-  connect(&ShowSummaryRectangleTimer, &QTimer::timeout, this, &mainwin::ShowSummaryRectangleTimer_Action);
-  connect(&HideRoundSummaryRectangleTimer, &QTimer::timeout, this, &mainwin::HideRoundSummaryRectangleTimer_Action);
-  connect(&ShowRoundSummaryRectangleTimer, &QTimer::timeout, this, &mainwin::ShowRoundSummaryRectangleTimer_Action);
-
-  bCourseSummaryHideButton = makeBevelButton(w, app::arrowdown(), QStringLiteral("Hide / show the course summary."));
-  bCourseSummaryHideButton->setGeometry(91, 315, 25, 25);
   courseHideIcon_ = app::arrowdown();
+  roundHideIcon_ = app::arrowdown();
+}
+
+void mainwin::createAllRoundsList() {
+  QWidget* w = content_;
   AllRoundListbox = new platform::ListBox(allRounds, w);
   AllRoundListbox->setObjectName(QStringLiteral("AllRoundListbox"));
   AllRoundListbox->setGeometry(0, 0, 224, 45);
@@ -259,47 +314,17 @@ void mainwin::CreateControls() {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
     return false;
   };
-  bRoundSummaryHideButton = makeBevelButton(w, app::arrowdown(), QStringLiteral("Hide / show the scorecard summary."));
-  bRoundSummaryHideButton->setGeometry(348, 315, 25, 25);
-  roundHideIcon_ = app::arrowdown();
+}
 
-  connect(bNewCourse, &QToolButton::clicked, this, [this] { bNewCourse_Action(); });
-  connect(bEditCourse, &QToolButton::clicked, this, [this] { bEditCourse_Action(); });
-  connect(bDeleteCourse, &QToolButton::clicked, this, [this] { bDeleteCourse_Action(); });
-  connect(newbut, &QToolButton::clicked, this, [this] { newbut_Action(); });
-  connect(bEditScorecard, &QToolButton::clicked, this, [this] { bEditScorecard_Action(); });
-  connect(bDeleteScorecard, &QToolButton::clicked, this, [this] { bDeleteScorecard_Action(); });
-  connect(bPrintScorecard, &QToolButton::clicked, this, [this] { bPrintScorecard_Action(); });
-  connect(bViewStatistics, &QToolButton::clicked, this, [this] { bViewStatistics_Action(); });
-  connect(bPrefs, &QToolButton::clicked, this, [this] { bPrefs_Action(); });
-  connect(bCourseSummaryHideButton, &QToolButton::clicked, this, [this] { bCourseSummaryHideButton_Action(); });
-  connect(bRoundSummaryHideButton, &QToolButton::clicked, this, [this] { bRoundSummaryHideButton_Action(); });
-
-  // Command+Backspace reaches the window whichever control has the focus.
-  auto* deleteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace), this);
-  connect(deleteKey, &QShortcut::activated, this, [this] { Event_KeyDown(QString(QChar(8))); });
-
-  lockOf_ = {
-      {RoundSummaryRectangle, L | R | B},
-      {CourseListbox, T | B},
-      {SummaryRectangle, L | B},
-      {AbbScorecardListbox, L | T | R | B},
-      {bNewCourse, L | B},
-      {bEditCourse, L | B},
-      {bDeleteCourse, L | B},
-      {newbut, B},
-      {bEditScorecard, B},
-      {bDeleteScorecard, B},
-      {bPrintScorecard, B},
-      {bViewStatistics, R | B},
-      {bPrefs, R | B},
-      {bCourseSummaryHideButton, L | B},
-      {AllRoundListbox, T},
-      {bRoundSummaryHideButton, B},
-  };
-  content_->installEventFilter(this);
-  RoundSummaryRectangle->installEventFilter(this);
-  SummaryRectangle->installEventFilter(this);
+// The buttons held to neither side keep their laid-out distance from the
+// scorecard list's left edge.
+void mainwin::placeScorecardButtons(int listLeft) {
+  constexpr int kLaidOutListLeft = 228;
+  for (const BevelButton& b : kBevelButtons) {
+    if (b.locks & (L | R)) continue;
+    QToolButton* button = this->*b.control;
+    button->move(listLeft + b.position.x() - kLaidOutListLeft, button->y());
+  }
 }
 
 // The title and the five lines of the box keep the panel's margins: 5

@@ -9,6 +9,7 @@
 #include "platform/filled_rect.h"
 #include "platform/list_box.h"
 #include "shell/menu_bar.h"
+#include "shell/sliding_panel.h"
 #include "store/preferences_file.h"
 
 class QToolButton;
@@ -209,7 +210,16 @@ class mainwin : public QMainWindow {
  private:
   mainwin();
   void CreateControls();
+  void createRoundSummaryPanel();
+  void createCourseList();
+  void createCourseSummaryPanel();
+  void createScorecardList();
+  void createButtons();
+  void createAllRoundsList();
+  void placeScorecardButtons(int listLeft);
   void AddMenuHandlers();
+  // Shows Net beside the four fixed columns, at the laid-out widths.
+  void restoreDefaultScorecardView();
   void applyAnchors(QSize from, QSize to);
   void applyViewState(const prefsfile::ViewState& view);
   prefsfile::ViewState currentViewState() const;
@@ -221,12 +231,15 @@ class mainwin : public QMainWindow {
   void deleteSelectedRound();
   void deleteChosenCourse();
   void setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixmap* picture);
+  void attachSummaryPanels();
 
   QWidget* content_ = nullptr;
   std::vector<std::pair<QWidget*, int>> lockOf_;
   const QPixmap* courseHideIcon_ = nullptr;
   const QPixmap* roundHideIcon_ = nullptr;
   QSize laidOutSize_;
+  SlidingPanel courseSummaryPanel_;
+  SlidingPanel roundSummaryPanel_;
   MenuHandlers handlers_;
   bool closing_ = false;
   bool filtering_ = false;

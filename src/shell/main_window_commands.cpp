@@ -4,9 +4,11 @@
 
 #include "platform/dates.h"
 #include "platform/interaction.h"
+#include "rules/green_in_regulation.h"
 #include "rules/tee_shot_codes.h"
 #include "shell/computed_columns.h"
 #include "shell/main_window.h"
+#include "store/preference_settings.h"
 #include "store/records.h"
 
 namespace shell {
@@ -17,91 +19,51 @@ mainwin::Services& mainwin::services() {
 }
 
 void mainwin::AddMenuHandlers() {
-  MenuHandlers& h = handlers_;
-  Services& s = services();
-  h.bind(QStringLiteral("filenew"), [this] {
-    makenewround();
-    return false;
-  });
-  if (s.openNewCourseEditor)
-    h.bind(QStringLiteral("FileNewCourse"), [this] {
-      services().openNewCourseEditor(*this);
-      return false;
+  // A command whose service is unset is left unbound, so its item stays
+  // disabled. `handled` is what the handler returns to the menu.
+  struct MenuCommand {
+    const char* itemName;
+    void (*run)(mainwin&);
+    std::function<void(mainwin&)> Services::*needs;
+    bool handled;
+  };
+  static const MenuCommand kCommands[] = {
+      {"filenew", [](mainwin& w) { w.makenewround(); }, nullptr, false},
+      {"FileNewCourse", [](mainwin& w) { services().openNewCourseEditor(w); }, &Services::openNewCourseEditor, false},
+      {"FileCloseWindow", [](mainwin& w) { w.close(); }, nullptr, false},
+      {"FileQuit", [](mainwin& w) { w.close(); }, nullptr, true},
+      {"FileCreateBackupofScorecards", [](mainwin& w) { w.mCreateBackupOfScorecards(); }, nullptr, false},
+      {"FileCreateBackupOfCourses", [](mainwin& w) { w.mCreateBackupOfCourses(); }, nullptr, false},
+      {"FileRecoverFromScorecardBackup", [](mainwin& w) { w.mRecoverFromScorecardBackup(); }, nullptr, false},
+      {"FileRecoverFromCoursesBackup", [](mainwin& w) { w.mRecoverFromCoursesBackup(); }, nullptr, false},
+      {"FileImportKivraXMLFile", [](mainwin& w) { services().importKivraFile(w); }, &Services::importKivraFile, false},
+      {"FilePrint", [](mainwin& w) { services().printScorecard(w); }, &Services::printScorecard, false},
+      {"editDeleteRound", [](mainwin& w) { w.deleteSelectedRound(); }, &Services::deleteRound, false},
+      {"EditDeleteCourse", [](mainwin& w) { w.deleteChosenCourse(); }, &Services::deleteCourse, false},
+      {"ViewViewandEditScorecard", [](mainwin& w) { w.LoadCurrentlySelectedRound(); }, &Services::openScorecardEditor,
+       false},
+      {"ViewViewAndEditCourse", [](mainwin& w) { w.LoadCurrentlySelectedCourse(); }, &Services::openCourseEditor,
+       false},
+      {"ViewViewStatistics", [](mainwin& w) { services().showStatistics(w); }, &Services::showStatistics, false},
+      {"ViewScorecardListViewOptions", [](mainwin& w) { services().showListViewOptions(w); },
+       &Services::showListViewOptions, true},
+      {"ViewRestoreDefaultScorecardView", [](mainwin& w) { w.restoreDefaultScorecardView(); }, nullptr, true},
+  };
+  for (const MenuCommand& command : kCommands) {
+    if (command.needs && !(services().*command.needs)) continue;
+    handlers_.bind(QString::fromLatin1(command.itemName), [this, run = command.run, handled = command.handled] {
+      run(*this);
+      return handled;
     });
-  h.bind(QStringLiteral("FileCloseWindow"), [this] {
-    close();
-    return false;
-  });
-  h.bind(QStringLiteral("FileQuit"), [this] {
-    close();
-    return true;
-  });
-  h.bind(QStringLiteral("FileCreateBackupofScorecards"), [this] {
-    mCreateBackupOfScorecards();
-    return false;
-  });
-  h.bind(QStringLiteral("FileCreateBackupOfCourses"), [this] {
-    mCreateBackupOfCourses();
-    return false;
-  });
-  h.bind(QStringLiteral("FileRecoverFromScorecardBackup"), [this] {
-    mRecoverFromScorecardBackup();
-    return false;
-  });
-  h.bind(QStringLiteral("FileRecoverFromCoursesBackup"), [this] {
-    mRecoverFromCoursesBackup();
-    return false;
-  });
-  if (s.importKivraFile)
-    h.bind(QStringLiteral("FileImportKivraXMLFile"), [this] {
-      services().importKivraFile(*this);
-      return false;
-    });
-  if (s.printScorecard)
-    h.bind(QStringLiteral("FilePrint"), [this] {
-      services().printScorecard(*this);
-      return false;
-    });
-  if (s.deleteRound)
-    h.bind(QStringLiteral("editDeleteRound"), [this] {
-      deleteSelectedRound();
-      return false;
-    });
-  if (s.deleteCourse)
-    h.bind(QStringLiteral("EditDeleteCourse"), [this] {
-      deleteChosenCourse();
-      return false;
-    });
-  if (s.openScorecardEditor)
-    h.bind(QStringLiteral("ViewViewandEditScorecard"), [this] {
-      LoadCurrentlySelectedRound();
-      return false;
-    });
-  if (s.openCourseEditor)
-    h.bind(QStringLiteral("ViewViewAndEditCourse"), [this] {
-      LoadCurrentlySelectedCourse();
-      return false;
-    });
-  if (s.showStatistics)
-    h.bind(QStringLiteral("ViewViewStatistics"), [this] {
-      services().showStatistics(*this);
-      return false;
-    });
-  if (s.showListViewOptions)
-    h.bind(QStringLiteral("ViewScorecardListViewOptions"), [this] {
-      services().showListViewOptions(*this);
-      return true;
-    });
-  h.bind(QStringLiteral("ViewRestoreDefaultScorecardView"), [this] {
-    prefs.pColumnNetScore = 4;
-    prefs.pColumnHandicap = prefs.pColumnOut = prefs.pColumnIn = 0;
-    prefs.pColumnPartRound = prefs.pColumnStableford = prefs.pColumnTournament = 0;
-    AbbScorecardListbox->setColumnCount(5);
-    AbbScorecardListbox->setColumnWidths(prefsfile::kDefaultColumnWidths);
-    mCalculateAbbScorecardDetails();
-    return true;
-  });
-  h.enableMenuItems = [this] { Event_EnableMenuItems(); };
+  }
+  handlers_.enableMenuItems = [this] { Event_EnableMenuItems(); };
+}
+
+void mainwin::restoreDefaultScorecardView() {
+  for (const prefsfile::ListColumn& column : prefsfile::kListColumns) prefs.*column.position = column.defaultPosition;
+  AbbScorecardListbox->setColumnCount(5);
+  AbbScorecardListbox->setColumnWidths(prefsfile::kDefaultColumnWidths);
+  mCalculateAbbScorecardDetails();
 }
 
 void mainwin::Event_EnableMenuItems() {
@@ -158,9 +120,7 @@ void mainwin::makenewround() {
   const int row = scorecards.lastIndex();
   scorecards.setCell(row, sc::Date, platform::dateTextInStyle(prefs.pDefaultDateStyle, QDate::currentDate()));
   scorecards.setCell(row, sc::Player, prefs.pDefaultPlayerName);
-  const QString gir = prefs.pGIRDefault == 0   ? QStringLiteral("Y")
-                      : prefs.pGIRDefault == 1 ? QStringLiteral("N")
-                                               : QString();
+  const QString gir = rules::girCode(prefs.pGIRDefault);
   const QString teeShot = rules::mGetTeeShotLettersFromMenuValue(prefs.pTeeShotDefault);
   for (int h = 1; h <= records::kHoles; ++h) {
     scorecards.setCell(row, sc::gir(h), gir);

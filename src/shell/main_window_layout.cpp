@@ -8,12 +8,6 @@
 #include "shell/pictures.h"
 
 namespace shell {
-namespace {
-constexpr int kCourseStep = 5;
-constexpr int kRoundStep = 17;
-constexpr int kOpen = prefsfile::kPanelOpenHeight;
-}  // namespace
-
 int mainwin::splitterLeft() const { return sliderectangle1->x(); }
 
 void mainwin::setSplitterLeft(int left) {
@@ -45,11 +39,7 @@ void mainwin::Event_Paint() {
   CourseListbox->setGeometry(0, CourseListbox->y(), leftWidth, CourseListbox->height());
   AllRoundListbox->setGeometry(0, AllRoundListbox->y(), leftWidth, AllRoundListbox->height());
   SummaryRectangle->setGeometry(0, CourseListbox->height() + 44, leftWidth, SummaryRectangle->height());
-  newbut->move(leftWidth + 4, newbut->y());
-  bEditScorecard->move(leftWidth + 34, bEditScorecard->y());
-  bDeleteScorecard->move(leftWidth + 64, bDeleteScorecard->y());
-  bPrintScorecard->move(leftWidth + 94, bPrintScorecard->y());
-  bRoundSummaryHideButton->move(leftWidth + 124, bRoundSummaryHideButton->y());
+  placeScorecardButtons(listLeft);
   sliderectangle1->move(s, int((h - 25) / 2.0));
   // The switch sits inside the summary box, which starts 5 pixels into its panel.
   cSummaryChange->move(SummaryRectangle->width() - 21 - eCourseSummaryBox->x(), cSummaryChange->y());
@@ -63,73 +53,45 @@ void mainwin::setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixm
 void mainwin::bCourseSummaryHideButton_Action() {
   if (courseHideIcon_ && courseHideIcon_ == app::arrowdown()) {
     setHideIcon(bCourseSummaryHideButton, courseHideIcon_, app::arrowup());
-    HideSummaryRectangleTimer.start();
-    ShowSummaryRectangleTimer.stop();
+    courseSummaryPanel_.startHiding();
   } else {
     setHideIcon(bCourseSummaryHideButton, courseHideIcon_, app::arrowdown());
-    ShowSummaryRectangleTimer.start();
-    HideSummaryRectangleTimer.stop();
+    courseSummaryPanel_.startShowing();
   }
 }
 
 void mainwin::bRoundSummaryHideButton_Action() {
   if (roundHideIcon_ && roundHideIcon_ == app::arrowdown()) {
     setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowup());
-    HideRoundSummaryRectangleTimer.start();
-    ShowRoundSummaryRectangleTimer.stop();
+    roundSummaryPanel_.startHiding();
   } else {
     setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowdown());
-    ShowRoundSummaryRectangleTimer.start();
-    HideRoundSummaryRectangleTimer.stop();
+    roundSummaryPanel_.startShowing();
   }
 }
 
-void mainwin::HideSummaryRectangleTimer_Action() {
-  QRect panel = SummaryRectangle->geometry();
-  if (panel.height() > 0) {
-    SummaryRectangle->setGeometry(panel.x(), panel.y() + kCourseStep, panel.width(), panel.height() - kCourseStep);
-    CourseListbox->resize(CourseListbox->width(), CourseListbox->height() + kCourseStep);
-    eCourseSummaryBox->hide();
-    coursesummarytext->hide();
-  } else {
-    HideSummaryRectangleTimer.stop();
-  }
-}
+void mainwin::HideSummaryRectangleTimer_Action() { courseSummaryPanel_.hideStep(); }
+void mainwin::ShowSummaryRectangleTimer_Action() { courseSummaryPanel_.showStep(); }
+void mainwin::HideRoundSummaryRectangleTimer_Action() { roundSummaryPanel_.hideStep(); }
+void mainwin::ShowRoundSummaryRectangleTimer_Action() { roundSummaryPanel_.showStep(); }
 
-void mainwin::ShowSummaryRectangleTimer_Action() {
-  QRect panel = SummaryRectangle->geometry();
-  if (panel.height() < kOpen) {
-    SummaryRectangle->setGeometry(panel.x(), panel.y() - kCourseStep, panel.width(), panel.height() + kCourseStep);
-    CourseListbox->resize(CourseListbox->width(), CourseListbox->height() - kCourseStep);
-  } else {
-    ShowSummaryRectangleTimer.stop();
-    eCourseSummaryBox->show();
-    coursesummarytext->show();
-  }
-}
-
-void mainwin::HideRoundSummaryRectangleTimer_Action() {
-  QRect panel = RoundSummaryRectangle->geometry();
-  if (panel.height() > 0) {
-    RoundSummaryRectangle->setGeometry(panel.x(), panel.y() + kRoundStep, panel.width(), panel.height() - kRoundStep);
-    AbbScorecardListbox->resize(AbbScorecardListbox->width(), AbbScorecardListbox->height() + kRoundStep);
-    eRoundSummaryBox->hide();
-    roundsummarytext->hide();
-  } else {
-    HideRoundSummaryRectangleTimer.stop();
-  }
-}
-
-void mainwin::ShowRoundSummaryRectangleTimer_Action() {
-  QRect panel = RoundSummaryRectangle->geometry();
-  if (panel.height() < kOpen) {
-    RoundSummaryRectangle->setGeometry(panel.x(), panel.y() - kRoundStep, panel.width(), panel.height() + kRoundStep);
-    AbbScorecardListbox->resize(AbbScorecardListbox->width(), AbbScorecardListbox->height() - kRoundStep);
-  } else {
-    ShowRoundSummaryRectangleTimer.stop();
-    eRoundSummaryBox->show();
-    roundsummarytext->show();
-  }
+void mainwin::attachSummaryPanels() {
+  constexpr int kCourseStep = 5;
+  constexpr int kRoundStep = 17;
+  courseSummaryPanel_.attach({SummaryRectangle,
+                              CourseListbox,
+                              {eCourseSummaryBox, coursesummarytext},
+                              kCourseStep,
+                              &HideSummaryRectangleTimer,
+                              &ShowSummaryRectangleTimer},
+                             this);
+  roundSummaryPanel_.attach({RoundSummaryRectangle,
+                             AbbScorecardListbox,
+                             {eRoundSummaryBox, roundsummarytext},
+                             kRoundStep,
+                             &HideRoundSummaryRectangleTimer,
+                             &ShowRoundSummaryRectangleTimer},
+                            this);
 }
 
 }  // namespace shell

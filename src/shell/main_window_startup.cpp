@@ -20,6 +20,7 @@
 #include "store/example_data.h"
 #include "store/manual_backup.h"
 #include "store/opening_report.h"
+#include "store/preference_settings.h"
 #include "store/preferences_file.h"
 #include "store/xml_preferences.h"
 
@@ -157,18 +158,11 @@ void mainwin::applyViewState(const prefsfile::ViewState& stored) {
   content_->resize(width, height);
 
   if (view.summaryHeight < prefsfile::kPanelOpenHeight) {
-    CourseListbox->resize(CourseListbox->width(), CourseListbox->height() + 85);
-    SummaryRectangle->setGeometry(SummaryRectangle->x(), CourseListbox->height() + 44, SummaryRectangle->width(), 0);
-    eCourseSummaryBox->hide();
-    coursesummarytext->hide();
+    courseSummaryPanel_.collapse();
     setHideIcon(bCourseSummaryHideButton, courseHideIcon_, app::arrowup());
   }
   if (view.roundSummaryHeight < prefsfile::kPanelOpenHeight) {
-    AbbScorecardListbox->resize(AbbScorecardListbox->width(), AbbScorecardListbox->height() + 85);
-    RoundSummaryRectangle->setGeometry(RoundSummaryRectangle->x(), AbbScorecardListbox->height() - 1,
-                                       RoundSummaryRectangle->width(), 0);
-    eRoundSummaryBox->hide();
-    roundsummarytext->hide();
+    roundSummaryPanel_.collapse();
     setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowup());
   }
   // The splitter is held within its range so both columns stay usable.
@@ -177,9 +171,10 @@ void mainwin::applyViewState(const prefsfile::ViewState& stored) {
   // Columns: the four fixed ones always show; positions beyond the list are dropped.
   const int columns = std::clamp(view.columnCount, 4, 11);
   AbbScorecardListbox->setColumnCount(columns);
-  for (int* position : {&prefs.pColumnNetScore, &prefs.pColumnHandicap, &prefs.pColumnOut, &prefs.pColumnIn,
-                        &prefs.pColumnPartRound, &prefs.pColumnStableford, &prefs.pColumnTournament})
-    if (*position < 4 || *position >= columns) *position = 0;
+  for (const prefsfile::ListColumn& listColumn : prefsfile::kListColumns) {
+    std::int32_t& position = prefs.*listColumn.position;
+    if (position < 4 || position >= columns) position = 0;
+  }
   AbbScorecardListbox->setColumnWidths(view.columnWidths);
 
   int column = view.sortedColumn;
@@ -217,10 +212,8 @@ bool mainwin::Event_Close() {
     closing_ = false;
     return false;
   }
-  HideSummaryRectangleTimer.stop();
-  ShowSummaryRectangleTimer.stop();
-  HideRoundSummaryRectangleTimer.stop();
-  ShowRoundSummaryRectangleTimer.stop();
+  courseSummaryPanel_.stop();
+  roundSummaryPanel_.stop();
   closing_ = false;
   QCoreApplication::quit();
   return true;

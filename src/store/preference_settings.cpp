@@ -1,5 +1,8 @@
 #include "store/preference_settings.h"
 
+#include <iterator>
+#include <vector>
+
 namespace prefsfile {
 
 namespace {
@@ -9,7 +12,7 @@ using V = ViewState;
 constexpr KeepValue keep;
 
 // The last column: where the older preferences file keeps the setting.
-const Setting kSettings[] = {
+const Setting kLeadingSettings[] = {
     {"DefaultDateStyle", &P::pDefaultDateStyle, keep, SettingForm::Plain, {7005, OlderForm::Text, "sqldate"}},
     {"DefaultPlayerName", &P::pDefaultPlayerName, keep, SettingForm::CleanText, {7006, OlderForm::Utf8Text}},
     {"PageSetup", &P::pPageS, "", SettingForm::Base64, {7007, OlderForm::Text}},
@@ -41,18 +44,26 @@ const Setting kSettings[] = {
     {"DefaultTeeShot", &P::pTeeShotDefault, 11},
     {"DefaultGIR", &P::pGIRDefault, 3},
     {"ColumnCount", &V::columnCount, 5},
-    {"ColumnNetScore", &P::pColumnNetScore, 4},
-    {"ColumnHandicap", &P::pColumnHandicap, 0},
-    {"ColumnOut", &P::pColumnOut, 0},
-    {"ColumnIn", &P::pColumnIn, 0},
-    {"ColumnPartRound", &P::pColumnPartRound, 0},
-    {"ColumnStableford", &P::pColumnStableford, 0},
-    {"ColumnTournament", &P::pColumnTournament, 0},
+};
+
+const Setting kClosingSettings[] = {
     {"ColumnWidths", &V::columnWidths, kLaidOutColumnWidths},
 };
 
+// The list columns are written between the column count and the widths.
+std::vector<Setting> buildSettings() {
+  std::vector<Setting> settings(std::begin(kLeadingSettings), std::end(kLeadingSettings));
+  for (const ListColumn& column : kListColumns)
+    settings.push_back({column.key, column.position, column.defaultPosition});
+  settings.insert(settings.end(), std::begin(kClosingSettings), std::end(kClosingSettings));
+  return settings;
+}
+
 }  // namespace
 
-std::span<const Setting> settingsTable() { return kSettings; }
+std::span<const Setting> settingsTable() {
+  static const std::vector<Setting> settings = buildSettings();
+  return settings;
+}
 
 }  // namespace prefsfile

@@ -2,6 +2,7 @@
 // The one table of the preferences file's settings: each key with the member
 // it fills, how its value is kept, and what a file without the key gives.
 // The writer, the reader and the defaults all go through it.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <variant>
@@ -62,5 +63,25 @@ struct Setting {
 
 // Every setting in the order it is written.
 std::span<const Setting> settingsTable();
+
+// An optional column of the scorecard list: its key, the setting holding the
+// list column it shows in (0 when hidden), and where a new file puts it.
+struct ListColumn {
+  const char* key;
+  std::int32_t PreferenceSet::*position;
+  std::int32_t defaultPosition;
+};
+
+// The seven optional columns in the order they are written and numbered:
+// Net Score, Handicap, Out, In, Part Round, Stableford, Tournament.
+inline constexpr std::array<ListColumn, 7> kListColumns = {{
+    {"ColumnNetScore", &PreferenceSet::pColumnNetScore, 4},
+    {"ColumnHandicap", &PreferenceSet::pColumnHandicap, 0},
+    {"ColumnOut", &PreferenceSet::pColumnOut, 0},
+    {"ColumnIn", &PreferenceSet::pColumnIn, 0},
+    {"ColumnPartRound", &PreferenceSet::pColumnPartRound, 0},
+    {"ColumnStableford", &PreferenceSet::pColumnStableford, 0},
+    {"ColumnTournament", &PreferenceSet::pColumnTournament, 0},
+}};
 
 }  // namespace prefsfile

@@ -113,6 +113,39 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
+TEST_F(MainWindowTest, PanelsSlidShutComeBackShutWhereTheSlideLeftThem) {
+  mainwin& w = start();
+  w.bCourseSummaryHideButton_Action();
+  w.bRoundSummaryHideButton_Action();
+  for (int tick = 0; tick < 18; ++tick) {
+    w.HideSummaryRectangleTimer_Action();
+    w.HideRoundSummaryRectangleTimer_Action();
+  }
+  const QRect coursePanel = w.SummaryRectangle->geometry();
+  const QRect courseList = w.CourseListbox->geometry();
+  const QRect roundPanel = w.RoundSummaryRectangle->geometry();
+  const QRect roundList = w.AbbScorecardListbox->geometry();
+  ASSERT_EQ(coursePanel.height(), 0);
+  ASSERT_EQ(roundPanel.height(), 0);
+
+  mainwin& next = restart();
+  EXPECT_EQ(next.SummaryRectangle->geometry(), coursePanel);
+  EXPECT_EQ(next.CourseListbox->geometry(), courseList);
+  EXPECT_EQ(next.RoundSummaryRectangle->geometry(), roundPanel);
+  EXPECT_EQ(next.AbbScorecardListbox->geometry(), roundList);
+  for (QWidget* content : {static_cast<QWidget*>(next.eCourseSummaryBox), static_cast<QWidget*>(next.coursesummarytext),
+                           static_cast<QWidget*>(next.eRoundSummaryBox), static_cast<QWidget*>(next.roundsummarytext)})
+    EXPECT_TRUE(content->isHidden());
+  EXPECT_EQ(next.courseHideIcon(), app::arrowup());
+
+  // Opening again slides back to the laid-out heights and shows the contents.
+  next.bCourseSummaryHideButton_Action();
+  for (int tick = 0; tick < 18; ++tick) next.ShowSummaryRectangleTimer_Action();
+  EXPECT_EQ(next.SummaryRectangle->height(), prefsfile::kPanelOpenHeight);
+  EXPECT_EQ(next.CourseListbox->height(), courseList.height() - prefsfile::kPanelOpenHeight);
+  EXPECT_FALSE(next.eCourseSummaryBox->isHidden());
+}
+
 TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   mainwin& w = start();
   w.courses.removeAllRows();
