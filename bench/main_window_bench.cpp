@@ -19,9 +19,9 @@ void BM_FilterRounds(benchmark::State& state) {
   QTemporaryDir folder;
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
   shell::mainwin& w = shell::mainwin::instance();
-  w.courses.removeAllRows();
-  w.scorecards.removeAllRows();
-  benchsupport::fillStore(w.courses, w.scorecards, int(state.range(0)), false);
+  w.records().courses.removeAllRows();
+  w.records().scorecards.removeAllRows();
+  benchsupport::fillStore(w.records().courses, w.records().scorecards, int(state.range(0)), false);
   w.visibleRounds.setSortedColumn(1);  // by date, the slowest order
   for (auto _ : state) w.mFilterRounds();
   state.SetComplexityN(state.range(0));

@@ -31,10 +31,10 @@ void BM_WindowGenerate(benchmark::State& state) {
   QTemporaryDir folder;
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
   shell::mainwin& w = shell::mainwin::instance();
-  w.courses.removeAllRows();
-  w.scorecards.removeAllRows();
-  benchsupport::fillStore(w.courses, w.scorecards, int(state.range(0)), true);
-  w.prefs.pAnalysisIgnorePartRounds = true;
+  w.records().courses.removeAllRows();
+  w.records().scorecards.removeAllRows();
+  benchsupport::fillStore(w.records().courses, w.records().scorecards, int(state.range(0)), true);
+  w.records().prefs.pAnalysisIgnorePartRounds = true;
   statistics::wStatistics& s = statistics::wStatistics::instance(w);
   s.show();
   QApplication::processEvents();

@@ -28,7 +28,7 @@ void registerWindowServices() {
   statistics::registerStatistics();
 }
 
-int runTeebrook(QApplication& application) {
+int runTeebrook(QApplication& application, store::ProgramRecords& records) {
   QApplication::setApplicationName(QStringLiteral("Teebrook"));
   QApplication::setApplicationDisplayName(QStringLiteral("Teebrook"));
   QApplication::setApplicationVersion(QString::fromLatin1(platform::kAppShortVersion));
@@ -43,7 +43,7 @@ int runTeebrook(QApplication& application) {
   shell::Menu::instance();
   shell::installApplicationHandlers();
   registerWindowServices();
-  shell::mainwin& window = shell::mainwin::instance();
+  shell::mainwin& window = shell::mainwin::create(records);
   window.show();
   installSessionEnd(application);
   const int status = application.exec();

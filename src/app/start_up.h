@@ -1,6 +1,9 @@
 #pragma once
 // Start-up: the subsystems plugged into the main window, then the run.
 class QApplication;
+namespace store {
+struct ProgramRecords;
+}
 
 namespace app {
 
@@ -10,10 +13,10 @@ namespace app {
 void registerWindowServices();
 
 // Declares the file type, installs the menu bar and the application's
-// handlers, opens the main window and runs the event loop; the end of the
+// handlers, opens the main window over `records` and runs the event loop; the end of the
 // session and the signals that end a program save as the close does. A
 // second copy on the same Preferences folder says so and ends at once,
 // reading and writing no data file.
-int runTeebrook(QApplication& application);
+int runTeebrook(QApplication& application, store::ProgramRecords& records);
 
 }  // namespace app

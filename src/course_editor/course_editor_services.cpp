@@ -6,13 +6,19 @@
 
 namespace course_editor {
 
+namespace {
+wCourseEdit& openEditor(shell::mainwin& w) {
+  return wCourseEdit::open(w.records(), &w, [&w] { w.mSortCourseListAlphabetically(); });
+}
+}  // namespace
+
 void LoadCurrentlySelectedCourse(shell::mainwin& w) {
-  const int row = w.pCurrentlySelectedCourse;
-  if (!w.courses.isValidRow(row)) return;
-  wCourseEdit::instance().loadCourse(w.courses, row);
+  const int row = w.records().pCurrentlySelectedCourse;
+  if (!w.records().courses.isValidRow(row)) return;
+  openEditor(w).loadCourse(w.records().courses, row);
 }
 
-void openNewCourseEditor(shell::mainwin&) { wCourseEdit::instance(); }
+void openNewCourseEditor(shell::mainwin& w) { openEditor(w); }
 
 void registerCourseEditor() {
   shell::mainwin::Services& s = shell::mainwin::services();

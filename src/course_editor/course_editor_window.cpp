@@ -96,10 +96,12 @@ QPointer<wCourseEdit>& wCourseEdit::current() {
   return window;
 }
 
-wCourseEdit& wCourseEdit::instance() {
+wCourseEdit& wCourseEdit::instance() { return *current(); }
+
+wCourseEdit& wCourseEdit::open(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged) {
   QPointer<wCourseEdit>& window = current();
   if (!window) {
-    window = new wCourseEdit(shell::mainwin::exists() ? &shell::mainwin::instance() : nullptr);
+    window = new wCourseEdit(records, parent, std::move(coursesChanged));
     window->show();
     window->activateWindow();
   }
@@ -108,8 +110,10 @@ wCourseEdit& wCourseEdit::instance() {
 
 bool wCourseEdit::exists() { return !current().isNull(); }
 
-wCourseEdit::wCourseEdit(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+wCourseEdit::wCourseEdit(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      records_(records),
+      coursesChanged_(std::move(coursesChanged)) {
   setObjectName(QStringLiteral("wCourseEdit"));
   setWindowTitle(kNewTitle);
   setWindowModality(Qt::ApplicationModal);
@@ -364,8 +368,7 @@ void wCourseEdit::calculatelengthtotal() { lengthtotal->setText(totalSumText(len
 void wCourseEdit::PushButton2_Action() { close(); }
 
 void wCourseEdit::PushButton1_Action() {
-  shell::mainwin& w = shell::mainwin::instance();
-  const OkayResult result = storeCourse(w.courses, w.scorecards, target(), form());
+  const OkayResult result = storeCourse(records_.courses, records_.scorecards, target(), form());
   if (result.outcome == OkayResult::Refused) {
     if (result.nameTaken) {
       coursenametext->setFocus(Qt::OtherFocusReason);
@@ -376,7 +379,7 @@ void wCourseEdit::PushButton1_Action() {
     return;
   }
   close();
-  if (result.outcome == OkayResult::Stored) w.mSortCourseListAlphabetically();
+  if (result.outcome == OkayResult::Stored && coursesChanged_) coursesChanged_();
 }
 
 }  // namespace course_editor

@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 #include "course_editor/course_form.h"
 #include "course_editor/course_okay.h"
+#include "store/program_records.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -17,7 +19,10 @@ namespace course_editor {
 class wCourseEdit : public QDialog {
   Q_OBJECT
  public:
-  // The one editor, created (and shown) when none is open.
+  // The one editor, created (and shown) over `parent` when none is open; it
+  // stores into `records` and calls `coursesChanged` after it stored a course.
+  static wCourseEdit& open(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged);
+  // The open editor; only while exists().
   static wCourseEdit& instance();
   static bool exists();
 
@@ -86,7 +91,7 @@ class wCourseEdit : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit wCourseEdit(QWidget* parent);
+  wCourseEdit(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged);
   void CreateControls();
   void createUpperBlock();
   void createHoleGrid();
@@ -95,6 +100,9 @@ class wCourseEdit : public QDialog {
   scoring::HoleTexts texts(const std::array<QLineEdit*, 19>& fields) const;
 
   static QPointer<wCourseEdit>& current();
+
+  store::ProgramRecords& records_;
+  std::function<void()> coursesChanged_;
 
   // While the opener fills the window: the stored stroke indexes are shown
   // unchecked.

@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "course_editor/record_deletion.h"
 #include "platform/fonts.h"
-#include "shell/main_window.h"
 
 namespace course_editor {
 
@@ -28,8 +26,6 @@ class NoteIconCanvas : public QWidget {
 };
 
 }  // namespace
-
-QWidget* confirmationParent() { return shell::mainwin::exists() ? &shell::mainwin::instance() : nullptr; }
 
 DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void()> yes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), yes_(std::move(yes)) {
@@ -75,19 +71,19 @@ void DeleteConfirmation::p2_Action() {
   accept();
 }
 
-deleteroundwin::deleteroundwin(QWidget* parent)
+deleteroundwin::deleteroundwin(std::function<void()> yes, QWidget* parent)
     : SingleDeleteConfirmation(
           {QStringLiteral("Delete Scorecard?"),
            QStringLiteral("Are you sure you want to permanently delete the selected scorecard?"), 64, 84},
-          [] { mDeleteRound(shell::mainwin::instance()); }, parent) {
+          std::move(yes), parent) {
   setObjectName(QStringLiteral("deleteroundwin"));
 }
 
-deletecoursewin::deletecoursewin(QWidget* parent)
+deletecoursewin::deletecoursewin(std::function<void()> yes, QWidget* parent)
     : SingleDeleteConfirmation(
           {QStringLiteral("Delete Course?"),
            QStringLiteral("Are you sure you want to permanently delete the selected course?"), 60, 80},
-          [] { mDeleteCourse(shell::mainwin::instance()); }, parent) {
+          std::move(yes), parent) {
   setObjectName(QStringLiteral("deletecoursewin"));
 }
 

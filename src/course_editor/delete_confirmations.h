@@ -34,18 +34,18 @@ class DeleteConfirmation : public QDialog {
   std::function<void()> yes_;
 };
 
-// The window the confirmations open over: the main window, when there is one.
-QWidget* confirmationParent();
-
-// One dialog of each kind at a time: created on first use, forgotten when it
-// closes, so that the next use creates it afresh.
+// One dialog of each kind at a time: created by its opener with what "Yes"
+// does and the window it opens over, forgotten when it closes, so that the
+// next use creates it afresh.
 template <class Kind>
 class SingleDeleteConfirmation : public DeleteConfirmation {
  public:
-  static Kind& instance() {
-    if (!current()) current() = new Kind(confirmationParent());
+  static Kind& open(std::function<void()> yes, QWidget* parent) {
+    if (!current()) current() = new Kind(std::move(yes), parent);
     return *current();
   }
+  // The open dialog; only while exists().
+  static Kind& instance() { return *current(); }
   static bool exists() { return !current().isNull(); }
   void done(int result) override {
     QDialog::done(result);
@@ -66,13 +66,13 @@ class SingleDeleteConfirmation : public DeleteConfirmation {
 class deleteroundwin : public SingleDeleteConfirmation<deleteroundwin> {
   Q_OBJECT
   friend class SingleDeleteConfirmation<deleteroundwin>;
-  explicit deleteroundwin(QWidget* parent);
+  deleteroundwin(std::function<void()> yes, QWidget* parent);
 };
 
 class deletecoursewin : public SingleDeleteConfirmation<deletecoursewin> {
   Q_OBJECT
   friend class SingleDeleteConfirmation<deletecoursewin>;
-  explicit deletecoursewin(QWidget* parent);
+  deletecoursewin(std::function<void()> yes, QWidget* parent);
 };
 
 }  // namespace course_editor

@@ -7,16 +7,16 @@
 namespace course_editor {
 
 void mDeleteRound(shell::mainwin& w) {
-  const int storeRow = w.storeRowOfVisibleRow(w.pCurrentlySelectedRow);
+  const int storeRow = w.storeRowOfVisibleRow(w.records().pCurrentlySelectedRow);
   if (storeRow < 0) return;
-  w.scorecards.removeRow(storeRow);
+  w.records().scorecards.removeRow(storeRow);
   w.mFilterRounds();
 }
 
 void mDeleteCourse(shell::mainwin& w) {
-  const int r = w.pCurrentlySelectedCourse;
-  if (!w.courses.isValidRow(r)) return;
-  w.pCurrentlySelectedCourse = r - 1;
+  const int r = w.records().pCurrentlySelectedCourse;
+  if (!w.records().courses.isValidRow(r)) return;
+  w.records().pCurrentlySelectedCourse = r - 1;
   if (r - 1 >= 0) {
     w.CourseListbox->setListIndex(r - 1);
   } else {
@@ -26,28 +26,28 @@ void mDeleteCourse(shell::mainwin& w) {
     w.AllRoundListbox->setFocus(Qt::OtherFocusReason);
     w.AllRoundListbox->setListIndex(0);
   }
-  w.courses.removeRow(r);
+  w.records().courses.removeRow(r);
   w.mSortCourseListAlphabetically();
 }
 
 void deleteRoundCommand(shell::mainwin& w) {
-  if (w.storeRowOfVisibleRow(w.pCurrentlySelectedRow) < 0) {
+  if (w.storeRowOfVisibleRow(w.records().pCurrentlySelectedRow) < 0) {
     platform::beep();
     return;
   }
-  if (w.prefs.pShowConfirms)
-    deleteroundwin::instance().exec();
+  if (w.records().prefs.pShowConfirms)
+    deleteroundwin::open([&w] { mDeleteRound(w); }, &w).exec();
   else
     mDeleteRound(w);
 }
 
 void deleteCourseCommand(shell::mainwin& w) {
-  if (!w.courses.isValidRow(w.pCurrentlySelectedCourse)) {
+  if (!w.records().courses.isValidRow(w.records().pCurrentlySelectedCourse)) {
     platform::beep();
     return;
   }
-  if (w.prefs.pShowConfirms)
-    deletecoursewin::instance().exec();
+  if (w.records().prefs.pShowConfirms)
+    deletecoursewin::open([&w] { mDeleteCourse(w); }, &w).exec();
   else
     mDeleteCourse(w);
 }

@@ -34,10 +34,10 @@ void importKivraFile(shell::mainwin& window) {
     return;
   }
 
-  platform::CellTable& scorecards = window.scorecards;
+  platform::CellTable& scorecards = window.records().scorecards;
   scorecards.addRow(QString());
   const int row = scorecards.lastIndex();
-  scorecards.setCell(row, sc::Date, platform::dateTextInStyle(window.prefs.pDefaultDateStyle, today));
+  scorecards.setCell(row, sc::Date, platform::dateTextInStyle(window.records().prefs.pDefaultDateStyle, today));
   scorecards.setCell(row, sc::Player, round->player);
   for (int h = 1; h <= records::kHoles; ++h) scorecards.setCell(row, sc::score(h), round->strokes[size_t(h - 1)]);
 
@@ -45,7 +45,7 @@ void importKivraFile(shell::mainwin& window) {
   window.mFilterRounds();
   for (int visible = 0; visible < window.visibleRounds.rowCount(); ++visible) {
     if (window.storeRowOfVisibleRow(visible) != row) continue;
-    window.pCurrentlySelectedRow = visible;
+    window.records().pCurrentlySelectedRow = visible;
     window.AbbScorecardListbox->setListIndex(visible);
     break;
   }

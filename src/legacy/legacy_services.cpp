@@ -11,7 +11,7 @@ namespace legacy {
 namespace {
 
 Store storeOf(shell::mainwin& window) {
-  return Store{window.courses, window.scorecards, [&window] { window.mFilterRounds(); }};
+  return Store{window.records().courses, window.records().scorecards, [&window] { window.mFilterRounds(); }};
 }
 
 }  // namespace
@@ -28,10 +28,10 @@ void registerLegacyServices() {
     OpenRoundsv50(store);
   };
   s.recoverOlderCourses = [](shell::mainwin& window, const QString& path) {
-    recoverOlderCourses(path, window.courses);
+    recoverOlderCourses(path, window.records().courses);
   };
   s.recoverOlderScorecards = [](shell::mainwin& window, const QString& path) {
-    recoverOlderScorecards(path, window.scorecards);
+    recoverOlderScorecards(path, window.records().scorecards);
   };
   s.importKivraFile = [](shell::mainwin& window) { importKivraFile(window); };
 }

@@ -80,7 +80,7 @@ std::array<QCheckBox*, kOptionalColumns> wListViewOptions::optionalBoxes() const
 }
 
 void wListViewOptions::Event_Open() {
-  const ColumnChoice shown = shownColumns(main_->prefs);
+  const ColumnChoice shown = shownColumns(main_->records().prefs);
   const auto boxes = optionalBoxes();
   for (size_t k = 0; k < boxes.size(); ++k) boxes[k]->setChecked(shown[k]);
 }
@@ -89,7 +89,7 @@ void wListViewOptions::PushButton1_Action() {
   ColumnChoice choice{};
   const auto boxes = optionalBoxes();
   for (size_t k = 0; k < boxes.size(); ++k) choice[k] = boxes[k]->isChecked();
-  const int columns = setColumnPositions(choice, main_->prefs);
+  const int columns = setColumnPositions(choice, main_->records().prefs);
   platform::ListBox& list = *main_->AbbScorecardListbox;
   const bool changed = list.columnCount() != columns;
   list.setColumnCount(columns);

@@ -16,6 +16,7 @@ MacPADVersionCheckSocket& versionSocket(shell::mainwin& w) {
   if (auto* socket = w.findChild<MacPADVersionCheckSocket*>(kName, Qt::FindDirectChildrenOnly)) return *socket;
   auto* socket = new MacPADVersionCheckSocket(&w);
   socket->setObjectName(kName);
+  socket->noticeParent = &w;
   QObject::connect(socket, &MacPADVersionCheckSocket::Finished, socket, [socket](int code) {
     shell::versionsocket_Finished(code, socket->pStartupCheck, QCoreApplication::applicationVersion());
   });
@@ -26,10 +27,14 @@ void checkForUpdates(shell::mainwin& w, bool startup) {
   versionSocket(w).CheckVersion(platform::updateAddress(), startup);
 }
 
+PrefsLinks prefsLinks(shell::mainwin& w) {
+  return PrefsLinks{&w.records(), &w, [&w] { w.mCalculateCourseSummary(); }, [&w] { checkForUpdates(w, false); }};
+}
+
 void registerPreferences() {
   shell::mainwin::Services& s = shell::mainwin::services();
-  s.showAbout = [](shell::mainwin&) { wPrefs::open(Pane::About); };
-  s.showPreferences = [](shell::mainwin&) { wPrefs::open(Pane::Settings); };
+  s.showAbout = [](shell::mainwin& w) { wPrefs::open(Pane::About, prefsLinks(w)); };
+  s.showPreferences = [](shell::mainwin& w) { wPrefs::open(Pane::Settings, prefsLinks(w)); };
   s.checkVersion = checkForUpdates;
   s.showListViewOptions = [](shell::mainwin& w) { wListViewOptions::instance(w); };
 }

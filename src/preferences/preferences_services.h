@@ -8,12 +8,17 @@ class mainwin;
 namespace preferences {
 
 class MacPADVersionCheckSocket;
+struct PrefsLinks;
 
 // The main window's update-check socket, made on first use and kept with
 // the window; its results are reported by the main window's handler.
 MacPADVersionCheckSocket& versionSocket(shell::mainwin& w);
 // Starts a check of the update address on the main window's socket.
 void checkForUpdates(shell::mainwin& w, bool startup);
+
+// The preferences window's links to the main window: its records, placement,
+// the course summary redone after "OK", and "Check Now".
+PrefsLinks prefsLinks(shell::mainwin& w);
 
 // Sets the main window's preferences, about box, list view options and
 // update-check services; call before the main window is created.

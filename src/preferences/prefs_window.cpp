@@ -22,8 +22,8 @@
 #include "preferences/preferences_services.h"
 #include "preferences/top_tool_bar.h"
 #include "shell/application.h"
-#include "shell/main_window.h"
 #include "shell/pictures.h"
+#include "store/program_records.h"
 #include "store/text_cleaner.h"
 
 namespace preferences {
@@ -100,16 +100,16 @@ QPointer<wPrefs>& wPrefs::current() {
   return window;
 }
 
-wPrefs& wPrefs::instance() {
+wPrefs& wPrefs::instance(const PrefsLinks& links) {
   QPointer<wPrefs>& window = current();
-  if (!window) window = new wPrefs(shell::mainwin::exists() ? &shell::mainwin::instance() : nullptr);
+  if (!window) window = new wPrefs(links);
   return *window;
 }
 
 wPrefs* wPrefs::openWindow() { return current(); }
 
-wPrefs& wPrefs::open(Pane pane) {
-  wPrefs& window = instance();
+wPrefs& wPrefs::open(Pane pane, const PrefsLinks& links) {
+  wPrefs& window = instance(links);
   window.show();
   window.raise();
   window.activateWindow();
@@ -117,8 +117,10 @@ wPrefs& wPrefs::open(Pane pane) {
   return window;
 }
 
-wPrefs::wPrefs(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
+wPrefs::wPrefs(PrefsLinks links)
+    : QMainWindow(links.parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      links_(std::move(links)) {
   setObjectName(QStringLiteral("wPrefs"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Preferences"));
@@ -280,8 +282,7 @@ void wPrefs::createDefaultsPane(QWidget* content) {
   bGIRDefault->onAction = [this] { bGIRDefault_Action(); };
 
   // The buttons show the stored defaults as soon as they exist.
-  const prefsfile::PreferenceSet settings =
-      shell::mainwin::exists() ? shell::mainwin::instance().prefs : prefsfile::PreferenceSet{};
+  const prefsfile::PreferenceSet settings = storedSettings();
   bTeeShotDefault->setMenuValue(settings.pTeeShotDefault);
   bTeeShotDefault_Action();
   bGIRDefault->setMenuValue(settings.pGIRDefault);
@@ -289,8 +290,7 @@ void wPrefs::createDefaultsPane(QWidget* content) {
 }
 
 void wPrefs::Event_Open() {
-  const PreferencesForm form =
-      formOfSettings(shell::mainwin::exists() ? shell::mainwin::instance().prefs : prefsfile::PreferenceSet{});
+  const PreferencesForm form = formOfSettings(storedSettings());
   playernametext->setText(form.playerName);
   clearconfirms->setChecked(form.showConfirms);
   pDatePopup->setCurrentIndex(form.datePosition);
@@ -298,6 +298,10 @@ void wPrefs::Event_Open() {
   cCountPartials->setChecked(form.countPartialRounds);
   playernametext->deselect();
   playernametext->setCursorPosition(int(playernametext->text().size()));
+}
+
+prefsfile::PreferenceSet wPrefs::storedSettings() const {
+  return links_.records ? links_.records->prefs : prefsfile::PreferenceSet{};
 }
 
 PreferencesForm wPrefs::form() const {
@@ -341,10 +345,9 @@ void wPrefs::TopToolBar1_Action(const QString& itemName) {
 }
 
 void wPrefs::PushButton1_Action() {
-  if (shell::mainwin::exists()) {
-    shell::mainwin& main = shell::mainwin::instance();
-    storeForm(form(), main.prefs);
-    main.mCalculateCourseSummary();
+  if (links_.records) {
+    storeForm(form(), links_.records->prefs);
+    if (links_.settingsStored) links_.settingsStored();
   }
   close();
 }
@@ -352,7 +355,7 @@ void wPrefs::PushButton1_Action() {
 void wPrefs::PushButton2_Action() { close(); }
 
 void wPrefs::PushButton3_Action() {
-  if (shell::mainwin::exists()) checkForUpdates(shell::mainwin::instance(), false);
+  if (links_.checkForUpdates) links_.checkForUpdates();
 }
 
 void wPrefs::StaticText5_MouseDown() {

@@ -3,6 +3,7 @@
 // window, one pane at a time under its toolbar.
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 #include "preferences/preferences_form.h"
 
@@ -18,22 +19,35 @@ class BevelButton;
 class FilledRect;
 }  // namespace platform
 
+namespace store {
+struct ProgramRecords;
+}
+
 namespace preferences {
 
 class TopToolBar;
 
 enum class Pane { About, Settings, Defaults };
 
+// What the window works on, given by the code that opens it. Without
+// records it shows the default settings and stores nothing.
+struct PrefsLinks {
+  store::ProgramRecords* records = nullptr;
+  QWidget* parent = nullptr;
+  std::function<void()> settingsStored;   // after "OK" stored the settings
+  std::function<void()> checkForUpdates;  // "Check Now"
+};
+
 class wPrefs : public QMainWindow {
   Q_OBJECT
  public:
-  // The open window; when none is open a new one is built and filled from
-  // the main window's settings (not shown).
-  static wPrefs& instance();
+  // The open window; when none is open a new one is built over `links` and
+  // filled from their settings (not shown).
+  static wPrefs& instance(const PrefsLinks& links);
   // The open window or nullptr.
   static wPrefs* openWindow();
   // Shows the window (brought to the front as it stands) on a pane.
-  static wPrefs& open(Pane pane);
+  static wPrefs& open(Pane pane, const PrefsLinks& links);
 
   // Moves the pane under the toolbar and the other two out of view.
   void showPane(Pane pane);
@@ -85,12 +99,15 @@ class wPrefs : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  explicit wPrefs(QWidget* parent);
+  explicit wPrefs(PrefsLinks links);
+  prefsfile::PreferenceSet storedSettings() const;
   void createSettingsPane(QWidget* content);
   void createAboutPane(QWidget* content);
   void createDefaultsPane(QWidget* content);
   void Event_Open();
   static QPointer<wPrefs>& current();
+
+  PrefsLinks links_;
 };
 
 }  // namespace preferences

@@ -106,7 +106,7 @@ void MacPADVersionCheckSocket::Event_PageReceived(int status, const QByteArray& 
   const PageVerdict verdict = readVersionPage(status, body, QCoreApplication::applicationVersion(),
                                               QString::fromLatin1(platform::kMakerWebSite));
   if (verdict.code == shell::versioncheck::NewerVersion) {
-    versionwindow& notice = versionwindow::instance();
+    versionwindow& notice = versionwindow::instance(noticeParent);
     notice.productURL = verdict.page;
     notice.StaticText1->setText(QStringLiteral("TeeBrook v") + verdict.version +
                                 QStringLiteral(" is now available to download."));

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 class QNetworkAccessManager;
 
@@ -21,6 +22,8 @@ class MacPADVersionCheckSocket : public QObject {
 
   // The latest check was started at start-up.
   bool pStartupCheck = false;
+  // The window a notice of a newer version opens over.
+  QWidget* noticeParent = nullptr;
 
   // Starts a check; an empty address ends it at once with NoAddress. A
   // check still waiting is dropped without a result.

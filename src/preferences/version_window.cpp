@@ -9,7 +9,6 @@
 #include <QUrl>
 
 #include "platform/interaction.h"
-#include "shell/main_window.h"
 
 namespace preferences {
 namespace {
@@ -32,11 +31,10 @@ QPointer<versionwindow>& versionwindow::current() {
   return window;
 }
 
-versionwindow& versionwindow::instance() {
+versionwindow& versionwindow::instance(QWidget* parent) {
   QPointer<versionwindow>& window = current();
   if (!window) {
-    // Kept with the main window, which owns the check.
-    window = new versionwindow(shell::mainwin::exists() ? &shell::mainwin::instance() : nullptr);
+    window = new versionwindow(parent);
     window->show();
   }
   return *window;

@@ -11,8 +11,9 @@ namespace preferences {
 class versionwindow : public QWidget {
   Q_OBJECT
  public:
-  // The open notice; when none is open a new one is built and shown.
-  static versionwindow& instance();
+  // The open notice; when none is open a new one is built over `parent` and
+  // shown.
+  static versionwindow& instance(QWidget* parent);
   // The open notice or nullptr.
   static versionwindow* openWindow();
 

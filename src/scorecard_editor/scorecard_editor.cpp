@@ -61,7 +61,7 @@ QPoint wScorecardEdit::positionInWindow(const QWidget* control) const { return c
 void wScorecardEdit::load(int storeRow) {
   storeRow_ = storeRow;
   QStringList cells;
-  for (int c = 0; c < records::kScorecardCells; ++c) cells.append(main_->scorecards.cell(storeRow, c));
+  for (int c = 0; c < records::kScorecardCells; ++c) cells.append(main_->records().scorecards.cell(storeRow, c));
   fillFrom(formOfRecord(cells));
 }
 
@@ -137,9 +137,9 @@ void wScorecardEdit::bOkay_Action() {
   mCloseCommentsWindow();
   shell::mainwin& main = *main_;
   // The row the editor was filled from; gone rows are not written.
-  if (main.scorecards.isValidRow(storeRow_)) {
+  if (main.records().scorecards.isValidRow(storeRow_)) {
     const QStringList cells = recordOfForm(form(), pNumberofHoles);
-    for (int c = 0; c < cells.size(); ++c) main.scorecards.setCell(storeRow_, c, cells[c]);
+    for (int c = 0; c < cells.size(); ++c) main.records().scorecards.setCell(storeRow_, c, cells[c]);
   }
   closeEditor();
   main.mFilterRounds();

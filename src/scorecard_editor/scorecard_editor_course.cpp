@@ -27,7 +27,7 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 }  // namespace
 
 void wScorecardEdit::updatepopup() {
-  const platform::CellTable& courses = main_->courses;
+  const platform::CellTable& courses = main_->records().courses;
   {
     // Refilling chooses nothing.
     const QSignalBlocker quiet(coursemenu);
@@ -56,14 +56,14 @@ void wScorecardEdit::coursemenu_Change() {
     loadthecoursedetails();
     return;
   }
-  const int row = rules::courseRowNamed(main_->courses, text);
+  const int row = rules::courseRowNamed(main_->records().courses, text);
   if (row < 0) return;
-  coursenametext = main_->courses.cell(row, cr::Name);
+  coursenametext = main_->records().courses.cell(row, cr::Name);
   loadthecoursedetails();
 }
 
 void wScorecardEdit::loadthecoursedetails() {
-  const platform::CellTable& courses = main_->courses;
+  const platform::CellTable& courses = main_->records().courses;
   for (int h = 1; h <= kHoles; ++h) {
     par[h]->clear();
     yards[h]->clear();

@@ -4,7 +4,7 @@
 namespace scorecardeditor {
 
 void LoadCurrentlySelectedRound(shell::mainwin& main) {
-  const int storeRow = main.storeRowOfVisibleRow(main.pCurrentlySelectedRow);
+  const int storeRow = main.storeRowOfVisibleRow(main.records().pCurrentlySelectedRow);
   if (storeRow < 0) return;
   wScorecardEdit::instance(main).load(storeRow);
 }

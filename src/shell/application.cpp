@@ -48,7 +48,7 @@ void installApplicationHandlers() {
   });
   h.bind(QStringLiteral("mpSetup"), [] {
     if (!mainwin::exists()) return false;
-    QString& pageSetup = mainwin::instance().prefs.pPageS;
+    QString& pageSetup = mainwin::instance().records().prefs.pPageS;
     if (const auto chosen = platform::interaction().pageSetup(pageSetup, &mainwin::instance())) pageSetup = *chosen;
     return false;
   });

@@ -83,10 +83,19 @@ QToolButton* makeBevelButton(QWidget* parent, const QPixmap* icon, const QString
 
 }  // namespace
 
+mainwin& mainwin::create(store::ProgramRecords& records) {
+  auto& window = theInstance();
+  window.reset(new mainwin(records));
+  window->Event_Open();
+  return *window;
+}
+
 mainwin& mainwin::instance() {
   auto& window = theInstance();
   if (!window) {
-    window.reset(new mainwin());
+    auto records = std::make_unique<store::ProgramRecords>();
+    window.reset(new mainwin(*records));
+    window->ownRecords_ = std::move(records);
     window->Event_Open();
   }
   return *window;
@@ -100,7 +109,7 @@ void mainwin::takeBackKeyboard() {
   if (exists() && instance().isVisible()) instance().activateWindow();
 }
 
-mainwin::mainwin() {
+mainwin::mainwin(store::ProgramRecords& records) : records_(records) {
   platform::keepWindowsPlaced();
   platform::setHomeWindow(this);
   setWindowTitle(QStringLiteral("Teebrook"));

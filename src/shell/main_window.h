@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/cell_table.h"
@@ -11,6 +12,7 @@
 #include "shell/menu_bar.h"
 #include "shell/sliding_panel.h"
 #include "store/preferences_file.h"
+#include "store/program_records.h"
 
 class QToolButton;
 class QPixmap;
@@ -26,7 +28,10 @@ class SummarySwitch;
 class mainwin : public QMainWindow {
   Q_OBJECT
  public:
-  // The one main window, created on first use.
+  // Creates the one main window over `records`, which outlive it, and opens it.
+  static mainwin& create(store::ProgramRecords& records);
+  // The one main window; created on first use over records of its own
+  // (tests and benchmarks that need no other window).
   static mainwin& instance();
   static bool exists();
   // Drops the instance after its close (tests start a new run with it).
@@ -36,21 +41,18 @@ class mainwin : public QMainWindow {
   static void takeBackKeyboard();
   ~mainwin() override;
 
-  // Store lists: every course and scorecard of the run.
-  platform::CellTable courses{1, 80};
-  platform::CellTable scorecards{108};
+  // The records the window shows and edits.
+  store::ProgramRecords& records() { return records_; }
+  const store::ProgramRecords& records() const { return records_; }
+
   // Views.
   platform::CellTable visibleRounds{5, 12};
   platform::CellTable allRounds{1};
   platform::CellTable roundSummaryCells{12};
 
-  // Selection state.
-  int pCurrentlySelectedRow = 0;
-  int pCurrentlySelectedCourse = -1;
+  // Which list had the keyboard focus last.
   bool pCourseListboxGotFocus = false;
   bool pAbbScorecardListboxGotFocus = false;
-  // The persisted settings.
-  prefsfile::PreferenceSet prefs;
 
   // Controls.
   platform::FilledRect* RoundSummaryRectangle = nullptr;
@@ -208,7 +210,7 @@ class mainwin : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  mainwin();
+  explicit mainwin(store::ProgramRecords& records);
   void CreateControls();
   void createRoundSummaryPanel();
   void createCourseList();
@@ -232,6 +234,15 @@ class mainwin : public QMainWindow {
   void deleteChosenCourse();
   void setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixmap* picture);
   void attachSummaryPanels();
+
+  std::unique_ptr<store::ProgramRecords> ownRecords_;  // when created without records
+  store::ProgramRecords& records_;
+  // The records' members under the names the window's code uses.
+  platform::CellTable& courses = records_.courses;
+  platform::CellTable& scorecards = records_.scorecards;
+  prefsfile::PreferenceSet& prefs = records_.prefs;
+  int& pCurrentlySelectedRow = records_.pCurrentlySelectedRow;
+  int& pCurrentlySelectedCourse = records_.pCurrentlySelectedCourse;
 
   QWidget* content_ = nullptr;
   std::vector<std::pair<QWidget*, int>> lockOf_;

@@ -279,8 +279,8 @@ void mainwin::cSummaryChange_MouseDown() {
 namespace {
 SummaryLinkArea linkAreaOf(const mainwin& w) {
   const QPoint offset = w.cSummaryChange->pos();  // the switch lies inside the box
-  return summaryLinkArea(w.eCourseSummaryBox->text(), w.prefs, w.pCurrentlySelectedCourse,
-                         w.CourseListbox->listIndex() >= 0, w.courses, offset);
+  return summaryLinkArea(w.eCourseSummaryBox->text(), w.records().prefs, w.records().pCurrentlySelectedCourse,
+                         w.CourseListbox->listIndex() >= 0, w.records().courses, offset);
 }
 }  // namespace
 

@@ -12,13 +12,12 @@
 #include "platform/preferences_folder.h"
 #include "platform/window_placement.h"
 #include "rules/tee_shot_codes.h"
+#include "shell/backup_commands.h"
 #include "shell/main_window.h"
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
-#include "store/backup_recovery.h"
 #include "store/data_files.h"
 #include "store/example_data.h"
-#include "store/manual_backup.h"
 #include "store/opening_report.h"
 #include "store/preference_settings.h"
 #include "store/preferences_file.h"
@@ -220,11 +219,11 @@ bool mainwin::Event_Close() {
 }
 
 void mainwin::mCreateBackupOfCourses() {
-  backups::createBackup(backups::Kind::Courses, [this] { return datafiles::SaveCourses(courses); });
+  createBackup(backups::Kind::Courses, [this] { return datafiles::SaveCourses(courses); });
 }
 
 void mainwin::mCreateBackupOfScorecards() {
-  backups::createBackup(backups::Kind::Scorecards, [this] { return datafiles::SaveRounds(scorecards); });
+  createBackup(backups::Kind::Scorecards, [this] { return datafiles::SaveRounds(scorecards); });
 }
 
 void mainwin::mRecoverFromScorecardBackup() {
@@ -232,8 +231,7 @@ void mainwin::mRecoverFromScorecardBackup() {
   actions.readBackup = [this](const QString& name) { OpenRoundsv60(name); };
   if (services().recoverOlderScorecards)
     actions.readOlderFile = [this](const QString& path) { services().recoverOlderScorecards(*this, path); };
-  actions.refresh = [this] { mFilterRounds(); };
-  backups::recoverFromBackup(backups::Kind::Scorecards, actions);
+  recoverFromBackup(backups::Kind::Scorecards, actions, [this] { mFilterRounds(); });
 }
 
 void mainwin::mRecoverFromCoursesBackup() {
@@ -241,11 +239,10 @@ void mainwin::mRecoverFromCoursesBackup() {
   actions.readBackup = [this](const QString& name) { datafiles::OpenCoursesv60(courses, name); };
   if (services().recoverOlderCourses)
     actions.readOlderFile = [this](const QString& path) { services().recoverOlderCourses(*this, path); };
-  actions.refresh = [this] {
+  recoverFromBackup(backups::Kind::Courses, actions, [this] {
     focusAllRoundsList();
     mSortCourseListAlphabetically();
-  };
-  backups::recoverFromBackup(backups::Kind::Courses, actions);
+  });
 }
 
 }  // namespace shell

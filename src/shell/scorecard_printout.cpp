@@ -231,17 +231,17 @@ platform::DrawSteps scorecardPrintoutSteps(const ScorecardPrintoutFigures& f) {
 }
 
 void mPrintscorecard(mainwin& window) {
-  const int storeRow = window.storeRowOfVisibleRow(window.pCurrentlySelectedRow);
+  const int storeRow = window.storeRowOfVisibleRow(window.records().pCurrentlySelectedRow);
   if (storeRow < 0) {
     platform::beep();
     platform::showMessage(QStringLiteral("No scorecards are available for printing."));
     return;
   }
-  const QStringList round = recordCells(window.scorecards, storeRow, records::kScorecardCells);
+  const QStringList round = recordCells(window.records().scorecards, storeRow, records::kScorecardCells);
   std::optional<QStringList> course;
-  if (const int row = rules::courseRowNamed(window.courses, round.value(sc::Course)); row >= 0)
-    course = recordCells(window.courses, row, records::kCourseCells);
-  platform::printPictureOnOnePage(window.prefs.pPageS, &window, [&] {
+  if (const int row = rules::courseRowNamed(window.records().courses, round.value(sc::Course)); row >= 0)
+    course = recordCells(window.records().courses, row, records::kCourseCells);
+  platform::printPictureOnOnePage(window.records().prefs.pPageS, &window, [&] {
     return platform::recordSteps(scorecardPrintoutSteps(round, course), kScorecardPrintoutSize);
   });
 }

@@ -38,7 +38,7 @@ std::function<void(wStatistics&)>& wStatistics::printStatisticsHook() {
 }
 
 wStatistics::wStatistics(shell::mainwin& main)
-    : QDialog(&main), main_(&main), courseFacts_(std::make_unique<rules::CourseFactsTable>(main.courses)) {
+    : QDialog(&main), main_(&main), courseFacts_(std::make_unique<rules::CourseFactsTable>(main.records().courses)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
   // Movable, with a close box and a minimise box, no zoom box.
@@ -95,10 +95,14 @@ void wStatistics::AddMenuHandlers() {
 
 // ---- filter menus ------------------------------------------------------------
 
-void wStatistics::bPlayerMenu_Open() { bPlayerMenu->setMenuRows(playerMenuRows(main_->scorecards)); }
-void wStatistics::bCoursesMenuBevel_Open() { bCoursesMenuBevel->setMenuRows(courseMenuRows(main_->courses)); }
-void wStatistics::bDateMenu_Open() { bDateMenu->setMenuRows(dateMenuRows(main_->scorecards, QDate::currentDate())); }
-void wStatistics::bTournamentMenu_Open() { bTournamentMenu->setMenuRows(tournamentMenuRows(main_->scorecards)); }
+void wStatistics::bPlayerMenu_Open() { bPlayerMenu->setMenuRows(playerMenuRows(main_->records().scorecards)); }
+void wStatistics::bCoursesMenuBevel_Open() { bCoursesMenuBevel->setMenuRows(courseMenuRows(main_->records().courses)); }
+void wStatistics::bDateMenu_Open() {
+  bDateMenu->setMenuRows(dateMenuRows(main_->records().scorecards, QDate::currentDate()));
+}
+void wStatistics::bTournamentMenu_Open() {
+  bTournamentMenu->setMenuRows(tournamentMenuRows(main_->records().scorecards));
+}
 void wStatistics::bRoundType_Open() { bRoundType->setMenuRows(roundTypeMenuRows()); }
 
 void wStatistics::filterMenu_Action(platform::BevelButton* menu) {
@@ -209,7 +213,7 @@ bool wStatistics::_FilePrint_Action() {
 // off; a box is written only where its setting disagrees, and each write
 // regenerates through the box's handler.
 void wStatistics::Event_Open() {
-  const prefsfile::PreferenceSet& prefs = main_->prefs;
+  const prefsfile::PreferenceSet& prefs = main_->records().prefs;
   if (!prefs.pAnalysisInclude9HoleRounds) cIncludeNineHoleRounds->setChecked(false);
   if (!prefs.pAnalysisIgnorePartRounds) cIncludePartRounds->setChecked(true);
   if (!prefs.pAnalysisInclude0Putts) cInclude0Putts->setChecked(false);
@@ -217,7 +221,7 @@ void wStatistics::Event_Open() {
 }
 
 void wStatistics::Event_Close() {
-  prefsfile::PreferenceSet& prefs = main_->prefs;
+  prefsfile::PreferenceSet& prefs = main_->records().prefs;
   prefs.pAnalysisIgnorePartRounds = !cIncludePartRounds->isChecked();
   prefs.pAnalysisInclude0Putts = cInclude0Putts->isChecked();
   prefs.pAnalysisInclude9HoleRounds = cIncludeNineHoleRounds->isChecked();
@@ -253,8 +257,8 @@ void wStatistics::mGenerate() {
   const FilterChoices choices = filterChoices();
   {
     platform::ListBox::BulkUpdate bulk(*lScorecardsListbox);
-    courseFacts_ = std::make_unique<rules::CourseFactsTable>(main_->courses);
-    buildWorkingList(main_->scorecards, FilterContext{*courseFacts_, choices, QDateTime::currentDateTime()},
+    courseFacts_ = std::make_unique<rules::CourseFactsTable>(main_->records().courses);
+    buildWorkingList(main_->records().scorecards, FilterContext{*courseFacts_, choices, QDateTime::currentDateTime()},
                      workingList);
     formatWorkingList();
   }

@@ -31,7 +31,7 @@ void wStatistics::mPrintStatistics() {
   }
   // Built only once the print dialog was accepted: a cancelled print leaves
   // the window's view as it was.
-  printStatistics(main_->prefs.pPageS, this, [this] {
+  printStatistics(main_->records().prefs.pPageS, this, [this] {
     // From the comparison view, the printout is of the hole-by-hole page for
     // "Total"; the radio button's handler switches and regenerates.
     if (rHoleComparison->isChecked()) rAnalysisStatistics->setChecked(true);

@@ -3,9 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/interaction.h"
 #include "platform/preferences_folder.h"
-#include "store/file_types.h"
 
 namespace backups {
 namespace {
@@ -13,20 +11,12 @@ namespace {
 struct KindValues {
   QString backupName;
   QString olderName;
-  QString refusal;
   bool clearsLeftOverFirst;
 };
 
 KindValues valuesFor(Kind kind) {
-  if (kind == Kind::Courses)
-    return {kCoursesBackupName, kOlderCoursesName,
-            QStringLiteral("Please choose a valid courses backup file entitled 'TeeBrook Courses' or 'Teebrook Courses "
-                           "Backup'."),
-            true};
-  return {kScorecardsBackupName, kOlderScorecardsName,
-          QStringLiteral("Please choose a valid scorecard backup file entitled 'TeeBrook Scorecards' or 'Teebrook "
-                         "Scorecards Backup'."),
-          false};
+  if (kind == Kind::Courses) return {kCoursesBackupName, kOlderCoursesName, true};
+  return {kScorecardsBackupName, kOlderScorecardsName, false};
 }
 
 bool inPreferencesFolder(const QString& path) {
@@ -56,33 +46,26 @@ QString recoveryCopyName(Kind kind) {
                                : QStringLiteral("com.veldstone.teebrook-scorecards-recovery.tmp");
 }
 
-void recoverFromBackup(Kind kind, const RecoveryActions& actions) {
+QStringList recoveryNames(Kind kind) {
   const KindValues values = valuesFor(kind);
-  int runs = 1;
-  for (;;) {
-    platform::OpenFileRequest request;
-    request.filter = FileTypes::pTeeBrookData();
-    request.acceptedNames = {values.backupName, values.olderName};
-    request.initialFolder = lastBackupFolder();
-    const std::optional<QString> chosen = platform::interaction().chooseOpenFile(request);
-    if (values.clearsLeftOverFirst) removeCopy(kind);
-    if (!chosen) break;
-    const QString name = QFileInfo(*chosen).fileName();
-    if (name.compare(values.backupName, Qt::CaseInsensitive) == 0) {
-      readBackup(kind, *chosen, actions);
-    } else if (name.compare(values.olderName, Qt::CaseInsensitive) == 0) {
-      if (actions.readOlderFile) actions.readOlderFile(*chosen);
-    } else {
-      platform::beep();
-      platform::showMessage(values.refusal);
-      // The command runs again; each run ends with its refresh.
-      ++runs;
-      continue;
-    }
-    break;
+  return {values.backupName, values.olderName};
+}
+
+void clearLeftOverCopy(Kind kind) {
+  if (valuesFor(kind).clearsLeftOverFirst) removeCopy(kind);
+}
+
+RecoveryOutcome recoverFrom(Kind kind, const QString& path, const RecoveryActions& actions) {
+  const KindValues values = valuesFor(kind);
+  const QString name = QFileInfo(path).fileName();
+  if (name.compare(values.backupName, Qt::CaseInsensitive) == 0) {
+    readBackup(kind, path, actions);
+  } else if (name.compare(values.olderName, Qt::CaseInsensitive) == 0) {
+    if (actions.readOlderFile) actions.readOlderFile(path);
+  } else {
+    return RecoveryOutcome::Refused;
   }
-  for (int i = 0; i < runs; ++i)
-    if (actions.refresh) actions.refresh();
+  return RecoveryOutcome::Read;
 }
 
 }  // namespace backups

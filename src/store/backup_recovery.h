@@ -1,7 +1,8 @@
 #pragma once
-// Recovery of records from a manual backup or an older data file the user
-// picks; the records are appended to the store list of its kind.
+// Recovery of records from a manual backup or an older data file; the
+// records are appended to the store list of its kind.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "store/manual_backup.h"
@@ -17,13 +18,20 @@ struct RecoveryActions {
   std::function<void(const QString& name)> readBackup;
   // Appends the records of the older data file at that path.
   std::function<void(const QString& path)> readOlderFile;
-  // Rebuilds the main window's views; runs at the end of every run.
-  std::function<void()> refresh;
 };
 
-// Asks for a file and reads it by its name: the manual backup of the kind,
-// or the older data file of the kind. Any other name beeps, says which names
-// are accepted and asks again.
-void recoverFromBackup(Kind kind, const RecoveryActions& actions);
+// The names a recovery of the kind reads: its manual backup and its older
+// data file.
+QStringList recoveryNames(Kind kind);
+
+// After a file was chosen or the choice was cancelled: a courses recovery
+// first drops a copy left by an interrupted one.
+void clearLeftOverCopy(Kind kind);
+
+enum class RecoveryOutcome { Read, Refused };
+
+// Reads the file at `path` by its name: the manual backup of the kind, or
+// the older data file of the kind; any other name is refused.
+RecoveryOutcome recoverFrom(Kind kind, const QString& path, const RecoveryActions& actions);
 
 }  // namespace backups

@@ -6,41 +6,12 @@
 #include <QTemporaryFile>
 
 #include "platform/file_codes.h"
-#include "platform/interaction.h"
 #include "platform/preferences_folder.h"
 #include "store/data_files.h"
 #include "store/file_types.h"
 
 namespace backups {
 namespace {
-
-const QString kExistsMessage =
-    QStringLiteral("A backup already exists in this location, please choose an alternative location.");
-const QString kFailedMessage = QStringLiteral("The backup could not be created in this location.");
-
-struct KindValues {
-  QString liveFile;
-  QString backupName;
-  QString prompt;
-  bool askAgainWhenPresent;
-};
-
-KindValues valuesFor(Kind kind) {
-  if (kind == Kind::Courses)
-    return {datafiles::kCoursesFile, kCoursesBackupName,
-            QStringLiteral("Select the location where the backup of your course data will be created."), true};
-  return {datafiles::kScorecardsFile, kScorecardsBackupName,
-          QStringLiteral("Select the location where the backup of your scorecards will be created."), false};
-}
-
-// "Documents" on the start-up volume, else the user's own, else home.
-QString initialFolder() {
-  const QString volumeDocuments = QStringLiteral("/Documents");
-  if (QFileInfo(volumeDocuments).isDir()) return volumeDocuments;
-  const QString userDocuments = QDir::homePath() + QStringLiteral("/Documents");
-  if (QFileInfo(userDocuments).isDir()) return userDocuments;
-  return QDir::homePath();
-}
 
 // A dangling link counts as present too: nothing there may be replaced.
 bool itemExists(const QString& path) {
@@ -49,11 +20,6 @@ bool itemExists(const QString& path) {
 }
 
 QString lastFolder;
-
-void reportFailure() {
-  platform::beep();
-  platform::showMessage(kFailedMessage);
-}
 
 }  // namespace
 
@@ -87,35 +53,14 @@ bool copyWithoutReplacing(const QString& source, const QString& destination) {
   return true;
 }
 
-void createBackup(Kind kind, const std::function<bool()>& saveLive) {
-  const KindValues values = valuesFor(kind);
-  for (;;) {
-    // When the save fails the store has shown its message; a live file left
-    // from before is still worth copying.
-    saveLive();
-    const QString live = platform::preferencesPath(values.liveFile);
-
-    platform::FolderRequest request;
-    request.title = QStringLiteral("Select Backup Location");
-    request.prompt = values.prompt;
-    request.actionCaption = QStringLiteral("Select");
-    request.initialFolder = initialFolder();
-    const std::optional<QString> folder = platform::interaction().chooseFolder(request);
-    if (!folder) return;
-
-    const QString destination = QDir(*folder).filePath(values.backupName);
-    if (itemExists(destination)) {
-      platform::beep();
-      platform::showMessage(kExistsMessage);
-      if (values.askAgainWhenPresent) continue;
-      return;
-    }
-    if (!QFileInfo(live).isFile() || !copyWithoutReplacing(live, destination))
-      reportFailure();
-    else
-      lastFolder = *folder;
-    return;
-  }
+BackupOutcome writeBackup(Kind kind, const QString& folder) {
+  const bool courses = kind == Kind::Courses;
+  const QString live = platform::preferencesPath(courses ? datafiles::kCoursesFile : datafiles::kScorecardsFile);
+  const QString destination = QDir(folder).filePath(courses ? kCoursesBackupName : kScorecardsBackupName);
+  if (itemExists(destination)) return BackupOutcome::AlreadyThere;
+  if (!QFileInfo(live).isFile() || !copyWithoutReplacing(live, destination)) return BackupOutcome::Failed;
+  lastFolder = folder;
+  return BackupOutcome::Made;
 }
 
 QString lastBackupFolder() { return lastFolder; }

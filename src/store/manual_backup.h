@@ -1,7 +1,6 @@
 #pragma once
 // Manual backups of the courses and scorecards files.
 #include <QString>
-#include <functional>
 
 namespace backups {
 
@@ -13,10 +12,12 @@ inline const QString kScorecardsBackupName = QStringLiteral("Teebrook Scorecards
 inline const QString kOlderCoursesName = QStringLiteral("TeeBrook Courses");
 inline const QString kOlderScorecardsName = QStringLiteral("TeeBrook Scorecards");
 
-// Writes the live file with `saveLive`, asks for a folder and adds a copy of
-// the live file there under the backup name. Nothing in the chosen folder is
-// replaced, and the live file stays where it is.
-void createBackup(Kind kind, const std::function<bool()>& saveLive);
+enum class BackupOutcome { Made, AlreadyThere, Failed };
+
+// Adds a copy of the live file of the kind to `folder` under the backup
+// name. Nothing in the folder is replaced, and the live file stays where it
+// is. A backup made remembers its folder.
+BackupOutcome writeBackup(Kind kind, const QString& folder);
 
 // The folder of the last backup made in this run, of either kind; empty
 // before the first.

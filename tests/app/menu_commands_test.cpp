@@ -81,7 +81,7 @@ TEST_F(MenuCommandsTest, EditCommandsFollowTheFocusAndTheSelection) {
 
 TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
   mainwin& w = mainwin::instance();
-  w.scorecards.removeAllRows();
+  w.records().scorecards.removeAllRows();
   w.mFilterRounds();
   w.AbbScorecardListbox->setFocus();
   front(&w);

@@ -55,11 +55,11 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   app::registerWindowServices();
   {
     shell::mainwin& w = testsupport::startMainWindow();
-    EXPECT_EQ(column(w.courses, co::Name), QStringList({"Brora", "Westward Ho"}));
+    EXPECT_EQ(column(w.records().courses, co::Name), QStringList({"Brora", "Westward Ho"}));
     EXPECT_EQ(w.CourseListbox->table().rowCount(), 2);
     EXPECT_EQ(w.visibleRounds.rowCount(), 2);
-    EXPECT_EQ(w.scorecards.cell(0, sc::score(1)), QStringLiteral("5"));
-    EXPECT_EQ(w.prefs.pDefaultPlayerName, QStringLiteral("Sam"));
+    EXPECT_EQ(w.records().scorecards.cell(0, sc::score(1)), QStringLiteral("5"));
+    EXPECT_EQ(w.records().prefs.pDefaultPlayerName, QStringLiteral("Sam"));
     EXPECT_TRUE(ui.messages.isEmpty());
     testsupport::endMainWindow();
   }
@@ -81,8 +81,8 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   // From now on the current files are read; the older ones stay as they were.
   XMLPreferences::ResetStore();
   shell::mainwin& again = testsupport::startMainWindow();
-  EXPECT_EQ(again.courses.rowCount(), 2);
-  EXPECT_EQ(again.scorecards.rowCount(), 2);
+  EXPECT_EQ(again.records().courses.rowCount(), 2);
+  EXPECT_EQ(again.records().scorecards.rowCount(), 2);
   testsupport::endMainWindow();
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/TeeBrook Courses")));
   XMLPreferences::ResetStore();

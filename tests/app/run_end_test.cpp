@@ -21,6 +21,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "store/data_files.h"
+#include "store/program_records.h"
 #include "support/main_window_run.h"
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
@@ -53,7 +54,7 @@ TEST(ChildRun, OfTheProgram) {
   // change of its own.
   QTimer::singleShot(0, [role] {
     shell::mainwin& w = shell::mainwin::instance();
-    w.scorecards.addRow(kChanged);
+    w.records().scorecards.addRow(kChanged);
     w.mFilterRounds();
     if (role == "editor-open") {
       shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
@@ -63,7 +64,8 @@ TEST(ChildRun, OfTheProgram) {
     }
     announceReady();
   });
-  const int status = app::runTeebrook(*qApp);
+  store::ProgramRecords records;
+  const int status = app::runTeebrook(*qApp, records);
   std::fflush(stdout);
   _exit(status);
 }
@@ -134,7 +136,7 @@ TEST(SessionSave, SavesWithoutAQuestionAndRunsOn) {
   shell::installApplicationHandlers();
   app::registerWindowServices();
   shell::mainwin& w = testsupport::startMainWindow();
-  w.scorecards.addRow(kChanged);
+  w.records().scorecards.addRow(kChanged);
   EXPECT_TRUE(app::saveForSession());
   EXPECT_TRUE(contentsOf(prefs.path(datafiles::kScorecardsFile)).contains(kChanged.toUtf8()));
   EXPECT_TRUE(w.isVisible());
@@ -170,7 +172,8 @@ TEST(RunLock, OneRunningCopyPerFolderAndAStaleLockIsTakenOver) {
     QTimer::singleShot(0, &guard, [] {
       if (shell::mainwin::exists()) shell::mainwin::instance().close();
     });
-    EXPECT_EQ(app::runTeebrook(*qApp), 1);
+    store::ProgramRecords records;
+    EXPECT_EQ(app::runTeebrook(*qApp, records), 1);
   }
   EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Teebrook is already running.")});
   EXPECT_FALSE(shell::mainwin::exists());

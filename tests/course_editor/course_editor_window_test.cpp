@@ -80,13 +80,13 @@ TEST_F(CourseEditorTest, NewCourseIsTypedInStoredAndListedWithoutBecomingSelecte
   okay(editor);
   EXPECT_FALSE(wCourseEdit::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park"), QStringLiteral("Birch")}));
-  EXPECT_EQ(w().courses.cell(0, cell::par(1)), QStringLiteral("4"));
-  EXPECT_EQ(w().courses.cell(0, cell::par(10)), QStringLiteral("5"));
-  EXPECT_EQ(w().courses.cell(0, cell::length(18)), QStringLiteral("432"));
-  EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(1)), QStringLiteral("7"));
-  EXPECT_EQ(w().courses.cell(0, cell::holeName(2)), QStringLiteral("Dogleg"));
-  EXPECT_EQ(w().courses.cell(0, cell::Rating), QStringLiteral("71.5"));
-  EXPECT_EQ(w().pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w().records().courses.cell(0, cell::par(1)), QStringLiteral("4"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::par(10)), QStringLiteral("5"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::length(18)), QStringLiteral("432"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::strokeIndex(1)), QStringLiteral("7"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::holeName(2)), QStringLiteral("Dogleg"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::Rating), QStringLiteral("71.5"));
+  EXPECT_EQ(w().records().pCurrentlySelectedCourse, -1);
   EXPECT_EQ(ui.beeps, 0);
 
   // The menu item opens a fresh window as built.
@@ -150,8 +150,8 @@ TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong)
   addCourse(QStringLiteral("Alder"));
   addCourse(QStringLiteral("Birch"), QStringLiteral("3"));
   addCourse(QStringLiteral("Cedar"));
-  w().courses.setCell(1, cell::Address, QStringLiteral("Birch Lane"));
-  w().courses.setCell(1, cell::strokeIndex(4), QStringLiteral("25"));  // as stored, shown without a check
+  w().records().courses.setCell(1, cell::Address, QStringLiteral("Birch Lane"));
+  w().records().courses.setCell(1, cell::strokeIndex(4), QStringLiteral("25"));  // as stored, shown without a check
   addRound(QStringLiteral("birch"), QStringLiteral("Ann"));
   addRound(QStringLiteral("Alder"), QStringLiteral("Bob"));
   addRound(QString(), QStringLiteral("Cy"));
@@ -177,13 +177,13 @@ TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong)
   okay(editor);
   EXPECT_FALSE(wCourseEdit::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Aspen"), QStringLiteral("Cedar")}));
-  EXPECT_EQ(w().courses.cell(1, cell::par(1)), QStringLiteral("3"));
-  EXPECT_EQ(w().courses.cell(1, cell::Address), QStringLiteral("Birch Lane"));
-  EXPECT_EQ(w().scorecards.cell(0, records::scorecard::Course), QStringLiteral("Aspen"));
-  EXPECT_EQ(w().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Alder"));
-  EXPECT_EQ(w().scorecards.cell(2, records::scorecard::Course), QString());
+  EXPECT_EQ(w().records().courses.cell(1, cell::par(1)), QStringLiteral("3"));
+  EXPECT_EQ(w().records().courses.cell(1, cell::Address), QStringLiteral("Birch Lane"));
+  EXPECT_EQ(w().records().scorecards.cell(0, records::scorecard::Course), QStringLiteral("Aspen"));
+  EXPECT_EQ(w().records().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Alder"));
+  EXPECT_EQ(w().records().scorecards.cell(2, records::scorecard::Course), QString());
   // The edited course stays selected under its new name, with its scorecard listed.
-  EXPECT_EQ(w().pCurrentlySelectedCourse, 1);
+  EXPECT_EQ(w().records().pCurrentlySelectedCourse, 1);
   ASSERT_EQ(w().visibleRounds.rowCount(), 1);
   EXPECT_EQ(visibleRowOf(QStringLiteral("Ann")), 0);
 }
@@ -206,13 +206,13 @@ TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) 
   EXPECT_EQ(editor.lengthtotal->text(), QStringLiteral("3150"));
   okay(editor);
 
-  EXPECT_EQ(w().courses.cell(0, cell::NineHole), QStringLiteral("9"));
-  EXPECT_EQ(w().courses.cell(0, cell::par(9)), QStringLiteral("4"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::NineHole), QStringLiteral("9"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::par(9)), QStringLiteral("4"));
   for (int h = 10; h <= 18; ++h) {
-    EXPECT_EQ(w().courses.cell(0, cell::par(h)), QString());
-    EXPECT_EQ(w().courses.cell(0, cell::length(h)), QString());
-    EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(h)), QString());
-    EXPECT_EQ(w().courses.cell(0, cell::holeName(h)), QStringLiteral("Pines %1").arg(h));
+    EXPECT_EQ(w().records().courses.cell(0, cell::par(h)), QString());
+    EXPECT_EQ(w().records().courses.cell(0, cell::length(h)), QString());
+    EXPECT_EQ(w().records().courses.cell(0, cell::strokeIndex(h)), QString());
+    EXPECT_EQ(w().records().courses.cell(0, cell::holeName(h)), QStringLiteral("Pines %1").arg(h));
   }
 
   // Reopened: nine holes, the kept names shown in the disabled fields.
@@ -228,9 +228,9 @@ TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) 
   type(again.par[12], QStringLiteral("5"));
   EXPECT_EQ(again.partotal->text(), QStringLiteral("41"));
   okay(again);
-  EXPECT_EQ(w().courses.cell(0, cell::NineHole), QString());
-  EXPECT_EQ(w().courses.cell(0, cell::par(12)), QStringLiteral("5"));
-  EXPECT_EQ(w().courses.cell(0, cell::holeName(12)), QStringLiteral("Pines 12"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::NineHole), QString());
+  EXPECT_EQ(w().records().courses.cell(0, cell::par(12)), QStringLiteral("5"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::holeName(12)), QStringLiteral("Pines 12"));
 }
 
 TEST_F(CourseEditorTest, StrokeIndexOutsideTheHolesIsRefusedInBothModes) {
@@ -292,7 +292,7 @@ TEST_F(CourseEditorTest, TickingNineHolesRefusesTheFrontNineIndexesAboveNine) {
 
 TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
   addCourse(QStringLiteral("Pines"));
-  w().courses.setCell(0, cell::strokeIndex(4), QStringLiteral("25"));  // as stored, shown without a check
+  w().records().courses.setCell(0, cell::strokeIndex(4), QStringLiteral("25"));  // as stored, shown without a check
   w().mSortCourseListAlphabetically();
   wCourseEdit& editor = openCourse(0);
   replace(editor.eCourseAddress, QStringLiteral("Pine Lane"));
@@ -302,8 +302,8 @@ TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
             QStringList({QStringLiteral("beep"), QStringLiteral("message: Hole ratings must be between 1 and 18.")}));
   ASSERT_TRUE(wCourseEdit::exists());
   EXPECT_TRUE(editor.rating[4]->hasFocus());
-  EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("25"));
-  EXPECT_EQ(w().courses.cell(0, cell::Address), QString());
+  EXPECT_EQ(w().records().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("25"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::Address), QString());
 
   replace(editor.rating[4], QStringLiteral("7"));  // hole 7 has it already
   ui.events.clear();
@@ -317,8 +317,8 @@ TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
   okay(editor);
   EXPECT_TRUE(ui.events.isEmpty());
   EXPECT_FALSE(wCourseEdit::exists());
-  EXPECT_EQ(w().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("7"));
-  EXPECT_EQ(w().courses.cell(0, cell::Address), QStringLiteral("Pine Lane"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("7"));
+  EXPECT_EQ(w().records().courses.cell(0, cell::Address), QStringLiteral("Pine Lane"));
 }
 
 TEST_F(CourseEditorTest, FreeTextFieldsAreCleanedWhenTheyLoseTheFocus) {
@@ -334,9 +334,9 @@ TEST_F(CourseEditorTest, FreeTextFieldsAreCleanedWhenTheyLoseTheFocus) {
   editor.coursenametext->setFocus(Qt::OtherFocusReason);
   EXPECT_EQ(editor.name[1]->text(), QStringLiteral("x\ty"));
   okay(editor);
-  ASSERT_EQ(w().courses.rowCount(), 1);
-  EXPECT_EQ(w().courses.cell(0, cell::Name), QStringLiteral(" a b c "));
-  EXPECT_EQ(w().courses.cell(0, cell::holeName(1)), QStringLiteral("x y"));
+  ASSERT_EQ(w().records().courses.rowCount(), 1);
+  EXPECT_EQ(w().records().courses.cell(0, cell::Name), QStringLiteral(" a b c "));
+  EXPECT_EQ(w().records().courses.cell(0, cell::holeName(1)), QStringLiteral("x y"));
 }
 
 TEST_F(CourseEditorTest, TheEditorOpensOnlyOnAnExistingCourse) {
@@ -348,17 +348,17 @@ TEST_F(CourseEditorTest, TheEditorOpensOnlyOnAnExistingCourse) {
   EXPECT_EQ(ui.beeps, 1);
   shell::Menu::instance().dispatch(QStringLiteral("ViewViewAndEditCourse"));
   EXPECT_FALSE(wCourseEdit::exists());
-  w().pCurrentlySelectedCourse = 5;  // past the end
+  w().records().pCurrentlySelectedCourse = 5;  // past the end
   course_editor::LoadCurrentlySelectedCourse(w());
   EXPECT_FALSE(wCourseEdit::exists());
 
   // The course's row changed under an open editor: Okay writes nothing.
   wCourseEdit& editor = openCourse(0);
   replace(editor.coursenametext, QStringLiteral("Elms"));
-  w().courses.removeRow(0);
+  w().records().courses.removeRow(0);
   ui.events.clear();
   okay(editor);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep")}));
   EXPECT_FALSE(wCourseEdit::exists());
-  EXPECT_EQ(w().courses.rowCount(), 0);
+  EXPECT_EQ(w().records().courses.rowCount(), 0);
 }

@@ -49,23 +49,23 @@ class DeleteTest : public coursetest::MainWindowFixture {
 }  // namespace
 
 TEST_F(DeleteTest, ScorecardUnderACourseFilterRemovesTheStoreRowBehindTheVisibleRow) {
-  w().prefs.pShowConfirms = false;
+  w().records().prefs.pShowConfirms = false;
   chooseCourse(0);  // Alder: Ann and Cy
   chooseRound(QStringLiteral("Cy"));
   w().bDeleteScorecard->click();
   EXPECT_EQ(storedPlayers(), QStringList({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Di")}));
   ASSERT_EQ(w().visibleRounds.rowCount(), 1);
-  EXPECT_EQ(w().pCurrentlySelectedRow, 0);
+  EXPECT_EQ(w().records().pCurrentlySelectedRow, 0);
   EXPECT_EQ(ui.beeps, 0);
 
   // A selection that names no row deletes nothing.
-  w().pCurrentlySelectedRow = 7;
+  w().records().pCurrentlySelectedRow = 7;
   course_editor::mDeleteRound(w());
-  EXPECT_EQ(w().scorecards.rowCount(), 3);
+  EXPECT_EQ(w().records().scorecards.rowCount(), 3);
 }
 
 TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
-  w().prefs.pShowConfirms = true;
+  w().records().prefs.pShowConfirms = true;
   for (Answer answer :
        {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::CloseBox, Answer::ClickYes, Answer::PressReturn}) {
     SCOPED_TRACE(int(answer));
@@ -91,13 +91,13 @@ TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
 }
 
 TEST_F(DeleteTest, CourseDeletionSelectsTheCourseBeforeAndKeepsItsScorecards) {
-  w().prefs.pShowConfirms = false;
+  w().records().prefs.pShowConfirms = false;
   chooseCourse(1);  // Birch
   w().bDeleteCourse->click();
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Cedar")}));
   EXPECT_EQ(storedPlayers(), allPlayers);
-  EXPECT_EQ(w().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Birch"));
-  EXPECT_EQ(w().pCurrentlySelectedCourse, 0);
+  EXPECT_EQ(w().records().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Birch"));
+  EXPECT_EQ(w().records().pCurrentlySelectedCourse, 0);
   EXPECT_EQ(w().CourseListbox->listIndex(), 0);
   EXPECT_EQ(w().visibleRounds.rowCount(), 2);  // Alder's
 
@@ -105,7 +105,7 @@ TEST_F(DeleteTest, CourseDeletionSelectsTheCourseBeforeAndKeepsItsScorecards) {
   chooseCourse(0);
   w().bDeleteCourse->click();
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Cedar")}));
-  EXPECT_EQ(w().pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w().records().pCurrentlySelectedCourse, -1);
   EXPECT_EQ(w().AllRoundListbox->listIndex(), 0);
   EXPECT_EQ(w().CourseListbox->listIndex(), -1);
   EXPECT_EQ(w().visibleRounds.rowCount(), 4);
@@ -113,10 +113,10 @@ TEST_F(DeleteTest, CourseDeletionSelectsTheCourseBeforeAndKeepsItsScorecards) {
 }
 
 TEST_F(DeleteTest, CourseConfirmationDeletesOnlyOnYes) {
-  w().prefs.pShowConfirms = true;
+  w().records().prefs.pShowConfirms = true;
   for (Answer answer : {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::CloseBox, Answer::PressReturn}) {
     SCOPED_TRACE(int(answer));
-    chooseCourse(w().courses.rowCount() - 1);
+    chooseCourse(w().records().courses.rowCount() - 1);
     const QStringList before = courseNames();
     answerConfirmation([answer](DeleteConfirmation& d) { give(d, answer); });
     w().bDeleteCourse->click();
@@ -157,19 +157,19 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
   for (bool confirm : {true, false}) {
     for (const EntryPoint& entry : entries) {
       SCOPED_TRACE(std::string(entry.name) + (confirm ? " with confirmation" : " at once"));
-      w().prefs.pShowConfirms = confirm;
+      w().records().prefs.pShowConfirms = confirm;
       chooseCourse(0);
-      chooseRound(w().scorecards.cell(w().storeRowOfVisibleRow(0), records::scorecard::Player));
-      const int courses = w().courses.rowCount();
-      const int rounds = w().scorecards.rowCount();
+      chooseRound(w().records().scorecards.cell(w().storeRowOfVisibleRow(0), records::scorecard::Player));
+      const int courses = w().records().courses.rowCount();
+      const int rounds = w().records().scorecards.rowCount();
       if (confirm) answerConfirmation([](DeleteConfirmation& d) { give(d, Answer::ClickYes); });
       activateMainWindow();
       entry.invoke(w());
       EXPECT_EQ(answered,
                 confirm ? QString::fromLatin1(entry.course ? "Delete Course?" : "Delete Scorecard?") : QString());
       answered.clear();
-      EXPECT_EQ(w().courses.rowCount(), courses - (entry.course ? 1 : 0));
-      EXPECT_EQ(w().scorecards.rowCount(), rounds - (entry.course ? 0 : 1));
+      EXPECT_EQ(w().records().courses.rowCount(), courses - (entry.course ? 1 : 0));
+      EXPECT_EQ(w().records().scorecards.rowCount(), rounds - (entry.course ? 0 : 1));
       addCourse(QStringLiteral("Alder"));
       addRound(QStringLiteral("Alder"), QStringLiteral("Ann"));
       w().mSortCourseListAlphabetically();
@@ -179,7 +179,7 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
 }
 
 TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
-  w().prefs.pShowConfirms = true;
+  w().records().prefs.pShowConfirms = true;
   answerConfirmation([](DeleteConfirmation& d) { give(d, Answer::ClickYes); });
 
   chooseCourse(-1);  // no course selected
@@ -189,7 +189,7 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
   EXPECT_EQ(ui.beeps, 2);
   w().pCourseListboxGotFocus = true;
   w().pAbbScorecardListboxGotFocus = false;
-  w().pCurrentlySelectedCourse = -1;
+  w().records().pCurrentlySelectedCourse = -1;
   w().Event_KeyDown(QString(QChar(8)));
   EXPECT_EQ(ui.beeps, 3);
   w().pCourseListboxGotFocus = false;
@@ -207,9 +207,9 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
 
   // A stale selection is checked too.
   chooseCourse(0);
-  w().pCurrentlySelectedCourse = 9;
+  w().records().pCurrentlySelectedCourse = 9;
   shell::mainwin::services().deleteCourse(w());
-  w().pCurrentlySelectedRow = 9;
+  w().records().pCurrentlySelectedRow = 9;
   shell::mainwin::services().deleteRound(w());
   EXPECT_EQ(ui.beeps, 9);
 
@@ -221,7 +221,8 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
 
 TEST_F(DeleteTest, YesWithNoCourseSelectedDeletesNothing) {
   chooseCourse(-1);
-  course_editor::deletecoursewin& dialog = course_editor::deletecoursewin::instance();
+  course_editor::deletecoursewin& dialog =
+      course_editor::deletecoursewin::open([this] { course_editor::mDeleteCourse(w()); }, &w());
   QPointer<course_editor::deletecoursewin> guard(&dialog);
   dialog.p2_Action();
   EXPECT_EQ(courseNames().size(), 3);

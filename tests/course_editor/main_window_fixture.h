@@ -27,8 +27,8 @@ class MainWindowFixture : public ::testing::Test {
   void SetUp() override {
     course_editor::registerCourseEditor();
     shell::mainwin& w = testsupport::startMainWindow();
-    w.courses.removeAllRows();
-    w.scorecards.removeAllRows();
+    w.records().courses.removeAllRows();
+    w.records().scorecards.removeAllRows();
   }
 
   // The window system here activates nothing by itself, not even the main
@@ -44,30 +44,32 @@ class MainWindowFixture : public ::testing::Test {
   shell::mainwin& w() { return shell::mainwin::instance(); }
 
   int addCourse(const QString& name, const QString& par = QStringLiteral("4")) {
-    w().courses.addRow(name);
-    const int row = w().courses.lastIndex();
+    w().records().courses.addRow(name);
+    const int row = w().records().courses.lastIndex();
     for (int h = 1; h <= 18; ++h) {
-      w().courses.setCell(row, records::course::par(h), par);
-      w().courses.setCell(row, records::course::length(h), QStringLiteral("350"));
-      w().courses.setCell(row, records::course::strokeIndex(h), QString::number(h));
-      w().courses.setCell(row, records::course::holeName(h), QStringLiteral("%1 %2").arg(name).arg(h));
+      w().records().courses.setCell(row, records::course::par(h), par);
+      w().records().courses.setCell(row, records::course::length(h), QStringLiteral("350"));
+      w().records().courses.setCell(row, records::course::strokeIndex(h), QString::number(h));
+      w().records().courses.setCell(row, records::course::holeName(h), QStringLiteral("%1 %2").arg(name).arg(h));
     }
     return row;
   }
 
   void addRound(const QString& course, const QString& player) {
-    w().scorecards.addRow(course);
-    w().scorecards.setCell(w().scorecards.lastIndex(), records::scorecard::Player, player);
+    w().records().scorecards.addRow(course);
+    w().records().scorecards.setCell(w().records().scorecards.lastIndex(), records::scorecard::Player, player);
   }
 
   QStringList storedPlayers() {
     QStringList players;
-    for (int r = 0; r < w().scorecards.rowCount(); ++r) players << w().scorecards.cell(r, records::scorecard::Player);
+    for (int r = 0; r < w().records().scorecards.rowCount(); ++r)
+      players << w().records().scorecards.cell(r, records::scorecard::Player);
     return players;
   }
   QStringList courseNames() {
     QStringList names;
-    for (int r = 0; r < w().courses.rowCount(); ++r) names << w().courses.cell(r, records::course::Name);
+    for (int r = 0; r < w().records().courses.rowCount(); ++r)
+      names << w().records().courses.cell(r, records::course::Name);
     return names;
   }
 
@@ -87,7 +89,7 @@ class MainWindowFixture : public ::testing::Test {
   int visibleRowOf(const QString& player) {
     for (int r = 0; r < w().visibleRounds.rowCount(); ++r) {
       const int store = w().storeRowOfVisibleRow(r);
-      if (store >= 0 && w().scorecards.cell(store, records::scorecard::Player) == player) return r;
+      if (store >= 0 && w().records().scorecards.cell(store, records::scorecard::Player) == player) return r;
     }
     return -1;
   }
@@ -97,7 +99,7 @@ class MainWindowFixture : public ::testing::Test {
     ASSERT_GE(row, 0) << player.toStdString();
     w().AbbScorecardListbox->setFocus(Qt::OtherFocusReason);
     w().AbbScorecardListbox->setListIndex(row);
-    w().pCurrentlySelectedRow = row;
+    w().records().pCurrentlySelectedRow = row;
   }
 
   // Answers the confirmation that the next command shows modally, once it

@@ -1,4 +1,7 @@
-# Fails when a file under src/ includes a header of a folder above its own.
+# Fails when a file under src/ includes a header of a folder above its own,
+# when a window outside shell/ and app/ reaches the main window's instance
+# (each is handed what it works on), or when store/ uses the interaction
+# layer's choosers (the store takes paths; the commands above it ask).
 # Usage: cmake -DSOURCE_DIR=<src> -P check_includes.cmake
 # Rank of each folder; the windows on one rank may not include each other.
 set(ranks platform=0 store=1 rules=2 shell=3 scorecard_editor=4 course_editor=4 statistics=4 preferences=4
@@ -18,6 +21,18 @@ foreach(file IN LISTS files)
   if(NOT DEFINED rank_${own})
     list(APPEND faults "${file}: folder ${own} has no place in the layering")
     continue()
+  endif()
+  if(NOT own STREQUAL "shell" AND NOT own STREQUAL "app")
+    file(STRINGS ${SOURCE_DIR}/${file} reaches REGEX "mainwin::instance")
+    if(reaches)
+      list(APPEND faults "${file}: uses mainwin::instance outside shell/ and app/")
+    endif()
+  endif()
+  if(own STREQUAL "store")
+    file(STRINGS ${SOURCE_DIR}/${file} asks REGEX "choose(Folder|OpenFile)|(Folder|OpenFile)Request")
+    if(asks)
+      list(APPEND faults "${file}: the store asks the user for a file or folder")
+    endif()
   endif()
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS lines)

@@ -58,7 +58,7 @@ class Recovery : public legacytest::WindowTest {
       window().mRecoverFromScorecardBackup();
   }
   const platform::CellTable& listOf(Kind kind) {
-    return kind == Kind::Courses ? window().courses : window().scorecards;
+    return kind == Kind::Courses ? window().records().courses : window().records().scorecards;
   }
 
   QTemporaryDir chosen;
@@ -132,22 +132,22 @@ TEST_F(Recovery, OtherNamesAreRefusedAndTheChooserComesBack) {
   writeBackup(Kind::Courses, coursesBackup, QStringLiteral("Links"));
   const QString roundsBackup = chosen.filePath(QStringLiteral("Teebrook Scorecards Backup"));
   writeBackup(Kind::Scorecards, roundsBackup, QStringLiteral("Links"));
-  const int rounds = window().scorecards.rowCount();
+  const int rounds = window().records().scorecards.rowCount();
 
   // A courses backup offered for scorecards, then a cancel.
   ui.fileAnswers = {coursesBackup, std::nullopt};
   window().mRecoverFromScorecardBackup();
   EXPECT_EQ(ui.events, QStringList({"chooseOpenFile", "beep", "message: " + kScorecardRefusal, "chooseOpenFile"}));
-  EXPECT_EQ(window().scorecards.rowCount(), rounds);
+  EXPECT_EQ(window().records().scorecards.rowCount(), rounds);
 
   // Any other name for courses, then the right file.
   ui.events.clear();
-  const int courses = window().courses.rowCount();
+  const int courses = window().records().courses.rowCount();
   ui.fileAnswers = {chosen.filePath(QStringLiteral("Courses Backup.plist")), roundsBackup, coursesBackup};
   window().mRecoverFromCoursesBackup();
   EXPECT_EQ(ui.events, QStringList({"chooseOpenFile", "beep", "message: " + kCoursesRefusal, "chooseOpenFile", "beep",
                                     "message: " + kCoursesRefusal, "chooseOpenFile"}));
-  EXPECT_EQ(window().courses.rowCount(), courses + 2);
+  EXPECT_EQ(window().records().courses.rowCount(), courses + 2);
 }
 
 // The chooser offers the two names of its kind and opens where the last
@@ -174,19 +174,19 @@ TEST_F(Recovery, CurrentFormBackupsOfScorecardsShowAllRoundsAndOlderFilesKeepThe
   const QString backup = chosen.filePath(QStringLiteral("Teebrook Scorecards Backup"));
   writeBackup(Kind::Scorecards, backup, QStringLiteral("Links"));
   writeOlderFile(Kind::Scorecards, chosen.path(), QStringLiteral("TeeBrook Scorecards"), "Links");
-  ASSERT_GE(w.courses.rowCount(), 1);
+  ASSERT_GE(w.records().courses.rowCount(), 1);
 
   w.CourseListbox->setFocus();
   w.CourseListbox_CellClick(0);
-  ASSERT_EQ(w.pCurrentlySelectedCourse, 0);
+  ASSERT_EQ(w.records().pCurrentlySelectedCourse, 0);
   ui.fileAnswers.push_back(chosen.filePath(QStringLiteral("TeeBrook Scorecards")));
   w.mRecoverFromScorecardBackup();
-  EXPECT_EQ(w.pCurrentlySelectedCourse, 0);
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, 0);
 
   ui.fileAnswers.push_back(backup);
   w.mRecoverFromScorecardBackup();
-  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
-  EXPECT_EQ(w.visibleRounds.rowCount(), w.scorecards.rowCount());
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
 }
 
 TEST_F(Recovery, CoursesEndOnAllRoundsAndClearALeftOverCopyEvenWhenCancelled) {
@@ -199,9 +199,9 @@ TEST_F(Recovery, CoursesEndOnAllRoundsAndClearALeftOverCopyEvenWhenCancelled) {
   shell::Menu::instance().dispatch(QStringLiteral("FileRecoverFromCoursesBackup"));
   EXPECT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_FALSE(prefs.exists(copy));
-  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
   EXPECT_TRUE(w.AllRoundListbox->hasFocus());
-  EXPECT_EQ(w.visibleRounds.rowCount(), w.scorecards.rowCount());
+  EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -213,14 +213,14 @@ TEST_F(Recovery, ABackupInThePreferencesFolderIsReadWhereItLies) {
   const QByteArray before = contentOf(inPlace);
   const QString elsewhere = chosen.filePath(QStringLiteral("Teebrook Scorecards Backup"));
   writeBackup(Kind::Scorecards, elsewhere, QStringLiteral("Other"));
-  const int rows = window().scorecards.rowCount();
+  const int rows = window().records().scorecards.rowCount();
 
   ui.fileAnswers = {inPlace, elsewhere};
   window().mRecoverFromScorecardBackup();
   window().mRecoverFromScorecardBackup();
-  EXPECT_EQ(window().scorecards.rowCount(), rows + 4);
-  EXPECT_EQ(window().scorecards.cell(rows, sc::Course), QStringLiteral("Kept"));
-  EXPECT_EQ(window().scorecards.cell(rows + 2, sc::Course), QStringLiteral("Other"));
+  EXPECT_EQ(window().records().scorecards.rowCount(), rows + 4);
+  EXPECT_EQ(window().records().scorecards.cell(rows, sc::Course), QStringLiteral("Kept"));
+  EXPECT_EQ(window().records().scorecards.cell(rows + 2, sc::Course), QStringLiteral("Other"));
   EXPECT_EQ(contentOf(inPlace), before);
   EXPECT_FALSE(prefs.exists(backups::recoveryCopyName(Kind::Scorecards)));
 }
@@ -236,8 +236,8 @@ TEST_F(Recovery, UnreadableOrForklessFilesGiveNoRecords) {
     for (int k = 0; k < 98; ++k) fork.text(k, "x");
     testsupport::placeMacFile(chosen.path(), QStringLiteral("TeeBrook Scorecards"), fork.build());
   }
-  const int rounds = window().scorecards.rowCount();
-  const int courses = window().courses.rowCount();
+  const int rounds = window().records().scorecards.rowCount();
+  const int courses = window().records().courses.rowCount();
 
   ui.fileAnswers = {damaged, shortFork};
   window().mRecoverFromScorecardBackup();
@@ -246,8 +246,8 @@ TEST_F(Recovery, UnreadableOrForklessFilesGiveNoRecords) {
   window().mRecoverFromScorecardBackup();
   ui.fileAnswers = {forkless};
   window().mRecoverFromCoursesBackup();
-  EXPECT_EQ(window().scorecards.rowCount(), rounds);
-  EXPECT_EQ(window().courses.rowCount(), courses);
+  EXPECT_EQ(window().records().scorecards.rowCount(), rounds);
+  EXPECT_EQ(window().records().courses.rowCount(), courses);
   EXPECT_EQ(ui.messages.size(), 1);
 }
 

@@ -151,44 +151,44 @@ class KivraImport : public legacytest::WindowTest {
 
 TEST_F(KivraImport, TheNewScorecardIsShownSelectedUnderAllRounds) {
   shell::mainwin& w = window();
-  w.prefs.pDefaultDateStyle = QStringLiteral("sqldate");
+  w.records().prefs.pDefaultDateStyle = QStringLiteral("sqldate");
   // A course is chosen, and the list sorts by date descending.
   w.CourseListbox->setFocus();
   w.CourseListbox_CellClick(0);
   w.AbbScorecardListbox_HeaderPressed(0);
-  const int rows = w.scorecards.rowCount();
+  const int rows = w.records().scorecards.rowCount();
   ui.fileAnswers.push_back(file(document(kPlayer + result())));
   shell::Menu::instance().dispatch(QStringLiteral("FileImportKivraXMLFile"));
 
-  ASSERT_EQ(w.scorecards.rowCount(), rows + 1);
+  ASSERT_EQ(w.records().scorecards.rowCount(), rows + 1);
   const int row = rows;
-  EXPECT_EQ(w.scorecards.cell(row, sc::Course), QString());
-  EXPECT_EQ(w.scorecards.cell(row, sc::Date), platform::sqlDateText(QDate::currentDate()));
-  EXPECT_EQ(w.scorecards.cell(row, sc::Player), QStringLiteral("Ann Lee"));
-  EXPECT_EQ(w.scorecards.cell(row, sc::score(1)), QStringLiteral("5"));
+  EXPECT_EQ(w.records().scorecards.cell(row, sc::Course), QString());
+  EXPECT_EQ(w.records().scorecards.cell(row, sc::Date), platform::sqlDateText(QDate::currentDate()));
+  EXPECT_EQ(w.records().scorecards.cell(row, sc::Player), QStringLiteral("Ann Lee"));
+  EXPECT_EQ(w.records().scorecards.cell(row, sc::score(1)), QStringLiteral("5"));
   for (const int cell : {3, 4, sc::gir(1), sc::fairway(1), sc::putts(1), sc::RoundType})
-    EXPECT_EQ(w.scorecards.cell(row, cell), QString()) << cell;
-  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
-  EXPECT_EQ(w.visibleRounds.rowCount(), w.scorecards.rowCount());
-  EXPECT_EQ(w.storeRowOfVisibleRow(w.pCurrentlySelectedRow), row);
-  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), w.pCurrentlySelectedRow);
+    EXPECT_EQ(w.records().scorecards.cell(row, cell), QString()) << cell;
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
+  EXPECT_EQ(w.storeRowOfVisibleRow(w.records().pCurrentlySelectedRow), row);
+  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), w.records().pCurrentlySelectedRow);
   EXPECT_TRUE(ui.messages.isEmpty());
   ASSERT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_TRUE(ui.fileRequests[0].filter.typeCode.isEmpty());
 }
 
 TEST_F(KivraImport, DateStyleNoneInAnyCaseLeavesTheDateEmpty) {
-  window().prefs.pDefaultDateStyle = QStringLiteral("NONE");
+  window().records().prefs.pDefaultDateStyle = QStringLiteral("NONE");
   ui.fileAnswers.push_back(file(document("")));
   legacy::importKivraFile(window());
-  const int row = window().scorecards.lastIndex();
-  EXPECT_EQ(window().scorecards.cell(row, sc::Date), QString());
-  EXPECT_EQ(window().scorecards.cell(row, sc::Player), QString());
+  const int row = window().records().scorecards.lastIndex();
+  EXPECT_EQ(window().records().scorecards.cell(row, sc::Date), QString());
+  EXPECT_EQ(window().records().scorecards.cell(row, sc::Player), QString());
 }
 
 TEST_F(KivraImport, RefusedFilesAddNothingAndSaySo) {
   shell::mainwin& w = window();
-  const int rows = w.scorecards.rowCount();
+  const int rows = w.records().scorecards.rowCount();
   QByteArray huge = document(kPlayer + result());
   huge.append(QByteArray(legacy::kMaxKivraFileSize, ' '));
   const QByteArray entities = "<!DOCTYPE r [<!ENTITY lol9 \"lol\">]><r><Player FirstName=\"&lol9;\"/></r>";
@@ -198,7 +198,7 @@ TEST_F(KivraImport, RefusedFilesAddNothingAndSaySo) {
     ui.fileAnswers.push_back(answer);
     legacy::importKivraFile(w);
   }
-  EXPECT_EQ(w.scorecards.rowCount(), rows);
+  EXPECT_EQ(w.records().scorecards.rowCount(), rows);
   EXPECT_EQ(ui.messages, QStringList(5, legacy::kInvalidKivraFile));
   EXPECT_EQ(ui.beeps, 0);
 }

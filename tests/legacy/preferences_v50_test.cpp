@@ -115,7 +115,7 @@ class OlderPreferencesInTheWindow : public legacytest::WindowTest {
 
 TEST_F(OlderPreferencesInTheWindow, BoundsAndSplitterAreHeldToTheScreen) {
   shell::mainwin& w = window();
-  EXPECT_FALSE(w.prefs.pShowConfirms);
+  EXPECT_FALSE(w.records().prefs.pShowConfirms);
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect frame = w.frameGeometry();
   EXPECT_GE(w.geometry().top(), 42);

@@ -14,7 +14,7 @@ QString heading(int column) {
 }
 
 std::array<int, 7> positions() {
-  const prefsfile::PreferenceSet& s = w().prefs;
+  const prefsfile::PreferenceSet& s = w().records().prefs;
   return {s.pColumnNetScore,  s.pColumnHandicap,   s.pColumnOut,       s.pColumnIn,
           s.pColumnPartRound, s.pColumnStableford, s.pColumnTournament};
 }
@@ -34,7 +34,7 @@ void restoreDefaultView() {
 TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) {
   start();
   addRound(QString(), 4);
-  w().scorecards.setCell(0, sc::Tournament, QStringLiteral("Spring Cup"));
+  w().records().scorecards.setCell(0, sc::Tournament, QStringLiteral("Spring Cup"));
   w().mFilterRounds();
   const QString unchanged = prefsfile::kDefaultColumnWidths;
   auto equal = [](const char* width) { return QString::fromLatin1(width).repeated(11); };
@@ -96,7 +96,7 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
 
 TEST_F(PrefsTest, TheBoxesShowTheStoredChoiceAndRestoreDefaultLeavesOnlyNet) {
   start();
-  prefsfile::PreferenceSet& s = w().prefs;
+  prefsfile::PreferenceSet& s = w().records().prefs;
   s.pColumnNetScore = 0;
   s.pColumnOut = 9;  // beyond the list's columns
   s.pColumnTournament = 4;

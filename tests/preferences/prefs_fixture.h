@@ -28,6 +28,8 @@ using preferences::wPrefs;
 using shell::mainwin;
 
 inline mainwin& w() { return mainwin::instance(); }
+// The preferences window as the main window's commands open it.
+inline wPrefs& openPrefs(Pane pane) { return wPrefs::open(pane, preferences::prefsLinks(w())); }
 
 // Points the update check at an address for one test.
 class ScopedUpdateAddress {
@@ -61,8 +63,8 @@ class PrefsTest : public ::testing::Test {
 
   mainwin& start() {
     mainwin& w = testsupport::startMainWindow();
-    w.courses.removeAllRows();
-    w.scorecards.removeAllRows();
+    w.records().courses.removeAllRows();
+    w.records().scorecards.removeAllRows();
     w.mSortCourseListAlphabetically();
     return w;
   }
@@ -76,12 +78,13 @@ class PrefsTest : public ::testing::Test {
   // A scorecard of 18 holes of `strokes` each.
   static void addRound(const QString& course, int strokes, bool partRound = false) {
     namespace sc = records::scorecard;
-    w().scorecards.addRow(course);
-    const int row = w().scorecards.lastIndex();
-    w().scorecards.setCell(row, sc::Player, QStringLiteral("Pat"));
-    w().scorecards.setCell(row, sc::Handicap, QStringLiteral("10"));
-    for (int h = 1; h <= records::kHoles; ++h) w().scorecards.setCell(row, sc::score(h), QString::number(strokes));
-    if (partRound) w().scorecards.setCell(row, sc::PartRound, QStringLiteral("partround"));
+    w().records().scorecards.addRow(course);
+    const int row = w().records().scorecards.lastIndex();
+    w().records().scorecards.setCell(row, sc::Player, QStringLiteral("Pat"));
+    w().records().scorecards.setCell(row, sc::Handicap, QStringLiteral("10"));
+    for (int h = 1; h <= records::kHoles; ++h)
+      w().records().scorecards.setCell(row, sc::score(h), QString::number(strokes));
+    if (partRound) w().records().scorecards.setCell(row, sc::PartRound, QStringLiteral("partround"));
   }
 
   testsupport::TempPreferences prefsFolder;

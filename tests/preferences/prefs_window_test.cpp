@@ -34,7 +34,7 @@ Settings storedSettings(const QString& name, bool confirms, bool autoCheck, bool
 }
 
 void useSettings(const Settings& s) {
-  Settings& p = w().prefs;
+  Settings& p = w().records().prefs;
   p.pDefaultPlayerName = s.pDefaultPlayerName;
   p.pShowConfirms = s.pShowConfirms;
   p.pAutoVersionCheck = s.pAutoVersionCheck;
@@ -45,7 +45,7 @@ void useSettings(const Settings& s) {
 }
 
 void expectSettings(const Settings& expected) {
-  const Settings& p = w().prefs;
+  const Settings& p = w().records().prefs;
   EXPECT_EQ(p.pDefaultPlayerName, expected.pDefaultPlayerName);
   EXPECT_EQ(p.pShowConfirms, expected.pShowConfirms);
   EXPECT_EQ(p.pAutoVersionCheck, expected.pAutoVersionCheck);
@@ -124,7 +124,7 @@ TEST_F(PrefsTest, PanesAreFilledFromTheSettingsAndOkayStoresThemBack) {
 TEST_F(PrefsTest, MenusOfTheDefaultsPane) {
   start();
   const QDate today = QDate::currentDate();
-  wPrefs& p = wPrefs::open(Pane::Defaults);
+  wPrefs& p = openPrefs(Pane::Defaults);
   QComboBox* dates = p.pDatePopup;
   ASSERT_EQ(dates->count(), 5);
   EXPECT_EQ(dates->itemText(0), QStringLiteral("Do Not Insert Date"));
@@ -174,13 +174,13 @@ TEST_F(PrefsTest, TheDateRowsDifferAndNewScorecardsTakeTheChosenRowsText) {
   const QDate today = QDate::currentDate();
   for (int row : {2, 3}) {
     SCOPED_TRACE(row);
-    wPrefs& p = wPrefs::open(Pane::Defaults);
+    wPrefs& p = openPrefs(Pane::Defaults);
     EXPECT_NE(p.pDatePopup->itemText(2), p.pDatePopup->itemText(3));
     p.pDatePopup->setCurrentIndex(row);
     const QString shown = p.pDatePopup->itemText(row);
     p.PushButton1->click();
     main.makenewround();
-    EXPECT_EQ(main.scorecards.cell(main.scorecards.lastIndex(), records::scorecard::Date), shown);
+    EXPECT_EQ(main.records().scorecards.cell(main.records().scorecards.lastIndex(), records::scorecard::Date), shown);
     EXPECT_EQ(platform::parseDate(shown), today);
   }
 }
@@ -193,7 +193,7 @@ TEST_F(PrefsTest, OkayStoresEveryChangeRefreshesTheCourseSummaryAndNewScorecards
   main.mFilterRounds();
   ASSERT_TRUE(main.eCourseSummaryBox->text().startsWith(QStringLiteral("Rounds Played: 1")));
 
-  wPrefs& p = wPrefs::open(Pane::Settings);
+  wPrefs& p = openPrefs(Pane::Settings);
   p.cCountPartials->setChecked(true);
   p.clearconfirms->setChecked(false);
   p.versioncheckcheckbox->setChecked(false);
@@ -209,11 +209,11 @@ TEST_F(PrefsTest, OkayStoresEveryChangeRefreshesTheCourseSummaryAndNewScorecards
 
   main.makenewround();
   namespace sc = records::scorecard;
-  const int row = main.scorecards.lastIndex();
-  EXPECT_EQ(main.scorecards.cell(row, sc::Player), QStringLiteral("Jo Smith "));
-  EXPECT_EQ(main.scorecards.cell(row, sc::Date), QString());
-  EXPECT_EQ(main.scorecards.cell(row, sc::fairway(1)), QStringLiteral("W"));
-  EXPECT_EQ(main.scorecards.cell(row, sc::gir(18)), QStringLiteral("N"));
+  const int row = main.records().scorecards.lastIndex();
+  EXPECT_EQ(main.records().scorecards.cell(row, sc::Player), QStringLiteral("Jo Smith "));
+  EXPECT_EQ(main.records().scorecards.cell(row, sc::Date), QString());
+  EXPECT_EQ(main.records().scorecards.cell(row, sc::fairway(1)), QStringLiteral("W"));
+  EXPECT_EQ(main.records().scorecards.cell(row, sc::gir(18)), QStringLiteral("N"));
 }
 
 TEST_F(PrefsTest, OnlyOkayAndReturnStoreWhileCancelEscapeAndClosingStoreNothing) {
@@ -232,7 +232,7 @@ TEST_F(PrefsTest, OnlyOkayAndReturnStoreWhileCancelEscapeAndClosingStoreNothing)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     useSettings(stored);
-    wPrefs& p = wPrefs::open(Pane::Defaults);
+    wPrefs& p = openPrefs(Pane::Defaults);
     front(&p);
     p.playernametext->setFocus();
     p.playernametext->setText(QStringLiteral("Lee"));
@@ -255,7 +255,7 @@ TEST_F(PrefsTest, OnlyOkayAndReturnStoreWhileCancelEscapeAndClosingStoreNothing)
     expectSettings(expected);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The next opening is a new window showing what is stored.
-    wPrefs& again = wPrefs::open(Pane::Settings);
+    wPrefs& again = openPrefs(Pane::Settings);
     EXPECT_EQ(again.playernametext->text(), expected.pDefaultPlayerName);
     EXPECT_EQ(again.clearconfirms->isChecked(), expected.pShowConfirms);
     again.PushButton2->click();
@@ -265,7 +265,7 @@ TEST_F(PrefsTest, OnlyOkayAndReturnStoreWhileCancelEscapeAndClosingStoreNothing)
 
 TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
   mainwin& main = start();
-  wPrefs& made = wPrefs::instance();
+  wPrefs& made = wPrefs::instance(preferences::prefsLinks(main));
   // As built, every pane stands outside the content area.
   EXPECT_EQ(made.rAboutRectangle->geometry(), QRect(0, 430, 460, 319));
   EXPECT_EQ(made.rSettingsRectangle->geometry(), QRect(492, 615, 460, 319));
@@ -324,7 +324,7 @@ TEST_F(PrefsTest, TheAboutPaneShowsTheVersionAndItsLinksCloseTheWindowWithoutSto
        QUrl(QString::fromLatin1(platform::kMakerWebSite))},
   };
   for (const Link& link : links) {
-    wPrefs& p = wPrefs::open(Pane::About);
+    wPrefs& p = openPrefs(Pane::About);
     EXPECT_EQ(p.StaticText6->text(), QStringLiteral("v6.0"));
     EXPECT_FALSE(p.EditField1->toPlainText().isEmpty());
     QLabel* label = p.*link.label;
@@ -342,12 +342,12 @@ TEST_F(PrefsTest, TheAboutPaneShowsTheVersionAndItsLinksCloseTheWindowWithoutSto
   }
 
   QCoreApplication::setApplicationVersion(QString());
-  EXPECT_EQ(wPrefs::open(Pane::About).StaticText6->text(), QStringLiteral("v"));
+  EXPECT_EQ(openPrefs(Pane::About).StaticText6->text(), QStringLiteral("v"));
 }
 
 TEST_F(PrefsTest, TheNameIsCleanedWhenItsFieldLosesTheFocus) {
   start();
-  wPrefs& p = wPrefs::open(Pane::Defaults);
+  wPrefs& p = openPrefs(Pane::Defaults);
   front(&p);
   p.playernametext->setFocus();
   ASSERT_TRUE(p.playernametext->hasFocus());
@@ -355,7 +355,7 @@ TEST_F(PrefsTest, TheNameIsCleanedWhenItsFieldLosesTheFocus) {
   p.pDatePopup->setFocus();
   EXPECT_EQ(p.playernametext->text(), QStringLiteral(" Ann B C "));
   p.PushButton1->click();
-  EXPECT_EQ(w().prefs.pDefaultPlayerName, QStringLiteral(" Ann B C "));
+  EXPECT_EQ(w().records().prefs.pDefaultPlayerName, QStringLiteral(" Ann B C "));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(PrefsTest, TheCheckAtStartUpStaysSilentUnlessItFindsANewerVersion) {
     ScopedUpdateAddress address{QString()};
     mainwin& main = testsupport::startMainWindow();
     EXPECT_FALSE(preferences::versionSocket(main).isWaiting());
-    main.prefs.pAutoVersionCheck = false;
+    main.records().prefs.pAutoVersionCheck = false;
     testsupport::endMainWindow();
   }
   LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("9.0")});
@@ -107,8 +107,8 @@ TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
 TEST_F(PrefsTest, CheckNowReportsTheResultAndLeavesThePreferencesAsTheyAre) {
   ScopedUpdateAddress address{QString()};
   mainwin& main = start();
-  main.prefs.pAutoVersionCheck = false;
-  wPrefs& p = wPrefs::open(Pane::Settings);
+  main.records().prefs.pAutoVersionCheck = false;
+  wPrefs& p = openPrefs(Pane::Settings);
   p.versioncheckcheckbox->setChecked(true);
   p.PushButton3->click();
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
@@ -122,7 +122,7 @@ TEST_F(PrefsTest, CheckNowReportsTheResultAndLeavesThePreferencesAsTheyAre) {
   EXPECT_EQ(ui.events, QStringList({kUpToDateMessage}));
   EXPECT_EQ(wPrefs::openWindow(), &p);
   EXPECT_TRUE(p.versioncheckcheckbox->isChecked());
-  EXPECT_FALSE(main.prefs.pAutoVersionCheck);
+  EXPECT_FALSE(main.records().prefs.pAutoVersionCheck);
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ TEST_F(CommentsTest, ReturnEnterAndEscapeStoreTheOpenCommentAndStayInTheEditor) 
     EXPECT_EQ(e->info[5], QStringLiteral("new"));
     EXPECT_GE(at(*e, e->CommentsEditfield).x(), wScorecardEdit::kWidth);
     EXPECT_NE(e->focusWidget(), e->CommentsEditfield);
-    EXPECT_EQ(mainwin::instance().scorecards.cell(row, sc::comment(5)), QStringLiteral("old text"));
+    EXPECT_EQ(mainwin::instance().records().scorecards.cell(row, sc::comment(5)), QStringLiteral("old text"));
     e->bOkay_Action();
-    EXPECT_EQ(mainwin::instance().scorecards.cell(row, sc::comment(5)), QStringLiteral("new"));
+    EXPECT_EQ(mainwin::instance().records().scorecards.cell(row, sc::comment(5)), QStringLiteral("new"));
     TearDown();
   }
 }
@@ -52,14 +52,14 @@ TEST_F(CommentsTest, WithoutAnOpenCommentReturnPressesOkayAndEscapeCancel) {
   type(e->nametext, QStringLiteral("Zed"));
   QTest::keyClick(e->nametext, Qt::Key_Escape);
   EXPECT_FALSE(wScorecardEdit::exists());
-  EXPECT_EQ(mainwin::instance().scorecards.cell(row, sc::Player), QStringLiteral("Ann"));
+  EXPECT_EQ(mainwin::instance().records().scorecards.cell(row, sc::Player), QStringLiteral("Ann"));
 
   e = open(mainwin::instance(), row);
   ASSERT_TRUE(e);
   type(e->nametext, QStringLiteral("Zed"));
   QTest::keyClick(e->nametext, Qt::Key_Return);
   EXPECT_FALSE(wScorecardEdit::exists());
-  EXPECT_EQ(mainwin::instance().scorecards.cell(row, sc::Player), QStringLiteral("Zed"));
+  EXPECT_EQ(mainwin::instance().records().scorecards.cell(row, sc::Player), QStringLiteral("Zed"));
 }
 
 TEST_F(CommentsTest, AClickOutsideAnyControlStoresTheComment) {
@@ -85,7 +85,7 @@ TEST_F(CommentsTest, OkayStoresTheCommentStillOpen) {
   e->infobut[18]->click();
   QTest::keyClicks(e->CommentsEditfield, QStringLiteral("never lost"));
   e->bOkay->click();
-  EXPECT_EQ(mainwin::instance().scorecards.cell(row, sc::comment(18)), QStringLiteral("never lost"));
+  EXPECT_EQ(mainwin::instance().records().scorecards.cell(row, sc::comment(18)), QStringLiteral("never lost"));
 }
 
 TEST_F(CommentsTest, ButtonsSwitchBetweenCommentsAndASecondClickCloses) {
@@ -150,8 +150,8 @@ TEST_F(CommentsTest, NineHoleRoundStoresItsHoleCommentsOnly) {
   EXPECT_FALSE(e->infobutin->isVisibleTo(e));
   EXPECT_EQ(e->infobut[12]->picture(), app::maximize());  // hidden buttons get their pictures too
   e->bOkay_Action();
-  EXPECT_EQ(mainwin::instance().scorecards.cell(row, sc::comment(12)), QString());
-  EXPECT_EQ(mainwin::instance().scorecards.cell(row, sc::CommentsIn), QStringLiteral("last nine"));
+  EXPECT_EQ(mainwin::instance().records().scorecards.cell(row, sc::comment(12)), QString());
+  EXPECT_EQ(mainwin::instance().records().scorecards.cell(row, sc::CommentsIn), QStringLiteral("last nine"));
 }
 
 }  // namespace

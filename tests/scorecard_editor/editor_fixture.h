@@ -70,30 +70,30 @@ class EditorTest : public ::testing::Test {
   // A main window without the example data of a first run.
   mainwin& start() {
     mainwin& w = testsupport::startMainWindow();
-    w.courses.removeAllRows();
-    w.scorecards.removeAllRows();
-    w.pCurrentlySelectedCourse = -1;
+    w.records().courses.removeAllRows();
+    w.records().scorecards.removeAllRows();
+    w.records().pCurrentlySelectedCourse = -1;
     w.mSortCourseListAlphabetically();
     return w;
   }
 
   static void addCourse(mainwin& w, const TestCourse& course) {
-    w.courses.addRow(course.name);
-    const int row = w.courses.lastIndex();
+    w.records().courses.addRow(course.name);
+    const int row = w.records().courses.lastIndex();
     for (int h = 1; h <= 18; ++h) {
-      w.courses.setCell(row, cr::par(h), course.pars.value(h - 1));
-      w.courses.setCell(row, cr::length(h), course.lengths.value(h - 1));
-      w.courses.setCell(row, cr::strokeIndex(h), course.indexes.value(h - 1));
+      w.records().courses.setCell(row, cr::par(h), course.pars.value(h - 1));
+      w.records().courses.setCell(row, cr::length(h), course.lengths.value(h - 1));
+      w.records().courses.setCell(row, cr::strokeIndex(h), course.indexes.value(h - 1));
     }
-    w.courses.setCell(row, cr::NineHole, course.nineHoleFlag);
+    w.records().courses.setCell(row, cr::NineHole, course.nineHoleFlag);
     w.mSortCourseListAlphabetically();
   }
 
   // A scorecard of the given cells (missing ones empty); returns its store row.
   static int addRound(mainwin& w, const QStringList& cells) {
-    w.scorecards.addRow(cells.value(0));
-    const int row = w.scorecards.lastIndex();
-    for (int c = 1; c < records::kScorecardCells; ++c) w.scorecards.setCell(row, c, cells.value(c));
+    w.records().scorecards.addRow(cells.value(0));
+    const int row = w.records().scorecards.lastIndex();
+    for (int c = 1; c < records::kScorecardCells; ++c) w.records().scorecards.setCell(row, c, cells.value(c));
     w.mFilterRounds();
     return row;
   }
@@ -108,7 +108,7 @@ class EditorTest : public ::testing::Test {
 
   static QStringList storedCells(mainwin& w, int row) {
     QStringList cells;
-    for (int c = 0; c < records::kScorecardCells; ++c) cells.append(w.scorecards.cell(row, c));
+    for (int c = 0; c < records::kScorecardCells; ++c) cells.append(w.records().scorecards.cell(row, c));
     return cells;
   }
 
@@ -116,7 +116,7 @@ class EditorTest : public ::testing::Test {
   static wScorecardEdit* open(mainwin& w, int storeRow) {
     for (int visible = 0; visible < w.visibleRounds.rowCount(); ++visible) {
       if (w.storeRowOfVisibleRow(visible) == storeRow) {
-        w.pCurrentlySelectedRow = visible;
+        w.records().pCurrentlySelectedRow = visible;
         w.LoadCurrentlySelectedRound();
         return wScorecardEdit::openEditor();
       }

@@ -364,7 +364,7 @@ TEST_F(EditorLoadStoreTest, ARoundOfADeletedCourseKeepsItsCourseName) {
   EXPECT_EQ(e->scoretotal->text(), QStringLiteral("5"));
   EXPECT_TRUE(ui.messages.isEmpty());
   e->bOkay_Action();
-  EXPECT_EQ(w.scorecards.cell(row, sc::Course), QStringLiteral("Gone"));
+  EXPECT_EQ(w.records().scorecards.cell(row, sc::Course), QStringLiteral("Gone"));
 }
 
 TEST_F(EditorLoadStoreTest, OkayWritesNothingWhenItsRowIsGone) {
@@ -377,10 +377,10 @@ TEST_F(EditorLoadStoreTest, OkayWritesNothingWhenItsRowIsGone) {
   ASSERT_TRUE(e);
   EXPECT_EQ(e->storeRow(), second);
   type(e->nametext, QStringLiteral("Changed"));
-  w.scorecards.removeRow(second);
+  w.records().scorecards.removeRow(second);
   e->bOkay_Action();
   EXPECT_FALSE(wScorecardEdit::exists());
-  ASSERT_EQ(w.scorecards.rowCount(), 1);
+  ASSERT_EQ(w.records().scorecards.rowCount(), 1);
   EXPECT_EQ(storedCells(w, 0), first);
 }
 

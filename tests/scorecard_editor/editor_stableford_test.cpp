@@ -116,7 +116,7 @@ TEST_F(StablefordTest, SwitchingOnBringsInTheColumnsAndComputesThem) {
   EXPECT_TRUE(ui.messages.isEmpty());
 
   e->bOkay_Action();
-  EXPECT_EQ(w.scorecards.cell(row, sc::RoundType), QStringLiteral("Stableford"));
+  EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QStringLiteral("Stableford"));
 }
 
 TEST_F(StablefordTest, StoredStablefordRoundOpensInStablefordModeOrFallsBackWithOneBeep) {
@@ -145,7 +145,7 @@ TEST_F(StablefordTest, StoredStablefordRoundOpensInStablefordModeOrFallsBackWith
   EXPECT_EQ(e->stablefordtotal->text(), QStringLiteral("2"));
   EXPECT_FALSE(e->stableford[10]->isVisibleTo(e));
   e->bOkay_Action();
-  EXPECT_EQ(w.scorecards.cell(row, sc::RoundType), QStringLiteral("Stableford"));
+  EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QStringLiteral("Stableford"));
 
   cells[sc::Course] = QStringLiteral("Broken");
   row = addRound(w, cells);
@@ -156,7 +156,7 @@ TEST_F(StablefordTest, StoredStablefordRoundOpensInStablefordModeOrFallsBackWith
   EXPECT_TRUE(ui.messages.isEmpty());
   expectStrokePlayArrangement(*e);
   e->bOkay_Action();
-  EXPECT_EQ(w.scorecards.cell(row, sc::RoundType), QString());
+  EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QString());
 }
 
 TEST_F(StablefordTest, ACourseWithoutValidIndexesEndsStablefordModeWithABeep) {

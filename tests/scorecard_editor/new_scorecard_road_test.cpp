@@ -13,14 +13,14 @@ using NewScorecardRoadTest = EditorTest;
 TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARestart) {
   mainwin& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
-  w.prefs.pDefaultPlayerName = QStringLiteral("Ann");
-  w.pCurrentlySelectedCourse = 0;
+  w.records().prefs.pDefaultPlayerName = QStringLiteral("Ann");
+  w.records().pCurrentlySelectedCourse = 0;
   w.CourseListbox->setListIndex(0);
   w.mFilterRounds();
   ASSERT_EQ(w.visibleRounds.rowCount(), 0);
 
   QTest::mouseClick(w.newbut, Qt::LeftButton);
-  ASSERT_EQ(w.scorecards.rowCount(), 1);
+  ASSERT_EQ(w.records().scorecards.rowCount(), 1);
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
   QTest::mouseClick(w.bEditScorecard, Qt::LeftButton);
   wScorecardEdit* e = wScorecardEdit::openEditor();
@@ -51,14 +51,14 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
 
   testsupport::endMainWindow();
   mainwin& again = testsupport::startMainWindow();
-  ASSERT_EQ(again.scorecards.rowCount(), 1);
+  ASSERT_EQ(again.records().scorecards.rowCount(), 1);
   EXPECT_EQ(storedCells(again, 0), stored);
-  EXPECT_EQ(again.scorecards.cell(0, sc::score(18)), QStringLiteral("5"));
+  EXPECT_EQ(again.records().scorecards.cell(0, sc::score(18)), QStringLiteral("5"));
   ASSERT_GE(again.visibleRounds.rowCount(), 1);
   EXPECT_EQ(again.visibleRounds.cell(0, shell::listcell::Total), QStringLiteral("81"));
 
   // The stored round opens again with what was typed.
-  again.pCurrentlySelectedRow = 0;
+  again.records().pCurrentlySelectedRow = 0;
   again.LoadCurrentlySelectedRound();
   e = wScorecardEdit::openEditor();
   ASSERT_TRUE(e);

@@ -23,20 +23,20 @@ TEST_F(PrefsScreenshots, ThreePanesListViewOptionsAndUpdateNotice) {
     EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QLatin1String(file))));
   };
   mainwin& main = start();
-  main.prefs.pDefaultPlayerName = QStringLiteral("Pat Golfer");
-  main.prefs.pTeeShotDefault = 4;
-  main.prefs.pGIRDefault = 0;
-  main.prefs.pCountPartialRounds = true;
+  main.records().prefs.pDefaultPlayerName = QStringLiteral("Pat Golfer");
+  main.records().prefs.pTeeShotDefault = 4;
+  main.records().prefs.pGIRDefault = 0;
+  main.records().prefs.pCountPartialRounds = true;
   const struct {
     Pane pane;
     const char* file;
   } panes[] = {
       {Pane::About, "prefs-about.png"}, {Pane::Settings, "prefs-settings.png"}, {Pane::Defaults, "prefs-defaults.png"}};
-  for (const auto& shot : panes) save(&wPrefs::open(shot.pane), shot.file);
+  for (const auto& shot : panes) save(&wPrefs::open(shot.pane, preferences::prefsLinks(main)), shot.file);
   wPrefs::openWindow()->close();
 
-  main.prefs.pColumnTournament = 6;
-  main.prefs.pColumnOut = 5;
+  main.records().prefs.pColumnTournament = 6;
+  main.records().prefs.pColumnOut = 5;
   mainwin::services().showListViewOptions(main);
   save(wListViewOptions::openWindow(), "list-view-options.png");
   wListViewOptions::openWindow()->close();

@@ -18,13 +18,13 @@ TEST_F(StatisticsScreenshots, OpenedWithFiltersChosenAndWithNoRoundLeft) {
   mainwin& w = main();
   const QDate today = QDate::currentDate();
   for (int i = 0; i < 14; ++i) {
-    const int row = addRound(w.scorecards, {{sc::Course, i % 3 ? "Brook Park" : "Short Nine"},
-                                            {sc::Date, platform::sqlDateText(today.addDays(-9 * i - 2))},
-                                            {sc::Player, i % 4 ? "Ann" : "Bob"},
-                                            {sc::Tournament, i % 5 ? "" : "Club Cup"},
-                                            {sc::weather(1), i % 2 ? "Y" : ""}});
+    const int row = addRound(w.records().scorecards, {{sc::Course, i % 3 ? "Brook Park" : "Short Nine"},
+                                                      {sc::Date, platform::sqlDateText(today.addDays(-9 * i - 2))},
+                                                      {sc::Player, i % 4 ? "Ann" : "Bob"},
+                                                      {sc::Tournament, i % 5 ? "" : "Club Cup"},
+                                                      {sc::weather(1), i % 2 ? "Y" : ""}});
     for (int h = 1; h <= (i % 3 ? 18 : 9); ++h)
-      w.scorecards.setCell(row, sc::score(h), QString::number(3 + (h + i) % 4));
+      w.records().scorecards.setCell(row, sc::score(h), QString::number(3 + (h + i) % 4));
   }
   auto save = [&](wStatistics& s, const char* file) {
     QTest::qWait(50);
@@ -55,8 +55,8 @@ TEST_F(StatisticsScreenshots, TenThousandRoundsOnThePageAndInEveryGraph) {
   QDir().mkpath(folder);
   mainwin& w = main();
   for (int h = 1; h <= 18; ++h) {
-    w.courses.setCell(0, cr::par(h), QString::number(3 + (h * 7) % 3));
-    w.courses.setCell(0, cr::strokeIndex(h), QString::number(1 + (h * 5) % 18));
+    w.records().courses.setCell(0, cr::par(h), QString::number(3 + (h * 7) % 3));
+    w.records().courses.setCell(0, cr::strokeIndex(h), QString::number(1 + (h * 5) % 18));
   }
   unsigned seed = 7;
   const auto next = [&seed](unsigned n) {
@@ -67,16 +67,17 @@ TEST_F(StatisticsScreenshots, TenThousandRoundsOnThePageAndInEveryGraph) {
   const char* const codes[] = {"F", "F", "F", "Fr", "Gr", "RL", "RR", "RO", "B", "W", "P", ""};
   const char* const greens[] = {"Y", "N", "N", ""};
   for (int i = 0; i < 10000; ++i) {
-    const int row = addRound(w.scorecards, {{sc::Course, "Brook Park"},
-                                            {sc::Player, "Ann"},
-                                            {sc::Handicap, QString::number(next(30))},
-                                            {sc::RoundType, i % 2 ? "Stableford" : ""}});
+    const int row = addRound(w.records().scorecards, {{sc::Course, "Brook Park"},
+                                                      {sc::Player, "Ann"},
+                                                      {sc::Handicap, QString::number(next(30))},
+                                                      {sc::RoundType, i % 2 ? "Stableford" : ""}});
     for (int h = 1; h <= 18; ++h) {
       const int par = 3 + (h * 7) % 3;
-      w.scorecards.setCell(row, sc::score(h), QString::number(next(100) == 0 ? 8 + next(5) : par + overPar[next(13)]));
-      w.scorecards.setCell(row, sc::putts(h), QString::number(next(12) == 0 ? 3 : 1 + next(2)));
-      w.scorecards.setCell(row, sc::gir(h), QString::fromLatin1(greens[next(4)]));
-      w.scorecards.setCell(row, sc::fairway(h), QString::fromLatin1(codes[next(12)]));
+      w.records().scorecards.setCell(row, sc::score(h),
+                                     QString::number(next(100) == 0 ? 8 + next(5) : par + overPar[next(13)]));
+      w.records().scorecards.setCell(row, sc::putts(h), QString::number(next(12) == 0 ? 3 : 1 + next(2)));
+      w.records().scorecards.setCell(row, sc::gir(h), QString::fromLatin1(greens[next(4)]));
+      w.records().scorecards.setCell(row, sc::fairway(h), QString::fromLatin1(codes[next(12)]));
     }
   }
   auto save = [&](wStatistics& s, const QString& file) {

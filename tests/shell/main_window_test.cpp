@@ -47,18 +47,20 @@ class MainWindowTest : public ::testing::Test {
   }
 
   static void addCourse(mainwin& w, const QString& name, const QString& par = QStringLiteral("4")) {
-    w.courses.addRow(name);
-    for (int h = 1; h <= 18; ++h) w.courses.setCell(w.courses.lastIndex(), records::course::par(h), par);
+    w.records().courses.addRow(name);
+    for (int h = 1; h <= 18; ++h)
+      w.records().courses.setCell(w.records().courses.lastIndex(), records::course::par(h), par);
   }
 
   static void addRound(mainwin& w, const QString& course, const QString& player, const QString& date, int strokes,
                        const QString& handicap = QString()) {
-    w.scorecards.addRow(course);
-    const int row = w.scorecards.lastIndex();
-    w.scorecards.setCell(row, records::scorecard::Date, date);
-    w.scorecards.setCell(row, records::scorecard::Player, player);
-    w.scorecards.setCell(row, records::scorecard::Handicap, handicap);
-    for (int h = 1; h <= 18; ++h) w.scorecards.setCell(row, records::scorecard::score(h), QString::number(strokes));
+    w.records().scorecards.addRow(course);
+    const int row = w.records().scorecards.lastIndex();
+    w.records().scorecards.setCell(row, records::scorecard::Date, date);
+    w.records().scorecards.setCell(row, records::scorecard::Player, player);
+    w.records().scorecards.setCell(row, records::scorecard::Handicap, handicap);
+    for (int h = 1; h <= 18; ++h)
+      w.records().scorecards.setCell(row, records::scorecard::score(h), QString::number(strokes));
   }
 
   testsupport::TempPreferences prefsFolder;
@@ -67,15 +69,15 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   mainwin& w = start();
-  ASSERT_EQ(w.courses.rowCount(), 1);
-  EXPECT_EQ(w.courses.cell(0, 0), QStringLiteral("Veldstone Golf Course"));
+  ASSERT_EQ(w.records().courses.rowCount(), 1);
+  EXPECT_EQ(w.records().courses.cell(0, 0), QStringLiteral("Veldstone Golf Course"));
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
   EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Example Player"));
   EXPECT_EQ(w.visibleRounds.cell(0, 1), platform::shortDateText(QDate::currentDate()));
   EXPECT_EQ(w.visibleRounds.cell(0, 3), QStringLiteral("73"));
   EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 0);
   EXPECT_EQ(w.AllRoundListbox->listIndex(), 0);
-  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
   EXPECT_EQ(w.coursesummarytext->text(), QStringLiteral("All Courses"));
   EXPECT_TRUE(w.eCourseSummaryBox->text().startsWith(QStringLiteral("Rounds Played: 1")));
   ASSERT_EQ(w.roundSummaryCells.rowCount(), 3);
@@ -91,7 +93,7 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   for (int i = 0; i < 6; ++i) w.HideRoundSummaryRectangleTimer_Action();
   w.visibleRounds.setColumnSortDirection(2, platform::CellTable::Descending);
   w.AbbScorecardListbox->pressHeader(2);
-  w.prefs.pColumnHandicap = 5;
+  w.records().prefs.pColumnHandicap = 5;
   w.AbbScorecardListbox->setColumnCount(6);
   w.AbbScorecardListbox->setColumnWidths(QStringLiteral("20%,20%,20%,12%,13%,15%"));
 
@@ -99,15 +101,15 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   EXPECT_TRUE(prefsFolder.exists(datafiles::kCoursesFile));
   EXPECT_TRUE(prefsFolder.exists(datafiles::kScorecardsFile));
   EXPECT_TRUE(prefsFolder.exists(prefsfile::kPreferencesFile));
-  EXPECT_EQ(next.courses.rowCount(), 1);
-  EXPECT_EQ(next.scorecards.rowCount(), 1);
+  EXPECT_EQ(next.records().courses.rowCount(), 1);
+  EXPECT_EQ(next.records().scorecards.rowCount(), 1);
   EXPECT_EQ(next.splitterLeft(), 300);
   EXPECT_EQ(next.RoundSummaryRectangle->height(), 0);
   EXPECT_EQ(next.roundHideIcon(), app::arrowup());
   EXPECT_EQ(next.visibleRounds.sortedColumn(), 2);
   EXPECT_EQ(next.visibleRounds.columnSortDirection(2), platform::CellTable::Descending);
   EXPECT_EQ(next.AbbScorecardListbox->columnCount(), 6);
-  EXPECT_EQ(next.prefs.pColumnHandicap, 5);
+  EXPECT_EQ(next.records().prefs.pColumnHandicap, 5);
   EXPECT_EQ(next.visibleRounds.cell(0, 5), QStringLiteral("3"));
   EXPECT_EQ(next.AbbScorecardListbox->columnWidths(), QStringLiteral("20%,20%,20%,12%,13%,15%"));
   EXPECT_TRUE(ui.messages.isEmpty());
@@ -148,19 +150,19 @@ TEST_F(MainWindowTest, PanelsSlidShutComeBackShutWhereTheSlideLeftThem) {
 
 TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   mainwin& w = start();
-  w.courses.removeAllRows();
-  w.scorecards.removeAllRows();
+  w.records().courses.removeAllRows();
+  w.records().scorecards.removeAllRows();
   addRound(w, QString(), QStringLiteral("Cy"), QString(), 6);  // no course: only under "All Rounds"
   addCourse(w, QStringLiteral("Birch Links"));
   addCourse(w, QStringLiteral("Alder Park"));
   addRound(w, QStringLiteral("alder park"), QStringLiteral("Ann"), QStringLiteral("2026-05-01"), 4);
   addRound(w, QStringLiteral("Birch Links"), QStringLiteral("Bob"), QStringLiteral("2026-05-02"), 5);
   w.mSortCourseListAlphabetically();
-  ASSERT_EQ(w.courses.cell(0, 0), QStringLiteral("Alder Park"));
+  ASSERT_EQ(w.records().courses.cell(0, 0), QStringLiteral("Alder Park"));
   EXPECT_EQ(w.visibleRounds.rowCount(), 3);
 
   clickRow(w.CourseListbox, 1);  // Birch Links
-  EXPECT_EQ(w.pCurrentlySelectedCourse, 1);
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, 1);
   EXPECT_EQ(w.CourseListbox->listIndex(), 1);
   EXPECT_EQ(w.AllRoundListbox->listIndex(), -1);
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
@@ -168,7 +170,7 @@ TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   EXPECT_TRUE(w.bEditCourse->isEnabled());
 
   QTest::keyClick(w.CourseListbox, Qt::Key_Up);
-  EXPECT_EQ(w.pCurrentlySelectedCourse, 0);
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, 0);
   EXPECT_EQ(w.CourseListbox->listIndex(), 0);
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
   EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Ann"));  // course names compare ignoring case
@@ -176,11 +178,11 @@ TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   QTest::keyClick(w.CourseListbox, Qt::Key_Down);
   QTest::keyClick(w.CourseListbox, Qt::Key_Down);  // past the last course
   EXPECT_EQ(ui.beeps, 1);
-  EXPECT_EQ(w.pCurrentlySelectedCourse, 1);
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, 1);
 
   QTest::keyClick(w.CourseListbox, Qt::Key_Up);
   QTest::keyClick(w.CourseListbox, Qt::Key_Up);  // leaves for "All Rounds"
-  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
   EXPECT_EQ(w.AllRoundListbox->listIndex(), 0);
   EXPECT_EQ(w.CourseListbox->listIndex(), -1);
   EXPECT_EQ(w.visibleRounds.rowCount(), 3);
@@ -188,7 +190,7 @@ TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
 
   clickRow(w.CourseListbox, 0);
   clickRow(w.AllRoundListbox, 0);
-  EXPECT_EQ(w.pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
   EXPECT_TRUE(w.pCourseListboxGotFocus);
   EXPECT_EQ(w.visibleRounds.rowCount(), 3);
 
@@ -199,11 +201,11 @@ TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Up);
   EXPECT_EQ(ui.beeps, beeps + 1);
   QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
-  EXPECT_EQ(w.pCurrentlySelectedRow, 1);
+  EXPECT_EQ(w.records().pCurrentlySelectedRow, 1);
   EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 1);
   QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
   QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
-  EXPECT_EQ(w.pCurrentlySelectedRow, 2);
+  EXPECT_EQ(w.records().pCurrentlySelectedRow, 2);
   EXPECT_EQ(ui.beeps, beeps + 2);
 }
 
@@ -218,14 +220,14 @@ TEST_F(MainWindowTest, SummariesFollowTheSelectedRoundAndCourse) {
 
   const int zed = w.visibleRounds.cell(0, 0) == QStringLiteral("Zed") ? 0 : 1;
   clickRow(w.AbbScorecardListbox, zed);
-  EXPECT_EQ(w.pCurrentlySelectedRow, zed);
+  EXPECT_EQ(w.records().pCurrentlySelectedRow, zed);
   EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("90"));
   EXPECT_EQ(w.roundSummaryCells.cell(1, 11), QStringLiteral("(13)"));
   EXPECT_EQ(w.roundSummaryCells.cell(2, 11), QStringLiteral("77"));
 
   // The switch shows the address lines of the chosen course.
   w.cSummaryChange_MouseDown();
-  EXPECT_EQ(w.prefs.pCourseSummaryContent, QStringLiteral("Address"));
+  EXPECT_EQ(w.records().prefs.pCourseSummaryContent, QStringLiteral("Address"));
   EXPECT_TRUE(w.eCourseSummaryBox->text().startsWith(QStringLiteral("1 Long Drive, Sea View")));
   EXPECT_EQ(w.cSummaryChange->backdrop(), app::numbers());
   w.cSummaryChange_MouseDown();
@@ -235,7 +237,7 @@ TEST_F(MainWindowTest, SummariesFollowTheSelectedRoundAndCourse) {
 TEST_F(MainWindowTest, CourseSummaryKeepsTheParOfALongNameAndItsMargins) {
   mainwin& w = start();
   const QString name = QStringLiteral("Veldstone Royal Heath and Northern Counties Golf and Country Club");
-  w.courses.setCell(0, records::course::Name, name);
+  w.records().courses.setCell(0, records::course::Name, name);
   clickRow(w.CourseListbox, 0);
   ASSERT_EQ(w.coursesummarytext->text(), name + QStringLiteral(" (Par 71)"));
   const QString shown = w.coursesummarytext->shownText();
@@ -303,7 +305,7 @@ TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuil
   QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(first.center().x(), last.bottom() - 1));
 
   EXPECT_EQ(players(), QStringList({"Bob", "Example Player", "Ann"}));
-  EXPECT_EQ(w.pCurrentlySelectedRow, 2);
+  EXPECT_EQ(w.records().pCurrentlySelectedRow, 2);
   EXPECT_EQ(list->listIndex(), 2);
   EXPECT_EQ(w.storeRowOfVisibleRow(2), annStore);
   EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("90"));  // Ann's round is the one summarised
@@ -349,7 +351,7 @@ TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScor
            QStringLiteral("10"));
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Bob"), QStringLiteral("2026-01-02"), 4,
            QStringLiteral("8"));
-  w.prefs.pColumnHandicap = 5;
+  w.records().prefs.pColumnHandicap = 5;
   w.AbbScorecardListbox->setColumnCount(6);
   w.mFilterRounds();
   w.AbbScorecardListbox_HeaderPressed(3);  // by Total
@@ -364,7 +366,7 @@ TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScor
   QStringList after;
   for (int r = 0; r < w.visibleRounds.rowCount(); ++r) after << w.visibleRounds.cell(r, 0);
   EXPECT_EQ(after, order);
-  EXPECT_EQ(w.pCurrentlySelectedRow, 1);
+  EXPECT_EQ(w.records().pCurrentlySelectedRow, 1);
   EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 1);
   EXPECT_EQ(w.storeRowOfVisibleRow(w.AbbScorecardListbox->listIndex()), storeRow);
 }
@@ -439,14 +441,14 @@ TEST_F(MainWindowTest, AutomaticBackupsStandInForMissingOrUnreadableFiles) {
                 kept[0] +
                 QStringLiteral("\u201D.\n\nThe TeeBrook scorecards file could not be located. The most recent "
                                "automatic backup file was used instead."));
-  EXPECT_EQ(w.courses.rowCount(), 2);
-  EXPECT_EQ(w.scorecards.rowCount(), 1);
+  EXPECT_EQ(w.records().courses.rowCount(), 2);
+  EXPECT_EQ(w.records().scorecards.rowCount(), 1);
 
   // The close keeps the backup's records and the damaged file.
   w.close();
   mainwin::destroyInstance();
   EXPECT_EQ(datafiles::keptAsideFiles(datafiles::kCoursesFile), kept);
-  EXPECT_EQ(start().courses.rowCount(), 2);
+  EXPECT_EQ(start().records().courses.rowCount(), 2);
 }
 
 TEST_F(MainWindowTest, BothBackupsStandingInForMissingFilesGiveOneMessage) {
@@ -545,7 +547,7 @@ TEST_F(MainWindowTest, StoredViewStateIsHeldToWhatTheWindowCanShow) {
   EXPECT_GE(w.frameGeometry().left(), 0);
   EXPECT_EQ(w.splitterLeft(), w.contentSize().width() - 275);
   EXPECT_EQ(w.AbbScorecardListbox->columnCount(), 4);
-  EXPECT_EQ(w.prefs.pColumnNetScore, 0);
+  EXPECT_EQ(w.records().prefs.pColumnNetScore, 0);
   EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Example Player"));  // fixed columns intact
 }
 

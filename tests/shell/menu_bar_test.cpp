@@ -79,11 +79,11 @@ class MenuWindowTest : public ::testing::Test {
 
 TEST_F(MenuWindowTest, BindingsIgnoreLetterCaseAndShortcutsReachTheirCommands) {
   mainwin& w = mainwin::instance();
-  const int rounds = w.scorecards.rowCount();
+  const int rounds = w.records().scorecards.rowCount();
   // The window binds "filenew"; the item is named "FileNew".
   EXPECT_TRUE(enabled("FileNew"));
   QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(w.scorecards.rowCount(), rounds + 1);
+  EXPECT_EQ(w.records().scorecards.rowCount(), rounds + 1);
   EXPECT_TRUE(Menu::instance().dispatch(QStringLiteral("ViewRestoreDefaultScorecardView")));
   EXPECT_TRUE(enabled("FileCreateBackupofCourses"));  // bound as "FileCreateBackupOfCourses"
   EXPECT_TRUE(enabled("HelpVeldstoneOnline"));        // the application's own command

@@ -344,7 +344,7 @@ class ScorecardPrintingWindow : public ::testing::Test {
 
 TEST_F(ScorecardPrintingWindow, NoScorecardGivesTheBeepAndMessageWithoutADialog) {
   shell::mainwin& w = start();
-  w.scorecards.removeAllRows();
+  w.records().scorecards.removeAllRows();
   w.mFilterRounds();
   ASSERT_EQ(w.visibleRounds.rowCount(), 0);
   ui.events.clear();
@@ -376,7 +376,7 @@ TEST_F(ScorecardPrintingWindow, PrintsTheSelectedScorecardToAReadablePage) {
     QFile::remove(screens + QStringLiteral("/scorecard_printout.png"));
     QFile::copy(prefix + QStringLiteral(".png"), screens + QStringLiteral("/scorecard_printout.png"));
   }
-  EXPECT_TRUE(w.prefs.pPageS.isEmpty());
+  EXPECT_TRUE(w.records().prefs.pPageS.isEmpty());
 }
 
 // The page's words as the PDF's text layer holds them.
@@ -398,14 +398,14 @@ int pdfImageCount(const QString& pdf) {
 TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShortened) {
   shell::mainwin& w = start();
   const QString longCourse = QStringLiteral("Veldstone Royal Heath and Northern Counties Golf Club");
-  w.courses.setCell(0, cc::Name, longCourse);
-  const int storeRow = w.storeRowOfVisibleRow(w.pCurrentlySelectedRow);
+  w.records().courses.setCell(0, cc::Name, longCourse);
+  const int storeRow = w.storeRowOfVisibleRow(w.records().pCurrentlySelectedRow);
   ASSERT_GE(storeRow, 0);
-  w.scorecards.setCell(storeRow, sc::Course, longCourse);
-  w.scorecards.setCell(storeRow, sc::Player, QStringLiteral("Alexandra Montgomery-Fitzwilliam"));
-  w.scorecards.setCell(storeRow, sc::Tournament,
-                       QStringLiteral("Autumn Invitational Foursomes of the Northern League"));
-  w.scorecards.setCell(storeRow, sc::comment(1), QStringLiteral("Drove into the trees, chipped out"));
+  w.records().scorecards.setCell(storeRow, sc::Course, longCourse);
+  w.records().scorecards.setCell(storeRow, sc::Player, QStringLiteral("Alexandra Montgomery-Fitzwilliam"));
+  w.records().scorecards.setCell(storeRow, sc::Tournament,
+                                 QStringLiteral("Autumn Invitational Foursomes of the Northern League"));
+  w.records().scorecards.setCell(storeRow, sc::comment(1), QStringLiteral("Drove into the trees, chipped out"));
   ui.printAnswers.push_back(pdf());
   w.bPrintScorecard_Action();
   ASSERT_TRUE(QFile::exists(pdf()));
@@ -416,7 +416,7 @@ TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShort
     EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
   // The player and the course end in an ellipsis before the next column;
   // the date between them and the tournament at the end stay whole.
-  const QString date = QRegularExpression::escape(w.scorecards.cell(storeRow, sc::Date));
+  const QString date = QRegularExpression::escape(w.records().scorecards.cell(storeRow, sc::Date));
   const QRegularExpression header(QStringLiteral("Alexandra Montgomery-\\w*\\x{2026} +") + date +
                                   QStringLiteral(" +Veldstone Royal Heath[^\\n]*\\x{2026} +Autumn Invitational "
                                                  "Foursomes of the Northern League"));
@@ -434,7 +434,7 @@ TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShort
 
 TEST_F(ScorecardPrintingWindow, CancelledPrintShowsAndChangesNothing) {
   shell::mainwin& w = start();
-  w.prefs.pPageS = QStringLiteral("page=A5;orientation=landscape;");
+  w.records().prefs.pPageS = QStringLiteral("page=A5;orientation=landscape;");
   ui.printAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
   ASSERT_EQ(ui.printRequests.size(), 1u);
@@ -443,7 +443,7 @@ TEST_F(ScorecardPrintingWindow, CancelledPrintShowsAndChangesNothing) {
   EXPECT_EQ(ui.printRequests[0].parent, &w);  // the dialog opens over the main window
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(ui.beeps, 0);
-  EXPECT_EQ(w.prefs.pPageS, QStringLiteral("page=A5;orientation=landscape;"));
+  EXPECT_EQ(w.records().prefs.pPageS, QStringLiteral("page=A5;orientation=landscape;"));
 }
 
 TEST_F(ScorecardPrintingWindow, PageSetupConfirmStoresAndCancelKeeps) {
@@ -451,10 +451,10 @@ TEST_F(ScorecardPrintingWindow, PageSetupConfirmStoresAndCancelKeeps) {
   const QString chosen = QStringLiteral("printer=;page=Letter;orientation=landscape;margins=18,18,18,18;");
   ui.pageSetupAnswers.push_back(chosen);
   shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
-  EXPECT_EQ(w.prefs.pPageS, chosen);
+  EXPECT_EQ(w.records().prefs.pPageS, chosen);
   ui.pageSetupAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
-  EXPECT_EQ(w.prefs.pPageS, chosen);
+  EXPECT_EQ(w.records().prefs.pPageS, chosen);
   EXPECT_EQ(ui.pageSetupRequests, QStringList({QString(), chosen}));
   EXPECT_EQ(ui.pageSetupParents, (std::vector<QWidget*>{&w, &w}));
   EXPECT_TRUE(ui.messages.isEmpty());
@@ -463,16 +463,16 @@ TEST_F(ScorecardPrintingWindow, PageSetupConfirmStoresAndCancelKeeps) {
 TEST_F(ScorecardPrintingWindow, ADamagedPageSetupStillPrintsAndSurvivesARestart) {
   shell::mainwin& w = start();
   const QString damaged = QString::fromUtf8("page=%%;margins=1e999,x;\x01 orientation=ü;=;;");
-  w.prefs.pPageS = damaged;
+  w.records().prefs.pPageS = damaged;
   ui.pageSetupAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
-  EXPECT_EQ(w.prefs.pPageS, damaged);
+  EXPECT_EQ(w.records().prefs.pPageS, damaged);
   ui.printAnswers.push_back(pdf());
   shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
   EXPECT_TRUE(QFile::exists(pdf()));
 
   testsupport::endMainWindow();
-  EXPECT_EQ(start().prefs.pPageS, damaged);
+  EXPECT_EQ(start().records().prefs.pPageS, damaged);
 }
 
 }  // namespace

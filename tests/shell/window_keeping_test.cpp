@@ -163,9 +163,9 @@ TEST_F(WindowKeepingTest, TheProgramsKeysWorkFromANotice) {
   notice->show();
   QApplication::setActiveWindow(notice);
   ASSERT_EQ(QApplication::activeWindow(), notice);
-  const int before = w.scorecards.rowCount();
+  const int before = w.records().scorecards.rowCount();
   QTest::keyClick(notice->windowHandle(), Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(w.scorecards.rowCount(), before + 1);
+  EXPECT_EQ(w.records().scorecards.rowCount(), before + 1);
 
   QPointer<QWidget> closing = notice;
   QTest::keyClick(notice->windowHandle(), Qt::Key_W, Qt::ControlModifier);

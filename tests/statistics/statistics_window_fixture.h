@@ -30,42 +30,42 @@ class StatisticsWindowTest : public ::testing::Test {
   void SetUp() override {
     statistics::registerStatistics();
     mainwin& w = testsupport::startMainWindow();
-    w.courses.removeAllRows();
-    w.scorecards.removeAllRows();
-    addCourse(w.courses, {QStringLiteral("Brook Park"), QString(), {}, {}});
-    addCourse(w.courses, {QStringLiteral("Short Nine"), QStringLiteral("9"), {}, {}});
+    w.records().courses.removeAllRows();
+    w.records().scorecards.removeAllRows();
+    addCourse(w.records().courses, {QStringLiteral("Brook Park"), QString(), {}, {}});
+    addCourse(w.records().courses, {QStringLiteral("Short Nine"), QStringLiteral("9"), {}, {}});
     const QDate today = QDate::currentDate();
     auto daysAgo = [&](int days) { return platform::sqlDateText(today.addDays(-days)); };
-    addRound(w.scorecards, {{sc::Handicap, "0"},
-                            {sc::Course, "Brook Park"},
-                            {sc::Date, daysAgo(1)},
-                            {sc::Player, "Ann"},
-                            {sc::Tournament, "Spring Medal"},
-                            {sc::score(1), "4"},
-                            {sc::weather(1), "Y"}});
-    addRound(w.scorecards, {{sc::Handicap, "1"},
-                            {sc::Course, "brook park"},
-                            {sc::Date, daysAgo(3)},
-                            {sc::Player, "ann"},
-                            {sc::PartRound, "partround"}});
-    addRound(w.scorecards, {{sc::Handicap, "2"},
-                            {sc::Course, "Short Nine"},
-                            {sc::Date, daysAgo(400)},
-                            {sc::Player, "Bob"},
-                            {sc::RoundType, "Stableford"}});
-    addRound(w.scorecards, {{sc::Handicap, "3"},
-                            {sc::Course, "Brook Park"},
-                            {sc::Date, daysAgo(40)},
-                            {sc::Player, "Bob"},
-                            {sc::RoundType, "Stableford"},
-                            {sc::weather(1), "Y"},
-                            {sc::weather(3), "Y"}});
-    addRound(w.scorecards, {{sc::Handicap, "4"}, {sc::Date, QStringLiteral("31.02.x")}});
+    addRound(w.records().scorecards, {{sc::Handicap, "0"},
+                                      {sc::Course, "Brook Park"},
+                                      {sc::Date, daysAgo(1)},
+                                      {sc::Player, "Ann"},
+                                      {sc::Tournament, "Spring Medal"},
+                                      {sc::score(1), "4"},
+                                      {sc::weather(1), "Y"}});
+    addRound(w.records().scorecards, {{sc::Handicap, "1"},
+                                      {sc::Course, "brook park"},
+                                      {sc::Date, daysAgo(3)},
+                                      {sc::Player, "ann"},
+                                      {sc::PartRound, "partround"}});
+    addRound(w.records().scorecards, {{sc::Handicap, "2"},
+                                      {sc::Course, "Short Nine"},
+                                      {sc::Date, daysAgo(400)},
+                                      {sc::Player, "Bob"},
+                                      {sc::RoundType, "Stableford"}});
+    addRound(w.records().scorecards, {{sc::Handicap, "3"},
+                                      {sc::Course, "Brook Park"},
+                                      {sc::Date, daysAgo(40)},
+                                      {sc::Player, "Bob"},
+                                      {sc::RoundType, "Stableford"},
+                                      {sc::weather(1), "Y"},
+                                      {sc::weather(3), "Y"}});
+    addRound(w.records().scorecards, {{sc::Handicap, "4"}, {sc::Date, QStringLiteral("31.02.x")}});
     // Round 0 of Ann on Brook Park yesterday in sun, 1 a part round of ann
     // three days ago, 2 Bob's Stableford round on the nine-hole course 400
     // days ago, 3 Bob's Stableford round 40 days ago in sun and wind, 4 a
     // round without course or player and with an unreadable date.
-    w.pCurrentlySelectedCourse = -1;
+    w.records().pCurrentlySelectedCourse = -1;
     w.mSortCourseListAlphabetically();
   }
 

@@ -56,7 +56,7 @@ TEST_F(StatisticsWindowTest, OpensFromTheButtonAndTheViewMenuAsAFreshModalDialog
   again.cIncludePartRounds->setChecked(true);
   QTest::keyClick(&again, Qt::Key_Escape);
   EXPECT_FALSE(wStatistics::exists());
-  EXPECT_FALSE(main().prefs.pAnalysisIgnorePartRounds);
+  EXPECT_FALSE(main().records().prefs.pAnalysisIgnorePartRounds);
 }
 
 TEST_F(StatisticsWindowTest, IncludeBoxesComeFromTheSettingsAndGoBackWhenItCloses) {
@@ -72,7 +72,7 @@ TEST_F(StatisticsWindowTest, IncludeBoxesComeFromTheSettingsAndGoBackWhenItClose
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.generationsOnOpening);
-    prefsfile::PreferenceSet& prefs = main().prefs;
+    prefsfile::PreferenceSet& prefs = main().records().prefs;
     prefs.pAnalysisIgnorePartRounds = c.ignorePartRounds;
     prefs.pAnalysisInclude0Putts = c.include0Putts;
     prefs.pAnalysisInclude9HoleRounds = c.include9Holes;
@@ -135,7 +135,7 @@ TEST_F(StatisticsWindowTest, EveryFilterChangeRegeneratesTheWorkingList) {
   }
   EXPECT_EQ(s.bDateMenu->caption(), QStringLiteral("All Dates"));
   EXPECT_EQ(s.bRoundType->caption(), QStringLiteral("Strokeplay Rounds"));
-  EXPECT_EQ(main().scorecards.rowCount(), 5);  // the store is never changed
+  EXPECT_EQ(main().records().scorecards.rowCount(), 5);  // the store is never changed
 }
 
 TEST_F(StatisticsWindowTest, TheViewMenuFollowsTheViewAndTheRoundType) {

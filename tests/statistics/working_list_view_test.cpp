@@ -18,7 +18,8 @@ void pressHeading(wStatistics& s, int column) {
 TEST_F(StatisticsWindowTest, FigureHeadingsSortByValueWithEmptyCellsLast) {
   // Rounds 5-8 of one stroke cell each; rounds 2-4 have no strokes, round 0 a 4.
   for (const auto& [handicap, strokes] : {std::pair{"5", "100"}, {"6", "10.5"}, {"7", "11"}, {"8", "9"}})
-    addRound(main().scorecards, {{sc::Handicap, handicap}, {sc::Course, "Brook Park"}, {sc::score(1), strokes}});
+    addRound(main().records().scorecards,
+             {{sc::Handicap, handicap}, {sc::Course, "Brook Park"}, {sc::score(1), strokes}});
   wStatistics& s = open();
   ASSERT_EQ(rounds(s), (QStringList{"0", "2", "3", "4", "5", "6", "7", "8"}));
 
@@ -35,7 +36,7 @@ TEST_F(StatisticsWindowTest, FigureHeadingsSortByValueWithEmptyCellsLast) {
 
 TEST_F(StatisticsWindowTest, FiguresAndDatesShowWholeAndOtherColumnsKeepTheirWidths) {
   // Strokes with fractions on the first nine, an abbreviated date.
-  platform::CellTable& store = main().scorecards;
+  platform::CellTable& store = main().records().scorecards;
   const int round = addRound(store, {{sc::Handicap, "5"},
                                      {sc::Course, "Brook Park"},
                                      {sc::Date, "Sep 30, 2026"},

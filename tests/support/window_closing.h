@@ -30,9 +30,9 @@ inline void expectActiveAfterClosing(QWidget* expected) {
 inline void expectMainWindowTakesCommands(shell::mainwin& w) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   QApplication::setActiveWindow(&w);
-  const int before = w.scorecards.rowCount();
+  const int before = w.records().scorecards.rowCount();
   QTest::keyClick(w.windowHandle(), Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(w.scorecards.rowCount(), before + 1) << "the main window did not take Ctrl+N";
+  EXPECT_EQ(w.records().scorecards.rowCount(), before + 1) << "the main window did not take Ctrl+N";
 }
 
 }  // namespace testsupport

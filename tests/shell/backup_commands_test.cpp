@@ -3,15 +3,17 @@
 
 #include "platform/cell_table.h"
 #include "platform/file_codes.h"
+#include "shell/backup_commands.h"
 #include "store/data_files.h"
 #include "store/manual_backup.h"
 #include "store/records.h"
-#include "store_fixture.h"
+#include "store/store_fixture.h"
 
 namespace {
 
 using namespace backups;
 using platform::CellTable;
+using shell::createBackup;
 using storetest::StoreTest;
 
 const QString kExists =

@@ -1,0 +1,22 @@
+#pragma once
+// The program's records for one run: every course and scorecard, the
+// settings, and the selection the windows share. Widget-free, so every
+// window and every test can work on it.
+#include "platform/cell_table.h"
+#include "store/preferences_file.h"
+#include "store/records.h"
+
+namespace store {
+
+struct ProgramRecords {
+  platform::CellTable courses{1, records::kCourseCells};
+  platform::CellTable scorecards{records::kScorecardCells};
+  // The persisted settings.
+  prefsfile::PreferenceSet prefs;
+  // The selected row of the visible scorecard list and the chosen course
+  // (-1 for none).
+  int pCurrentlySelectedRow = 0;
+  int pCurrentlySelectedCourse = -1;
+};
+
+}  // namespace store
