@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libpugixml-dev
-          libgtest-dev libbenchmark-dev clang python3 libplist-utils poppler-utils fonts-dejavu-core
+          libgtest-dev libbenchmark-dev clang clang-format python3 libplist-utils poppler-utils fonts-dejavu-core
           qt6-image-formats-plugins)
 
 missing=()

@@ -17,8 +17,8 @@ std::vector<int> holesOf(const HoleSet& holes);
 
 struct PageRound {
   const rules::CourseFacts* course = nullptr;
-  int handicap = 0;                       // the whole number that is dealt
-  std::array<double, 18> strokes{};       // value of each hole's strokes cell
+  int handicap = 0;                  // the whole number that is dealt
+  std::array<double, 18> strokes{};  // value of each hole's strokes cell
   // Of a played hole only (kPuttsEmpty and 0 for any other):
   std::array<std::int8_t, 18> putts{};    // puttsOf the cell
   std::array<std::int8_t, 18> green{};    // greenResultOf the cell

@@ -78,8 +78,7 @@ TEST(Dates, ShortAndAbbreviatedFormsNeverGiveTheSameText) {
   for (const QLocale& locale : {kUS, kUK, kGermany, kJapan, QLocale(QLocale::French, QLocale::France),
                                 QLocale(QLocale::English, QLocale::India), QLocale::c()}) {
     ScopedDateLocale scoped(locale);
-    for (const QDate& d : dates)
-      EXPECT_NE(shortDateText(d), abbreviatedDateText(d)) << locale.name().toStdString();
+    for (const QDate& d : dates) EXPECT_NE(shortDateText(d), abbreviatedDateText(d)) << locale.name().toStdString();
   }
 }
 
