@@ -32,8 +32,8 @@ TEST_F(FilterFixture, TheCourseIndexChoosesTheRows) {
     int course;
     std::vector<int> rows;
   };
-  for (const Case& c : {Case{0, {0, 3}}, Case{1, {1}}, Case{2, {}}, Case{kAllRounds, {0, 1, 2, 3, 4, 5}},
-                        Case{3, {}}, Case{-2, {}}})
+  for (const Case& c :
+       {Case{0, {0, 3}}, Case{1, {1}}, Case{2, {}}, Case{kAllRounds, {0, 1, 2, 3, 4, 5}}, Case{3, {}}, Case{-2, {}}})
     EXPECT_EQ(filteredScorecardRows(scorecards, courses, c.course), c.rows) << c.course;
 }
 

@@ -217,9 +217,9 @@ TEST(ScorecardPrintoutFigures, WithoutItsCourseOnlyTheRoundsOwnFigures) {
        {&PrintoutHoleFigures::par, &PrintoutHoleFigures::length, &PrintoutHoleFigures::index,
         &PrintoutHoleFigures::overUnder, &PrintoutHoleFigures::adjustedPar, &PrintoutHoleFigures::points})
     EXPECT_EQ(hole(f, 1).*field, QString());
-  for (QString PrintoutSumFigures::*field : {&PrintoutSumFigures::par, &PrintoutSumFigures::length,
-                                             &PrintoutSumFigures::overUnder, &PrintoutSumFigures::adjustedPar,
-                                             &PrintoutSumFigures::points})
+  for (QString PrintoutSumFigures::*field :
+       {&PrintoutSumFigures::par, &PrintoutSumFigures::length, &PrintoutSumFigures::overUnder,
+        &PrintoutSumFigures::adjustedPar, &PrintoutSumFigures::points})
     EXPECT_EQ(f.total.*field, QString());
   EXPECT_EQ(f.total.strokes, "90");
   EXPECT_EQ(f.net, "72");
@@ -272,7 +272,7 @@ ScorecardPrintoutFigures codedFigures(bool stableford) {
   };
   for (int h = 1; h <= 18; ++h) {
     const QString n = QString::number(h);
-    QString* fields[] = {&hole(f, h).par,  &hole(f, h).length,      &hole(f, h).index,       &hole(f, h).putts,
+    QString* fields[] = {&hole(f, h).par,     &hole(f, h).length,    &hole(f, h).index,       &hole(f, h).putts,
                          &hole(f, h).strokes, &hole(f, h).overUnder, &hole(f, h).adjustedPar, &hole(f, h).points,
                          &hole(f, h).teeShot, &hole(f, h).gir,       &hole(f, h).comment};
     for (int i = 0; i < 11; ++i) *fields[i] = code(kHoleCodes[i], n);
@@ -297,14 +297,13 @@ struct Place {
 // right to make room for its own two.
 std::vector<Place> places(bool stableford) {
   const int o = stableford ? 100 : 0;
-  std::vector<Place> p = {{15, 15, "player"},      {185, 15, "date"},     {300, 15, "course"},
-                          {500, 15, "tournament"}, {15, 35, "weather"},   {60, 60, "Par"},
-                          {110, 60, "Length"},     {160, 60, "Index"},    {210, 60, "Putts"},
-                          {260, 60, "Score"},      {310, 60, "+ / -"},    {360 + o, 60, "Tee Shot"},
-                          {410 + o, 60, "Green"},  {460 + o, 60, "Comments"},
-                          {15, 365, "Out"},        {15, 380, "In"},       {15, 410, "Total"},
-                          {15, 440, "Handicap"},   {15, 470, "Net"},      {260, 440, "handicap"},
-                          {260, 470, "net"},       {310, 470, "netOverUnder"}};
+  std::vector<Place> p = {
+      {15, 15, "player"},     {185, 15, "date"},         {300, 15, "course"}, {500, 15, "tournament"},
+      {15, 35, "weather"},    {60, 60, "Par"},           {110, 60, "Length"}, {160, 60, "Index"},
+      {210, 60, "Putts"},     {260, 60, "Score"},        {310, 60, "+ / -"},  {360 + o, 60, "Tee Shot"},
+      {410 + o, 60, "Green"}, {460 + o, 60, "Comments"}, {15, 365, "Out"},    {15, 380, "In"},
+      {15, 410, "Total"},     {15, 440, "Handicap"},     {15, 470, "Net"},    {260, 440, "handicap"},
+      {260, 470, "net"},      {310, 470, "netOverUnder"}};
   if (stableford) {
     p.push_back({370, 45, "Stableford"});
     p.push_back({360, 60, "Par"});
@@ -320,7 +319,8 @@ std::vector<Place> places(bool stableford) {
   const int sumX[] = {60, 110, 210, 260, 310, 360, 410, 460 + o};
   for (const auto& [y, row] : std::vector<std::pair<int, const char*>>{{365, "o"}, {380, "i"}, {410, "t"}})
     for (int i = 0; i < 8; ++i)
-      if (stableford || (i != 5 && i != 6)) p.push_back({sumX[i], y, QLatin1Char(kSumCodes[i]) + QString::fromLatin1(row)});
+      if (stableford || (i != 5 && i != 6))
+        p.push_back({sumX[i], y, QLatin1Char(kSumCodes[i]) + QString::fromLatin1(row)});
   return p;
 }
 

@@ -88,4 +88,3 @@ TEST(GreenPanel, CountsYesNoAndEmptyOnPlayedHolesIgnoringCase) {
     EXPECT_EQ(figuresOf(d, hole(1)).counts, c.counts) << c.strokes << " '" << c.cell << "'";
   }
 }
-

@@ -81,4 +81,3 @@ TEST(StrokesPanel, CountsPlayedHolesWithWholeStrokesBelowAHundred) {
     EXPECT_EQ(f.total, c.total) << c.cell;
   }
 }
-
