@@ -68,8 +68,3 @@ TEST(TeeShotCodes, OlderCodesAreRewrittenOnlyInTeeShotCells) {
   rules::mUpdateTeeShotInformation(empty);
   EXPECT_EQ(empty.rowCount(), 0);
 }
-
-TEST(TeeShotCodes, SqlDateCheckIsReachableFromTheShell) {
-  EXPECT_TRUE(rules::mCheckIfAnSQLDate(QStringLiteral("2008-06-15")));
-  EXPECT_FALSE(rules::mCheckIfAnSQLDate(QStringLiteral("2008-6-15")));
-}

@@ -25,19 +25,16 @@ struct FilterFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(FilterFixture, CourseFilterIgnoresCaseButNotSpaces) {
-  EXPECT_EQ(filteredScorecardRows(scorecards, courses, 0), (std::vector<int>{0, 3}));
-  EXPECT_EQ(filteredScorecardRows(scorecards, courses, 1), (std::vector<int>{1}));
-  EXPECT_TRUE(filteredScorecardRows(scorecards, courses, 2).empty());
-}
-
-TEST_F(FilterFixture, AllRoundsListsEveryRecordIncludingThoseWithoutACourse) {
-  EXPECT_EQ(filteredScorecardRows(scorecards, courses, kAllRounds), (std::vector<int>{0, 1, 2, 3, 4, 5}));
-}
-
-TEST_F(FilterFixture, ACourseIndexOutsideTheListListsNothing) {
-  EXPECT_TRUE(filteredScorecardRows(scorecards, courses, 3).empty());
-  EXPECT_TRUE(filteredScorecardRows(scorecards, courses, -2).empty());
+// The course at a list index takes the rounds of its name, ignoring case but
+// not spaces; "All Rounds" takes every round, an index outside the list none.
+TEST_F(FilterFixture, TheCourseIndexChoosesTheRows) {
+  struct Case {
+    int course;
+    std::vector<int> rows;
+  };
+  for (const Case& c :
+       {Case{0, {0, 3}}, Case{1, {1}}, Case{2, {}}, Case{kAllRounds, {0, 1, 2, 3, 4, 5}}, Case{3, {}}, Case{-2, {}}})
+    EXPECT_EQ(filteredScorecardRows(scorecards, courses, c.course), c.rows) << c.course;
 }
 
 TEST_F(FilterFixture, FillCopiesPlayerDateCourseAndStoreRowAndReplacesOldRows) {

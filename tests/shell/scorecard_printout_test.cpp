@@ -95,67 +95,65 @@ TEST(HoleLabel, NamesHolesOneToEighteen) {
   for (const auto& [hole, label] : cases) EXPECT_EQ(rules::holeLabel(hole), label);
 }
 
-TEST(ScorecardPrintout, StrokeRoundPlacesHeaderColumnsAndTotals) {
+using shell::PrintoutHoleFigures;
+using shell::PrintoutSumFigures;
+using shell::ScorecardPrintoutFigures;
+
+ScorecardPrintoutFigures figuresOf(const QStringList& r, const std::optional<QStringList>& c) {
+  return shell::scorecardPrintoutFigures(r, c);
+}
+
+const PrintoutHoleFigures& hole(const ScorecardPrintoutFigures& f, int h) { return f.holes[size_t(h - 1)]; }
+PrintoutHoleFigures& hole(ScorecardPrintoutFigures& f, int h) { return f.holes[size_t(h - 1)]; }
+
+TEST(ScorecardPrintoutFigures, StrokeRoundHeaderHolesAndTotals) {
   QStringList r = round();
   r[sc::weather(0)] = QStringLiteral("Y");
   r[sc::weather(3)] = QStringLiteral("y");
-  const auto t = shell::scorecardPrintoutSteps(r, course());
+  const ScorecardPrintoutFigures f = figuresOf(r, course());
 
-  EXPECT_EQ(at(t, 15, 15), "Ann Player");
-  EXPECT_EQ(at(t, 185, 15), "2024-05-01");
-  EXPECT_EQ(at(t, 300, 15), "Heath");
-  EXPECT_EQ(at(t, 500, 15), "Spring Cup");
-  EXPECT_EQ(at(t, 15, 35), "Weather: Cloud, Wind");
+  EXPECT_EQ(f.player, "Ann Player");
+  EXPECT_EQ(f.date, "2024-05-01");
+  EXPECT_EQ(f.course, "Heath");
+  EXPECT_EQ(f.tournament, "Spring Cup");
+  EXPECT_EQ(f.weather, "Weather: Cloud, Wind");
+  EXPECT_FALSE(f.stableford);
 
-  const std::vector<std::pair<int, QString>> headings = {{60, "Par"},       {110, "Length"}, {160, "Index"},
-                                                         {210, "Putts"},    {260, "Score"},  {310, "+ / -"},
-                                                         {360, "Tee Shot"}, {410, "Green"},  {460, "Comments"}};
-  for (const auto& [x, heading] : headings) EXPECT_EQ(at(t, x, 60), heading);
-  EXPECT_EQ(at(t, 370, 45), QString());
+  const PrintoutHoleFigures& h7 = hole(f, 7);
+  EXPECT_EQ(h7.par, "4");
+  EXPECT_EQ(h7.length, "307");
+  EXPECT_EQ(h7.index, "7");
+  EXPECT_EQ(h7.putts, "2");
+  EXPECT_EQ(h7.strokes, "5");
+  EXPECT_EQ(h7.overUnder, "1");
+  EXPECT_EQ(h7.teeShot, "F");
+  EXPECT_EQ(h7.gir, "N");
+  EXPECT_EQ(hole(f, 3).comment, "bunker");
 
-  EXPECT_EQ(at(t, 15, rowY(1)), "1st");
-  EXPECT_EQ(at(t, 15, rowY(18)), "18th");
-  EXPECT_EQ(at(t, 15, 365), "Out");
-  EXPECT_EQ(at(t, 15, 380), "In");
-  EXPECT_EQ(at(t, 15, 410), "Total");
-  EXPECT_EQ(at(t, 15, 440), "Handicap");
-  EXPECT_EQ(at(t, 15, 470), "Net");
-
-  const int y7 = rowY(7);
-  EXPECT_EQ(at(t, 60, y7), "4");
-  EXPECT_EQ(at(t, 110, y7), "307");
-  EXPECT_EQ(at(t, 160, y7), "7");
-  EXPECT_EQ(at(t, 210, y7), "2");
-  EXPECT_EQ(at(t, 260, y7), "5");
-  EXPECT_EQ(at(t, 310, y7), "1");
-  EXPECT_EQ(at(t, 360, y7), "F");
-  EXPECT_EQ(at(t, 410, y7), "N");
-  EXPECT_EQ(at(t, 460, rowY(3)), "bunker");
-
-  // Out / In / Total rows.
-  for (const auto& [x, out, in, total] :
-       std::vector<std::tuple<int, QString, QString, QString>>{{60, "36", "36", "72"},
-                                                               {110, "2745", "2826", "5571"},
-                                                               {210, "18", "18", "36"},
-                                                               {260, "45", "45", "90"},
-                                                               {310, "9", "9", "18"}}) {
-    SCOPED_TRACE(x);
-    EXPECT_EQ(at(t, x, 365), out);
-    EXPECT_EQ(at(t, x, 380), in);
-    EXPECT_EQ(at(t, x, 410), total);
+  for (const auto& [field, out, in, total] :
+       std::vector<std::tuple<QString PrintoutSumFigures::*, QString, QString, QString>>{
+           {&PrintoutSumFigures::par, "36", "36", "72"},
+           {&PrintoutSumFigures::length, "2745", "2826", "5571"},
+           {&PrintoutSumFigures::putts, "18", "18", "36"},
+           {&PrintoutSumFigures::strokes, "45", "45", "90"},
+           {&PrintoutSumFigures::overUnder, "9", "9", "18"},
+           {&PrintoutSumFigures::comments, "windy", "", "good day"}}) {
+    SCOPED_TRACE(total.toStdString());
+    EXPECT_EQ(f.out.*field, out);
+    EXPECT_EQ(f.in.*field, in);
+    EXPECT_EQ(f.total.*field, total);
   }
-  EXPECT_EQ(at(t, 460, 365), "windy");
-  EXPECT_EQ(at(t, 460, 380), QString());
-  EXPECT_EQ(at(t, 460, 410), "good day");
-  EXPECT_EQ(at(t, 260, 440), "18");
-  EXPECT_EQ(at(t, 260, 470), "72");
-  EXPECT_EQ(at(t, 310, 470), "0");
+  EXPECT_EQ(f.handicap, "18");
+  EXPECT_EQ(f.net, "72");
+  EXPECT_EQ(f.netOverUnder, "0");
   // Nothing of a Stableford round.
-  EXPECT_EQ(at(t, 360, 410), QString());
-  EXPECT_EQ(at(t, 410, 410), QString());
+  EXPECT_EQ(hole(f, 1).adjustedPar, QString());
+  EXPECT_EQ(hole(f, 1).points, QString());
+  EXPECT_EQ(f.total.adjustedPar, QString());
+  EXPECT_EQ(f.total.points, QString());
 }
 
-TEST(ScorecardPrintout, StablefordRoundShiftsColumnsAndDealsTheHandicap) {
+TEST(ScorecardPrintoutFigures, StablefordRoundDealsTheHandicap) {
   QStringList r = round();
   r[sc::RoundType] = QStringLiteral("stableford");
   r[sc::Handicap] = QStringLiteral("20");
@@ -163,98 +161,187 @@ TEST(ScorecardPrintout, StablefordRoundShiftsColumnsAndDealsTheHandicap) {
   r[sc::score(2)] = QStringLiteral("4");  // adjusted par 6: 4 points
   r[sc::score(3)] = QStringLiteral("");   // no strokes: 0 points
   r[sc::score(4)] = QStringLiteral("1");  // adjusted par 5: 6 points
-  const auto t = shell::scorecardPrintoutSteps(r, course());
+  const ScorecardPrintoutFigures f = figuresOf(r, course());
 
-  EXPECT_EQ(at(t, 370, 45), "Stableford");
-  EXPECT_EQ(at(t, 360, 60), "Par");
-  EXPECT_EQ(at(t, 410, 60), "Score");
-  EXPECT_EQ(at(t, 460, 60), "Tee Shot");
-  EXPECT_EQ(at(t, 510, 60), "Green");
-  EXPECT_EQ(at(t, 560, 60), "Comments");
-  EXPECT_EQ(at(t, 460, rowY(5)), "F");
-  EXPECT_EQ(at(t, 510, rowY(5)), "N");
-  EXPECT_EQ(at(t, 560, rowY(3)), "bunker");
-  EXPECT_EQ(at(t, 560, 365), "windy");
+  EXPECT_TRUE(f.stableford);
+  EXPECT_EQ(hole(f, 5).teeShot, "F");
+  EXPECT_EQ(hole(f, 5).gir, "N");
+  EXPECT_EQ(hole(f, 3).comment, "bunker");
+  EXPECT_EQ(f.out.comments, "windy");
 
   // Index 1 and 2 receive two strokes, every other hole one.
-  EXPECT_EQ(at(t, 360, rowY(1)), "6");
-  EXPECT_EQ(at(t, 360, rowY(2)), "6");
-  EXPECT_EQ(at(t, 360, rowY(3)), "5");
-  EXPECT_EQ(at(t, 360, rowY(18)), "5");
-  EXPECT_EQ(at(t, 410, rowY(1)), "1");
-  EXPECT_EQ(at(t, 410, rowY(2)), "4");
-  EXPECT_EQ(at(t, 410, rowY(3)), "0");
-  EXPECT_EQ(at(t, 410, rowY(4)), "6");
-  EXPECT_EQ(at(t, 410, rowY(5)), "2");
-  EXPECT_EQ(at(t, 360, 410), "92");
-  EXPECT_EQ(at(t, 410, 410), QString::number(1 + 4 + 0 + 6 + 14 * 2));
+  EXPECT_EQ(hole(f, 1).adjustedPar, "6");
+  EXPECT_EQ(hole(f, 2).adjustedPar, "6");
+  EXPECT_EQ(hole(f, 3).adjustedPar, "5");
+  EXPECT_EQ(hole(f, 18).adjustedPar, "5");
+  EXPECT_EQ(hole(f, 1).points, "1");
+  EXPECT_EQ(hole(f, 2).points, "4");
+  EXPECT_EQ(hole(f, 3).points, "0");
+  EXPECT_EQ(hole(f, 4).points, "6");
+  EXPECT_EQ(hole(f, 5).points, "2");
+  EXPECT_EQ(f.total.adjustedPar, "92");
+  EXPECT_EQ(f.total.points, QString::number(1 + 4 + 0 + 6 + 14 * 2));
   // A hole without strokes shows minus its par.
-  EXPECT_EQ(at(t, 310, rowY(3)), "-4");
+  EXPECT_EQ(hole(f, 3).overUnder, "-4");
 }
 
-TEST(ScorecardPrintout, NineHoleCourseFillsCourseColumnsOfTheFirstNineOnly) {
+TEST(ScorecardPrintoutFigures, NineHoleCourseFillsCourseFiguresOfTheFirstNineOnly) {
   QStringList r = round();
   r[sc::RoundType] = QStringLiteral("Stableford");
   r[sc::Handicap] = QStringLiteral("12");
-  const auto t = shell::scorecardPrintoutSteps(r, course(9));
-  EXPECT_EQ(at(t, 60, rowY(9)), "4");
-  EXPECT_EQ(at(t, 60, rowY(10)), QString());
-  EXPECT_EQ(at(t, 310, rowY(10)), QString());
-  EXPECT_EQ(at(t, 360, rowY(10)), QString());
-  EXPECT_EQ(at(t, 260, rowY(10)), "5");
-  EXPECT_EQ(at(t, 15, rowY(18)), "18th");
-  EXPECT_EQ(at(t, 60, 365), "36");
-  EXPECT_EQ(at(t, 60, 380), QString());
-  EXPECT_EQ(at(t, 60, 410), "36");
-  EXPECT_EQ(at(t, 110, 410), at(t, 110, 365));
-  EXPECT_EQ(at(t, 310, 380), QString());
+  const ScorecardPrintoutFigures f = figuresOf(r, course(9));
+  EXPECT_EQ(hole(f, 9).par, "4");
+  EXPECT_EQ(hole(f, 10).par, QString());
+  EXPECT_EQ(hole(f, 10).overUnder, QString());
+  EXPECT_EQ(hole(f, 10).adjustedPar, QString());
+  EXPECT_EQ(hole(f, 10).strokes, "5");
+  EXPECT_EQ(f.out.par, "36");
+  EXPECT_EQ(f.in.par, QString());
+  EXPECT_EQ(f.total.par, "36");
+  EXPECT_EQ(f.total.length, f.out.length);
+  EXPECT_EQ(f.in.overUnder, QString());
   // Handicap 12 on nine holes: every hole one stroke, index 1-3 a second.
-  EXPECT_EQ(at(t, 360, rowY(3)), "6");
-  EXPECT_EQ(at(t, 360, rowY(4)), "5");
-  EXPECT_EQ(at(t, 360, 410), "48");
+  EXPECT_EQ(hole(f, 3).adjustedPar, "6");
+  EXPECT_EQ(hole(f, 4).adjustedPar, "5");
+  EXPECT_EQ(f.total.adjustedPar, "48");
 }
 
-TEST(ScorecardPrintout, WithoutItsCourseShowsTheRoundsOwnColumnsOnly) {
+TEST(ScorecardPrintoutFigures, WithoutItsCourseOnlyTheRoundsOwnFigures) {
   QStringList r = round();
   r[sc::RoundType] = QStringLiteral("Stableford");
-  const auto t = shell::scorecardPrintoutSteps(r, std::nullopt);
-  EXPECT_EQ(at(t, 370, 45), "Stableford");
-  EXPECT_EQ(at(t, 460, rowY(1)), "F");
-  EXPECT_EQ(at(t, 260, rowY(1)), "5");
-  for (int x : {60, 110, 160, 310, 360, 410}) {
-    SCOPED_TRACE(x);
-    EXPECT_EQ(at(t, x, rowY(1)), QString());
-    EXPECT_EQ(at(t, x, 410), QString());
-  }
-  EXPECT_EQ(at(t, 260, 410), "90");
-  EXPECT_EQ(at(t, 260, 470), "72");
-  EXPECT_EQ(at(t, 310, 470), QString());
+  const ScorecardPrintoutFigures f = figuresOf(r, std::nullopt);
+  EXPECT_TRUE(f.stableford);
+  EXPECT_EQ(hole(f, 1).teeShot, "F");
+  EXPECT_EQ(hole(f, 1).strokes, "5");
+  for (QString PrintoutHoleFigures::*field :
+       {&PrintoutHoleFigures::par, &PrintoutHoleFigures::length, &PrintoutHoleFigures::index,
+        &PrintoutHoleFigures::overUnder, &PrintoutHoleFigures::adjustedPar, &PrintoutHoleFigures::points})
+    EXPECT_EQ(hole(f, 1).*field, QString());
+  for (QString PrintoutSumFigures::*field :
+       {&PrintoutSumFigures::par, &PrintoutSumFigures::length, &PrintoutSumFigures::overUnder,
+        &PrintoutSumFigures::adjustedPar, &PrintoutSumFigures::points})
+    EXPECT_EQ(f.total.*field, QString());
+  EXPECT_EQ(f.total.strokes, "90");
+  EXPECT_EQ(f.net, "72");
+  EXPECT_EQ(f.netOverUnder, QString());
 }
 
-TEST(ScorecardPrintout, EdgesOfHeaderAndTotals) {
+TEST(ScorecardPrintoutFigures, EdgesOfHeaderAndTotals) {
   QStringList r = emptyRound();
   r[sc::PartRound] = QStringLiteral("PartRound");
   for (int i = 0; i < sc::WeatherCount; ++i) r[sc::weather(i)] = QStringLiteral("Y");
   for (int h = 1; h <= 9; ++h) r[sc::score(h)] = QStringLiteral("4");
-  auto t = shell::scorecardPrintoutSteps(r, course());
-  EXPECT_EQ(at(t, 500, 15), " (Part Round)");
-  EXPECT_EQ(at(t, 15, 35), "Weather: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog");
-  EXPECT_EQ(at(t, 210, 365), QString());  // no putts
-  EXPECT_EQ(at(t, 210, 410), QString());
-  EXPECT_EQ(at(t, 260, 365), "36");
-  EXPECT_EQ(at(t, 260, 380), QString());
-  EXPECT_EQ(at(t, 260, 410), "36");
-  EXPECT_EQ(at(t, 310, 380), "-36");
-  EXPECT_EQ(at(t, 260, 470), "36");
+  ScorecardPrintoutFigures f = figuresOf(r, course());
+  EXPECT_EQ(f.tournament, " (Part Round)");
+  EXPECT_EQ(f.weather, "Weather: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog");
+  EXPECT_EQ(f.out.putts, QString());  // no putts
+  EXPECT_EQ(f.total.putts, QString());
+  EXPECT_EQ(f.out.strokes, "36");
+  EXPECT_EQ(f.in.strokes, QString());
+  EXPECT_EQ(f.total.strokes, "36");
+  EXPECT_EQ(f.in.overUnder, "-36");
+  EXPECT_EQ(f.net, "36");
 
   // No strokes at all: the net is minus the handicap, or 0 without one.
   QStringList none = emptyRound();
   none[sc::Handicap] = QStringLiteral("18");
-  t = shell::scorecardPrintoutSteps(none, std::nullopt);
-  EXPECT_EQ(at(t, 260, 470), "-18");
-  EXPECT_EQ(at(t, 15, 35), QString());
+  f = figuresOf(none, std::nullopt);
+  EXPECT_EQ(f.net, "-18");
+  EXPECT_EQ(f.weather, QString());
   none[sc::Handicap] = QString();
-  EXPECT_EQ(at(shell::scorecardPrintoutSteps(none, std::nullopt), 260, 470), "0");
+  EXPECT_EQ(figuresOf(none, std::nullopt).net, "0");
+}
+
+// The hole figures as short codes (a letter and the hole) that fit their
+// columns: Par, Length, Index, pUtts, Strokes, Over/under, Adjusted par,
+// poiNts, Tee shot, Green, Comment.
+const char kHoleCodes[] = "PLIUSOANTGC";
+// The sums' codes: the row's letter (o, i, t) and the field's.
+const char kSumCodes[] = "PLUSOANC";
+
+ScorecardPrintoutFigures codedFigures(bool stableford) {
+  ScorecardPrintoutFigures f;
+  f.player = "player";
+  f.date = "date";
+  f.course = "course";
+  f.tournament = "tournament";
+  f.weather = "weather";
+  f.stableford = stableford;
+  auto code = [stableford](char field, const QString& suffix) {
+    return !stableford && (field == 'A' || field == 'N') ? QString() : QLatin1Char(field) + suffix;
+  };
+  for (int h = 1; h <= 18; ++h) {
+    const QString n = QString::number(h);
+    QString* fields[] = {&hole(f, h).par,     &hole(f, h).length,    &hole(f, h).index,       &hole(f, h).putts,
+                         &hole(f, h).strokes, &hole(f, h).overUnder, &hole(f, h).adjustedPar, &hole(f, h).points,
+                         &hole(f, h).teeShot, &hole(f, h).gir,       &hole(f, h).comment};
+    for (int i = 0; i < 11; ++i) *fields[i] = code(kHoleCodes[i], n);
+  }
+  for (auto [sums, row] : {std::pair{&f.out, "o"}, std::pair{&f.in, "i"}, std::pair{&f.total, "t"}}) {
+    QString* fields[] = {&sums->par,       &sums->length,      &sums->putts,  &sums->strokes,
+                         &sums->overUnder, &sums->adjustedPar, &sums->points, &sums->comments};
+    for (int i = 0; i < 8; ++i) *fields[i] = code(kSumCodes[i], QString::fromLatin1(row));
+  }
+  f.handicap = "handicap";
+  f.net = "net";
+  f.netOverUnder = "netOverUnder";
+  return f;
+}
+
+struct Place {
+  int x, y;
+  QString text;
+};
+
+// Where every text stands; a Stableford round moves the last three columns
+// right to make room for its own two.
+std::vector<Place> places(bool stableford) {
+  const int o = stableford ? 100 : 0;
+  std::vector<Place> p = {
+      {15, 15, "player"},     {185, 15, "date"},         {300, 15, "course"}, {500, 15, "tournament"},
+      {15, 35, "weather"},    {60, 60, "Par"},           {110, 60, "Length"}, {160, 60, "Index"},
+      {210, 60, "Putts"},     {260, 60, "Score"},        {310, 60, "+ / -"},  {360 + o, 60, "Tee Shot"},
+      {410 + o, 60, "Green"}, {460 + o, 60, "Comments"}, {15, 365, "Out"},    {15, 380, "In"},
+      {15, 410, "Total"},     {15, 440, "Handicap"},     {15, 470, "Net"},    {260, 440, "handicap"},
+      {260, 470, "net"},      {310, 470, "netOverUnder"}};
+  if (stableford) {
+    p.push_back({370, 45, "Stableford"});
+    p.push_back({360, 60, "Par"});
+    p.push_back({410, 60, "Score"});
+  }
+  const int holeX[] = {60, 110, 160, 210, 260, 310, 360, 410, 360 + o, 410 + o, 460 + o};
+  for (int h = 1; h <= 18; ++h) {
+    p.push_back({15, rowY(h), rules::holeLabel(h)});
+    for (int i = 0; i < 11; ++i)
+      if (stableford || (i != 6 && i != 7))
+        p.push_back({holeX[i], rowY(h), QLatin1Char(kHoleCodes[i]) + QString::number(h)});
+  }
+  const int sumX[] = {60, 110, 210, 260, 310, 360, 410, 460 + o};
+  for (const auto& [y, row] : std::vector<std::pair<int, const char*>>{{365, "o"}, {380, "i"}, {410, "t"}})
+    for (int i = 0; i < 8; ++i)
+      if (stableford || (i != 5 && i != 6))
+        p.push_back({sumX[i], y, QLatin1Char(kSumCodes[i]) + QString::fromLatin1(row)});
+  return p;
+}
+
+TEST(ScorecardPrintoutSteps, EveryFigureAndHeadingAtItsPlace) {
+  for (bool stableford : {false, true}) {
+    SCOPED_TRACE(stableford);
+    const platform::DrawSteps steps = shell::scorecardPrintoutSteps(codedFigures(stableford));
+    const std::vector<Place> expected = places(stableford);
+    for (const Place& p : expected) EXPECT_EQ(at(steps, p.x, p.y), p.text) << p.x << "," << p.y;
+    EXPECT_EQ(steps.size(), expected.size()) << "no other text";
+    if (!stableford) {
+      EXPECT_EQ(at(steps, 370, 45), QString());
+    }
+  }
+}
+
+TEST(ScorecardPrintoutSteps, EmptyFiguresDrawOnlyTheHeadingsAndLabels) {
+  const platform::DrawSteps steps = shell::scorecardPrintoutSteps(ScorecardPrintoutFigures{});
+  EXPECT_EQ(steps.size(), 9u + 18u + 5u);
+  EXPECT_EQ(at(steps, 15, 15), QString());
+  EXPECT_EQ(at(steps, 260, 470), QString());
 }
 
 TEST(ScorecardPrintout, EveryTextIsFittedBeforeTheNextOnItsLine) {

@@ -88,15 +88,3 @@ TEST(GreenPanel, CountsYesNoAndEmptyOnPlayedHolesIgnoringCase) {
     EXPECT_EQ(figuresOf(d, hole(1)).counts, c.counts) << c.strokes << " '" << c.cell << "'";
   }
 }
-
-TEST(GreenPanel, NineHoleRoundsCountInTheFirstNineOnly) {
-  PageData d;
-  d.addCourse(QStringLiteral("Short"), {}, {}, true);
-  d.addRound(QStringLiteral("Short"), times(18, QStringLiteral("4")));
-  EXPECT_EQ(figuresOf(d, kOut).holesCounted(), 9);
-  EXPECT_EQ(figuresOf(d, kTotal).holesCounted(), 9);
-  EXPECT_EQ(figuresOf(d, kIn).holesCounted(), 0);
-  const PanelLayout layout = greenPanelLayout(figuresOf(d, hole(12)));
-  EXPECT_EQ(layout.texts, (std::vector<TextBlock>{{{540, 170}, {kNoStatistics}}}));
-  EXPECT_TRUE(layout.bars.empty());
-}

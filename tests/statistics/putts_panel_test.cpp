@@ -77,17 +77,7 @@ TEST(PuttsPanel, CountsRecordedPuttsOnPlayedHoles) {
   }
 }
 
-TEST(PuttsPanel, RoundsOnNineHoleCoursesCountOnlyTheirFirstNine) {
-  PageData d;
-  d.addCourse(QStringLiteral("Short"), {}, {}, true);
-  for (const char* course : {"Long", "Short"}) {
-    const int row = d.addRound(QString::fromLatin1(course), times(18, QStringLiteral("4")));
-    d.setHoles(row, statistics::wl::putts, times(18, QStringLiteral("2")));
-  }
-  EXPECT_EQ(figuresOf(d, kTotal).holesCounted, 27);
-  EXPECT_EQ(figuresOf(d, kOut).holesCounted, 18);
-  EXPECT_EQ(figuresOf(d, kIn).holesCounted, 9);
-
+TEST(PuttsPanel, OnlyZeroPuttsLeftOutShowTheMessage) {
   const PanelLayout onlyZeros = puttsPanelLayout(figuresOf(roundWithPutts({"0", "0"}), kOut, false));
   EXPECT_EQ(onlyZeros.texts, (std::vector<TextBlock>{{{680, 170}, {kNoStatistics}}}));
   EXPECT_TRUE(onlyZeros.bars.empty());

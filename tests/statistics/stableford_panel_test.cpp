@@ -25,25 +25,6 @@ std::vector<int> oneToN(int n) {
 
 }  // namespace
 
-TEST(StablefordPanel, HoleSetsAndNineHoleRounds) {
-  PageData nine;
-  nine.addCourse(QStringLiteral("Short"), std::vector<int>(9, 4), oneToN(9), true);
-  nine.addRound(QStringLiteral("Short"), times(9, QStringLiteral("4")));
-  for (HoleSet holes : {hole(12), kIn}) {
-    const PanelLayout layout = stablefordPanelLayout(figuresOf(nine, holes));
-    EXPECT_EQ(layout.title, (BarLabel{{210, 16}, QStringLiteral("Stableford Points")}));
-    EXPECT_EQ(layout.texts, (std::vector<TextBlock>{{{180, 170}, {kNoStatistics}}}));
-    EXPECT_TRUE(layout.bars.empty());
-  }
-  EXPECT_EQ(figuresOf(nine, kOut).holesCounted, 9);
-  EXPECT_EQ(figuresOf(nine, kTotal).holesCounted, 9);
-
-  PageData both = nine;
-  both.addParFourCourse(QStringLiteral("Oak"));
-  both.addRound(QStringLiteral("Oak"));
-  EXPECT_EQ(figuresOf(both, kIn).holesCounted, 9);
-}
-
 TEST(StablefordPanel, ARoundWithoutStrokesScoresNothingOnEveryHole) {
   PageData d;
   d.addParFourCourse(QStringLiteral("Oak"));

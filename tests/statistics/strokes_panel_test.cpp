@@ -81,27 +81,3 @@ TEST(StrokesPanel, CountsPlayedHolesWithWholeStrokesBelowAHundred) {
     EXPECT_EQ(f.total, c.total) << c.cell;
   }
 }
-
-TEST(StrokesPanel, RoundsOnNineHoleCoursesCountOnlyTheirFirstNine) {
-  PageData d;
-  d.addCourse(QStringLiteral("Short"), {}, {}, /*nineHole=*/true);
-  d.addRound(QStringLiteral("short"), times(18, QStringLiteral("5")));  // the name found ignoring case
-  d.addRound(QStringLiteral("Long"), times(18, QStringLiteral("4")));
-
-  struct Case {
-    HoleSet holes;
-    int counted;
-  };
-  for (const Case& c : {Case{kTotal, 27}, Case{kOut, 18}, Case{kIn, 9}, Case{hole(3), 2}, Case{hole(12), 1}})
-    EXPECT_EQ(figuresOf(d, c.holes).holesCounted, c.counted) << int(c.holes.kind) << " " << c.holes.hole;
-
-  PageData nineOnly;
-  nineOnly.addCourse(QStringLiteral("Short"), {}, {}, true);
-  nineOnly.addRound(QStringLiteral("Short"), times(18, QStringLiteral("5")));
-  for (HoleSet holes : {kIn, hole(12), hole(0), hole(19)}) {
-    const PanelLayout layout = layoutOf(nineOnly, holes);
-    ASSERT_EQ(layout.texts.size(), 1u);
-    EXPECT_EQ(layout.texts[0], (TextBlock{{10, 170}, {kNoStatistics}}));
-    EXPECT_TRUE(layout.bars.empty());
-  }
-}

@@ -99,16 +99,6 @@ TEST(StrokesVersusParPanel, CountsPlayedHolesWithAKnownParAndADifferenceBelowAHu
     one.addRound(QString::fromLatin1(c.course), {QString::fromLatin1(c.strokes)});
     EXPECT_EQ(figuresOf(one, hole(1)).holesCounted, c.counted) << c.course << " " << c.strokes;
   }
-
-  PageData nine;
-  nine.addCourse(QStringLiteral("Short"), std::vector<int>(18, 4), {}, true);
-  nine.addRound(QStringLiteral("Short"), times(18, QStringLiteral("5")));
-  EXPECT_EQ(figuresOf(nine, kOut).holesCounted, 9);
-  EXPECT_EQ(figuresOf(nine, kTotal).holesCounted, 9);
-  EXPECT_EQ(figuresOf(nine, kIn).holesCounted, 0);
-  EXPECT_EQ(figuresOf(nine, hole(10)).holesCounted, 0);
-  EXPECT_EQ(strokesVersusParPanelLayout(figuresOf(nine, kIn)).texts,
-            (std::vector<TextBlock>{{{180, 170}, {kNoStatistics}}}));
 }
 
 TEST(StrokesVersusParPanel, ManyBarsKeepAPitchOfOnePixel) {

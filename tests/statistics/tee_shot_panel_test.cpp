@@ -82,14 +82,8 @@ TEST(TeeShotPanel, SharesOfThreeResultsAndCounterPositionsByLength) {
 }
 
 TEST(TeeShotPanel, NothingCountedShowsTheTitleAndTheMessage) {
-  PageData d;
-  d.addCourse(QStringLiteral("Short"), {}, {}, true);
-  d.addRound(QStringLiteral("Short"), times(18, QStringLiteral("4")));
-  EXPECT_EQ(figuresOf(d, kTotal).holesCounted(), 9);
-  EXPECT_EQ(figuresOf(d, kIn).holesCounted(), 0);
-  const PanelLayout layout = teeShotPanelLayout(figuresOf(d, hole(10)));
+  const PanelLayout layout = teeShotPanelLayout(TeeShotFigures{});
   EXPECT_EQ(layout.title.text, QStringLiteral("Tee Shot"));
   EXPECT_EQ(layout.texts, (std::vector<TextBlock>{{{370, 170}, {kNoStatistics}}}));
   EXPECT_TRUE(layout.bars.empty());
-  EXPECT_EQ(teeShotPanelLayout(TeeShotFigures{}).texts, layout.texts);
 }

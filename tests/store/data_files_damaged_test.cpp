@@ -142,48 +142,92 @@ INSTANTIATE_TEST_SUITE_P(
 
 using CraftedFile = StoreTest;
 
-TEST_F(CraftedFile, AHugeCountGivesOnlyTheRecordsInTheFile) {
-  prefs.write(kCoursesFile,
-              "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>2000000000</integer>"
-              "<key>CourseName-1</key><string>A</string>"
-              "<key>CourseName-2</key><string>B</string></dict></plist>");
-  CellTable read(records::kCourseCells);
-  EXPECT_TRUE(OpenCoursesv60(read, QString()));
-  ASSERT_EQ(read.rowCount(), 2);
-  EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
-  EXPECT_EQ(read.cell(1, 0), QStringLiteral("B"));
-  EXPECT_TRUE(ui.messages.isEmpty());
+struct Cell {
+  int row;
+  int column;
+  const char* text;
+};
+
+struct CountCase {
+  const char* what;
+  bool courses;  // else scorecards
+  QByteArray count;
+  QByteArray records;
+  int rows;
+  std::vector<Cell> cells;
+  QStringList messages;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.what; }
+
+class CountVersusRecords : public StoreTest, public ::testing::WithParamInterface<CountCase> {};
+
+// The count entry bounds the records read but never makes rows of its own:
+// only records up to the highest one in the file are rows.
+TEST_P(CountVersusRecords, GivesOnlyTheRowsTheRecordsBearOut) {
+  const CountCase& c = GetParam();
+  const QByteArray countKey = c.courses ? "NumberOfCourses" : "NumberOfScorecards";
+  prefs.write(c.courses ? kCoursesFile : kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>" + countKey + "</key>" + c.count + c.records + "</dict></plist>");
+  CellTable read(c.courses ? records::kCourseCells : records::kScorecardCells);
+  const bool opened = c.courses ? OpenCoursesv60(read, QString()) : OpenRoundsv60(read, QString());
+  EXPECT_TRUE(opened);
+  ASSERT_EQ(read.rowCount(), c.rows);
+  for (const Cell& cell : c.cells)
+    EXPECT_EQ(read.cell(cell.row, cell.column), QString::fromLatin1(cell.text)) << cell.row << " " << cell.column;
+  EXPECT_EQ(ui.messages, c.messages);
 }
 
-// A record number far beyond what the file could hold builds no rows.
-TEST_F(CraftedFile, AKeyOfAFarRecordNumberAddsNoRows) {
-  for (const char* number : {"2000000000", "99999999999", "1500"}) {
-    prefs.write(kScorecardsFile, QByteArray("<plist version=\"1.0\"><dict><key>NumberOfScorecards</key>"
-                                            "<integer>2000000000</integer><key>CourseText-") +
-                                     number + "</key><string>A</string></dict></plist>");
-    CellTable read(records::kScorecardCells);
-    EXPECT_TRUE(OpenRoundsv60(read, QString()));
-    EXPECT_EQ(read.rowCount(), 0) << number;
-  }
-}
+const QByteArray kFirstRound = "<key>CourseText-1</key><string>A</string>";
 
-TEST_F(CraftedFile, ANegativeCountGivesNoRecords) {
-  prefs.write(kScorecardsFile,
-              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>-5</integer>"
-              "<key>CourseText-1</key><string>A</string></dict></plist>");
-  CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(read, QString()));
-  EXPECT_EQ(read.rowCount(), 0);
-}
-
-TEST_F(CraftedFile, ACountWithoutAnyRecordGivesNoRows) {
-  prefs.write(kScorecardsFile,
-              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>500</integer>"
-              "</dict></plist>");
-  CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(read, QString()));
-  EXPECT_EQ(read.rowCount(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountVersusRecords,
+    ::testing::Values(CountCase{"huge_count",
+                                true,
+                                "<integer>2000000000</integer>",
+                                "<key>CourseName-1</key><string>A</string><key>CourseName-2</key><string>B</string>",
+                                2,
+                                {{0, 0, "A"}, {1, 0, "B"}},
+                                {}},
+                      CountCase{"count_beyond_the_records_gives_empty_rows_only_below_the_highest",
+                                true,
+                                "<integer>5</integer>",
+                                "<key>CourseName-1</key><string>A</string><key>HolePar2-3</key><string>4</string>",
+                                3,
+                                {{0, 0, "A"}, {1, 0, ""}, {2, records::course::par(2), "4"}},
+                                {}},
+                      CountCase{"count_without_any_record", false, "<integer>500</integer>", "", 0, {}, {}},
+                      CountCase{"negative_count", false, "<integer>-5</integer>", kFirstRound, 0, {}, {}},
+                      CountCase{"count_that_is_not_an_integer",
+                                true,
+                                "<string>2</string>",
+                                "<key>CourseName-1</key><string>A</string>",
+                                0,
+                                {},
+                                {XMLPreferences::wrongTypeText(QStringLiteral("NumberOfCourses"))}},
+                      // A record number far beyond what the file could hold builds no rows.
+                      CountCase{"key_of_a_record_number_beyond_any_count",
+                                false,
+                                "<integer>2000000000</integer>",
+                                "<key>CourseText-99999999999</key><string>A</string>",
+                                0,
+                                {},
+                                {}},
+                      CountCase{"key_of_the_huge_count",
+                                false,
+                                "<integer>2000000000</integer>",
+                                "<key>CourseText-2000000000</key><string>A</string>",
+                                0,
+                                {},
+                                {}},
+                      CountCase{"key_of_a_far_record_number",
+                                false,
+                                "<integer>2000000000</integer>",
+                                "<key>CourseText-1500</key><string>A</string>",
+                                0,
+                                {},
+                                {}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Bad characters are read as the writer writes them wherever text is read;
 // markup around the text stays checked.

@@ -307,31 +307,6 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
                                       XMLPreferences::wrongTypeText(QStringLiteral("Scores1-2"))}));
 }
 
-TEST_F(DataFiles, ACountThatIsNotAnIntegerGivesNoRecords) {
-  prefs.write(kCoursesFile,
-              "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><string>2</string>"
-              "<key>CourseName-1</key><string>A</string></dict></plist>");
-  CellTable read(records::kCourseCells);
-  OpenCoursesv60(read, QString());
-  EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::wrongTypeText(QStringLiteral("NumberOfCourses"))});
-}
-
-// A record number without entries below the highest one is a record whose
-// cells are all empty; the count adds none beyond the highest.
-TEST_F(DataFiles, ACountBeyondTheRecordsGivesEmptyRowsOnlyBelowTheHighestRecord) {
-  prefs.write(kCoursesFile,
-              "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>5</integer>"
-              "<key>CourseName-1</key><string>A</string>"
-              "<key>HolePar2-3</key><string>4</string></dict></plist>");
-  CellTable read(records::kCourseCells);
-  EXPECT_TRUE(OpenCoursesv60(read, QString()));
-  ASSERT_EQ(read.rowCount(), 3);
-  EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
-  EXPECT_EQ(read.cell(1, 0), QString());
-  EXPECT_EQ(read.cell(2, records::course::par(2)), QStringLiteral("4"));
-}
-
 // The store that was open before must not stand in for a file it cannot open.
 TEST_F(DataFiles, ANameTheFolderCannotGiveReadsNothingFromThePreviousFile) {
   ASSERT_TRUE(SaveCourses(fullTable(2, records::kCourseCells)));
