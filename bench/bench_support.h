@@ -12,7 +12,7 @@
 #include "platform/interaction.h"
 #include "store/records.h"
 
-namespace benchsupport {
+namespace bench_support {
 
 // 200 courses and `rounds` rounds over them with every hole filled. With
 // `variety`, every tenth course is a nine-hole course and the rounds differ in
@@ -69,4 +69,4 @@ int runBenchmarks(int argc, char** argv) {
   return 0;
 }
 
-}  // namespace benchsupport
+}  // namespace bench_support

@@ -1,4 +1,4 @@
-// Start-up of the main window and mFilterRounds over many scorecards.
+// Start-up of the main window and filterRounds over many scorecards.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,14 +18,14 @@ namespace {
 void BM_FilterRounds(benchmark::State& state) {
   QTemporaryDir folder;
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-  shell::mainwin& w = shell::mainwin::instance();
+  shell::MainWindow& w = shell::MainWindow::instance();
   w.records().courses.removeAllRows();
   w.records().scorecards.removeAllRows();
-  benchsupport::fillStore(w.records().courses, w.records().scorecards, int(state.range(0)), false);
+  bench_support::fillStore(w.records().courses, w.records().scorecards, int(state.range(0)), false);
   w.visibleRounds.setSortedColumn(1);  // by date, the slowest order
-  for (auto _ : state) w.mFilterRounds();
+  for (auto _ : state) w.filterRounds();
   state.SetComplexityN(state.range(0));
-  shell::mainwin::destroyInstance();
+  shell::MainWindow::destroyInstance();
 }
 BENCHMARK(BM_FilterRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
@@ -34,15 +34,15 @@ BENCHMARK(BM_FilterRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 // every optional column shown.
 void BM_RebuildScorecardList(benchmark::State& state) {
   platform::CellTable courses(1, 80), scorecards(108), visible(5, 12);
-  benchsupport::fillStore(courses, scorecards, 10000, false);
-  prefsfile::PreferenceSet settings;
-  settings.pColumnNetScore = 4;
-  settings.pColumnHandicap = 5;
-  settings.pColumnOut = 6;
-  settings.pColumnIn = 7;
-  settings.pColumnPartRound = 8;
-  settings.pColumnStableford = 9;
-  settings.pColumnTournament = 10;
+  bench_support::fillStore(courses, scorecards, 10000, false);
+  preferences_file::PreferenceSet settings;
+  settings.columnNetScore = 4;
+  settings.columnHandicap = 5;
+  settings.columnOut = 6;
+  settings.columnIn = 7;
+  settings.columnPartRound = 8;
+  settings.columnStableford = 9;
+  settings.columnTournament = 10;
   const int column = int(state.range(0));
   const int course = int(state.range(1));
   visible.setSortedColumn(column);
@@ -66,17 +66,17 @@ void BM_StartUp(benchmark::State& state) {
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
   {
     platform::CellTable courses(1), scorecards(108);
-    benchsupport::fillStore(courses, scorecards, int(state.range(0)), false);
-    datafiles::SaveCourses(courses);
-    datafiles::SaveRounds(scorecards);
+    bench_support::fillStore(courses, scorecards, int(state.range(0)), false);
+    data_files::saveCourses(courses);
+    data_files::saveRounds(scorecards);
   }
   for (auto _ : state) {
-    shell::mainwin& w = shell::mainwin::instance();
+    shell::MainWindow& w = shell::MainWindow::instance();
     w.show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(w.visibleRounds.rowCount());
     state.PauseTiming();
-    shell::mainwin::destroyInstance();
+    shell::MainWindow::destroyInstance();
     state.ResumeTiming();
   }
   state.SetComplexityN(state.range(0));
@@ -85,4 +85,4 @@ BENCHMARK(BM_StartUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Com
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchsupport::runBenchmarks<QApplication>(argc, argv); }
+int main(int argc, char** argv) { return bench_support::runBenchmarks<QApplication>(argc, argv); }

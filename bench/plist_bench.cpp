@@ -75,9 +75,9 @@ const Sample& sample(int count) {
   if (it == samples.end()) {
     Sample s;
     s.dictionary = scorecards(count);
-    s.text = XMLDictionary::ExportXMLString(s.dictionary);
+    s.text = xml_dictionary::exportXmlString(s.dictionary);
     s.path = folder().filePath(QString("scorecards-%1.plist").arg(count));
-    XMLDictionary::SaveXML(s.dictionary, s.path);
+    xml_dictionary::saveXml(s.dictionary, s.path);
     it = samples.emplace(count, std::move(s)).first;
   }
   return it->second;
@@ -91,14 +91,14 @@ void setSizeCounters(benchmark::State& state, const Sample& s) {
 
 void BM_ExportXMLString(benchmark::State& state) {
   const Sample& s = sample(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(XMLDictionary::ExportXMLString(s.dictionary));
+  for (auto _ : state) benchmark::DoNotOptimize(xml_dictionary::exportXmlString(s.dictionary));
   setSizeCounters(state, s);
 }
 
 void BM_SaveXML(benchmark::State& state) {
   const Sample& s = sample(int(state.range(0)));
   const QString path = folder().filePath("save.plist");
-  for (auto _ : state) benchmark::DoNotOptimize(XMLDictionary::SaveXML(s.dictionary, path));
+  for (auto _ : state) benchmark::DoNotOptimize(xml_dictionary::saveXml(s.dictionary, path));
   setSizeCounters(state, s);
 }
 
@@ -106,7 +106,7 @@ void BM_LoadXMLFile(benchmark::State& state) {
   const Sample& s = sample(int(state.range(0)));
   for (auto _ : state) {
     plist::Dictionary d;
-    benchmark::DoNotOptimize(XMLDictionary::LoadXML(d, s.path));
+    benchmark::DoNotOptimize(xml_dictionary::loadXml(d, s.path));
   }
   setSizeCounters(state, s);
 }
@@ -115,7 +115,7 @@ void BM_LoadXMLText(benchmark::State& state) {
   const Sample& s = sample(int(state.range(0)));
   for (auto _ : state) {
     plist::Dictionary d;
-    benchmark::DoNotOptimize(XMLDictionary::LoadXMLText(d, s.text));
+    benchmark::DoNotOptimize(xml_dictionary::loadXmlText(d, s.text));
   }
   setSizeCounters(state, s);
 }
@@ -157,9 +157,9 @@ int measureChild(const char* how, const char* path) {
   const QString file = QString::fromLocal8Bit(path);
   if (std::strcmp(how, "save") == 0) {
     plist::Dictionary d;
-    if (!XMLDictionary::LoadXML(d, file)) return 1;
+    if (!xml_dictionary::loadXml(d, file)) return 1;
     const auto start = std::chrono::steady_clock::now();
-    const bool ok = XMLDictionary::SaveXML(d, file + ".saved");
+    const bool ok = xml_dictionary::saveXml(d, file + ".saved");
     std::printf("%.6f 0\n", secondsSince(start));
     return ok ? 0 : 1;
   }
@@ -168,7 +168,7 @@ int measureChild(const char* how, const char* path) {
   bool ok = false;
   if (std::strcmp(how, "read") == 0) {
     plist::Dictionary d;
-    ok = XMLDictionary::LoadXML(d, file);
+    ok = xml_dictionary::loadXml(d, file);
   } else {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return 1;

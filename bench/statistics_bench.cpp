@@ -24,45 +24,45 @@ void choose(platform::BevelButton* menu, const QString& text) {
     if (menu->menuRowText(row) == text) menu->choose(row);
 }
 
-// The window's mGenerate with no filter chosen, drawing the hole-by-hole page
+// The window's generate with no filter chosen, drawing the hole-by-hole page
 // (0); a filter of each kind (1); the date filter alone, which reads the date
 // of every round (2); every round in the Stableford points graph (3).
 void BM_WindowGenerate(benchmark::State& state) {
   QTemporaryDir folder;
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-  shell::mainwin& w = shell::mainwin::instance();
+  shell::MainWindow& w = shell::MainWindow::instance();
   w.records().courses.removeAllRows();
   w.records().scorecards.removeAllRows();
-  benchsupport::fillStore(w.records().courses, w.records().scorecards, int(state.range(0)), true);
-  w.records().prefs.pAnalysisIgnorePartRounds = true;
-  statistics::wStatistics& s = statistics::wStatistics::instance(w);
+  bench_support::fillStore(w.records().courses, w.records().scorecards, int(state.range(0)), true);
+  w.records().prefs.analysisIgnorePartRounds = true;
+  statistics::StatisticsWindow& s = statistics::StatisticsWindow::instance(w);
   s.show();
   QApplication::processEvents();
-  if (state.range(1) == 2) choose(s.bDateMenu, QStringLiteral("Within the past 365 days"));
+  if (state.range(1) == 2) choose(s.dateMenu_, QStringLiteral("Within the past 365 days"));
   if (state.range(1) == 3) {
-    s.rHoleComparison->setChecked(true);
-    choose(s.bRoundType, QStringLiteral("Stableford Rounds"));
-    choose(s.bHoleSelectMenu, QStringLiteral("Stableford Points"));
+    s.holeComparisonRadio_->setChecked(true);
+    choose(s.roundTypeButton_, QStringLiteral("Stableford Rounds"));
+    choose(s.holeSelectMenu_, QStringLiteral("Stableford Points"));
   }
   if (state.range(1) == 1) {
-    s.cIncludeNineHoleRounds->setChecked(false);
-    choose(s.bCoursesMenuBevel, QStringLiteral("Course 123"));
-    choose(s.bCoursesMenuBevel, QStringLiteral("All Courses"));
-    choose(s.bPlayerMenu, QStringLiteral("Player 3"));
-    choose(s.bDateMenu, QStringLiteral("Within the past 365 days"));
-    choose(s.bDateMenu, QStringLiteral("2020"));
-    choose(s.bTournamentMenu, QStringLiteral("Cup 2"));
-    choose(s.bRoundType, QStringLiteral("Strokeplay Rounds"));
-    s.cSun->setChecked(true);
+    s.includeNineHoleRoundsCheck_->setChecked(false);
+    choose(s.coursesMenu_, QStringLiteral("Course 123"));
+    choose(s.coursesMenu_, QStringLiteral("All Courses"));
+    choose(s.playerMenu_, QStringLiteral("Player 3"));
+    choose(s.dateMenu_, QStringLiteral("Within the past 365 days"));
+    choose(s.dateMenu_, QStringLiteral("2020"));
+    choose(s.tournamentMenu_, QStringLiteral("Cup 2"));
+    choose(s.roundTypeButton_, QStringLiteral("Strokeplay Rounds"));
+    s.sunCheck_->setChecked(true);
   }
   for (auto _ : state) {
-    s.mGenerate();
+    s.generate();
     benchmark::DoNotOptimize(s.workingList.rowCount());
   }
   state.counters["rounds left"] = s.workingList.rowCount();
   s.close();
   QApplication::processEvents();
-  shell::mainwin::destroyInstance();
+  shell::MainWindow::destroyInstance();
 }
 BENCHMARK(BM_WindowGenerate)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2, 3}})
@@ -72,7 +72,7 @@ BENCHMARK(BM_WindowGenerate)
 // The working list alone: copied from the store, then every filter.
 void BM_BuildWorkingList(benchmark::State& state) {
   platform::CellTable courses(1, 80), scorecards(108);
-  benchsupport::fillStore(courses, scorecards, int(state.range(0)), true);
+  bench_support::fillStore(courses, scorecards, int(state.range(0)), true);
   platform::CellTable workingList(26, 112);
   statistics::FilterChoices choices;
   choices.includeNineHoleRounds = false;
@@ -89,4 +89,4 @@ BENCHMARK(BM_BuildWorkingList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchsupport::runBenchmarks<QApplication>(argc, argv); }
+int main(int argc, char** argv) { return bench_support::runBenchmarks<QApplication>(argc, argv); }

@@ -77,4 +77,4 @@ BENCHMARK(BM_ComparisonGraph)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {10000, 100000}}
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchsupport::runBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) { return bench_support::runBenchmarks<QGuiApplication>(argc, argv); }

@@ -1,5 +1,5 @@
 // The hole-by-hole statistics page over 1,000 to 100,000 rounds: figures, steps and
-// painting into the page picture, as one mGenerate draws it.
+// painting into the page picture, as one generate draws it.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -74,4 +74,4 @@ BENCHMARK(BM_HoleByHolePageStableford)->Arg(1000)->Arg(10000)->Arg(100000)->Unit
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchsupport::runBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) { return bench_support::runBenchmarks<QGuiApplication>(argc, argv); }

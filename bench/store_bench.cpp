@@ -116,29 +116,29 @@ QString roundsFileName(int count) { return QStringLiteral("rounds-%1.plist").arg
 void prepareRoundsFile(int count) {
   const QString copy = platform::preferencesPath(roundsFileName(count));
   if (QFileInfo::exists(copy)) return;
-  datafiles::SaveRounds(rounds(count));
-  QFile::copy(platform::preferencesPath(datafiles::kScorecardsFile), copy);
+  data_files::saveRounds(rounds(count));
+  QFile::copy(platform::preferencesPath(data_files::kScorecardsFile), copy);
 }
 
 void prepareCoursesFile() {
-  if (!QFileInfo::exists(platform::preferencesPath(datafiles::kCoursesFile))) datafiles::SaveCourses(courses());
+  if (!QFileInfo::exists(platform::preferencesPath(data_files::kCoursesFile))) data_files::saveCourses(courses());
 }
 
 void BM_SaveCourses(benchmark::State& state) {
   const CellTable& table = courses();
-  for (auto _ : state) benchmark::DoNotOptimize(datafiles::SaveCourses(table));
+  for (auto _ : state) benchmark::DoNotOptimize(data_files::saveCourses(table));
 }
 
 void BM_SaveRounds(benchmark::State& state) {
   const CellTable& table = rounds(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(datafiles::SaveRounds(table));
+  for (auto _ : state) benchmark::DoNotOptimize(data_files::saveRounds(table));
 }
 
 void BM_OpenCourses(benchmark::State& state) {
   prepareCoursesFile();
   for (auto _ : state) {
     CellTable t(records::kCourseCells);
-    benchmark::DoNotOptimize(datafiles::OpenCoursesv60(t, QString()));
+    benchmark::DoNotOptimize(data_files::openCoursesV60(t, QString()));
   }
 }
 
@@ -148,10 +148,10 @@ void BM_OpenRounds(benchmark::State& state) {
   for (auto _ : state) {
     // As at start-up: the store holds no large file, the list is empty.
     state.PauseTiming();
-    XMLPreferences::ResetStore();
+    xml_preferences::resetStore();
     auto table = std::make_unique<CellTable>(records::kScorecardCells);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(datafiles::OpenRoundsv60(*table, roundsFileName(count)));
+    benchmark::DoNotOptimize(data_files::openRoundsV60(*table, roundsFileName(count)));
     state.PauseTiming();
     table.reset();
     state.ResumeTiming();
@@ -179,7 +179,7 @@ void BM_LoadXMLRounds(benchmark::State& state) {
   prepareRoundsFile(count);
   for (auto _ : state) {
     auto entries = std::make_unique<plist::Dictionary>();
-    benchmark::DoNotOptimize(XMLDictionary::LoadXML(*entries, platform::preferencesPath(roundsFileName(count))));
+    benchmark::DoNotOptimize(xml_dictionary::loadXml(*entries, platform::preferencesPath(roundsFileName(count))));
     state.PauseTiming();
     entries.reset();
     state.ResumeTiming();
@@ -217,9 +217,9 @@ double bestSeconds(const std::function<void()>& run, const std::function<void()>
 // Reading a file into an empty scorecards table, as at start-up.
 double openRoundsSeconds(const QString& name) {
   std::unique_ptr<CellTable> table;
-  return bestSeconds([&] { datafiles::OpenRoundsv60(*table, name); },
+  return bestSeconds([&] { data_files::openRoundsV60(*table, name); },
                      [&] {
-                       XMLPreferences::ResetStore();
+                       xml_preferences::resetStore();
                        table = std::make_unique<CellTable>(records::kScorecardCells);
                      });
 }
@@ -245,16 +245,16 @@ int programRun(int argc, char** argv, const char* folder) {
   QApplication::setQuitOnLastWindowClosed(false);
   platform::setInteraction(&silent);
   platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
-  FileTypes::Init();
+  file_types::init();
   app::registerWindowServices();
   // No request to the update server from a benchmark.
-  shell::mainwin::services().checkVersion = {};
-  shell::mainwin& window = shell::mainwin::instance();
+  shell::MainWindow::services().checkVersion = {};
+  shell::MainWindow& window = shell::MainWindow::instance();
   window.show();
   QApplication::processEvents();
   const double shown = cpuSeconds();
   window.close();
-  shell::mainwin::destroyInstance();
+  shell::MainWindow::destroyInstance();
   const double closed = cpuSeconds();
   std::printf("%.6f %.6f %ld %d\n", shown, closed - shown, statusKb("VmHWM:"), silent.messages);
   return 0;
@@ -270,7 +270,7 @@ struct RunFigures {
 // One run in a fresh process on a fresh copy of the files of `source`.
 RunFigures runProgramOn(const QString& source) {
   QTemporaryDir run;
-  for (const QString& name : {datafiles::kCoursesFile, datafiles::kScorecardsFile})
+  for (const QString& name : {data_files::kCoursesFile, data_files::kScorecardsFile})
     QFile::copy(QDir(source).filePath(name), run.filePath(name));
   QProcess child;
   child.start(QString::fromUtf8(selfPath), {QStringLiteral("--program-run=") + run.path()});
@@ -307,8 +307,8 @@ QString plistlibFiles(const QTemporaryDir& root, int rounds) {
   QProcess python;
   python.start(QStringLiteral("python3"), {plistlibScript(), QStringLiteral("make"), folder, QString::number(rounds)});
   python.waitForFinished(-1);
-  return python.exitCode() == 0 && QFileInfo::exists(QDir(folder).filePath(datafiles::kScorecardsFile)) ? folder
-                                                                                                        : QString();
+  return python.exitCode() == 0 && QFileInfo::exists(QDir(folder).filePath(data_files::kScorecardsFile)) ? folder
+                                                                                                         : QString();
 }
 
 struct ProgramRow {
@@ -326,7 +326,7 @@ ProgramRow programRow(const QTemporaryDir& root, int rounds) {
   row.rounds = rounds;
   const QString folder = plistlibFiles(root, rounds);
   if (folder.isEmpty()) return row;
-  const QString scorecards = QDir(folder).filePath(datafiles::kScorecardsFile);
+  const QString scorecards = QDir(folder).filePath(data_files::kScorecardsFile);
   row.fileBytes = double(QFileInfo(scorecards).size());
   row.run = runProgramOn(folder);
   row.plistlib = plistlibOn(folder);

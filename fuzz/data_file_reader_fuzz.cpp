@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::setInteraction(&silent);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   plist::Dictionary entries;
-  const bool accepted = XMLDictionary::LoadXMLText(entries, text);
+  const bool accepted = xml_dictionary::loadXmlText(entries, text);
 
-  for (const datafiles::RecordLayout* layout : {&datafiles::courseRecords(), &datafiles::scorecardRecords()}) {
+  for (const data_files::RecordLayout* layout : {&data_files::courseRecords(), &data_files::scorecardRecords()}) {
     platform::CellTable table(layout->cells);
-    const bool read = datafiles::readRecordText(text, *layout, table);
+    const bool read = data_files::readRecordText(text, *layout, table);
     if (accepted && !read) fault("a document the property-list reader accepts was refused");
     if (!read && table.rowCount() != 0) fault("a refused file added records");
     if (!read || !accepted) continue;  // read past bad characters: nothing to compare with

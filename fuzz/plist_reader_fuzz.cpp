@@ -23,7 +23,7 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   plist::Dictionary read;
-  const bool accepted = XMLDictionary::LoadXMLText(read, text);
+  const bool accepted = xml_dictionary::loadXmlText(read, text);
 
   // Reading into a dictionary that holds entries takes the other road of
   // the reader: the same verdict, and a refusal leaves the entries alone.
@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   inner->set("kept", true);
   holding.set("a", inner);
   holding.set("b", "old");
-  const std::string before = XMLDictionary::ExportXMLString(holding);
-  if (XMLDictionary::LoadXMLText(holding, text) != accepted) fault("the two roads of the reader disagree");
-  if (!accepted && XMLDictionary::ExportXMLString(holding) != before) fault("a refused document changed the target");
+  const std::string before = xml_dictionary::exportXmlString(holding);
+  if (xml_dictionary::loadXmlText(holding, text) != accepted) fault("the two roads of the reader disagree");
+  if (!accepted && xml_dictionary::exportXmlString(holding) != before) fault("a refused document changed the target");
   if (accepted)
     for (const auto& e : read.entries())
       if (!holding.find(e.key)) fault("an entry read into a fresh dictionary is missing from a holding one");
@@ -43,20 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.count() != 0) fault("a refused document stored entries");
     return 0;
   }
-  const std::string written = XMLDictionary::ExportXMLString(read);
+  const std::string written = xml_dictionary::exportXmlString(read);
   plist::Dictionary again;
-  if (!XMLDictionary::LoadXMLText(again, written)) fault("our own output was refused");
-  if (XMLDictionary::ExportXMLString(again) != written) fault("writing what was read back changed the text");
+  if (!xml_dictionary::loadXmlText(again, written)) fault("our own output was refused");
+  if (xml_dictionary::exportXmlString(again) != written) fault("writing what was read back changed the text");
 
   // A document the scanner accepts is well-formed, so pugixml must take it,
   // and the document form must accept it too.
-  const std::string_view forDocument = XMLDictionary::WithoutStrayLastCharacter(text);
+  const std::string_view forDocument = xml_dictionary::withoutStrayLastCharacter(text);
   pugi::xml_document document;
   if (!document.load_buffer(forDocument.data(), forDocument.size(), pugi::parse_full | pugi::parse_ws_pcdata,
                             pugi::encoding_utf8))
     fault("pugixml refused a document the scanner accepted");
   plist::Dictionary fromDocument;
-  if (!XMLDictionary::LoadXML(fromDocument, document)) fault("the document form refused what the text form read");
+  if (!xml_dictionary::loadXml(fromDocument, document)) fault("the document form refused what the text form read");
   if (fromDocument.count() != read.count()) fault("the two forms read different numbers of entries");
   return 0;
 }

@@ -40,15 +40,15 @@ class UnattendedInteraction : public platform::SilentInteraction {
 }  // namespace
 
 bool saveForSession() {
-  if (!shell::mainwin::exists()) return false;
+  if (!shell::MainWindow::exists()) return false;
   platform::Interaction& previous = platform::interaction();
   UnattendedInteraction unattended;
   platform::setInteraction(&unattended);
   bool saved = false;
   {
-    XMLPreferences::HeldSaveFailures failures;
-    saved = shell::mainwin::instance().saveEverything();
-    if (!failures.files().isEmpty()) platform::showMessage(XMLPreferences::saveFailuresText(failures.files()));
+    xml_preferences::HeldSaveFailures failures;
+    saved = shell::MainWindow::instance().saveEverything();
+    if (!failures.files().isEmpty()) platform::showMessage(xml_preferences::saveFailuresText(failures.files()));
   }
   platform::setInteraction(&previous);
   return saved;

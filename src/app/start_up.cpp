@@ -22,7 +22,7 @@ namespace app {
 void registerWindowServices() {
   shell::registerScorecardPrinting();
   course_editor::registerCourseEditor();
-  scorecardeditor::registerScorecardEditor();
+  scorecard_editor::registerScorecardEditor();
   legacy::registerLegacyServices();
   preferences::registerPreferences();
   statistics::registerStatistics();
@@ -39,15 +39,15 @@ int runTeebrook(QApplication& application, store::ProgramRecords& records) {
     return 1;
   }
   QApplication::setQuitOnLastWindowClosed(false);
-  FileTypes::Init();
+  file_types::init();
   shell::Menu::instance();
   shell::installApplicationHandlers();
   registerWindowServices();
-  shell::mainwin& window = shell::mainwin::create(records);
+  shell::MainWindow& window = shell::MainWindow::create(records);
   window.show();
   installSessionEnd(application);
   const int status = application.exec();
-  shell::mainwin::destroyInstance();
+  shell::MainWindow::destroyInstance();
   return status;
 }
 

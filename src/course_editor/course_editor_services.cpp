@@ -7,22 +7,22 @@
 namespace course_editor {
 
 namespace {
-wCourseEdit& openEditor(shell::mainwin& w) {
-  return wCourseEdit::open(w.records(), &w, [&w] { w.mSortCourseListAlphabetically(); });
+CourseEditor& openEditor(shell::MainWindow& w) {
+  return CourseEditor::open(w.records(), &w, [&w] { w.sortCourseListAlphabetically(); });
 }
 }  // namespace
 
-void LoadCurrentlySelectedCourse(shell::mainwin& w) {
-  const int row = w.records().pCurrentlySelectedCourse;
+void loadSelectedCourse(shell::MainWindow& w) {
+  const int row = w.records().selectedCourse;
   if (!w.records().courses.isValidRow(row)) return;
   openEditor(w).loadCourse(w.records().courses, row);
 }
 
-void openNewCourseEditor(shell::mainwin& w) { openEditor(w); }
+void openNewCourseEditor(shell::MainWindow& w) { openEditor(w); }
 
 void registerCourseEditor() {
-  shell::mainwin::Services& s = shell::mainwin::services();
-  s.openCourseEditor = LoadCurrentlySelectedCourse;
+  shell::MainWindow::Services& s = shell::MainWindow::services();
+  s.openCourseEditor = loadSelectedCourse;
   s.openNewCourseEditor = openNewCourseEditor;
   s.deleteRound = deleteRoundCommand;
   s.deleteCourse = deleteCourseCommand;

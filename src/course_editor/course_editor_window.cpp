@@ -91,26 +91,27 @@ const char* const kBackNineLabelNames[9] = {"StaticText4",  "StaticText5",  "Sta
 
 }  // namespace
 
-QPointer<wCourseEdit>& wCourseEdit::current() {
-  static QPointer<wCourseEdit> window;
+QPointer<CourseEditor>& CourseEditor::current() {
+  static QPointer<CourseEditor> window;
   return window;
 }
 
-wCourseEdit& wCourseEdit::instance() { return *current(); }
+CourseEditor& CourseEditor::instance() { return *current(); }
 
-wCourseEdit& wCourseEdit::open(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged) {
-  QPointer<wCourseEdit>& window = current();
+CourseEditor& CourseEditor::open(store::ProgramRecords& records, QWidget* parent,
+                                 std::function<void()> coursesChanged) {
+  QPointer<CourseEditor>& window = current();
   if (!window) {
-    window = new wCourseEdit(records, parent, std::move(coursesChanged));
+    window = new CourseEditor(records, parent, std::move(coursesChanged));
     window->show();
     window->activateWindow();
   }
   return *window;
 }
 
-bool wCourseEdit::exists() { return !current().isNull(); }
+bool CourseEditor::exists() { return !current().isNull(); }
 
-wCourseEdit::wCourseEdit(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged)
+CourseEditor::CourseEditor(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       records_(records),
       coursesChanged_(std::move(coursesChanged)) {
@@ -119,71 +120,74 @@ wCourseEdit::wCourseEdit(store::ProgramRecords& records, QWidget* parent, std::f
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(620, 498);
   setFont(platform::smallSystemFont());
-  CreateControls();
+  createControls();
 }
 
-void wCourseEdit::done(int result) {
+void CourseEditor::done(int result) {
   QDialog::done(result);
   // Closed for good: the next use builds a new window.
   if (current() == this) current() = nullptr;
   deleteLater();
-  shell::mainwin::takeBackKeyboard();
+  shell::MainWindow::takeBackKeyboard();
 }
 
-void wCourseEdit::CreateControls() {
+void CourseEditor::createControls() {
   createUpperBlock();
   createHoleGrid();
   createTotals();
 
   makeSeparator(this, "Separator1", QRect(0, 457, 620, 4));
-  PushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-  PushButton2->setObjectName(QStringLiteral("PushButton2"));
-  PushButton2->setFont(QApplication::font());
-  PushButton2->setGeometry(232, 468, 69, 20);
-  PushButton2->setAutoDefault(false);
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-  PushButton1 = new QPushButton(QStringLiteral("Okay"), this);
-  PushButton1->setObjectName(QStringLiteral("PushButton1"));
-  PushButton1->setFont(QApplication::font());
-  PushButton1->setGeometry(320, 468, 69, 20);
-  PushButton1->setDefault(true);
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_->setObjectName(QStringLiteral("PushButton2"));
+  cancelButton_->setFont(QApplication::font());
+  cancelButton_->setGeometry(232, 468, 69, 20);
+  cancelButton_->setAutoDefault(false);
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  okayButton_ = new QPushButton(QStringLiteral("Okay"), this);
+  okayButton_->setObjectName(QStringLiteral("PushButton1"));
+  okayButton_->setFont(QApplication::font());
+  okayButton_->setGeometry(320, 468, 69, 20);
+  okayButton_->setDefault(true);
+  connect(okayButton_, &QPushButton::clicked, this, [this] { okayClicked(); });
 
   arrangeTabOrder();
-  coursenametext->setFocus(Qt::OtherFocusReason);
+  courseNameText_->setFocus(Qt::OtherFocusReason);
 }
 
-void wCourseEdit::createUpperBlock() {
+void CourseEditor::createUpperBlock() {
   const Qt::Alignment right = Qt::AlignRight;
   makeLabel(this, "t3", QStringLiteral("Course Name:"), QRect(115, 13, 90, 22), right);
-  coursenametext = makeField(this, QStringLiteral("coursenametext"), QRect(211, 14, 281, 22), Qt::AlignLeft);
+  courseNameText_ = makeField(this, QStringLiteral("coursenametext"), QRect(211, 14, 281, 22), Qt::AlignLeft);
   makeLabel(this, "t31", QStringLiteral("Address:"), QRect(115, 41, 90, 22), right);
-  eCourseAddress = makeField(this, QStringLiteral("eCourseAddress"), QRect(211, 42, 281, 22), Qt::AlignLeft);
+  courseAddressField_ = makeField(this, QStringLiteral("eCourseAddress"), QRect(211, 42, 281, 22), Qt::AlignLeft);
   makeLabel(this, "t311", QStringLiteral("Phone Number:"), QRect(115, 69, 90, 22), right);
-  eCoursePhoneNumber = makeField(this, QStringLiteral("eCoursePhoneNumber"), QRect(211, 70, 281, 22), Qt::AlignLeft);
+  coursePhoneNumberField_ =
+      makeField(this, QStringLiteral("eCoursePhoneNumber"), QRect(211, 70, 281, 22), Qt::AlignLeft);
   makeLabel(this, "t3111", QStringLiteral("Web Address:"), QRect(115, 97, 90, 22), right);
-  eCourseWebAddress = makeField(this, QStringLiteral("eCourseWebAddress"), QRect(211, 98, 281, 22), Qt::AlignLeft);
+  courseWebAddressField_ = makeField(this, QStringLiteral("eCourseWebAddress"), QRect(211, 98, 281, 22), Qt::AlignLeft);
   makeLabel(this, "t31111", QStringLiteral("Email Address:"), QRect(115, 126, 90, 22), right);
-  eCourseEmailAddress = makeField(this, QStringLiteral("eCourseEmailAddress"), QRect(211, 126, 281, 22), Qt::AlignLeft);
+  courseEmailAddressField_ =
+      makeField(this, QStringLiteral("eCourseEmailAddress"), QRect(211, 126, 281, 22), Qt::AlignLeft);
   makeLabel(this, "StaticText17", QStringLiteral("Rating:"), QRect(155, 154, 50, 20), right);
-  eCourseRating = makeField(this, QStringLiteral("eCourseRating"), QRect(211, 154, 60, 22), Qt::AlignLeft);
-  eCourseRating->setValidator(ratingValidator(eCourseRating));
-  eCourseRating->setAttribute(Qt::WA_MacShowFocusRect, true);
+  courseRatingField_ = makeField(this, QStringLiteral("eCourseRating"), QRect(211, 154, 60, 22), Qt::AlignLeft);
+  courseRatingField_->setValidator(ratingValidator(courseRatingField_));
+  courseRatingField_->setAttribute(Qt::WA_MacShowFocusRect, true);
   makeLabel(this, "StaticText16", QStringLiteral("Slope:"), QRect(275, 154, 40, 20), right);
-  eCourseSlope = makeField(this, QStringLiteral("eCourseSlope"), QRect(316, 154, 60, 22), Qt::AlignLeft);
-  eCourseSlope->setValidator(ratingValidator(eCourseSlope));
-  eCourseSlope->setAttribute(Qt::WA_MacShowFocusRect, true);
-  cNineHoleCourse = new QCheckBox(QStringLiteral("9 Hole Course"), this);
-  cNineHoleCourse->setObjectName(QStringLiteral("cNineHoleCourse"));
-  cNineHoleCourse->setGeometry(390, 155, 102, 20);
-  connect(cNineHoleCourse, &QCheckBox::toggled, this, [this] { cNineHoleCourse_Action(); });
+  courseSlopeField_ = makeField(this, QStringLiteral("eCourseSlope"), QRect(316, 154, 60, 22), Qt::AlignLeft);
+  courseSlopeField_->setValidator(ratingValidator(courseSlopeField_));
+  courseSlopeField_->setAttribute(Qt::WA_MacShowFocusRect, true);
+  nineHoleCourseCheck_ = new QCheckBox(QStringLiteral("9 Hole Course"), this);
+  nineHoleCourseCheck_->setObjectName(QStringLiteral("cNineHoleCourse"));
+  nineHoleCourseCheck_->setGeometry(390, 155, 102, 20);
+  connect(nineHoleCourseCheck_, &QCheckBox::toggled, this, [this] { nineHoleCourseCheckClicked(); });
   makeSeparator(this, "Separator3", QRect(0, 182, 620, 4));
 
-  for (QLineEdit* field : {coursenametext, eCourseAddress, eCoursePhoneNumber, eCourseWebAddress, eCourseEmailAddress})
+  for (QLineEdit* field : {courseNameText_, courseAddressField_, coursePhoneNumberField_, courseWebAddressField_,
+                           courseEmailAddressField_})
     field->installEventFilter(this);
 }
 
-void wCourseEdit::createHoleGrid() {
+void CourseEditor::createHoleGrid() {
   const Qt::Alignment centre = Qt::AlignHCenter;
   makeLabel(this, "StaticText19", QStringLiteral("Name"), QRect(54, 188, 96, 16), centre);
   makeLabel(this, "t6", QStringLiteral("Par"), QRect(150, 188, 53, 16), centre);
@@ -215,46 +219,47 @@ void wCourseEdit::createHoleGrid() {
     length[h]->setValidator(digitsValidator(3, length[h]));
     rating[h] = makeField(this, QStringLiteral("rating") + n, QRect(ratingLeft, top, 40, 22), Qt::AlignHCenter);
     rating[h]->setValidator(digitsValidator(2, rating[h]));
-    connect(par[h], &QLineEdit::textChanged, this, [this] { par_TextChange(); });
-    connect(length[h], &QLineEdit::textChanged, this, [this] { length_TextChange(); });
-    connect(rating[h], &QLineEdit::textChanged, this, [this, h] { rating_TextChange(h); });
+    connect(par[h], &QLineEdit::textChanged, this, [this] { parTextChanged(); });
+    connect(length[h], &QLineEdit::textChanged, this, [this] { lengthTextChanged(); });
+    connect(rating[h], &QLineEdit::textChanged, this, [this, h] { ratingTextChanged(h); });
   }
 }
 
-void wCourseEdit::createTotals() {
+void CourseEditor::createTotals() {
   makeLabel(this, "t35", rules::kOutLabel, QRect(24, 407, 40, 16), Qt::AlignLeft);
-  parout = makeSumField(this, "parout", QPoint(156, 404));
-  lengthout = makeSumField(this, "lengthout", QPoint(202, 404));
+  parOut_ = makeSumField(this, "parout", QPoint(156, 404));
+  lengthOut_ = makeSumField(this, "lengthout", QPoint(202, 404));
   makeLabel(this, "StaticText14", rules::kInLabel, QRect(322, 407, 40, 16), Qt::AlignLeft);
-  parin = makeSumField(this, "parin", QPoint(461, 404));
-  lengthin = makeSumField(this, "lengthin", QPoint(507, 404));
+  parIn_ = makeSumField(this, "parin", QPoint(461, 404));
+  lengthIn_ = makeSumField(this, "lengthin", QPoint(507, 404));
   makeLabel(this, "t32", rules::kTotalLabel, QRect(322, 429, 40, 16), Qt::AlignLeft);
-  partotal = makeSumField(this, "partotal", QPoint(461, 426));
-  lengthtotal = makeSumField(this, "lengthtotal", QPoint(507, 426));
-  connect(parout, &QLineEdit::textChanged, this, [this] { parout_TextChange(); });
-  connect(parin, &QLineEdit::textChanged, this, [this] { parin_TextChange(); });
-  connect(lengthout, &QLineEdit::textChanged, this, [this] { lengthout_TextChange(); });
-  connect(lengthin, &QLineEdit::textChanged, this, [this] { lengthin_TextChange(); });
+  parTotal_ = makeSumField(this, "partotal", QPoint(461, 426));
+  lengthTotal_ = makeSumField(this, "lengthtotal", QPoint(507, 426));
+  connect(parOut_, &QLineEdit::textChanged, this, [this] { parOutTextChanged(); });
+  connect(parIn_, &QLineEdit::textChanged, this, [this] { parInTextChanged(); });
+  connect(lengthOut_, &QLineEdit::textChanged, this, [this] { lengthOutTextChanged(); });
+  connect(lengthIn_, &QLineEdit::textChanged, this, [this] { lengthInTextChanged(); });
 }
 
-void wCourseEdit::arrangeTabOrder() {
-  std::vector<QWidget*> order = {coursenametext,      eCourseAddress, eCoursePhoneNumber, eCourseWebAddress,
-                                 eCourseEmailAddress, eCourseRating,  eCourseSlope,       cNineHoleCourse};
+void CourseEditor::arrangeTabOrder() {
+  std::vector<QWidget*> order = {courseNameText_,        courseAddressField_,      coursePhoneNumberField_,
+                                 courseWebAddressField_, courseEmailAddressField_, courseRatingField_,
+                                 courseSlopeField_,      nineHoleCourseCheck_};
   for (int h = 1; h <= 18; ++h) {
     order.push_back(name[h]);
     order.push_back(par[h]);
     order.push_back(length[h]);
     order.push_back(rating[h]);
   }
-  order.push_back(PushButton2);
-  order.push_back(PushButton1);
+  order.push_back(cancelButton_);
+  order.push_back(okayButton_);
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-bool wCourseEdit::eventFilter(QObject* watched, QEvent* event) {
+bool CourseEditor::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     if (auto* field = qobject_cast<QLineEdit*>(watched)) {
-      const QString clean = store::mConvertToXMLValid(field->text());
+      const QString clean = store::toValidXml(field->text());
       if (clean != field->text()) field->setText(clean);
     }
   }
@@ -263,47 +268,47 @@ bool wCourseEdit::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- filling and reading ------------------------------------------------------------
 
-void wCourseEdit::loadCourse(const platform::CellTable& courses, int row) {
+void CourseEditor::loadCourse(const platform::CellTable& courses, int row) {
   const CourseForm stored = courseFormOfRow(courses, row);
   loading_ = true;
   setWindowTitle(kEditTitle);
-  pEditedRow = row;
-  courseediting = stored.name;
-  coursenametext->setText(stored.name);
+  editedRow = row;
+  courseEditing = stored.name;
+  courseNameText_->setText(stored.name);
   for (int h = 1; h <= 18; ++h) {
     par[h]->setText(stored.par[h - 1]);
     length[h]->setText(stored.length[h - 1]);
     rating[h]->setText(stored.strokeIndex[h - 1]);
     name[h]->setText(stored.holeName[h - 1]);
   }
-  eCourseAddress->setText(stored.address);
-  eCoursePhoneNumber->setText(stored.phone);
-  eCourseWebAddress->setText(stored.webAddress);
-  eCourseRating->setText(stored.rating);
-  eCourseSlope->setText(stored.slope);
-  if (stored.nineHole) cNineHoleCourse->setChecked(true);
-  eCourseEmailAddress->setText(stored.emailAddress);
-  coursenametext->setFocus(Qt::OtherFocusReason);
-  coursenametext->setCursorPosition(int(coursenametext->text().size()));
+  courseAddressField_->setText(stored.address);
+  coursePhoneNumberField_->setText(stored.phone);
+  courseWebAddressField_->setText(stored.webAddress);
+  courseRatingField_->setText(stored.rating);
+  courseSlopeField_->setText(stored.slope);
+  if (stored.nineHole) nineHoleCourseCheck_->setChecked(true);
+  courseEmailAddressField_->setText(stored.emailAddress);
+  courseNameText_->setFocus(Qt::OtherFocusReason);
+  courseNameText_->setCursorPosition(int(courseNameText_->text().size()));
   loading_ = false;
 }
 
-scoring::HoleTexts wCourseEdit::texts(const std::array<QLineEdit*, 19>& fields) const {
+scoring::HoleTexts CourseEditor::texts(const std::array<QLineEdit*, 19>& fields) const {
   scoring::HoleTexts values;
   for (int h = 1; h <= 18; ++h) values[h - 1] = fields[h]->text();
   return values;
 }
 
-CourseForm wCourseEdit::form() const {
+CourseForm CourseEditor::form() const {
   CourseForm f;
-  f.name = coursenametext->text();
-  f.address = eCourseAddress->text();
-  f.phone = eCoursePhoneNumber->text();
-  f.webAddress = eCourseWebAddress->text();
-  f.emailAddress = eCourseEmailAddress->text();
-  f.rating = eCourseRating->text();
-  f.slope = eCourseSlope->text();
-  f.nineHole = cNineHoleCourse->isChecked();
+  f.name = courseNameText_->text();
+  f.address = courseAddressField_->text();
+  f.phone = coursePhoneNumberField_->text();
+  f.webAddress = courseWebAddressField_->text();
+  f.emailAddress = courseEmailAddressField_->text();
+  f.rating = courseRatingField_->text();
+  f.slope = courseSlopeField_->text();
+  f.nineHole = nineHoleCourseCheck_->isChecked();
   f.par = texts(par);
   f.length = texts(length);
   f.strokeIndex = texts(rating);
@@ -311,22 +316,22 @@ CourseForm wCourseEdit::form() const {
   return f;
 }
 
-bool wCourseEdit::isEditMode() const { return windowTitle().compare(kEditTitle, Qt::CaseInsensitive) == 0; }
+bool CourseEditor::isEditMode() const { return windowTitle().compare(kEditTitle, Qt::CaseInsensitive) == 0; }
 
-CourseTarget wCourseEdit::target() const { return CourseTarget{isEditMode(), pEditedRow, courseediting}; }
+CourseTarget CourseEditor::target() const { return CourseTarget{isEditMode(), editedRow, courseEditing}; }
 
 // ---- handlers -------------------------------------------------------------------------
 
-void wCourseEdit::cNineHoleCourse_Action() {
-  const bool backNine = !cNineHoleCourse->isChecked();
+void CourseEditor::nineHoleCourseCheckClicked() {
+  const bool backNine = !nineHoleCourseCheck_->isChecked();
   for (int h = 10; h <= 18; ++h) {
     par[h]->setEnabled(backNine);
     length[h]->setEnabled(backNine);
     rating[h]->setEnabled(backNine);
     name[h]->setEnabled(backNine);
   }
-  calculatelengthin();
-  calculateparin();
+  calculateLengthIn();
+  calculateParIn();
   // Indexes typed for eighteen holes that a nine-hole course cannot have.
   if (backNine || loading_) return;
   std::vector<QLineEdit*> refused;
@@ -338,40 +343,44 @@ void wCourseEdit::cNineHoleCourse_Action() {
   for (QLineEdit* field : refused) field->setText(QString());
 }
 
-void wCourseEdit::par_TextChange() {
-  calculateparout();
-  calculateparin();
+void CourseEditor::parTextChanged() {
+  calculateParOut();
+  calculateParIn();
 }
 
-void wCourseEdit::length_TextChange() {
-  calculatelengthout();
-  calculatelengthin();
+void CourseEditor::lengthTextChanged() {
+  calculateLengthOut();
+  calculateLengthIn();
 }
 
-void wCourseEdit::rating_TextChange(int hole) {
+void CourseEditor::ratingTextChanged(int hole) {
   if (loading_) return;
   QLineEdit* field = rating[hole];
-  const int holes = cNineHoleCourse->isChecked() ? 9 : 18;
+  const int holes = nineHoleCourseCheck_->isChecked() ? 9 : 18;
   if (strokeIndexAccepted(field->text(), holes)) return;
   platform::beep();
   platform::showMessage(strokeIndexRangeMessage(holes));
   field->setText(QString());
 }
 
-void wCourseEdit::calculateparout() { parout->setText(outSumText(texts(par))); }
-void wCourseEdit::calculateparin() { parin->setText(inSumText(texts(par), cNineHoleCourse->isChecked())); }
-void wCourseEdit::calculatepartotal() { partotal->setText(totalSumText(parout->text(), parin->text())); }
-void wCourseEdit::calculatelengthout() { lengthout->setText(outSumText(texts(length))); }
-void wCourseEdit::calculatelengthin() { lengthin->setText(inSumText(texts(length), cNineHoleCourse->isChecked())); }
-void wCourseEdit::calculatelengthtotal() { lengthtotal->setText(totalSumText(lengthout->text(), lengthin->text())); }
+void CourseEditor::calculateParOut() { parOut_->setText(outSumText(texts(par))); }
+void CourseEditor::calculateParIn() { parIn_->setText(inSumText(texts(par), nineHoleCourseCheck_->isChecked())); }
+void CourseEditor::calculateParTotal() { parTotal_->setText(totalSumText(parOut_->text(), parIn_->text())); }
+void CourseEditor::calculateLengthOut() { lengthOut_->setText(outSumText(texts(length))); }
+void CourseEditor::calculateLengthIn() {
+  lengthIn_->setText(inSumText(texts(length), nineHoleCourseCheck_->isChecked()));
+}
+void CourseEditor::calculateLengthTotal() {
+  lengthTotal_->setText(totalSumText(lengthOut_->text(), lengthIn_->text()));
+}
 
-void wCourseEdit::PushButton2_Action() { close(); }
+void CourseEditor::cancelClicked() { close(); }
 
-void wCourseEdit::PushButton1_Action() {
+void CourseEditor::okayClicked() {
   const OkayResult result = storeCourse(records_.courses, records_.scorecards, target(), form());
   if (result.outcome == OkayResult::Refused) {
     if (result.nameTaken) {
-      coursenametext->setFocus(Qt::OtherFocusReason);
+      courseNameText_->setFocus(Qt::OtherFocusReason);
     } else if (result.strokeIndexHole > 0) {
       rating[result.strokeIndexHole]->setFocus(Qt::OtherFocusReason);
       rating[result.strokeIndexHole]->selectAll();

@@ -16,47 +16,47 @@ class QPushButton;
 
 namespace course_editor {
 
-class wCourseEdit : public QDialog {
+class CourseEditor : public QDialog {
   Q_OBJECT
  public:
   // The one editor, created (and shown) over `parent` when none is open; it
   // stores into `records` and calls `coursesChanged` after it stored a course.
-  static wCourseEdit& open(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged);
+  static CourseEditor& open(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged);
   // The open editor; only while exists().
-  static wCourseEdit& instance();
+  static CourseEditor& instance();
   static bool exists();
 
   inline static const QString kNewTitle = QStringLiteral("Create New Course");
   inline static const QString kEditTitle = QStringLiteral("Edit Course");
 
   // Name of the course being edited as it stood when the window was filled.
-  QString courseediting;
+  QString courseEditing;
   // The row of the course list the window was filled from.
-  int pEditedRow = -1;
+  int editedRow = -1;
 
   // Upper block.
-  QLineEdit* coursenametext = nullptr;
-  QLineEdit* eCourseAddress = nullptr;
-  QLineEdit* eCoursePhoneNumber = nullptr;
-  QLineEdit* eCourseWebAddress = nullptr;
-  QLineEdit* eCourseEmailAddress = nullptr;
-  QLineEdit* eCourseRating = nullptr;
-  QLineEdit* eCourseSlope = nullptr;
-  QCheckBox* cNineHoleCourse = nullptr;
+  QLineEdit* courseNameText_ = nullptr;
+  QLineEdit* courseAddressField_ = nullptr;
+  QLineEdit* coursePhoneNumberField_ = nullptr;
+  QLineEdit* courseWebAddressField_ = nullptr;
+  QLineEdit* courseEmailAddressField_ = nullptr;
+  QLineEdit* courseRatingField_ = nullptr;
+  QLineEdit* courseSlopeField_ = nullptr;
+  QCheckBox* nineHoleCourseCheck_ = nullptr;
   // Hole grid, indexed by hole 1-18 (element 0 unused).
   std::array<QLineEdit*, 19> name{};
   std::array<QLineEdit*, 19> par{};
   std::array<QLineEdit*, 19> length{};
   std::array<QLineEdit*, 19> rating{};
   // Totals.
-  QLineEdit* parout = nullptr;
-  QLineEdit* lengthout = nullptr;
-  QLineEdit* parin = nullptr;
-  QLineEdit* lengthin = nullptr;
-  QLineEdit* partotal = nullptr;
-  QLineEdit* lengthtotal = nullptr;
-  QPushButton* PushButton2 = nullptr;  // "Cancel"
-  QPushButton* PushButton1 = nullptr;  // "Okay"
+  QLineEdit* parOut_ = nullptr;
+  QLineEdit* lengthOut_ = nullptr;
+  QLineEdit* parIn_ = nullptr;
+  QLineEdit* lengthIn_ = nullptr;
+  QLineEdit* parTotal_ = nullptr;
+  QLineEdit* lengthTotal_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;  // "Cancel"
+  QPushButton* okayButton_ = nullptr;    // "Okay"
 
   // Fills the window from a stored course and switches it to edit mode.
   void loadCourse(const platform::CellTable& courses, int row);
@@ -67,23 +67,23 @@ class wCourseEdit : public QDialog {
   bool isEditMode() const;
 
   // Handlers.
-  void cNineHoleCourse_Action();
-  void par_TextChange();
-  void length_TextChange();
-  void rating_TextChange(int hole);
-  void parout_TextChange() { calculatepartotal(); }
-  void parin_TextChange() { calculatepartotal(); }
-  void lengthout_TextChange() { calculatelengthtotal(); }
-  void lengthin_TextChange() { calculatelengthtotal(); }
-  void PushButton2_Action();
-  void PushButton1_Action();
+  void nineHoleCourseCheckClicked();
+  void parTextChanged();
+  void lengthTextChanged();
+  void ratingTextChanged(int hole);
+  void parOutTextChanged() { calculateParTotal(); }
+  void parInTextChanged() { calculateParTotal(); }
+  void lengthOutTextChanged() { calculateLengthTotal(); }
+  void lengthInTextChanged() { calculateLengthTotal(); }
+  void cancelClicked();
+  void okayClicked();
 
-  void calculateparout();
-  void calculateparin();
-  void calculatepartotal();
-  void calculatelengthout();
-  void calculatelengthin();
-  void calculatelengthtotal();
+  void calculateParOut();
+  void calculateParIn();
+  void calculateParTotal();
+  void calculateLengthOut();
+  void calculateLengthIn();
+  void calculateLengthTotal();
 
   void done(int result) override;
 
@@ -91,15 +91,15 @@ class wCourseEdit : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  wCourseEdit(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged);
-  void CreateControls();
+  CourseEditor(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged);
+  void createControls();
   void createUpperBlock();
   void createHoleGrid();
   void createTotals();
   void arrangeTabOrder();
   scoring::HoleTexts texts(const std::array<QLineEdit*, 19>& fields) const;
 
-  static QPointer<wCourseEdit>& current();
+  static QPointer<CourseEditor>& current();
 
   store::ProgramRecords& records_;
   std::function<void()> coursesChanged_;

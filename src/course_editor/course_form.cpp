@@ -27,21 +27,21 @@ CourseForm courseFormOfRow(const platform::CellTable& courses, int row) {
 }
 
 void writeCourseForm(platform::CellTable& courses, int row, const CourseForm& form) {
-  using store::mConvertToXMLValid;
-  courses.setCell(row, cell::Name, mConvertToXMLValid(form.name));
+  using store::toValidXml;
+  courses.setCell(row, cell::Name, toValidXml(form.name));
   const int holes = form.holes();
   for (int h = 1; h <= holes; ++h) {
     courses.setCell(row, cell::par(h), form.par[h - 1]);
     courses.setCell(row, cell::length(h), form.length[h - 1]);
     courses.setCell(row, cell::strokeIndex(h), form.strokeIndex[h - 1]);
-    courses.setCell(row, cell::holeName(h), mConvertToXMLValid(form.holeName[h - 1]));
+    courses.setCell(row, cell::holeName(h), toValidXml(form.holeName[h - 1]));
   }
-  courses.setCell(row, cell::Address, mConvertToXMLValid(form.address));
-  courses.setCell(row, cell::Phone, mConvertToXMLValid(form.phone));
-  courses.setCell(row, cell::WebAddress, mConvertToXMLValid(form.webAddress));
-  courses.setCell(row, cell::Rating, mConvertToXMLValid(form.rating));
-  courses.setCell(row, cell::Slope, mConvertToXMLValid(form.slope));
-  courses.setCell(row, cell::Email, mConvertToXMLValid(form.emailAddress));
+  courses.setCell(row, cell::Address, toValidXml(form.address));
+  courses.setCell(row, cell::Phone, toValidXml(form.phone));
+  courses.setCell(row, cell::WebAddress, toValidXml(form.webAddress));
+  courses.setCell(row, cell::Rating, toValidXml(form.rating));
+  courses.setCell(row, cell::Slope, toValidXml(form.slope));
+  courses.setCell(row, cell::Email, toValidXml(form.emailAddress));
   for (int h = holes + 1; h <= records::kHoles; ++h) {
     courses.setCell(row, cell::par(h), QString());
     courses.setCell(row, cell::length(h), QString());

@@ -14,17 +14,17 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 NameCheck checkCourseName(const platform::CellTable& courses, const QString& typedName, int editedRow) {
   NameCheck check;
   check.empty = typedName.isEmpty();
-  const QString name = store::mConvertToXMLValid(typedName);
+  const QString name = store::toValidXml(typedName);
   for (int row = 0; row < courses.rowCount(); ++row) {
     if (row == editedRow) continue;
-    if (sameName(store::mConvertToXMLValid(courses.cell(row, records::course::Name)), name)) ++check.takenBy;
+    if (sameName(store::toValidXml(courses.cell(row, records::course::Name)), name)) ++check.takenBy;
   }
   return check;
 }
 
 int targetRow(const platform::CellTable& courses, const CourseTarget& target) {
   if (!target.editing || !courses.isValidRow(target.row)) return -1;
-  return courses.cell(target.row, records::course::Name) == target.courseediting ? target.row : -1;
+  return courses.cell(target.row, records::course::Name) == target.courseEditing ? target.row : -1;
 }
 
 void renameScorecards(platform::CellTable& scorecards, const QString& oldName, const QString& newName) {
@@ -63,7 +63,7 @@ OkayResult storeCourse(platform::CellTable& courses, platform::CellTable& scorec
     return result;
   }
 
-  const QString newName = store::mConvertToXMLValid(form.name);
+  const QString newName = store::toValidXml(form.name);
   int row = edited;
   QString oldName;
   if (target.editing) {

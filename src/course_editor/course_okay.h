@@ -16,7 +16,7 @@ inline const QString kNameTakenMessage = QStringLiteral("This course name is alr
 struct CourseTarget {
   bool editing = false;
   int row = -1;
-  QString courseediting;
+  QString courseEditing;
 };
 
 struct NameCheck {

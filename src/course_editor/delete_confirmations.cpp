@@ -38,40 +38,40 @@ DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void(
   c->setGeometry(8, 8, 32, 32);
   c->setFocusPolicy(Qt::NoFocus);
 
-  s1 = new QLabel(layout.question, this);
-  s1->setObjectName(QStringLiteral("s1"));
-  s1->setGeometry(48, 8, 152, layout.questionHeight);
-  s1->setFont(platform::smallSystemFont());
-  s1->setWordWrap(true);
-  s1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette palette = s1->palette();
+  questionLabel_ = new QLabel(layout.question, this);
+  questionLabel_->setObjectName(QStringLiteral("s1"));
+  questionLabel_->setGeometry(48, 8, 152, layout.questionHeight);
+  questionLabel_->setFont(platform::smallSystemFont());
+  questionLabel_->setWordWrap(true);
+  questionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = questionLabel_->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
-  s1->setPalette(palette);
+  questionLabel_->setPalette(palette);
 
-  p1 = new QPushButton(QStringLiteral("No"), this);
-  p1->setObjectName(QStringLiteral("p1"));
-  p1->setGeometry(37, layout.buttonTop, 69, 20);
-  p1->setFont(QApplication::font());
-  p1->setAutoDefault(false);
-  connect(p1, &QPushButton::clicked, this, [this] { p1_Action(); });
+  noButton_ = new QPushButton(QStringLiteral("No"), this);
+  noButton_->setObjectName(QStringLiteral("p1"));
+  noButton_->setGeometry(37, layout.buttonTop, 69, 20);
+  noButton_->setFont(QApplication::font());
+  noButton_->setAutoDefault(false);
+  connect(noButton_, &QPushButton::clicked, this, [this] { noClicked(); });
 
-  p2 = new QPushButton(QStringLiteral("Yes"), this);
-  p2->setObjectName(QStringLiteral("p2"));
-  p2->setGeometry(114, layout.buttonTop, 69, 20);
-  p2->setFont(QApplication::font());
-  p2->setDefault(true);
-  connect(p2, &QPushButton::clicked, this, [this] { p2_Action(); });
-  p2->setFocus(Qt::OtherFocusReason);
+  yesButton_ = new QPushButton(QStringLiteral("Yes"), this);
+  yesButton_->setObjectName(QStringLiteral("p2"));
+  yesButton_->setGeometry(114, layout.buttonTop, 69, 20);
+  yesButton_->setFont(QApplication::font());
+  yesButton_->setDefault(true);
+  connect(yesButton_, &QPushButton::clicked, this, [this] { yesClicked(); });
+  yesButton_->setFocus(Qt::OtherFocusReason);
 }
 
-void DeleteConfirmation::p1_Action() { reject(); }
+void DeleteConfirmation::noClicked() { reject(); }
 
-void DeleteConfirmation::p2_Action() {
+void DeleteConfirmation::yesClicked() {
   if (yes_) yes_();
   accept();
 }
 
-deleteroundwin::deleteroundwin(std::function<void()> yes, QWidget* parent)
+DeleteRoundWindow::DeleteRoundWindow(std::function<void()> yes, QWidget* parent)
     : SingleDeleteConfirmation(
           {QStringLiteral("Delete Scorecard?"),
            QStringLiteral("Are you sure you want to permanently delete the selected scorecard?"), 64, 84},
@@ -79,7 +79,7 @@ deleteroundwin::deleteroundwin(std::function<void()> yes, QWidget* parent)
   setObjectName(QStringLiteral("deleteroundwin"));
 }
 
-deletecoursewin::deletecoursewin(std::function<void()> yes, QWidget* parent)
+DeleteCourseWindow::DeleteCourseWindow(std::function<void()> yes, QWidget* parent)
     : SingleDeleteConfirmation(
           {QStringLiteral("Delete Course?"),
            QStringLiteral("Are you sure you want to permanently delete the selected course?"), 60, 80},

@@ -23,12 +23,12 @@ class DeleteConfirmation : public QDialog {
   DeleteConfirmation(const Layout& layout, std::function<void()> yes, QWidget* parent);
 
   QWidget* c = nullptr;
-  QLabel* s1 = nullptr;
-  QPushButton* p1 = nullptr;  // "No"
-  QPushButton* p2 = nullptr;  // "Yes"
+  QLabel* questionLabel_ = nullptr;
+  QPushButton* noButton_ = nullptr;   // "No"
+  QPushButton* yesButton_ = nullptr;  // "Yes"
 
-  void p1_Action();
-  void p2_Action();
+  void noClicked();
+  void yesClicked();
 
  private:
   std::function<void()> yes_;
@@ -63,16 +63,16 @@ class SingleDeleteConfirmation : public DeleteConfirmation {
   }
 };
 
-class deleteroundwin : public SingleDeleteConfirmation<deleteroundwin> {
+class DeleteRoundWindow : public SingleDeleteConfirmation<DeleteRoundWindow> {
   Q_OBJECT
-  friend class SingleDeleteConfirmation<deleteroundwin>;
-  deleteroundwin(std::function<void()> yes, QWidget* parent);
+  friend class SingleDeleteConfirmation<DeleteRoundWindow>;
+  DeleteRoundWindow(std::function<void()> yes, QWidget* parent);
 };
 
-class deletecoursewin : public SingleDeleteConfirmation<deletecoursewin> {
+class DeleteCourseWindow : public SingleDeleteConfirmation<DeleteCourseWindow> {
   Q_OBJECT
-  friend class SingleDeleteConfirmation<deletecoursewin>;
-  deletecoursewin(std::function<void()> yes, QWidget* parent);
+  friend class SingleDeleteConfirmation<DeleteCourseWindow>;
+  DeleteCourseWindow(std::function<void()> yes, QWidget* parent);
 };
 
 }  // namespace course_editor

@@ -6,50 +6,50 @@
 
 namespace course_editor {
 
-void mDeleteRound(shell::mainwin& w) {
-  const int storeRow = w.storeRowOfVisibleRow(w.records().pCurrentlySelectedRow);
+void deleteRound(shell::MainWindow& w) {
+  const int storeRow = w.storeRowOfVisibleRow(w.records().selectedRow);
   if (storeRow < 0) return;
   w.records().scorecards.removeRow(storeRow);
-  w.mFilterRounds();
+  w.filterRounds();
 }
 
-void mDeleteCourse(shell::mainwin& w) {
-  const int r = w.records().pCurrentlySelectedCourse;
+void deleteCourse(shell::MainWindow& w) {
+  const int r = w.records().selectedCourse;
   if (!w.records().courses.isValidRow(r)) return;
-  w.records().pCurrentlySelectedCourse = r - 1;
+  w.records().selectedCourse = r - 1;
   if (r - 1 >= 0) {
-    w.CourseListbox->setListIndex(r - 1);
+    w.courseList_->setListIndex(r - 1);
   } else {
     // What the focus handler of "All Rounds" does, also while another window
     // holds the focus.
-    w.CourseListbox->setListIndex(-1);
-    w.AllRoundListbox->setFocus(Qt::OtherFocusReason);
-    w.AllRoundListbox->setListIndex(0);
+    w.courseList_->setListIndex(-1);
+    w.allRoundsList_->setFocus(Qt::OtherFocusReason);
+    w.allRoundsList_->setListIndex(0);
   }
   w.records().courses.removeRow(r);
-  w.mSortCourseListAlphabetically();
+  w.sortCourseListAlphabetically();
 }
 
-void deleteRoundCommand(shell::mainwin& w) {
-  if (w.storeRowOfVisibleRow(w.records().pCurrentlySelectedRow) < 0) {
+void deleteRoundCommand(shell::MainWindow& w) {
+  if (w.storeRowOfVisibleRow(w.records().selectedRow) < 0) {
     platform::beep();
     return;
   }
-  if (w.records().prefs.pShowConfirms)
-    deleteroundwin::open([&w] { mDeleteRound(w); }, &w).exec();
+  if (w.records().prefs.showConfirms)
+    DeleteRoundWindow::open([&w] { deleteRound(w); }, &w).exec();
   else
-    mDeleteRound(w);
+    deleteRound(w);
 }
 
-void deleteCourseCommand(shell::mainwin& w) {
-  if (!w.records().courses.isValidRow(w.records().pCurrentlySelectedCourse)) {
+void deleteCourseCommand(shell::MainWindow& w) {
+  if (!w.records().courses.isValidRow(w.records().selectedCourse)) {
     platform::beep();
     return;
   }
-  if (w.records().prefs.pShowConfirms)
-    deletecoursewin::open([&w] { mDeleteCourse(w); }, &w).exec();
+  if (w.records().prefs.showConfirms)
+    DeleteCourseWindow::open([&w] { deleteCourse(w); }, &w).exec();
   else
-    mDeleteCourse(w);
+    deleteCourse(w);
 }
 
 }  // namespace course_editor

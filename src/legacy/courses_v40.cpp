@@ -5,7 +5,7 @@
 
 namespace legacy {
 
-void OpenCoursesv40(Store& store) {
+void openCoursesV40(Store& store) {
   const std::optional<QString> folder = olderFolder();
   if (!folder) return;
   namespace co = records::course;

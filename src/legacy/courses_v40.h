@@ -4,5 +4,5 @@
 namespace legacy {
 // One course for each course name among the round files (ignoring case),
 // taken from the first round file in the folder's order that names it.
-void OpenCoursesv40(Store& store);
+void openCoursesV40(Store& store);
 }  // namespace legacy

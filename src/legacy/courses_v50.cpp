@@ -4,12 +4,12 @@
 
 namespace legacy {
 
-void OpenCoursesv50(Store& store) {
+void openCoursesV50(Store& store) {
   const OpenedFile file = openOlderFile(kOlderCourses);
   switch (file.outcome) {
     case OpenedFile::NoFolder: return;
     case OpenedFile::NoFile:
-    case OpenedFile::NoFork: OpenCoursesv40(store); return;
+    case OpenedFile::NoFork: openCoursesV40(store); return;
     case OpenedFile::Fork: readRecordRun(*file.fork, kCoursesv50, store.courses); return;
   }
 }

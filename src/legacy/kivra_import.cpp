@@ -22,7 +22,7 @@ std::optional<QByteArray> readWhole(const QString& path) {
 
 }  // namespace
 
-void importKivraFile(shell::mainwin& window) {
+void importKivraFile(shell::MainWindow& window) {
   namespace sc = records::scorecard;
   const QDate today = QDate::currentDate();
   const std::optional<QString> chosen = platform::interaction().chooseOpenFile(platform::OpenFileRequest{});
@@ -37,19 +37,19 @@ void importKivraFile(shell::mainwin& window) {
   platform::CellTable& scorecards = window.records().scorecards;
   scorecards.addRow(QString());
   const int row = scorecards.lastIndex();
-  scorecards.setCell(row, sc::Date, platform::dateTextInStyle(window.records().prefs.pDefaultDateStyle, today));
+  scorecards.setCell(row, sc::Date, platform::dateTextInStyle(window.records().prefs.defaultDateStyle, today));
   scorecards.setCell(row, sc::Player, round->player);
   for (int h = 1; h <= records::kHoles; ++h) scorecards.setCell(row, sc::score(h), round->strokes[size_t(h - 1)]);
 
   window.focusAllRoundsList();
-  window.mFilterRounds();
+  window.filterRounds();
   for (int visible = 0; visible < window.visibleRounds.rowCount(); ++visible) {
     if (window.storeRowOfVisibleRow(visible) != row) continue;
-    window.records().pCurrentlySelectedRow = visible;
-    window.AbbScorecardListbox->setListIndex(visible);
+    window.records().selectedRow = visible;
+    window.scorecardList_->setListIndex(visible);
     break;
   }
-  window.mUpdateRoundSummary();
+  window.updateRoundSummary();
 }
 
 }  // namespace legacy

@@ -6,7 +6,7 @@
 #include "legacy/kivra_round.h"
 
 namespace shell {
-class mainwin;
+class MainWindow;
 }
 
 namespace legacy {
@@ -16,6 +16,6 @@ inline const QString kInvalidKivraFile =
 
 // File > "Import Kivra XML File...": asks for a file and adds its round as a
 // new scorecard, shown selected under "All Rounds".
-void importKivraFile(shell::mainwin& window);
+void importKivraFile(shell::MainWindow& window);
 
 }  // namespace legacy

@@ -55,7 +55,7 @@ std::optional<KivraRound> readKivraRound(const QByteArray& text) {
     if (named(child, "Player")) {
       const QString first = QString::fromUtf8(child.attribute("FirstName").value());
       const QString last = QString::fromUtf8(child.attribute("LastName").value());
-      round.player = store::mConvertToXMLValid(first + QLatin1Char(' ') + last);
+      round.player = store::toValidXml(first + QLatin1Char(' ') + last);
     }
     if (named(child, "Result")) {
       const std::vector<pugi::xml_node> holes = elementChildren(child);

@@ -10,30 +10,30 @@
 namespace legacy {
 namespace {
 
-Store storeOf(shell::mainwin& window) {
-  return Store{window.records().courses, window.records().scorecards, [&window] { window.mFilterRounds(); }};
+Store storeOf(shell::MainWindow& window) {
+  return Store{window.records().courses, window.records().scorecards, [&window] { window.filterRounds(); }};
 }
 
 }  // namespace
 
 void registerLegacyServices() {
-  shell::mainwin::Services& s = shell::mainwin::services();
-  s.openPreferencesv50 = [](shell::mainwin& window) { window.readPreferences(OpenPreferencesv50); };
-  s.openCoursesv50 = [](shell::mainwin& window) {
+  shell::MainWindow::Services& s = shell::MainWindow::services();
+  s.openPreferencesv50 = [](shell::MainWindow& window) { window.readPreferences(openPreferencesV50); };
+  s.openCoursesv50 = [](shell::MainWindow& window) {
     Store store = storeOf(window);
-    OpenCoursesv50(store);
+    openCoursesV50(store);
   };
-  s.openRoundsv50 = [](shell::mainwin& window) {
+  s.openRoundsv50 = [](shell::MainWindow& window) {
     Store store = storeOf(window);
-    OpenRoundsv50(store);
+    openRoundsV50(store);
   };
-  s.recoverOlderCourses = [](shell::mainwin& window, const QString& path) {
+  s.recoverOlderCourses = [](shell::MainWindow& window, const QString& path) {
     recoverOlderCourses(path, window.records().courses);
   };
-  s.recoverOlderScorecards = [](shell::mainwin& window, const QString& path) {
+  s.recoverOlderScorecards = [](shell::MainWindow& window, const QString& path) {
     recoverOlderScorecards(path, window.records().scorecards);
   };
-  s.importKivraFile = [](shell::mainwin& window) { importKivraFile(window); };
+  s.importKivraFile = [](shell::MainWindow& window) { importKivraFile(window); };
 }
 
 }  // namespace legacy

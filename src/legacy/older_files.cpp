@@ -28,8 +28,7 @@ OpenedFile openOlderFile(const QString& name) {
 
 QString cellText(const platform::ResourceFork& fork, int number, Encoding encoding) {
   const QByteArray bytes = fork.text(number);
-  return store::mConvertToXMLValid(encoding == Encoding::Utf8 ? QString::fromUtf8(bytes)
-                                                              : platform::fromMacRoman(bytes));
+  return store::toValidXml(encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : platform::fromMacRoman(bytes));
 }
 
 int readRecordRun(const platform::ResourceFork& fork, const RecordRun& run, platform::CellTable& list) {

@@ -8,10 +8,10 @@
 namespace legacy {
 namespace {
 
-using prefsfile::OlderForm;
+using preferences_file::OlderForm;
 
-void apply(const prefsfile::Setting& setting, const QByteArray& bytes, prefsfile::PreferenceSet& s,
-           prefsfile::ViewState& view) {
+void apply(const preferences_file::Setting& setting, const QByteArray& bytes, preferences_file::PreferenceSet& s,
+           preferences_file::ViewState& view) {
   const OlderForm form = setting.older.form;
   const QString text = form == OlderForm::Utf8Text ? QString::fromUtf8(bytes) : platform::fromMacRoman(bytes);
   const std::int32_t number = rules::cellWholeNumber(text);
@@ -29,22 +29,22 @@ void apply(const prefsfile::Setting& setting, const QByteArray& bytes, prefsfile
     if (form == OlderForm::FalseTurnsOff && text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
       member = false;
   };
-  std::visit(prefsfile::Overloaded{
-                 [&](QString prefsfile::PreferenceSet::*m) { applyText(s.*m); },
-                 [&](bool prefsfile::PreferenceSet::*m) { applySwitch(s.*m); },
-                 [&](std::int32_t prefsfile::PreferenceSet::*m) { applyNumber(s.*m); },
-                 [&](int prefsfile::ViewState::*m) { applyNumber(view.*m); },
-                 [&](QString prefsfile::ViewState::*m) { applyText(view.*m); },
+  std::visit(preferences_file::Overloaded{
+                 [&](QString preferences_file::PreferenceSet::*m) { applyText(s.*m); },
+                 [&](bool preferences_file::PreferenceSet::*m) { applySwitch(s.*m); },
+                 [&](std::int32_t preferences_file::PreferenceSet::*m) { applyNumber(s.*m); },
+                 [&](int preferences_file::ViewState::*m) { applyNumber(view.*m); },
+                 [&](QString preferences_file::ViewState::*m) { applyText(view.*m); },
              },
              setting.member);
 }
 
 }  // namespace
 
-void OpenPreferencesv50(prefsfile::PreferenceSet& settings, prefsfile::ViewState& view) {
+void openPreferencesV50(preferences_file::PreferenceSet& settings, preferences_file::ViewState& view) {
   const OpenedFile file = openOlderFile(kOlderPreferences);
   if (file.outcome != OpenedFile::Fork) return;
-  for (const prefsfile::Setting& setting : prefsfile::settingsTable())
+  for (const preferences_file::Setting& setting : preferences_file::settingsTable())
     if (setting.older.number != 0) apply(setting, file.fork->text(setting.older.number), settings, view);
 }
 

@@ -5,5 +5,5 @@ namespace legacy {
 // The settings and view state that "TeeBrook Preferences" keeps, each by the
 // older column of the settings table; nothing changes when the folder, the
 // file or its fork is missing.
-void OpenPreferencesv50(prefsfile::PreferenceSet& settings, prefsfile::ViewState& view);
+void openPreferencesV50(preferences_file::PreferenceSet& settings, preferences_file::ViewState& view);
 }  // namespace legacy

@@ -25,7 +25,7 @@ std::vector<Cell> scorecardResources() {
 
 }  // namespace
 
-void OpenRoundsv40(Store& store) {
+void openRoundsV40(Store& store) {
   const std::optional<QString> folder = olderFolder();
   if (!folder) return;
   static const std::vector<Cell> cells = scorecardResources();

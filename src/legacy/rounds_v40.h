@@ -4,5 +4,5 @@
 namespace legacy {
 // One scorecard for every round file of the folder whose fork opens, in the
 // folder's order.
-void OpenRoundsv40(Store& store);
+void openRoundsV40(Store& store);
 }  // namespace legacy

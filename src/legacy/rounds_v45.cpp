@@ -4,11 +4,11 @@
 
 namespace legacy {
 
-void OpenRoundsv45(Store& store) {
+void openRoundsV45(Store& store) {
   const OpenedFile file = openOlderFile(kOlderRounds);
   if (file.outcome == OpenedFile::NoFile ||
       (file.outcome == OpenedFile::Fork && file.fork->count(platform::kStringResource) < 2))
-    OpenRoundsv40(store);
+    openRoundsV40(store);
   else if (file.outcome == OpenedFile::Fork)
     readRecordRun(*file.fork, kRoundsv45, store.scorecards);
   if (store.filterRounds) store.filterRounds();

@@ -332,7 +332,7 @@ QString dateTextInStyle(const QString& style, const QDate& date) {
   return sqlDateText(date);
 }
 
-bool mCheckIfAnSQLDate(const QString& text) {
+bool isSqlDate(const QString& text) {
   if (text.size() != 10) return false;
   if (text.at(0) < QLatin1Char('1') || text.at(0) > QLatin1Char('9')) return false;
   for (qsizetype i = 0; i < 10; ++i) {
@@ -354,7 +354,7 @@ std::optional<QDate> parsePlatformDate(const QString& text) {
 }
 
 std::optional<QDate> sqlDate(const QString& text) {
-  if (!mCheckIfAnSQLDate(text)) return std::nullopt;
+  if (!isSqlDate(text)) return std::nullopt;
   const int year = text.left(4).toInt();
   const int month = text.mid(5, 2).toInt();
   const int day = text.mid(8, 2).toInt();

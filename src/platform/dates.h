@@ -44,13 +44,13 @@ QString dateTextInStyle(const QString& style, const QDate& date);
 // True exactly for ten characters with "-" at positions 5 and 8 (from 1), a
 // digit 1-9 at position 1 and digits 0-9 at the other positions. Month and
 // day are not range-checked.
-bool mCheckIfAnSQLDate(const QString& text);
+bool isSqlDate(const QString& text);
 
 // The platform's parser: the short, abbreviated and long forms of the date
 // locale, ignoring letter case and surrounding spaces. Two-digit years fall
 // in the hundred years from 80 years before today's year.
 std::optional<QDate> parsePlatformDate(const QString& text);
-// The date an SQL date text names when mCheckIfAnSQLDate accepts it; a
+// The date an SQL date text names when isSqlDate accepts it; a
 // month or day out of range carries over (month 13 is January of the next
 // year, day 0 the last day of the month before).
 std::optional<QDate> sqlDate(const QString& text);

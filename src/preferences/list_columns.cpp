@@ -5,17 +5,17 @@
 
 namespace preferences {
 
-ColumnChoice shownColumns(const prefsfile::PreferenceSet& settings) {
+ColumnChoice shownColumns(const preferences_file::PreferenceSet& settings) {
   ColumnChoice shown{};
   for (int k = 0; k < kOptionalColumns; ++k)
-    shown[size_t(k)] = settings.*prefsfile::kListColumns[size_t(k)].position != 0;
+    shown[size_t(k)] = settings.*preferences_file::kListColumns[size_t(k)].position != 0;
   return shown;
 }
 
-int setColumnPositions(const ColumnChoice& choice, prefsfile::PreferenceSet& settings) {
+int setColumnPositions(const ColumnChoice& choice, preferences_file::PreferenceSet& settings) {
   int count = kFixedColumns;
   for (int k = 0; k < kOptionalColumns; ++k)
-    settings.*prefsfile::kListColumns[size_t(k)].position = choice[size_t(k)] ? count++ : 0;
+    settings.*preferences_file::kListColumns[size_t(k)].position = choice[size_t(k)] ? count++ : 0;
   return count;
 }
 

@@ -10,24 +10,24 @@
 
 namespace preferences {
 
-QPointer<wListViewOptions>& wListViewOptions::current() {
-  static QPointer<wListViewOptions> window;
+QPointer<ListViewOptionsWindow>& ListViewOptionsWindow::current() {
+  static QPointer<ListViewOptionsWindow> window;
   return window;
 }
 
-wListViewOptions& wListViewOptions::instance(shell::mainwin& main) {
-  QPointer<wListViewOptions>& window = current();
+ListViewOptionsWindow& ListViewOptionsWindow::instance(shell::MainWindow& main) {
+  QPointer<ListViewOptionsWindow>& window = current();
   if (!window) {
-    window = new wListViewOptions(main);
+    window = new ListViewOptionsWindow(main);
     window->show();
     window->activateWindow();
   }
   return *window;
 }
 
-wListViewOptions* wListViewOptions::openWindow() { return current(); }
+ListViewOptionsWindow* ListViewOptionsWindow::openWindow() { return current(); }
 
-wListViewOptions::wListViewOptions(shell::mainwin& main)
+ListViewOptionsWindow::ListViewOptionsWindow(shell::MainWindow& main)
     : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(&main) {
   setObjectName(QStringLiteral("wListViewOptions"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -54,57 +54,57 @@ wListViewOptions::wListViewOptions(shell::mainwin& main)
   box("CheckBox2", "Date", 39, 74, true);
   box("CheckBox3", "Course", 39, 100, true);
   box("CheckBox4", "Score", 39, 126, true);
-  cNetScore = box("cNetScore", "Net Score", 39, 152, false);
-  cIn = box("cIn", "In", 180, 74, false);
-  cOut = box("cOut", "Out", 180, 48, false);
-  cHandicap = box("cHandicap", "Handicap", 39, 178, false);
-  cPartRound = box("cPartRound", "Part Round", 180, 100, false);
-  cStableford = box("cStableford", "Stableford", 180, 126, false);
-  cTournament = box("cTournament", "Tournament", 180, 152, false);
+  netScoreCheck_ = box("cNetScore", "Net Score", 39, 152, false);
+  inCheck_ = box("cIn", "In", 180, 74, false);
+  outCheck_ = box("cOut", "Out", 180, 48, false);
+  handicapCheck_ = box("cHandicap", "Handicap", 39, 178, false);
+  partRoundCheck_ = box("cPartRound", "Part Round", 180, 100, false);
+  stablefordCheck_ = box("cStableford", "Stableford", 180, 126, false);
+  tournamentCheck_ = box("cTournament", "Tournament", 180, 152, false);
 
-  PushButton1 = new QPushButton(QStringLiteral("Okay"), this);
-  PushButton1->setObjectName(QStringLiteral("PushButton1"));
-  PushButton1->setGeometry(176, 225, 80, 20);
-  PushButton1->setDefault(true);
-  PushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-  PushButton2->setObjectName(QStringLiteral("PushButton2"));
-  PushButton2->setGeometry(84, 225, 80, 20);
-  PushButton2->setAutoDefault(false);
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-  Event_Open();
+  okayButton_ = new QPushButton(QStringLiteral("Okay"), this);
+  okayButton_->setObjectName(QStringLiteral("PushButton1"));
+  okayButton_->setGeometry(176, 225, 80, 20);
+  okayButton_->setDefault(true);
+  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_->setObjectName(QStringLiteral("PushButton2"));
+  cancelButton_->setGeometry(84, 225, 80, 20);
+  cancelButton_->setAutoDefault(false);
+  connect(okayButton_, &QPushButton::clicked, this, [this] { okayClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  windowOpened();
 }
 
-std::array<QCheckBox*, kOptionalColumns> wListViewOptions::optionalBoxes() const {
-  return {cNetScore, cHandicap, cOut, cIn, cPartRound, cStableford, cTournament};
+std::array<QCheckBox*, kOptionalColumns> ListViewOptionsWindow::optionalBoxes() const {
+  return {netScoreCheck_, handicapCheck_, outCheck_, inCheck_, partRoundCheck_, stablefordCheck_, tournamentCheck_};
 }
 
-void wListViewOptions::Event_Open() {
+void ListViewOptionsWindow::windowOpened() {
   const ColumnChoice shown = shownColumns(main_->records().prefs);
   const auto boxes = optionalBoxes();
   for (size_t k = 0; k < boxes.size(); ++k) boxes[k]->setChecked(shown[k]);
 }
 
-void wListViewOptions::PushButton1_Action() {
+void ListViewOptionsWindow::okayClicked() {
   ColumnChoice choice{};
   const auto boxes = optionalBoxes();
   for (size_t k = 0; k < boxes.size(); ++k) choice[k] = boxes[k]->isChecked();
   const int columns = setColumnPositions(choice, main_->records().prefs);
-  platform::ListBox& list = *main_->AbbScorecardListbox;
+  platform::ListBox& list = *main_->scorecardList_;
   const bool changed = list.columnCount() != columns;
   list.setColumnCount(columns);
   if (changed) list.setColumnWidths(equalColumnWidths(columns));
-  main_->mCalculateAbbScorecardDetails();
+  main_->calculateAbbreviatedScorecardDetails();
   accept();
 }
 
-void wListViewOptions::PushButton2_Action() { reject(); }
+void ListViewOptionsWindow::cancelClicked() { reject(); }
 
-void wListViewOptions::done(int result) {
+void ListViewOptionsWindow::done(int result) {
   QDialog::done(result);
   // Closed for good: the next use builds a new window.
   if (current() == this) current() = nullptr;
-  shell::mainwin::takeBackKeyboard();
+  shell::MainWindow::takeBackKeyboard();
 }
 
 }  // namespace preferences

@@ -10,45 +10,45 @@ class QCheckBox;
 class QPushButton;
 
 namespace shell {
-class mainwin;
+class MainWindow;
 }
 
 namespace preferences {
 
-class wListViewOptions : public QDialog {
+class ListViewOptionsWindow : public QDialog {
   Q_OBJECT
  public:
   // The open window; when none is open a new one is built from the main
   // window's settings and shown.
-  static wListViewOptions& instance(shell::mainwin& main);
+  static ListViewOptionsWindow& instance(shell::MainWindow& main);
   // The open window or nullptr.
-  static wListViewOptions* openWindow();
+  static ListViewOptionsWindow* openWindow();
 
-  QCheckBox* cNetScore = nullptr;
-  QCheckBox* cHandicap = nullptr;
-  QCheckBox* cOut = nullptr;
-  QCheckBox* cIn = nullptr;
-  QCheckBox* cPartRound = nullptr;
-  QCheckBox* cStableford = nullptr;
-  QCheckBox* cTournament = nullptr;
-  QPushButton* PushButton1 = nullptr;  // "Okay"
-  QPushButton* PushButton2 = nullptr;  // "Cancel"
+  QCheckBox* netScoreCheck_ = nullptr;
+  QCheckBox* handicapCheck_ = nullptr;
+  QCheckBox* outCheck_ = nullptr;
+  QCheckBox* inCheck_ = nullptr;
+  QCheckBox* partRoundCheck_ = nullptr;
+  QCheckBox* stablefordCheck_ = nullptr;
+  QCheckBox* tournamentCheck_ = nullptr;
+  QPushButton* okayButton_ = nullptr;    // "Okay"
+  QPushButton* cancelButton_ = nullptr;  // "Cancel"
 
   // The optional boxes in numbering order.
   std::array<QCheckBox*, kOptionalColumns> optionalBoxes() const;
 
-  void PushButton1_Action();
-  void PushButton2_Action();
+  void okayClicked();
+  void cancelClicked();
 
  protected:
   void done(int result) override;
 
  private:
-  explicit wListViewOptions(shell::mainwin& main);
-  void Event_Open();
-  static QPointer<wListViewOptions>& current();
+  explicit ListViewOptionsWindow(shell::MainWindow& main);
+  void windowOpened();
+  static QPointer<ListViewOptionsWindow>& current();
 
-  shell::mainwin* main_;
+  shell::MainWindow* main_;
 };
 
 }  // namespace preferences

@@ -13,17 +13,17 @@ QStringList dateMenuRows(const QDate& today) {
 }
 
 int datePositionOfStyle(const QString& style) {
-  if (style.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) return dateposition::None;
-  if (style.compare(QLatin1String("abbdate"), Qt::CaseInsensitive) == 0) return dateposition::Abbreviated;
-  if (style.compare(QLatin1String("shortdate"), Qt::CaseInsensitive) == 0) return dateposition::Short;
-  return dateposition::Sql;
+  if (style.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) return date_position::None;
+  if (style.compare(QLatin1String("abbdate"), Qt::CaseInsensitive) == 0) return date_position::Abbreviated;
+  if (style.compare(QLatin1String("shortdate"), Qt::CaseInsensitive) == 0) return date_position::Short;
+  return date_position::Sql;
 }
 
 QString dateStyleOfPosition(int position) {
   switch (position) {
-    case dateposition::None: return QStringLiteral("none");
-    case dateposition::Abbreviated: return QStringLiteral("abbdate");
-    case dateposition::Short: return QStringLiteral("shortdate");
+    case date_position::None: return QStringLiteral("none");
+    case date_position::Abbreviated: return QStringLiteral("abbdate");
+    case date_position::Short: return QStringLiteral("shortdate");
     default: return QStringLiteral("sqldate");
   }
 }
@@ -39,26 +39,26 @@ QStringList girMenuRows() { return rules::girMenuRows(); }
 
 GirLook girLook(int value) { return {rules::girCode(value), rules::girDescription(value)}; }
 
-PreferencesForm formOfSettings(const prefsfile::PreferenceSet& s) {
+PreferencesForm formOfSettings(const preferences_file::PreferenceSet& s) {
   PreferencesForm form;
-  form.playerName = s.pDefaultPlayerName;
-  form.countPartialRounds = s.pCountPartialRounds;
-  form.showConfirms = s.pShowConfirms;
-  form.autoVersionCheck = s.pAutoVersionCheck;
-  form.datePosition = datePositionOfStyle(s.pDefaultDateStyle);
-  form.teeShot = s.pTeeShotDefault;
-  form.gir = s.pGIRDefault;
+  form.playerName = s.defaultPlayerName;
+  form.countPartialRounds = s.countPartialRounds;
+  form.showConfirms = s.showConfirms;
+  form.autoVersionCheck = s.autoVersionCheck;
+  form.datePosition = datePositionOfStyle(s.defaultDateStyle);
+  form.teeShot = s.teeShotDefault;
+  form.gir = s.girDefault;
   return form;
 }
 
-void storeForm(const PreferencesForm& form, prefsfile::PreferenceSet& s) {
-  s.pDefaultPlayerName = store::mConvertToXMLValid(form.playerName);
-  s.pShowConfirms = form.showConfirms;
-  s.pDefaultDateStyle = dateStyleOfPosition(form.datePosition);
-  s.pAutoVersionCheck = form.autoVersionCheck;
-  s.pCountPartialRounds = form.countPartialRounds;
-  s.pTeeShotDefault = form.teeShot;
-  s.pGIRDefault = form.gir;
+void storeForm(const PreferencesForm& form, preferences_file::PreferenceSet& s) {
+  s.defaultPlayerName = store::toValidXml(form.playerName);
+  s.showConfirms = form.showConfirms;
+  s.defaultDateStyle = dateStyleOfPosition(form.datePosition);
+  s.autoVersionCheck = form.autoVersionCheck;
+  s.countPartialRounds = form.countPartialRounds;
+  s.teeShotDefault = form.teeShot;
+  s.girDefault = form.gir;
 }
 
 }  // namespace preferences

@@ -10,12 +10,12 @@
 namespace preferences {
 
 // Positions of the date pop-up, the separator at 1 counted.
-namespace dateposition {
+namespace date_position {
 inline constexpr int None = 0;
 inline constexpr int Abbreviated = 2;
 inline constexpr int Short = 3;
 inline constexpr int Sql = 4;
-}  // namespace dateposition
+}  // namespace date_position
 
 // The pop-up's rows, each date row in its form on `today`; the empty text is
 // the separator.
@@ -44,13 +44,13 @@ struct PreferencesForm {
   bool countPartialRounds = false;
   bool showConfirms = false;
   bool autoVersionCheck = false;
-  int datePosition = dateposition::Sql;
+  int datePosition = date_position::Sql;
   std::int32_t teeShot = 0;
   std::int32_t gir = 0;
 };
 
-PreferencesForm formOfSettings(const prefsfile::PreferenceSet& settings);
+PreferencesForm formOfSettings(const preferences_file::PreferenceSet& settings);
 // Stores every field, the player name as clean text.
-void storeForm(const PreferencesForm& form, prefsfile::PreferenceSet& settings);
+void storeForm(const PreferencesForm& form, preferences_file::PreferenceSet& settings);
 
 }  // namespace preferences

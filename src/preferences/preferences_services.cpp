@@ -11,32 +11,32 @@
 
 namespace preferences {
 
-MacPADVersionCheckSocket& versionSocket(shell::mainwin& w) {
+MacPADVersionCheckSocket& versionSocket(shell::MainWindow& w) {
   static const QString kName = QStringLiteral("versionsocket");
   if (auto* socket = w.findChild<MacPADVersionCheckSocket*>(kName, Qt::FindDirectChildrenOnly)) return *socket;
   auto* socket = new MacPADVersionCheckSocket(&w);
   socket->setObjectName(kName);
   socket->noticeParent = &w;
-  QObject::connect(socket, &MacPADVersionCheckSocket::Finished, socket, [socket](int code) {
-    shell::versionsocket_Finished(code, socket->pStartupCheck, QCoreApplication::applicationVersion());
+  QObject::connect(socket, &MacPADVersionCheckSocket::finished, socket, [socket](int code) {
+    shell::versionSocketFinished(code, socket->startupCheck, QCoreApplication::applicationVersion());
   });
   return *socket;
 }
 
-void checkForUpdates(shell::mainwin& w, bool startup) {
-  versionSocket(w).CheckVersion(platform::updateAddress(), startup);
+void checkForUpdates(shell::MainWindow& w, bool startup) {
+  versionSocket(w).checkVersion(platform::updateAddress(), startup);
 }
 
-PrefsLinks prefsLinks(shell::mainwin& w) {
-  return PrefsLinks{&w.records(), &w, [&w] { w.mCalculateCourseSummary(); }, [&w] { checkForUpdates(w, false); }};
+PrefsLinks prefsLinks(shell::MainWindow& w) {
+  return PrefsLinks{&w.records(), &w, [&w] { w.calculateCourseSummary(); }, [&w] { checkForUpdates(w, false); }};
 }
 
 void registerPreferences() {
-  shell::mainwin::Services& s = shell::mainwin::services();
-  s.showAbout = [](shell::mainwin& w) { wPrefs::open(Pane::About, prefsLinks(w)); };
-  s.showPreferences = [](shell::mainwin& w) { wPrefs::open(Pane::Settings, prefsLinks(w)); };
+  shell::MainWindow::Services& s = shell::MainWindow::services();
+  s.showAbout = [](shell::MainWindow& w) { PreferencesWindow::open(Pane::About, prefsLinks(w)); };
+  s.showPreferences = [](shell::MainWindow& w) { PreferencesWindow::open(Pane::Settings, prefsLinks(w)); };
   s.checkVersion = checkForUpdates;
-  s.showListViewOptions = [](shell::mainwin& w) { wListViewOptions::instance(w); };
+  s.showListViewOptions = [](shell::MainWindow& w) { ListViewOptionsWindow::instance(w); };
 }
 
 }  // namespace preferences

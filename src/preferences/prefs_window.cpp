@@ -95,21 +95,21 @@ QString descriptionText() {
 
 }  // namespace
 
-QPointer<wPrefs>& wPrefs::current() {
-  static QPointer<wPrefs> window;
+QPointer<PreferencesWindow>& PreferencesWindow::current() {
+  static QPointer<PreferencesWindow> window;
   return window;
 }
 
-wPrefs& wPrefs::instance(const PrefsLinks& links) {
-  QPointer<wPrefs>& window = current();
-  if (!window) window = new wPrefs(links);
+PreferencesWindow& PreferencesWindow::instance(const PrefsLinks& links) {
+  QPointer<PreferencesWindow>& window = current();
+  if (!window) window = new PreferencesWindow(links);
   return *window;
 }
 
-wPrefs* wPrefs::openWindow() { return current(); }
+PreferencesWindow* PreferencesWindow::openWindow() { return current(); }
 
-wPrefs& wPrefs::open(Pane pane, const PrefsLinks& links) {
-  wPrefs& window = instance(links);
+PreferencesWindow& PreferencesWindow::open(Pane pane, const PrefsLinks& links) {
+  PreferencesWindow& window = instance(links);
   window.show();
   window.raise();
   window.activateWindow();
@@ -117,7 +117,7 @@ wPrefs& wPrefs::open(Pane pane, const PrefsLinks& links) {
   return window;
 }
 
-wPrefs::wPrefs(PrefsLinks links)
+PreferencesWindow::PreferencesWindow(PrefsLinks links)
     : QMainWindow(links.parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       links_(std::move(links)) {
@@ -130,81 +130,80 @@ wPrefs::wPrefs(PrefsLinks links)
 
   createSettingsPane(content);
   createAboutPane(content);
-  PushButton2 = makeButton(content, "PushButton2", QStringLiteral("Cancel"), QRect(154, 336, 70, 20));
-  TopToolBar1 = new TopToolBar(this);
-  addToolBar(Qt::TopToolBarArea, TopToolBar1);
-  PushButton1 = makeButton(content, "PushButton1", QStringLiteral("Okay"), QRect(236, 336, 70, 20));
-  PushButton1->setDefault(true);
+  cancelButton_ = makeButton(content, "PushButton2", QStringLiteral("Cancel"), QRect(154, 336, 70, 20));
+  topToolBar_ = new TopToolBar(this);
+  addToolBar(Qt::TopToolBarArea, topToolBar_);
+  okayButton_ = makeButton(content, "PushButton1", QStringLiteral("Okay"), QRect(236, 336, 70, 20));
+  okayButton_->setDefault(true);
   createDefaultsPane(content);
 
-  connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-  connect(TopToolBar1, &QToolBar::actionTriggered, this,
-          [this](QAction* item) { TopToolBar1_Action(item->objectName()); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  connect(okayButton_, &QPushButton::clicked, this, [this] { okayClicked(); });
+  connect(topToolBar_, &QToolBar::actionTriggered, this,
+          [this](QAction* item) { topToolBarClicked(item->objectName()); });
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
-    connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { PushButton1_Action(); });
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          [this] { PushButton2_Action(); });
+    connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { okayClicked(); });
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { cancelClicked(); });
 
   adjustSize();
   setFixedSize(size());
-  Event_Open();
+  windowOpened();
 }
 
-void wPrefs::createSettingsPane(QWidget* content) {
-  rSettingsRectangle = makePane(content, "rSettingsRectangle", Qt::white, QPoint(492, 615));
-  QWidget* pane = rSettingsRectangle;
-  cCountPartials =
+void PreferencesWindow::createSettingsPane(QWidget* content) {
+  settingsRectangle_ = makePane(content, "rSettingsRectangle", Qt::white, QPoint(492, 615));
+  QWidget* pane = settingsRectangle_;
+  countPartialsCheck_ =
       makeCheckBox(pane, "cCountPartials", QStringLiteral("Include part completed rounds in the course summary"),
                    QRect(20, 104, 412, 20));
-  clearconfirms =
+  clearConfirmsCheck_ =
       makeCheckBox(pane, "clearconfirms", QStringLiteral("Show confirm dialogs when deleting scorecards and courses"),
                    QRect(20, 148, 412, 20));
-  versioncheckcheckbox =
+  versionCheckCheck_ =
       makeCheckBox(pane, "versioncheckcheckbox", QStringLiteral("Check for updates to TeeBrook automatically"),
                    QRect(20, 195, 310, 20));
-  PushButton3 = makeButton(pane, "PushButton3", QStringLiteral("Check Now"), QRect(335, 194, 97, 20));
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
+  checkNowButton_ = makeButton(pane, "PushButton3", QStringLiteral("Check Now"), QRect(335, 194, 97, 20));
+  connect(checkNowButton_, &QPushButton::clicked, this, [this] { checkNowClicked(); });
 }
 
-void wPrefs::createAboutPane(QWidget* content) {
-  rAboutRectangle = makePane(content, "rAboutRectangle", Qt::black, QPoint(0, 430));
-  QWidget* pane = rAboutRectangle;
+void PreferencesWindow::createAboutPane(QWidget* content) {
+  aboutRectangle_ = makePane(content, "rAboutRectangle", Qt::black, QPoint(0, 430));
+  QWidget* pane = aboutRectangle_;
   const QColor grey(200, 200, 200);
   const QColor link(100, 200, 255);
 
-  Canvas1 = new QLabel(pane);
-  Canvas1->setObjectName(QStringLiteral("Canvas1"));
-  Canvas1->setGeometry(49, 63, 128, 128);
-  if (const QPixmap* icon = app::RoundBallIcon())
-    Canvas1->setPixmap(icon->scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  iconPicture_ = new QLabel(pane);
+  iconPicture_->setObjectName(QStringLiteral("Canvas1"));
+  iconPicture_->setGeometry(49, 63, 128, 128);
+  if (const QPixmap* icon = app::roundBallIcon())
+    iconPicture_->setPixmap(icon->scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-  StaticText6 = makeLabel(pane, "StaticText6", QString(), QRect(49, 201, 128, 20), Qt::AlignHCenter);
-  StaticText6->setFont(platform::smallSystemFont());
-  setTextColour(StaticText6, grey);
-  StaticText6->setText(QStringLiteral("v") + QCoreApplication::applicationVersion());
+  versionLabel_ = makeLabel(pane, "StaticText6", QString(), QRect(49, 201, 128, 20), Qt::AlignHCenter);
+  versionLabel_->setFont(platform::smallSystemFont());
+  setTextColour(versionLabel_, grey);
+  versionLabel_->setText(QStringLiteral("v") + QCoreApplication::applicationVersion());
 
-  EditField1 = new QTextEdit(pane);
-  EditField1->setObjectName(QStringLiteral("EditField1"));
-  EditField1->setGeometry(189, 63, 222, 184);
-  EditField1->setReadOnly(true);
-  EditField1->setFrameShape(QFrame::NoFrame);
-  EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  EditField1->setFocusPolicy(Qt::NoFocus);
-  EditField1->setTextInteractionFlags(Qt::NoTextInteraction);
-  EditField1->setFont(platform::smallSystemFont());
+  creditsText_ = new QTextEdit(pane);
+  creditsText_->setObjectName(QStringLiteral("EditField1"));
+  creditsText_->setGeometry(189, 63, 222, 184);
+  creditsText_->setReadOnly(true);
+  creditsText_->setFrameShape(QFrame::NoFrame);
+  creditsText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  creditsText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  creditsText_->setFocusPolicy(Qt::NoFocus);
+  creditsText_->setTextInteractionFlags(Qt::NoTextInteraction);
+  creditsText_->setFont(platform::smallSystemFont());
   {
-    QPalette palette = EditField1->palette();
+    QPalette palette = creditsText_->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
       palette.setColor(group, QPalette::Base, Qt::black);
       palette.setColor(group, QPalette::Text, grey);
     }
-    EditField1->setPalette(palette);
+    creditsText_->setPalette(palette);
   }
-  EditField1->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
-  EditField1->document()->setDocumentMargin(0);
-  EditField1->setPlainText(descriptionText());
+  creditsText_->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
+  creditsText_->document()->setDocumentMargin(0);
+  creditsText_->setPlainText(descriptionText());
 
   auto makeLink = [&](const char* name, const QString& text, QRect geometry, std::function<void()> onMouseDown) {
     auto* label = new LinkLabel(text, pane);
@@ -220,15 +219,15 @@ void wPrefs::createAboutPane(QWidget* content) {
     label->onMouseDown = std::move(onMouseDown);
     return label;
   };
-  StaticText5 = makeLink("StaticText5", QString::fromLatin1(platform::kMakerContactAddress), QRect(283, 214, 128, 18),
-                         [this] { StaticText5_MouseDown(); });
-  StaticText4 = makeLink("StaticText4", QUrl(QString::fromLatin1(platform::kMakerWebSite)).host(),
-                         QRect(296, 233, 115, 18), [this] { StaticText4_MouseDown(); });
+  contactAddressLink_ = makeLink("StaticText5", QString::fromLatin1(platform::kMakerContactAddress),
+                                 QRect(283, 214, 128, 18), [this] { contactAddressClicked(); });
+  webSiteLink_ = makeLink("StaticText4", QUrl(QString::fromLatin1(platform::kMakerWebSite)).host(),
+                          QRect(296, 233, 115, 18), [this] { webSiteClicked(); });
 }
 
-void wPrefs::createDefaultsPane(QWidget* content) {
-  rDefaultsRectangle = makePane(content, "rDefaultsRectangle", Qt::white, QPoint(492, 284));
-  QWidget* pane = rDefaultsRectangle;
+void PreferencesWindow::createDefaultsPane(QWidget* content) {
+  defaultsRectangle_ = makePane(content, "rDefaultsRectangle", Qt::white, QPoint(492, 284));
+  QWidget* pane = defaultsRectangle_;
   QLabel* heading = makeLabel(pane, "StaticText1", QStringLiteral("Default Entries for New Scorecards"),
                               QRect(96, 41, 268, 20), Qt::AlignHCenter);
   QFont bold = heading->font();
@@ -236,89 +235,89 @@ void wPrefs::createDefaultsPane(QWidget* content) {
   heading->setFont(bold);
 
   makeLabel(pane, "StaticText3", QStringLiteral("Name:"), QRect(31, 88, 100, 22), Qt::AlignRight);
-  playernametext = new QLineEdit(pane);
-  playernametext->setObjectName(QStringLiteral("playernametext"));
-  playernametext->setGeometry(138, 88, 284, 22);
+  playerNameField_ = new QLineEdit(pane);
+  playerNameField_->setObjectName(QStringLiteral("playernametext"));
+  playerNameField_->setGeometry(138, 88, 284, 22);
   {
-    QPalette palette = playernametext->palette();
+    QPalette palette = playerNameField_->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
       palette.setColor(group, QPalette::Base, Qt::white);
       palette.setColor(group, QPalette::Text, Qt::black);
     }
-    playernametext->setPalette(palette);
+    playerNameField_->setPalette(palette);
   }
-  playernametext->installEventFilter(this);
+  playerNameField_->installEventFilter(this);
 
   makeLabel(pane, "StaticText7", QStringLiteral("Date Format:"), QRect(31, 128, 100, 22), Qt::AlignRight);
-  pDatePopup = new QComboBox(pane);
-  pDatePopup->setObjectName(QStringLiteral("pDatePopup"));
-  pDatePopup->setGeometry(138, 129, 208, 20);
+  datePopup_ = new QComboBox(pane);
+  datePopup_->setObjectName(QStringLiteral("pDatePopup"));
+  datePopup_->setGeometry(138, 129, 208, 20);
   {
     const QStringList rows = dateMenuRows(QDate::currentDate());
     for (int position = 0; position < rows.size(); ++position) {
       if (rows[position].isEmpty())
-        pDatePopup->insertSeparator(position);
+        datePopup_->insertSeparator(position);
       else
-        pDatePopup->addItem(rows[position]);
+        datePopup_->addItem(rows[position]);
     }
   }
 
   makeLabel(pane, "StaticText8", QStringLiteral("Tee Shot Entry:"), QRect(31, 168, 100, 22), Qt::AlignRight);
-  bTeeShotDefault = new platform::BevelButton(pane);
-  bTeeShotDefault->setObjectName(QStringLiteral("bTeeShotDefault"));
-  bTeeShotDefault->setGeometry(138, 168, 28, 22);
-  bTeeShotDefault->setFont(platform::smallSystemFont());
-  bTeeShotDefault->setToolTip(kTeeShotHelpTag);
-  bTeeShotDefault->setMenuRows(teeShotMenuRows());
-  bTeeShotDefault->onAction = [this] { bTeeShotDefault_Action(); };
+  teeShotDefaultButton_ = new platform::BevelButton(pane);
+  teeShotDefaultButton_->setObjectName(QStringLiteral("bTeeShotDefault"));
+  teeShotDefaultButton_->setGeometry(138, 168, 28, 22);
+  teeShotDefaultButton_->setFont(platform::smallSystemFont());
+  teeShotDefaultButton_->setToolTip(kTeeShotHelpTag);
+  teeShotDefaultButton_->setMenuRows(teeShotMenuRows());
+  teeShotDefaultButton_->onAction = [this] { teeShotDefaultButtonClicked(); };
 
   makeLabel(pane, "StaticText9", QStringLiteral("GIR Entry:"), QRect(31, 208, 100, 22), Qt::AlignRight);
-  bGIRDefault = new platform::BevelButton(pane);
-  bGIRDefault->setObjectName(QStringLiteral("bGIRDefault"));
-  bGIRDefault->setGeometry(138, 208, 28, 22);
-  bGIRDefault->setFont(platform::smallSystemFont());
-  bGIRDefault->setToolTip(girLook(-1).helpTag);
-  bGIRDefault->setMenuRows(girMenuRows());
-  bGIRDefault->onAction = [this] { bGIRDefault_Action(); };
+  girDefaultButton_ = new platform::BevelButton(pane);
+  girDefaultButton_->setObjectName(QStringLiteral("bGIRDefault"));
+  girDefaultButton_->setGeometry(138, 208, 28, 22);
+  girDefaultButton_->setFont(platform::smallSystemFont());
+  girDefaultButton_->setToolTip(girLook(-1).helpTag);
+  girDefaultButton_->setMenuRows(girMenuRows());
+  girDefaultButton_->onAction = [this] { girDefaultButtonClicked(); };
 
   // The buttons show the stored defaults as soon as they exist.
-  const prefsfile::PreferenceSet settings = storedSettings();
-  bTeeShotDefault->setMenuValue(settings.pTeeShotDefault);
-  bTeeShotDefault_Action();
-  bGIRDefault->setMenuValue(settings.pGIRDefault);
-  bGIRDefault_Action();
+  const preferences_file::PreferenceSet settings = storedSettings();
+  teeShotDefaultButton_->setMenuValue(settings.teeShotDefault);
+  teeShotDefaultButtonClicked();
+  girDefaultButton_->setMenuValue(settings.girDefault);
+  girDefaultButtonClicked();
 }
 
-void wPrefs::Event_Open() {
+void PreferencesWindow::windowOpened() {
   const PreferencesForm form = formOfSettings(storedSettings());
-  playernametext->setText(form.playerName);
-  clearconfirms->setChecked(form.showConfirms);
-  pDatePopup->setCurrentIndex(form.datePosition);
-  versioncheckcheckbox->setChecked(form.autoVersionCheck);
-  cCountPartials->setChecked(form.countPartialRounds);
-  playernametext->deselect();
-  playernametext->setCursorPosition(int(playernametext->text().size()));
+  playerNameField_->setText(form.playerName);
+  clearConfirmsCheck_->setChecked(form.showConfirms);
+  datePopup_->setCurrentIndex(form.datePosition);
+  versionCheckCheck_->setChecked(form.autoVersionCheck);
+  countPartialsCheck_->setChecked(form.countPartialRounds);
+  playerNameField_->deselect();
+  playerNameField_->setCursorPosition(int(playerNameField_->text().size()));
 }
 
-prefsfile::PreferenceSet wPrefs::storedSettings() const {
-  return links_.records ? links_.records->prefs : prefsfile::PreferenceSet{};
+preferences_file::PreferenceSet PreferencesWindow::storedSettings() const {
+  return links_.records ? links_.records->prefs : preferences_file::PreferenceSet{};
 }
 
-PreferencesForm wPrefs::form() const {
+PreferencesForm PreferencesWindow::form() const {
   PreferencesForm form;
-  form.playerName = playernametext->text();
-  form.countPartialRounds = cCountPartials->isChecked();
-  form.showConfirms = clearconfirms->isChecked();
-  form.autoVersionCheck = versioncheckcheckbox->isChecked();
-  form.datePosition = pDatePopup->currentIndex();
-  form.teeShot = bTeeShotDefault->menuValue();
-  form.gir = bGIRDefault->menuValue();
+  form.playerName = playerNameField_->text();
+  form.countPartialRounds = countPartialsCheck_->isChecked();
+  form.showConfirms = clearConfirmsCheck_->isChecked();
+  form.autoVersionCheck = versionCheckCheck_->isChecked();
+  form.datePosition = datePopup_->currentIndex();
+  form.teeShot = teeShotDefaultButton_->menuValue();
+  form.gir = girDefaultButton_->menuValue();
   return form;
 }
 
-void wPrefs::showPane(Pane pane) {
+void PreferencesWindow::showPane(Pane pane) {
   const std::pair<Pane, QWidget*> panes[] = {
-      {Pane::About, rAboutRectangle}, {Pane::Settings, rSettingsRectangle}, {Pane::Defaults, rDefaultsRectangle}};
+      {Pane::About, aboutRectangle_}, {Pane::Settings, settingsRectangle_}, {Pane::Defaults, defaultsRectangle_}};
   for (const auto& [which, rectangle] : panes) {
     if (which == pane)
       rectangle->move(0, 0);
@@ -327,13 +326,13 @@ void wPrefs::showPane(Pane pane) {
   }
 }
 
-Pane wPrefs::shownPane() const {
-  if (rAboutRectangle->pos() == QPoint(0, 0)) return Pane::About;
-  if (rDefaultsRectangle->pos() == QPoint(0, 0)) return Pane::Defaults;
+Pane PreferencesWindow::shownPane() const {
+  if (aboutRectangle_->pos() == QPoint(0, 0)) return Pane::About;
+  if (defaultsRectangle_->pos() == QPoint(0, 0)) return Pane::Defaults;
   return Pane::Settings;
 }
 
-void wPrefs::TopToolBar1_Action(const QString& itemName) {
+void PreferencesWindow::topToolBarClicked(const QString& itemName) {
   const std::pair<const char*, Pane> items[] = {
       {"About", Pane::About}, {"Settings", Pane::Settings}, {"Defaults", Pane::Defaults}};
   for (const auto& [name, pane] : items) {
@@ -344,7 +343,7 @@ void wPrefs::TopToolBar1_Action(const QString& itemName) {
   }
 }
 
-void wPrefs::PushButton1_Action() {
+void PreferencesWindow::okayClicked() {
   if (links_.records) {
     storeForm(form(), links_.records->prefs);
     if (links_.settingsStored) links_.settingsStored();
@@ -352,42 +351,44 @@ void wPrefs::PushButton1_Action() {
   close();
 }
 
-void wPrefs::PushButton2_Action() { close(); }
+void PreferencesWindow::cancelClicked() { close(); }
 
-void wPrefs::PushButton3_Action() {
+void PreferencesWindow::checkNowClicked() {
   if (links_.checkForUpdates) links_.checkForUpdates();
 }
 
-void wPrefs::StaticText5_MouseDown() {
+void PreferencesWindow::contactAddressClicked() {
   shell::mailMaker();
   close();
 }
 
-void wPrefs::StaticText4_MouseDown() {
+void PreferencesWindow::webSiteClicked() {
   close();
   shell::openMakerWebSite();
 }
 
-void wPrefs::playernametext_LostFocus() { playernametext->setText(store::mConvertToXMLValid(playernametext->text())); }
-
-void wPrefs::bTeeShotDefault_Action() {
-  bTeeShotDefault->setPicture(app::teeShotPicture(bTeeShotDefault->menuValue()));
+void PreferencesWindow::playerNameFieldFocusOut() {
+  playerNameField_->setText(store::toValidXml(playerNameField_->text()));
 }
 
-void wPrefs::bGIRDefault_Action() {
-  const GirLook look = girLook(bGIRDefault->menuValue());
-  bGIRDefault->setCaption(look.caption);
-  bGIRDefault->setToolTip(look.helpTag);
+void PreferencesWindow::teeShotDefaultButtonClicked() {
+  teeShotDefaultButton_->setPicture(app::teeShotPicture(teeShotDefaultButton_->menuValue()));
 }
 
-void wPrefs::closeEvent(QCloseEvent* event) {
+void PreferencesWindow::girDefaultButtonClicked() {
+  const GirLook look = girLook(girDefaultButton_->menuValue());
+  girDefaultButton_->setCaption(look.caption);
+  girDefaultButton_->setToolTip(look.helpTag);
+}
+
+void PreferencesWindow::closeEvent(QCloseEvent* event) {
   // Closed for good: the next opening builds a new window from the settings.
   if (current() == this) current() = nullptr;
   QMainWindow::closeEvent(event);
 }
 
-bool wPrefs::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == playernametext && event->type() == QEvent::FocusOut) playernametext_LostFocus();
+bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == playerNameField_ && event->type() == QEvent::FocusOut) playerNameFieldFocusOut();
   return QMainWindow::eventFilter(watched, event);
 }
 

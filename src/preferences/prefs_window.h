@@ -38,16 +38,16 @@ struct PrefsLinks {
   std::function<void()> checkForUpdates;  // "Check Now"
 };
 
-class wPrefs : public QMainWindow {
+class PreferencesWindow : public QMainWindow {
   Q_OBJECT
  public:
   // The open window; when none is open a new one is built over `links` and
   // filled from their settings (not shown).
-  static wPrefs& instance(const PrefsLinks& links);
+  static PreferencesWindow& instance(const PrefsLinks& links);
   // The open window or nullptr.
-  static wPrefs* openWindow();
+  static PreferencesWindow* openWindow();
   // Shows the window (brought to the front as it stands) on a pane.
-  static wPrefs& open(Pane pane, const PrefsLinks& links);
+  static PreferencesWindow& open(Pane pane, const PrefsLinks& links);
 
   // Moves the pane under the toolbar and the other two out of view.
   void showPane(Pane pane);
@@ -59,39 +59,39 @@ class wPrefs : public QMainWindow {
 
   static constexpr int kPaneHidden = 1000;  // a hidden pane's top
 
-  TopToolBar* TopToolBar1 = nullptr;
-  QPushButton* PushButton2 = nullptr;  // "Cancel"
-  QPushButton* PushButton1 = nullptr;  // "Okay"
+  TopToolBar* topToolBar_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;  // "Cancel"
+  QPushButton* okayButton_ = nullptr;    // "Okay"
 
-  platform::FilledRect* rAboutRectangle = nullptr;
-  QLabel* Canvas1 = nullptr;
-  QLabel* StaticText6 = nullptr;  // version
-  QTextEdit* EditField1 = nullptr;
-  QLabel* StaticText5 = nullptr;  // contact address
-  QLabel* StaticText4 = nullptr;  // web site
+  platform::FilledRect* aboutRectangle_ = nullptr;
+  QLabel* iconPicture_ = nullptr;
+  QLabel* versionLabel_ = nullptr;  // version
+  QTextEdit* creditsText_ = nullptr;
+  QLabel* contactAddressLink_ = nullptr;  // contact address
+  QLabel* webSiteLink_ = nullptr;         // web site
 
-  platform::FilledRect* rSettingsRectangle = nullptr;
-  QCheckBox* cCountPartials = nullptr;
-  QCheckBox* clearconfirms = nullptr;
-  QCheckBox* versioncheckcheckbox = nullptr;
-  QPushButton* PushButton3 = nullptr;  // "Check Now"
+  platform::FilledRect* settingsRectangle_ = nullptr;
+  QCheckBox* countPartialsCheck_ = nullptr;
+  QCheckBox* clearConfirmsCheck_ = nullptr;
+  QCheckBox* versionCheckCheck_ = nullptr;
+  QPushButton* checkNowButton_ = nullptr;  // "Check Now"
 
-  platform::FilledRect* rDefaultsRectangle = nullptr;
-  QLineEdit* playernametext = nullptr;
-  QComboBox* pDatePopup = nullptr;
-  platform::BevelButton* bTeeShotDefault = nullptr;
-  platform::BevelButton* bGIRDefault = nullptr;
+  platform::FilledRect* defaultsRectangle_ = nullptr;
+  QLineEdit* playerNameField_ = nullptr;
+  QComboBox* datePopup_ = nullptr;
+  platform::BevelButton* teeShotDefaultButton_ = nullptr;
+  platform::BevelButton* girDefaultButton_ = nullptr;
 
   // Handlers.
-  void PushButton1_Action();
-  void PushButton2_Action();
-  void PushButton3_Action();
-  void TopToolBar1_Action(const QString& itemName);
-  void StaticText5_MouseDown();
-  void StaticText4_MouseDown();
-  void playernametext_LostFocus();
-  void bTeeShotDefault_Action();
-  void bGIRDefault_Action();
+  void okayClicked();
+  void cancelClicked();
+  void checkNowClicked();
+  void topToolBarClicked(const QString& itemName);
+  void contactAddressClicked();
+  void webSiteClicked();
+  void playerNameFieldFocusOut();
+  void teeShotDefaultButtonClicked();
+  void girDefaultButtonClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,13 +99,13 @@ class wPrefs : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  explicit wPrefs(PrefsLinks links);
-  prefsfile::PreferenceSet storedSettings() const;
+  explicit PreferencesWindow(PrefsLinks links);
+  preferences_file::PreferenceSet storedSettings() const;
   void createSettingsPane(QWidget* content);
   void createAboutPane(QWidget* content);
   void createDefaultsPane(QWidget* content);
-  void Event_Open();
-  static QPointer<wPrefs>& current();
+  void windowOpened();
+  static QPointer<PreferencesWindow>& current();
 
   PrefsLinks links_;
 };

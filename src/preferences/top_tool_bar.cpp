@@ -34,11 +34,11 @@ TopToolBar::TopToolBar(QWidget* parent) : QToolBar(parent) {
   setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   setIconSize(QSize(32, 32));
   setContextMenuPolicy(Qt::PreventContextMenu);
-  ToolItem1 = addFlexibleSpace(this, "ToolItem1");
-  About = addButton(this, "About", app::RoundBallIcon32());
-  Settings = addButton(this, "Settings", app::settingsicon());
-  Defaults = addButton(this, "Defaults", app::defaultsicon());
-  ToolItem2 = addFlexibleSpace(this, "ToolItem2");
+  leftSpace = addFlexibleSpace(this, "ToolItem1");
+  About = addButton(this, "About", app::roundBallIcon32());
+  Settings = addButton(this, "Settings", app::settingsIcon());
+  Defaults = addButton(this, "Defaults", app::defaultsIcon());
+  rightSpace = addFlexibleSpace(this, "ToolItem2");
 }
 
 }  // namespace preferences

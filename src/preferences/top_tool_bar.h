@@ -13,11 +13,11 @@ class TopToolBar : public QToolBar {
   explicit TopToolBar(QWidget* parent = nullptr);
 
   // Items in order from left to right; each is named as its property.
-  QAction* ToolItem1 = nullptr;  // flexible space
+  QAction* leftSpace = nullptr;  // flexible space
   QAction* About = nullptr;
   QAction* Settings = nullptr;
   QAction* Defaults = nullptr;
-  QAction* ToolItem2 = nullptr;  // flexible space
+  QAction* rightSpace = nullptr;  // flexible space
 };
 
 }  // namespace preferences

@@ -33,16 +33,16 @@ MacPADVersionCheckSocket::MacPADVersionCheckSocket(QObject* parent)
 
 MacPADVersionCheckSocket::~MacPADVersionCheckSocket() { dropReply(); }
 
-void MacPADVersionCheckSocket::CheckVersion(const QString& url, bool startup) {
-  pStartupCheck = startup;
+void MacPADVersionCheckSocket::checkVersion(const QString& url, bool startup) {
+  startupCheck = startup;
   dropReply();
   if (url.isEmpty()) {
-    returnError(shell::versioncheck::NoAddress);
+    returnError(shell::version_check::NoAddress);
     return;
   }
   const QUrl address(url);
   if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
-    returnError(shell::versioncheck::NetworkError);
+    returnError(shell::version_check::NetworkError);
     return;
   }
   body_.clear();
@@ -80,7 +80,7 @@ void MacPADVersionCheckSocket::readBody() {
 
 void MacPADVersionCheckSocket::endTooLarge() {
   tooLarge_ = true;
-  Event_Error(QNetworkReply::UnknownContentError);
+  socketError(QNetworkReply::UnknownContentError);
 }
 
 void MacPADVersionCheckSocket::replyFinished() {
@@ -91,32 +91,32 @@ void MacPADVersionCheckSocket::replyFinished() {
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QNetworkReply::NetworkError error = reply->error();
   if (status.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error)))
-    Event_PageReceived(status.toInt(), body_);
+    pageReceived(status.toInt(), body_);
   else
-    Event_Error(error);
+    socketError(error);
 }
 
-void MacPADVersionCheckSocket::Event_Error(QNetworkReply::NetworkError) {
+void MacPADVersionCheckSocket::socketError(QNetworkReply::NetworkError) {
   // Every failure to get an answer, a connection closed by the server and a
   // time-out included, is reported.
-  returnError(shell::versioncheck::NetworkError);
+  returnError(shell::version_check::NetworkError);
 }
 
-void MacPADVersionCheckSocket::Event_PageReceived(int status, const QByteArray& body) {
+void MacPADVersionCheckSocket::pageReceived(int status, const QByteArray& body) {
   const PageVerdict verdict = readVersionPage(status, body, QCoreApplication::applicationVersion(),
                                               QString::fromLatin1(platform::kMakerWebSite));
-  if (verdict.code == shell::versioncheck::NewerVersion) {
-    versionwindow& notice = versionwindow::instance(noticeParent);
+  if (verdict.code == shell::version_check::NewerVersion) {
+    VersionWindow& notice = VersionWindow::instance(noticeParent);
     notice.productURL = verdict.page;
-    notice.StaticText1->setText(QStringLiteral("TeeBrook v") + verdict.version +
-                                QStringLiteral(" is now available to download."));
+    notice.noticeLabel_->setText(QStringLiteral("TeeBrook v") + verdict.version +
+                                 QStringLiteral(" is now available to download."));
   }
   returnError(verdict.code);
 }
 
 void MacPADVersionCheckSocket::returnError(int code) {
   dropReply();
-  emit Finished(code);
+  emit finished(code);
 }
 
 void MacPADVersionCheckSocket::dropReply() {

@@ -21,13 +21,13 @@ class MacPADVersionCheckSocket : public QObject {
   ~MacPADVersionCheckSocket() override;
 
   // The latest check was started at start-up.
-  bool pStartupCheck = false;
+  bool startupCheck = false;
   // The window a notice of a newer version opens over.
   QWidget* noticeParent = nullptr;
 
   // Starts a check; an empty address ends it at once with NoAddress. A
   // check still waiting is dropped without a result.
-  void CheckVersion(const QString& url, bool startup);
+  void checkVersion(const QString& url, bool startup);
   bool isWaiting() const { return !reply_.isNull(); }
 
   // A check ends with NetworkError once more than this has arrived, the
@@ -42,15 +42,15 @@ class MacPADVersionCheckSocket : public QObject {
   void setTimeLimit(int milliseconds) { deadline_.setInterval(milliseconds); }
 
  signals:
-  void Finished(int code);
+  void finished(int code);
 
  protected:
-  // Ends the check: closes the connection, then raises Finished.
+  // Ends the check: closes the connection, then raises finished.
   void returnError(int code);
 
  private:
-  void Event_Error(QNetworkReply::NetworkError error);
-  void Event_PageReceived(int status, const QByteArray& body);
+  void socketError(QNetworkReply::NetworkError error);
+  void pageReceived(int status, const QByteArray& body);
   void countHeaders();
   void readBody();
   void endTooLarge();

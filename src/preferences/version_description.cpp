@@ -84,7 +84,7 @@ bool isNewerVersion(const QString& described, const QString& running) {
 }
 
 QString shownVersion(const QString& version) {
-  QString shown = store::mConvertToXMLValid(version);
+  QString shown = store::toValidXml(version);
   if (shown.size() > kMaxShownVersion)
     shown.truncate(shown[kMaxShownVersion - 1].isHighSurrogate() ? kMaxShownVersion - 1 : kMaxShownVersion);
   return shown;
@@ -103,7 +103,7 @@ bool isWebAddress(const QString& text) {
 
 PageVerdict readVersionPage(int status, const QByteArray& body, const QString& runningVersion,
                             const QString& defaultPage) {
-  namespace vc = shell::versioncheck;
+  namespace vc = shell::version_check;
   if (status == 404) return {vc::NoDescription, {}, {}};
   QString text = QString::fromUtf8(body.left(kMaxDescriptionBytes));
   const qsizetype start = text.indexOf(QLatin1String("<?xml"), 0, Qt::CaseInsensitive);

@@ -26,23 +26,23 @@ class NoteIcon : public QWidget {
 
 }  // namespace
 
-QPointer<versionwindow>& versionwindow::current() {
-  static QPointer<versionwindow> window;
+QPointer<VersionWindow>& VersionWindow::current() {
+  static QPointer<VersionWindow> window;
   return window;
 }
 
-versionwindow& versionwindow::instance(QWidget* parent) {
-  QPointer<versionwindow>& window = current();
+VersionWindow& VersionWindow::instance(QWidget* parent) {
+  QPointer<VersionWindow>& window = current();
   if (!window) {
-    window = new versionwindow(parent);
+    window = new VersionWindow(parent);
     window->show();
   }
   return *window;
 }
 
-versionwindow* versionwindow::openWindow() { return current(); }
+VersionWindow* VersionWindow::openWindow() { return current(); }
 
-versionwindow::versionwindow(QWidget* parent)
+VersionWindow::VersionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint) {
   setObjectName(QStringLiteral("versionwindow"));
@@ -50,40 +50,39 @@ versionwindow::versionwindow(QWidget* parent)
   setWindowTitle(QStringLiteral("Update Available"));
   setFixedSize(360, 100);
 
-  c11 = new NoteIcon(this);
-  c11->setObjectName(QStringLiteral("c11"));
-  c11->setGeometry(14, 14, 32, 32);
-  StaticText1 = new QLabel(QStringLiteral("TeeBrook v1.0.0 is now available to download."), this);
-  StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  noteIcon_ = new NoteIcon(this);
+  noteIcon_->setObjectName(QStringLiteral("c11"));
+  noteIcon_->setGeometry(14, 14, 32, 32);
+  noticeLabel_ = new QLabel(QStringLiteral("TeeBrook v1.0.0 is now available to download."), this);
+  noticeLabel_->setObjectName(QStringLiteral("StaticText1"));
   // The text holds downloaded words: never read as markup.
-  StaticText1->setTextFormat(Qt::PlainText);
-  StaticText1->setGeometry(58, 14, 300, 32);
-  PushButton3 = new QPushButton(QStringLiteral("Cancel"), this);
-  PushButton3->setObjectName(QStringLiteral("PushButton3"));
-  PushButton3->setGeometry(128, 61, 100, 20);
-  PushButton1 = new QPushButton(QStringLiteral("Download"), this);
-  PushButton1->setObjectName(QStringLiteral("PushButton1"));
-  PushButton1->setGeometry(240, 61, 100, 20);
-  PushButton1->setDefault(true);
-  connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+  noticeLabel_->setTextFormat(Qt::PlainText);
+  noticeLabel_->setGeometry(58, 14, 300, 32);
+  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_->setObjectName(QStringLiteral("PushButton3"));
+  cancelButton_->setGeometry(128, 61, 100, 20);
+  downloadButton_ = new QPushButton(QStringLiteral("Download"), this);
+  downloadButton_->setObjectName(QStringLiteral("PushButton1"));
+  downloadButton_->setGeometry(240, 61, 100, 20);
+  downloadButton_->setDefault(true);
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  connect(downloadButton_, &QPushButton::clicked, this, [this] { downloadClicked(); });
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
-    connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { PushButton1_Action(); });
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          [this] { PushButton3_Action(); });
+    connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { downloadClicked(); });
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { cancelClicked(); });
 }
 
-void versionwindow::closeEvent(QCloseEvent* event) {
+void VersionWindow::closeEvent(QCloseEvent* event) {
   // Closed for good: the next notice is a new window.
   if (current() == this) current() = nullptr;
   QWidget::closeEvent(event);
 }
 
-void versionwindow::PushButton1_Action() {
+void VersionWindow::downloadClicked() {
   platform::openUrl(QUrl(productURL));
   close();
 }
 
-void versionwindow::PushButton3_Action() { close(); }
+void VersionWindow::cancelClicked() { close(); }
 
 }  // namespace preferences

@@ -8,32 +8,32 @@ class QPushButton;
 
 namespace preferences {
 
-class versionwindow : public QWidget {
+class VersionWindow : public QWidget {
   Q_OBJECT
  public:
   // The open notice; when none is open a new one is built over `parent` and
   // shown.
-  static versionwindow& instance(QWidget* parent);
+  static VersionWindow& instance(QWidget* parent);
   // The open notice or nullptr.
-  static versionwindow* openWindow();
+  static VersionWindow* openWindow();
 
   // The page that "Download" opens; an http or https address.
   QString productURL;
 
-  QWidget* c11 = nullptr;  // the note icon
-  QLabel* StaticText1 = nullptr;
-  QPushButton* PushButton3 = nullptr;  // "Cancel"
-  QPushButton* PushButton1 = nullptr;  // "Download"
+  QWidget* noteIcon_ = nullptr;  // the note icon
+  QLabel* noticeLabel_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;    // "Cancel"
+  QPushButton* downloadButton_ = nullptr;  // "Download"
 
-  void PushButton1_Action();
-  void PushButton3_Action();
+  void downloadClicked();
+  void cancelClicked();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  explicit versionwindow(QWidget* parent);
-  static QPointer<versionwindow>& current();
+  explicit VersionWindow(QWidget* parent);
+  static QPointer<VersionWindow>& current();
 };
 
 }  // namespace preferences

@@ -34,7 +34,7 @@ const TeeShotEntry* entryAt(int position) {
 
 }  // namespace
 
-int mGetTeeShotMenuValue(const QString& code) {
+int getTeeShotMenuValue(const QString& code) {
   for (const TeeShotEntry& e : kEntries) {
     if (e.position != kTeeShotNotKnown && code.compare(QLatin1String(e.code), Qt::CaseInsensitive) == 0)
       return e.position;
@@ -42,7 +42,7 @@ int mGetTeeShotMenuValue(const QString& code) {
   return kTeeShotNotKnown;
 }
 
-QString mGetTeeShotLettersFromMenuValue(int position) {
+QString getTeeShotLettersFromMenuValue(int position) {
   const TeeShotEntry* e = entryAt(position);
   return e ? QString::fromLatin1(e->code) : QString();
 }
@@ -65,7 +65,7 @@ QString currentTeeShotCode(const QString& code) {
   return code;
 }
 
-void mUpdateTeeShotInformation(platform::CellTable& scorecards) {
+void updateTeeShotInformation(platform::CellTable& scorecards) {
   for (int row = 0; row < scorecards.rowCount(); ++row) {
     for (int hole = 1; hole <= records::kHoles; ++hole) {
       const int column = records::scorecard::fairway(hole);

@@ -19,10 +19,10 @@ inline constexpr int kTeeShotNotKnown = 13;
 
 // The menu position of a code, compared whole and ignoring case; any other
 // text, the empty one included, gives 13.
-int mGetTeeShotMenuValue(const QString& code);
+int getTeeShotMenuValue(const QString& code);
 // The code of a menu position; separators, 13 and any other number give the
 // empty text.
-QString mGetTeeShotLettersFromMenuValue(int position);
+QString getTeeShotLettersFromMenuValue(int position);
 
 bool isTeeShotMenuSeparator(int position);
 enum class TeeShotMenu { ScorecardEditor, Preferences };
@@ -34,9 +34,9 @@ QString teeShotMenuText(int position, TeeShotMenu menu);
 QString currentTeeShotCode(const QString& code);
 // Rewrites the older codes in the tee-shot cells (79 + hole) of every
 // scorecard row; no other cell is touched.
-void mUpdateTeeShotInformation(platform::CellTable& scorecards);
+void updateTeeShotInformation(platform::CellTable& scorecards);
 
 // SQL date check (YYYY-MM-DD form), shared with the platform date parser.
-using platform::mCheckIfAnSQLDate;
+using platform::isSqlDate;
 
 }  // namespace rules

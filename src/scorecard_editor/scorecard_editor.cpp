@@ -16,25 +16,25 @@
 #include "store/records.h"
 #include "store/text_cleaner.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
 namespace {
-wScorecardEdit* theEditor = nullptr;
+ScorecardEditor* theEditor = nullptr;
 }
 
-wScorecardEdit& wScorecardEdit::instance(shell::mainwin& main) {
+ScorecardEditor& ScorecardEditor::instance(shell::MainWindow& main) {
   if (!theEditor) {
-    theEditor = new wScorecardEdit(main);
+    theEditor = new ScorecardEditor(main);
     theEditor->show();
   }
   return *theEditor;
 }
 
-bool wScorecardEdit::exists() { return theEditor != nullptr; }
+bool ScorecardEditor::exists() { return theEditor != nullptr; }
 
-wScorecardEdit* wScorecardEdit::openEditor() { return theEditor; }
+ScorecardEditor* ScorecardEditor::openEditor() { return theEditor; }
 
-wScorecardEdit::wScorecardEdit(shell::mainwin& main) : QDialog(&main), main_(&main) {
+ScorecardEditor::ScorecardEditor(shell::MainWindow& main) : QDialog(&main), main_(&main) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
   // Movable, without close box, zoom or minimise buttons.
@@ -44,21 +44,21 @@ wScorecardEdit::wScorecardEdit(shell::mainwin& main) : QDialog(&main), main_(&ma
   setFont(platform::smallSystemFont());
   // Shown without a position of its own, it opens centred over the main window.
   setFixedSize(kWidth, kHeight18);
-  CreateControls();
-  pNumberofHoles = kHoles;
+  createControls();
+  numberOfHoles = kHoles;
 }
 
-wScorecardEdit::~wScorecardEdit() {
+ScorecardEditor::~ScorecardEditor() {
   if (theEditor == this) theEditor = nullptr;
 }
 
-std::array<QCheckBox*, kWeatherFlags> wScorecardEdit::weatherBoxes() const {
-  return {cCloud, cSun, cRain, cWind, cHail, cSnow, cMist, cFog};
+std::array<QCheckBox*, kWeatherFlags> ScorecardEditor::weatherBoxes() const {
+  return {cloudCheck_, sunCheck_, rainCheck_, windCheck_, hailCheck_, snowCheck_, mistCheck_, fogCheck_};
 }
 
-QPoint wScorecardEdit::positionInWindow(const QWidget* control) const { return control->mapTo(this, QPoint(0, 0)); }
+QPoint ScorecardEditor::positionInWindow(const QWidget* control) const { return control->mapTo(this, QPoint(0, 0)); }
 
-void wScorecardEdit::load(int storeRow) {
+void ScorecardEditor::load(int storeRow) {
   storeRow_ = storeRow;
   QStringList cells;
   for (int c = 0; c < records::kScorecardCells; ++c) cells.append(main_->records().scorecards.cell(storeRow, c));
@@ -68,15 +68,15 @@ void wScorecardEdit::load(int storeRow) {
 // The writes of the loading, in the order the editor's handlers rely on:
 // the fields first, then the course (which computes the grid), then the
 // round type, each stage marked by its flag.
-void wScorecardEdit::fillFrom(const ScorecardForm& f) {
-  coursenametext = f.course;
-  datetext->setText(f.date);
-  nametext->setText(f.player);
-  comptext->setText(f.tournament);
-  handicaptext->setText(f.handicap);
-  infoout = f.commentsOut;
-  infoin = f.commentsIn;
-  roundinfo = f.commentsTotal;
+void ScorecardEditor::fillFrom(const ScorecardForm& f) {
+  courseNameText_ = f.course;
+  dateText_->setText(f.date);
+  nameText_->setText(f.player);
+  competitionField_->setText(f.tournament);
+  handicapText_->setText(f.handicap);
+  infoOut = f.commentsOut;
+  infoIn = f.commentsIn;
+  roundInfo = f.commentsTotal;
   for (int h = 1; h <= kHoles; ++h) {
     score[h]->setText(f.holes[h].strokes);
     info[h] = f.holes[h].comment;
@@ -84,132 +84,132 @@ void wScorecardEdit::fillFrom(const ScorecardForm& f) {
   }
   for (int h = 1; h <= kHoles; ++h) {
     const QString& gir = f.holes[h].gir;
-    GIR[h]->setText(gir);
+    girButtons_[h]->setText(gir);
     const int girPosition = girMenuPosition(gir);
-    GIR[h]->setMenuValue(girPosition);
-    if (girPosition != kGirNotKnown) GIR[h]->setToolTip(girHelpTag(girPosition));
-    bFairway[h]->setMenuValue(f.holes[h].teeShotPosition);
-    bFairway[h]->setPicture(app::teeShotPicture(f.holes[h].teeShotPosition));
+    girButtons_[h]->setMenuValue(girPosition);
+    if (girPosition != kGirNotKnown) girButtons_[h]->setToolTip(girHelpTag(girPosition));
+    fairwayButton_[h]->setMenuValue(f.holes[h].teeShotPosition);
+    fairwayButton_[h]->setPicture(app::teeShotPicture(f.holes[h].teeShotPosition));
   }
-  if (f.partRound) cPartialRound->setChecked(true);
+  if (f.partRound) partialRoundCheck_->setChecked(true);
   const auto boxes = weatherBoxes();
   for (int i = 0; i < kWeatherFlags; ++i)
     if (f.weather[i]) boxes[i]->setChecked(true);
-  nametext->setFocus();
-  nametext->setCursorPosition(int(nametext->text().size()));
+  nameText_->setFocus();
+  nameText_->setCursorPosition(int(nameText_->text().size()));
 
-  updatepopup();
-  finishedloading = true;
-  if (f.stableford) cStableford->setChecked(true);
-  finishedloading2 = true;
+  updateCourseMenu();
+  finishedLoading = true;
+  if (f.stableford) stablefordCheck_->setChecked(true);
+  finishedLoadingRound = true;
   recalculate();
-  mCloseCommentsWindow();
+  closeCommentsWindow();
 }
 
-ScorecardForm wScorecardEdit::form() const {
+ScorecardForm ScorecardEditor::form() const {
   ScorecardForm f;
-  f.course = coursenametext;
-  f.date = datetext->text();
-  f.player = nametext->text();
-  f.tournament = comptext->text();
-  f.handicap = handicaptext->text();
-  f.commentsOut = infoout;
-  f.commentsIn = infoin;
-  f.commentsTotal = roundinfo;
+  f.course = courseNameText_;
+  f.date = dateText_->text();
+  f.player = nameText_->text();
+  f.tournament = competitionField_->text();
+  f.handicap = handicapText_->text();
+  f.commentsOut = infoOut;
+  f.commentsIn = infoIn;
+  f.commentsTotal = roundInfo;
   for (int h = 1; h <= kHoles; ++h) {
     HoleForm& hole = f.holes[h];
     hole.strokes = score[h]->text();
     hole.comment = info[h];
     hole.putts = putt[h]->text();
-    hole.gir = GIR[h]->text();
-    hole.teeShotPosition = bFairway[h]->menuValue();
+    hole.gir = girButtons_[h]->text();
+    hole.teeShotPosition = fairwayButton_[h]->menuValue();
   }
-  f.partRound = cPartialRound->isChecked();
-  f.stableford = cStableford->isChecked();
+  f.partRound = partialRoundCheck_->isChecked();
+  f.stableford = stablefordCheck_->isChecked();
   const auto boxes = weatherBoxes();
   for (int i = 0; i < kWeatherFlags; ++i) f.weather[i] = boxes[i]->isChecked();
   return f;
 }
 
-void wScorecardEdit::bOkay_Action() {
+void ScorecardEditor::okayButtonClicked() {
   if (closed_) return;
   // A comment still open in the floating field is part of what is stored.
-  mCloseCommentsWindow();
-  shell::mainwin& main = *main_;
+  closeCommentsWindow();
+  shell::MainWindow& main = *main_;
   // The row the editor was filled from; gone rows are not written.
   if (main.records().scorecards.isValidRow(storeRow_)) {
-    const QStringList cells = recordOfForm(form(), pNumberofHoles);
+    const QStringList cells = recordOfForm(form(), numberOfHoles);
     for (int c = 0; c < cells.size(); ++c) main.records().scorecards.setCell(storeRow_, c, cells[c]);
   }
   closeEditor();
-  main.mFilterRounds();
+  main.filterRounds();
 }
 
-void wScorecardEdit::bCancelButton_Action() { closeEditor(); }
+void ScorecardEditor::cancelButtonClicked() { closeEditor(); }
 
 // Escape, the close box and Alt+F4 (the dialog's close event rejects it) act as "Cancel".
-void wScorecardEdit::reject() { bCancelButton_Action(); }
+void ScorecardEditor::reject() { cancelButtonClicked(); }
 
-void wScorecardEdit::closeEditor() {
+void ScorecardEditor::closeEditor() {
   if (closed_) return;
   endInstance();
   done(QDialog::Rejected);
-  shell::mainwin::takeBackKeyboard();
+  shell::MainWindow::takeBackKeyboard();
 }
 
 // The open comment goes into its property, and the next opening builds a new editor.
-void wScorecardEdit::endInstance() {
+void ScorecardEditor::endInstance() {
   closed_ = true;
-  mCloseCommentsWindow();
+  closeCommentsWindow();
   if (theEditor == this) theEditor = nullptr;
 }
 
-bool wScorecardEdit::Event_KeyDown(const QString& key) {
-  if (key.size() != 1 || pCurrentEditInfo.isEmpty()) return false;
+bool ScorecardEditor::keyPressed(const QString& key) {
+  if (key.size() != 1 || currentEditInfo.isEmpty()) return false;
   const char16_t code = key.at(0).unicode();
   if (code != platform::keys::Return && code != platform::keys::Enter && code != platform::keys::Escape) return false;
-  mCloseCommentsWindow();
+  closeCommentsWindow();
   restFocusAfterComment();
   return true;
 }
 
-void wScorecardEdit::keyPressEvent(QKeyEvent* event) {
-  if (Event_KeyDown(platform::keyText(event->key(), event->text()))) {
+void ScorecardEditor::keyPressEvent(QKeyEvent* event) {
+  if (keyPressed(platform::keyText(event->key(), event->text()))) {
     event->accept();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
-void wScorecardEdit::Event_MouseDown() {
-  const bool open = !pCurrentEditInfo.isEmpty();
-  mCloseCommentsWindow();
+void ScorecardEditor::mousePressed() {
+  const bool open = !currentEditInfo.isEmpty();
+  closeCommentsWindow();
   if (open) restFocusAfterComment();
 }
 
-void wScorecardEdit::mousePressEvent(QMouseEvent* event) {
-  Event_MouseDown();
+void ScorecardEditor::mousePressEvent(QMouseEvent* event) {
+  mousePressed();
   QDialog::mousePressEvent(event);
 }
 
-bool wScorecardEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == CommentsEditfield) {
+bool ScorecardEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == commentsField_) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (Event_KeyDown(platform::keyText(key->key(), key->text()))) return true;
+      if (keyPressed(platform::keyText(key->key(), key->text()))) return true;
     } else if (event->type() == QEvent::FocusOut) {
       // Leaving the window and opening a menu are not leaving the field.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) mCloseCommentsWindow();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) closeCommentsWindow();
     }
   } else if (event->type() == QEvent::FocusOut) {
     // The player, date and tournament fields keep clean text.
     if (auto* field = qobject_cast<QLineEdit*>(watched)) {
-      const QString clean = store::mConvertToXMLValid(field->text());
+      const QString clean = store::toValidXml(field->text());
       if (clean != field->text()) field->setText(clean);
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

@@ -24,10 +24,10 @@ class BevelButton;
 class FilledRect;
 }  // namespace platform
 namespace shell {
-class mainwin;
+class MainWindow;
 }
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
 using platform::BevelButton;
 
@@ -35,15 +35,15 @@ using platform::BevelButton;
 template <typename T>
 using HoleControls = std::array<T*, kHoles + 1>;
 
-class wScorecardEdit : public QDialog {
+class ScorecardEditor : public QDialog {
   Q_OBJECT
  public:
   // The open editor; when none is open a new one is built and shown.
-  static wScorecardEdit& instance(shell::mainwin& main);
+  static ScorecardEditor& instance(shell::MainWindow& main);
   static bool exists();
   // The open editor or nullptr.
-  static wScorecardEdit* openEditor();
-  ~wScorecardEdit() override;
+  static ScorecardEditor* openEditor();
+  ~ScorecardEditor() override;
 
   // Fills the editor from store row `storeRow` of the main window's
   // scorecards; "Okay" writes back to that same row.
@@ -52,139 +52,139 @@ class wScorecardEdit : public QDialog {
 
   // Properties.
   std::array<QString, kHoles + 1> info;  // hole comments; 0 unused
-  QString infoin;
-  QString infoout;
-  QString roundinfo;
-  QString coursenametext;
-  bool finishedloading = false;
-  QString pCurrentEditInfo;  // "1".."18", "infoout", "infoin", "roundinfo"; empty when closed
-  int pNumberofHoles = kHoles;
-  bool pValidStrokeIndexes = false;
-  bool finishedloading2 = false;
+  QString infoIn;
+  QString infoOut;
+  QString roundInfo;
+  QString courseNameText_;
+  bool finishedLoading = false;
+  QString currentEditInfo;  // "1".."18", "infoout", "infoin", "roundinfo"; empty when closed
+  int numberOfHoles = kHoles;
+  bool validStrokeIndexes = false;
+  bool finishedLoadingRound = false;
 
   // Header band.
-  platform::FilledRect* Rectangle1 = nullptr;
-  QLabel* t311 = nullptr;
-  QComboBox* coursemenu = nullptr;
-  QLabel* t111 = nullptr;
-  QLineEdit* nametext = nullptr;
-  QLabel* t3311 = nullptr;
-  QLineEdit* handicaptext = nullptr;
-  QLabel* tPartRound = nullptr;
-  QCheckBox* cPartialRound = nullptr;
-  QLabel* tStableford = nullptr;
-  QCheckBox* cStableford = nullptr;
-  QLabel* t211 = nullptr;
-  QLineEdit* datetext = nullptr;
-  QLabel* t411 = nullptr;
-  QLineEdit* comptext = nullptr;
-  QFrame* Separator2 = nullptr;
+  platform::FilledRect* roundInfoBackground_ = nullptr;
+  QLabel* courseLabel_ = nullptr;
+  QComboBox* courseMenu_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QLineEdit* nameText_ = nullptr;
+  QLabel* handicapLabel_ = nullptr;
+  QLineEdit* handicapText_ = nullptr;
+  QLabel* partRoundLabel_ = nullptr;
+  QCheckBox* partialRoundCheck_ = nullptr;
+  QLabel* stablefordLabel_ = nullptr;
+  QCheckBox* stablefordCheck_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  QLineEdit* dateText_ = nullptr;
+  QLabel* tournamentLabel_ = nullptr;
+  QLineEdit* competitionField_ = nullptr;
+  QFrame* infoSeparator_ = nullptr;
 
   // Weather, in stored order: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.
-  QCheckBox* cCloud = nullptr;
-  QCheckBox* cSun = nullptr;
-  QCheckBox* cRain = nullptr;
-  QCheckBox* cWind = nullptr;
-  QCheckBox* cHail = nullptr;
-  QCheckBox* cSnow = nullptr;
-  QCheckBox* cMist = nullptr;
-  QCheckBox* cFog = nullptr;
+  QCheckBox* cloudCheck_ = nullptr;
+  QCheckBox* sunCheck_ = nullptr;
+  QCheckBox* rainCheck_ = nullptr;
+  QCheckBox* windCheck_ = nullptr;
+  QCheckBox* hailCheck_ = nullptr;
+  QCheckBox* snowCheck_ = nullptr;
+  QCheckBox* mistCheck_ = nullptr;
+  QCheckBox* fogCheck_ = nullptr;
   std::array<QCheckBox*, kWeatherFlags> weatherBoxes() const;
-  QFrame* Separator1 = nullptr;
+  QFrame* bottomSeparator_ = nullptr;
 
   // Left canvas: the hole grid and its totals.
-  QWidget* cLeftCanvas = nullptr;
-  HoleControls<QLabel> holetext{};
+  QWidget* leftCanvas_ = nullptr;
+  HoleControls<QLabel> holeText_{};
   HoleControls<QLineEdit> par{};
   HoleControls<QLineEdit> yards{};
-  HoleControls<QLineEdit> strokeindex{};
+  HoleControls<QLineEdit> strokeIndex_{};
   HoleControls<QLineEdit> putt{};
   HoleControls<QLineEdit> score{};
-  HoleControls<QLineEdit> overunder{};
-  QLabel* t6111 = nullptr;
-  QLabel* StaticText4 = nullptr;
-  QLabel* StaticText2 = nullptr;
-  QLabel* t611 = nullptr;
-  QLabel* tScoretext = nullptr;
-  QLabel* overundertext = nullptr;
-  QLabel* outtext = nullptr;
-  QLineEdit* parout = nullptr;
-  QLineEdit* yardsout = nullptr;
-  QLineEdit* puttsout = nullptr;
-  QLineEdit* scoretotalout = nullptr;
-  QLineEdit* overundertotalout = nullptr;
-  QLabel* intext = nullptr;
-  QLineEdit* parin = nullptr;
-  QLineEdit* yardsin = nullptr;
-  QLineEdit* puttsin = nullptr;
-  QLineEdit* scoretotalin = nullptr;
-  QLineEdit* overundertotalin = nullptr;
-  QLabel* t3211 = nullptr;
-  QLineEdit* partotal = nullptr;
-  QLineEdit* yardstotal = nullptr;
-  QLineEdit* puttstotal = nullptr;
-  QLineEdit* scoretotal = nullptr;
-  QLineEdit* overundertotal = nullptr;
-  QLabel* t3411 = nullptr;
-  QLineEdit* netscoretotal = nullptr;
-  QLineEdit* netoverunder = nullptr;
+  HoleControls<QLineEdit> overUnder_{};
+  QLabel* parHeading_ = nullptr;
+  QLabel* yardsHeading_ = nullptr;
+  QLabel* indexHeading_ = nullptr;
+  QLabel* puttsHeading_ = nullptr;
+  QLabel* strokesHeading_ = nullptr;
+  QLabel* overUnderText_ = nullptr;
+  QLabel* outText_ = nullptr;
+  QLineEdit* parOut_ = nullptr;
+  QLineEdit* yardsOut_ = nullptr;
+  QLineEdit* puttsOut_ = nullptr;
+  QLineEdit* scoreTotalOut_ = nullptr;
+  QLineEdit* overUnderTotalOut_ = nullptr;
+  QLabel* inText_ = nullptr;
+  QLineEdit* parIn_ = nullptr;
+  QLineEdit* yardsIn_ = nullptr;
+  QLineEdit* puttsIn_ = nullptr;
+  QLineEdit* scoreTotalIn_ = nullptr;
+  QLineEdit* overUnderTotalIn_ = nullptr;
+  QLabel* totalLabel_ = nullptr;
+  QLineEdit* parTotal_ = nullptr;
+  QLineEdit* yardsTotal_ = nullptr;
+  QLineEdit* puttsTotal_ = nullptr;
+  QLineEdit* scoreTotal_ = nullptr;
+  QLineEdit* overUnderTotal_ = nullptr;
+  QLabel* netLabel_ = nullptr;
+  QLineEdit* netScoreTotal_ = nullptr;
+  QLineEdit* netOverUnder_ = nullptr;
 
   // Right canvas: tee shot, green in regulation, comments.
-  QWidget* cRightCanvas = nullptr;
-  HoleControls<BevelButton> bFairway{};
-  HoleControls<BevelButton> GIR{};
-  HoleControls<BevelButton> infobut{};
-  BevelButton* infobutout = nullptr;
-  BevelButton* infobutin = nullptr;
-  BevelButton* infobuttotal = nullptr;
-  QLabel* FairwayText1 = nullptr;
-  QLabel* GIRText1 = nullptr;
-  QLabel* CommentsText = nullptr;
+  QWidget* rightCanvas_ = nullptr;
+  HoleControls<BevelButton> fairwayButton_{};
+  HoleControls<BevelButton> girButtons_{};
+  HoleControls<BevelButton> infoButtons_{};
+  BevelButton* infoButtonOut_ = nullptr;
+  BevelButton* infoButtonIn_ = nullptr;
+  BevelButton* infoButtonTotal_ = nullptr;
+  QLabel* teeShotHeading_ = nullptr;
+  QLabel* girHeading_ = nullptr;
+  QLabel* commentsHeading_ = nullptr;
 
   // Stableford columns (out of sight in stroke play).
-  QLabel* tStablefordHeader = nullptr;
-  QLabel* tAdjustedPar = nullptr;
-  HoleControls<QLineEdit> adjustedpar{};
-  QLineEdit* adjustedparout = nullptr;
-  QLineEdit* adjustedparin = nullptr;
-  QLineEdit* adjustedpartotal = nullptr;
-  QLabel* tStablefordText = nullptr;
+  QLabel* stablefordHeader_ = nullptr;
+  QLabel* adjustedParLabel_ = nullptr;
+  HoleControls<QLineEdit> adjustedPar_{};
+  QLineEdit* adjustedParOut_ = nullptr;
+  QLineEdit* adjustedParIn_ = nullptr;
+  QLineEdit* adjustedParTotal_ = nullptr;
+  QLabel* stablefordText_ = nullptr;
   HoleControls<QLineEdit> stableford{};
-  QLineEdit* stablefordout = nullptr;
-  QLineEdit* stablefordin = nullptr;
-  QLineEdit* stablefordtotal = nullptr;
+  QLineEdit* stablefordOut_ = nullptr;
+  QLineEdit* stablefordIn_ = nullptr;
+  QLineEdit* stablefordTotal_ = nullptr;
 
-  QPlainTextEdit* CommentsEditfield = nullptr;
-  QPushButton* bCancelButton = nullptr;
-  QPushButton* bOkay = nullptr;
+  QPlainTextEdit* commentsField_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* okayButton_ = nullptr;
 
   // Course choice.
-  void updatepopup();
-  void coursemenu_Change();
-  void loadthecoursedetails();
+  void updateCourseMenu();
+  void courseMenuChanged();
+  void loadCourseDetails();
 
   // Every derived display from the fields: over/under, the strokes and putts
   // totals, the net score and, in Stableford mode, adjusted pars and points.
   void recalculate();
-  bool mCheckForValidStrokeIndex() const;
+  bool checkForValidStrokeIndex() const;
 
   // Handlers.
-  void cStableford_Action();
-  void bOkay_Action();
-  void bCancelButton_Action();
-  void infobut_Action(int hole);
-  void infobutout_Action();
-  void infobutin_Action();
-  void infobuttotal_Action();
-  void bFairway_Action(int hole);
-  void GIR_Action(int hole);
+  void stablefordCheckClicked();
+  void okayButtonClicked();
+  void cancelButtonClicked();
+  void infoButtonsClicked(int hole);
+  void infoButtonOutClicked();
+  void infoButtonInClicked();
+  void infoButtonTotalClicked();
+  void fairwayButtonClicked(int hole);
+  void girButtonsClicked(int hole);
 
   // Stores the comment open in the floating field, moves the field out of
   // sight and gives every comment button its picture.
-  void mCloseCommentsWindow();
+  void closeCommentsWindow();
   // Return, Enter and Escape store an open comment; true when the key was used.
-  bool Event_KeyDown(const QString& key);
-  void Event_MouseDown();
+  bool keyPressed(const QString& key);
+  void mousePressed();
 
   // The editor's values as "Okay" would store them.
   ScorecardForm form() const;
@@ -203,8 +203,8 @@ class wScorecardEdit : public QDialog {
   void reject() override;
 
  private:
-  explicit wScorecardEdit(shell::mainwin& main);
-  void CreateControls();
+  explicit ScorecardEditor(shell::MainWindow& main);
+  void createControls();
   void createRightCanvas();
   void createLeftCanvas();
   void createHeader();
@@ -222,7 +222,7 @@ class wScorecardEdit : public QDialog {
   void closeEditor();
   void endInstance();
 
-  shell::mainwin* main_;
+  shell::MainWindow* main_;
   int storeRow_ = -1;
   bool closed_ = false;
   // Controls that keep their distance to the bottom edge, with their tops as built.
@@ -232,9 +232,9 @@ class wScorecardEdit : public QDialog {
 
 // Fills the editor from the selected row of the main window's visible list;
 // a row that names no scorecard opens nothing.
-void LoadCurrentlySelectedRound(shell::mainwin& main);
+void loadSelectedRound(shell::MainWindow& main);
 
 // Installs the editor as the main window's scorecard-editor service.
 void registerScorecardEditor();
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

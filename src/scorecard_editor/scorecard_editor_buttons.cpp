@@ -3,16 +3,16 @@
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/pictures.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
-void wScorecardEdit::bFairway_Action(int hole) {
-  bFairway[hole]->setPicture(app::teeShotPicture(bFairway[hole]->menuValue()));
+void ScorecardEditor::fairwayButtonClicked(int hole) {
+  fairwayButton_[hole]->setPicture(app::teeShotPicture(fairwayButton_[hole]->menuValue()));
 }
 
-void wScorecardEdit::GIR_Action(int hole) {
-  const int position = GIR[hole]->menuValue();
-  GIR[hole]->setText(girCaption(position));
-  GIR[hole]->setToolTip(girHelpTag(position));
+void ScorecardEditor::girButtonsClicked(int hole) {
+  const int position = girButtons_[hole]->menuValue();
+  girButtons_[hole]->setText(girCaption(position));
+  girButtons_[hole]->setToolTip(girHelpTag(position));
 }
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

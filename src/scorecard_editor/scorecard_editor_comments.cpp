@@ -10,7 +10,7 @@
 #include "shell/pictures.h"
 #include "store/text_cleaner.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
 namespace {
 constexpr int kClosedLeft = 1000;
@@ -19,68 +19,68 @@ const QString kInKey = QStringLiteral("infoin");
 const QString kRoundKey = QStringLiteral("roundinfo");
 }  // namespace
 
-void wScorecardEdit::infobut_Action(int hole) { openComment(QString::number(hole), infobut[hole]); }
-void wScorecardEdit::infobutout_Action() { openComment(kOutKey, infobutout); }
-void wScorecardEdit::infobutin_Action() { openComment(kInKey, infobutin); }
-void wScorecardEdit::infobuttotal_Action() { openComment(kRoundKey, infobuttotal); }
+void ScorecardEditor::infoButtonsClicked(int hole) { openComment(QString::number(hole), infoButtons_[hole]); }
+void ScorecardEditor::infoButtonOutClicked() { openComment(kOutKey, infoButtonOut_); }
+void ScorecardEditor::infoButtonInClicked() { openComment(kInKey, infoButtonIn_); }
+void ScorecardEditor::infoButtonTotalClicked() { openComment(kRoundKey, infoButtonTotal_); }
 
-QString* wScorecardEdit::commentOfKey(const QString& key) {
+QString* ScorecardEditor::commentOfKey(const QString& key) {
   const double n = scoring::cellValue(key);
   if (n > 0 && n < kHoles + 1) return &info[int(n)];
-  if (key.compare(kInKey, Qt::CaseInsensitive) == 0) return &infoin;
-  if (key.compare(kOutKey, Qt::CaseInsensitive) == 0) return &infoout;
-  if (key.compare(kRoundKey, Qt::CaseInsensitive) == 0) return &roundinfo;
+  if (key.compare(kInKey, Qt::CaseInsensitive) == 0) return &infoIn;
+  if (key.compare(kOutKey, Qt::CaseInsensitive) == 0) return &infoOut;
+  if (key.compare(kRoundKey, Qt::CaseInsensitive) == 0) return &roundInfo;
   return nullptr;
 }
 
-void wScorecardEdit::openComment(const QString& key, BevelButton* button) {
-  if (pCurrentEditInfo == key) {
+void ScorecardEditor::openComment(const QString& key, BevelButton* button) {
+  if (currentEditInfo == key) {
     // A second click on the open comment's button stores it.
-    mCloseCommentsWindow();
+    closeCommentsWindow();
     restFocusAfterComment();
     return;
   }
-  mCloseCommentsWindow();
+  closeCommentsWindow();
   const QPoint at = positionInWindow(button);
-  CommentsEditfield->move(at.x() + button->width(), at.y());
+  commentsField_->move(at.x() + button->width(), at.y());
   const QString* comment = commentOfKey(key);
-  CommentsEditfield->setPlainText(comment ? *comment : QString());
+  commentsField_->setPlainText(comment ? *comment : QString());
   QWidget* focused = focusWidget();
-  if (focused != CommentsEditfield) focusBeforeComment_ = focused;
-  CommentsEditfield->setFocus(Qt::OtherFocusReason);
-  pCurrentEditInfo = key;
-  CommentsEditfield->selectAll();
+  if (focused != commentsField_) focusBeforeComment_ = focused;
+  commentsField_->setFocus(Qt::OtherFocusReason);
+  currentEditInfo = key;
+  commentsField_->selectAll();
 }
 
-void wScorecardEdit::mCloseCommentsWindow() {
-  if (!pCurrentEditInfo.isEmpty()) {
-    const QString key = pCurrentEditInfo;
-    pCurrentEditInfo.clear();
-    CommentsEditfield->move(kClosedLeft, CommentsEditfield->y());
-    const QString text = store::mConvertToXMLValid(CommentsEditfield->toPlainText());
+void ScorecardEditor::closeCommentsWindow() {
+  if (!currentEditInfo.isEmpty()) {
+    const QString key = currentEditInfo;
+    currentEditInfo.clear();
+    commentsField_->move(kClosedLeft, commentsField_->y());
+    const QString text = store::toValidXml(commentsField_->toPlainText());
     if (QString* comment = commentOfKey(key))
       *comment = text;
     else
       platform::showMessage(QStringLiteral("An error occurred whilst saving comments. Please send feedback to ") +
                             QString::fromLatin1(platform::kMakerContactAddress));
   }
-  auto picture = [](const QString& comment) { return comment.isEmpty() ? app::greyedmaximize() : app::maximize(); };
-  for (int h = 1; h <= kHoles; ++h) infobut[h]->setPicture(picture(info[h]));
-  infobutin->setPicture(picture(infoin));
-  infobutout->setPicture(picture(infoout));
-  infobuttotal->setPicture(picture(roundinfo));
+  auto picture = [](const QString& comment) { return comment.isEmpty() ? app::greyedMaximize() : app::maximize(); };
+  for (int h = 1; h <= kHoles; ++h) infoButtons_[h]->setPicture(picture(info[h]));
+  infoButtonIn_->setPicture(picture(infoIn));
+  infoButtonOut_->setPicture(picture(infoOut));
+  infoButtonTotal_->setPicture(picture(roundInfo));
 }
 
-void wScorecardEdit::setCommentHelpTag(BevelButton* button, const QString& comment, const QString& emptyText) {
+void ScorecardEditor::setCommentHelpTag(BevelButton* button, const QString& comment, const QString& emptyText) {
   button->setToolTip(commentHelpTag(comment, emptyText));
 }
 
 // The closed field stands outside the window: typing must not go there.
-void wScorecardEdit::restFocusAfterComment() {
-  if (!CommentsEditfield->hasFocus() && focusWidget() != CommentsEditfield) return;
+void ScorecardEditor::restFocusAfterComment() {
+  if (!commentsField_->hasFocus() && focusWidget() != commentsField_) return;
   QWidget* target = focusBeforeComment_;
-  if (!target || !target->isVisibleTo(this) || !target->isEnabled()) target = nametext;
+  if (!target || !target->isVisibleTo(this) || !target->isEnabled()) target = nameText_;
   target->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

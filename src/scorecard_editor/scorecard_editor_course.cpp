@@ -14,7 +14,7 @@
 #include "shell/main_window.h"
 #include "store/records.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
 namespace cr = records::course;
 
@@ -26,95 +26,95 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 
 }  // namespace
 
-void wScorecardEdit::updatepopup() {
+void ScorecardEditor::updateCourseMenu() {
   const platform::CellTable& courses = main_->records().courses;
   {
     // Refilling chooses nothing.
-    const QSignalBlocker quiet(coursemenu);
-    coursemenu->clear();
-    coursemenu->addItem(QStringLiteral("None"));
-    coursemenu->insertSeparator(1);
-    for (int row = 0; row < courses.rowCount(); ++row) coursemenu->addItem(courses.cell(row, cr::Name));
-    coursemenu->setCurrentIndex(-1);
+    const QSignalBlocker quiet(courseMenu_);
+    courseMenu_->clear();
+    courseMenu_->addItem(QStringLiteral("None"));
+    courseMenu_->insertSeparator(1);
+    for (int row = 0; row < courses.rowCount(); ++row) courseMenu_->addItem(courses.cell(row, cr::Name));
+    courseMenu_->setCurrentIndex(-1);
   }
-  if (coursenametext.isEmpty()) {
-    coursemenu->setCurrentIndex(0);
+  if (courseNameText_.isEmpty()) {
+    courseMenu_->setCurrentIndex(0);
     return;
   }
-  const int row = rules::courseRowNamed(courses, coursenametext);
+  const int row = rules::courseRowNamed(courses, courseNameText_);
   // A course that no longer exists: nothing is chosen and the name is kept.
-  if (row >= 0) coursemenu->setCurrentIndex(row + kFirstCourseEntry);
+  if (row >= 0) courseMenu_->setCurrentIndex(row + kFirstCourseEntry);
 }
 
-void wScorecardEdit::coursemenu_Change() {
-  mCloseCommentsWindow();
-  const int entry = coursemenu->currentIndex();
+void ScorecardEditor::courseMenuChanged() {
+  closeCommentsWindow();
+  const int entry = courseMenu_->currentIndex();
   if (entry < 0) return;
-  const QString text = coursemenu->itemText(entry);
+  const QString text = courseMenu_->itemText(entry);
   if (sameName(text, QStringLiteral("None"))) {
-    coursenametext.clear();
-    loadthecoursedetails();
+    courseNameText_.clear();
+    loadCourseDetails();
     return;
   }
   const int row = rules::courseRowNamed(main_->records().courses, text);
   if (row < 0) return;
-  coursenametext = main_->records().courses.cell(row, cr::Name);
-  loadthecoursedetails();
+  courseNameText_ = main_->records().courses.cell(row, cr::Name);
+  loadCourseDetails();
 }
 
-void wScorecardEdit::loadthecoursedetails() {
+void ScorecardEditor::loadCourseDetails() {
   const platform::CellTable& courses = main_->records().courses;
   for (int h = 1; h <= kHoles; ++h) {
     par[h]->clear();
     yards[h]->clear();
-    strokeindex[h]->clear();
+    strokeIndex_[h]->clear();
   }
   int row = -1;
-  if (!coursenametext.isEmpty()) {
-    row = rules::courseRowNamed(courses, coursenametext);
+  if (!courseNameText_.isEmpty()) {
+    row = rules::courseRowNamed(courses, courseNameText_);
     if (row < 0) {
       platform::beep();
       platform::showMessage(
           QStringLiteral("The course details for this scorecard could not be found. Please choose a new course."));
-      coursenametext.clear();
-      const QSignalBlocker quiet(coursemenu);
-      coursemenu->setCurrentIndex(0);
+      courseNameText_.clear();
+      const QSignalBlocker quiet(courseMenu_);
+      courseMenu_->setCurrentIndex(0);
     }
   }
 
   if (row < 0) {
     // No course: the eighteen-hole grid without par and length totals.
     setArrangement(kHoles);
-    for (QLineEdit* total : {parout, parin, partotal, yardsout, yardsin, yardstotal}) total->clear();
+    for (QLineEdit* total : {parOut_, parIn_, parTotal_, yardsOut_, yardsIn_, yardsTotal_}) total->clear();
   } else {
     setArrangement(scoring::holesOfCourse(courses.cell(row, cr::NineHole)));
     scoring::HoleTexts pars, lengths;
-    for (int h = 1; h <= pNumberofHoles; ++h) {
+    for (int h = 1; h <= numberOfHoles; ++h) {
       pars[h - 1] = courses.cell(row, cr::par(h));
       lengths[h - 1] = courses.cell(row, cr::length(h));
       par[h]->setText(pars[h - 1]);
       yards[h]->setText(lengths[h - 1]);
-      strokeindex[h]->setText(courses.cell(row, cr::strokeIndex(h)));
+      strokeIndex_[h]->setText(courses.cell(row, cr::strokeIndex(h)));
     }
-    const scoring::CourseTotals totals = scoring::courseTotals(pars, lengths, pNumberofHoles);
-    parout->setText(totals.par.out);
-    parin->setText(totals.par.in);
-    partotal->setText(totals.par.total);
-    yardsout->setText(totals.length.out);
-    yardsin->setText(totals.length.in);
-    yardstotal->setText(totals.length.total);
+    const scoring::CourseTotals totals = scoring::courseTotals(pars, lengths, numberOfHoles);
+    parOut_->setText(totals.par.out);
+    parIn_->setText(totals.par.in);
+    parTotal_->setText(totals.par.total);
+    yardsOut_->setText(totals.length.out);
+    yardsIn_->setText(totals.length.in);
+    yardsTotal_->setText(totals.length.total);
     // A later entry of the same name shows as the course it loaded.
-    if (coursemenu->currentIndex() != row + kFirstCourseEntry) {
-      const QSignalBlocker quiet(coursemenu);
-      coursemenu->setCurrentIndex(row + kFirstCourseEntry);
+    if (courseMenu_->currentIndex() != row + kFirstCourseEntry) {
+      const QSignalBlocker quiet(courseMenu_);
+      courseMenu_->setCurrentIndex(row + kFirstCourseEntry);
     }
   }
 
-  if (cStableford->isChecked()) {
-    pValidStrokeIndexes = mCheckForValidStrokeIndex();
-    if (!pValidStrokeIndexes) {
-      if (finishedloading) platform::beep();
-      cStableford->setChecked(false);
+  if (stablefordCheck_->isChecked()) {
+    validStrokeIndexes = checkForValidStrokeIndex();
+    if (!validStrokeIndexes) {
+      if (finishedLoading) platform::beep();
+      stablefordCheck_->setChecked(false);
     } else {
       setStablefordArrangement(true);
     }
@@ -122,27 +122,27 @@ void wScorecardEdit::loadthecoursedetails() {
   recalculate();
 }
 
-void wScorecardEdit::setArrangement(int holes) {
-  pNumberofHoles = holes;
+void ScorecardEditor::setArrangement(int holes) {
+  numberOfHoles = holes;
   const bool eighteen = holes > 9;
   if (!eighteen) setWindowHeight(kHeight9);
   for (int h = 10; h <= kHoles; ++h) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{holetext[h], par[h], yards[h], strokeindex[h], putt[h], score[h],
-                                         stableford[h], overunder[h], bFairway[h], GIR[h], infobut[h], adjustedpar[h]})
+    for (QWidget* w : std::initializer_list<QWidget*>{holeText_[h], par[h], yards[h], strokeIndex_[h], putt[h],
+                                                      score[h], stableford[h], overUnder_[h], fairwayButton_[h],
+                                                      girButtons_[h], infoButtons_[h], adjustedPar_[h]})
       w->setVisible(eighteen);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{intext, parin, yardsin, puttsin, scoretotalin, overundertotalin,
-                                                    infobutout, infobutin})
+  for (QWidget* w : std::initializer_list<QWidget*>{inText_, parIn_, yardsIn_, puttsIn_, scoreTotalIn_,
+                                                    overUnderTotalIn_, infoButtonOut_, infoButtonIn_})
     w->setVisible(eighteen);
   // The Total row moves onto the Out row, whose label would show through.
-  outtext->setVisible(eighteen);
+  outText_->setVisible(eighteen);
   if (eighteen) setWindowHeight(kHeight18);
 }
 
-void wScorecardEdit::setWindowHeight(int height) {
+void ScorecardEditor::setWindowHeight(int height) {
   setFixedSize(kWidth, height);
   for (const auto& [control, builtTop] : bottomLocked_) control->move(control->x(), builtTop + height - kHeight18);
 }
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

@@ -16,7 +16,7 @@
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/pictures.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
 namespace {
 
@@ -122,7 +122,7 @@ QString indexed(const char* name, int h) {
 
 }  // namespace
 
-void wScorecardEdit::CreateControls() {
+void ScorecardEditor::createControls() {
   setStyleSheet(QString::fromLatin1(kStyle));
   createRightCanvas();
   createLeftCanvas();
@@ -131,91 +131,93 @@ void wScorecardEdit::CreateControls() {
   setTabOrderOfControls();
 }
 
-void wScorecardEdit::createRightCanvas() {
+void ScorecardEditor::createRightCanvas() {
   const QPoint o = kRightCanvasOrigin;
-  cRightCanvas = new QWidget(this);
-  cRightCanvas->setObjectName(QStringLiteral("cRightCanvas"));
-  cRightCanvas->setGeometry(o.x(), o.y(), 181, 536);
+  rightCanvas_ = new QWidget(this);
+  rightCanvas_->setObjectName(QStringLiteral("cRightCanvas"));
+  rightCanvas_->setGeometry(o.x(), o.y(), 181, 536);
 
   const QStringList teeShotRows = teeShotMenuTexts();
   const QStringList girRows = girMenuTexts();
   for (int h = 1; h <= kHoles; ++h) {
-    bFairway[h] = makeButton(cRightCanvas, o, indexed("bFairway", h), QRect(366, buttonTop(h), 28, 22),
-                             QStringLiteral("Click to set where the tee shot landed."));
-    bFairway[h]->setMenuRows(teeShotRows);
-    bFairway[h]->onAction = [this, h] { bFairway_Action(h); };
+    fairwayButton_[h] = makeButton(rightCanvas_, o, indexed("bFairway", h), QRect(366, buttonTop(h), 28, 22),
+                                   QStringLiteral("Click to set where the tee shot landed."));
+    fairwayButton_[h]->setMenuRows(teeShotRows);
+    fairwayButton_[h]->onAction = [this, h] { fairwayButtonClicked(h); };
 
-    GIR[h] = makeButton(cRightCanvas, o, indexed("GIR", h), QRect(400, buttonTop(h), 28, 22), girHelpTag(kGirNotKnown));
-    GIR[h]->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    GIR[h]->setMenuRows(girRows);
-    GIR[h]->onAction = [this, h] { GIR_Action(h); };
+    girButtons_[h] =
+        makeButton(rightCanvas_, o, indexed("GIR", h), QRect(400, buttonTop(h), 28, 22), girHelpTag(kGirNotKnown));
+    girButtons_[h]->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    girButtons_[h]->setMenuRows(girRows);
+    girButtons_[h]->onAction = [this, h] { girButtonsClicked(h); };
 
-    infobut[h] = makeButton(cRightCanvas, o, indexed("infobut", h), QRect(434, buttonTop(h), 30, 23), QString());
-    infobut[h]->onAction = [this, h] { infobut_Action(h); };
-    infobut[h]->onMouseEnter = [this, h] {
-      setCommentHelpTag(infobut[h], info[h], QStringLiteral("Click to enter hole comments."));
+    infoButtons_[h] = makeButton(rightCanvas_, o, indexed("infobut", h), QRect(434, buttonTop(h), 30, 23), QString());
+    infoButtons_[h]->onAction = [this, h] { infoButtonsClicked(h); };
+    infoButtons_[h]->onMouseEnter = [this, h] {
+      setCommentHelpTag(infoButtons_[h], info[h], QStringLiteral("Click to enter hole comments."));
     };
   }
-  infobutout = makeButton(cRightCanvas, o, QStringLiteral("infobutout"), QRect(434, 324, 30, 23), QString());
-  infobutout->onAction = [this] { infobutout_Action(); };
-  infobutout->onMouseEnter = [this] {
-    setCommentHelpTag(infobutout, infoout, QStringLiteral("Click to enter comments for the first nine."));
+  infoButtonOut_ = makeButton(rightCanvas_, o, QStringLiteral("infobutout"), QRect(434, 324, 30, 23), QString());
+  infoButtonOut_->onAction = [this] { infoButtonOutClicked(); };
+  infoButtonOut_->onMouseEnter = [this] {
+    setCommentHelpTag(infoButtonOut_, infoOut, QStringLiteral("Click to enter comments for the first nine."));
   };
-  infobutin = makeButton(cRightCanvas, o, QStringLiteral("infobutin"), QRect(434, 548, 30, 23), QString());
-  infobutin->onAction = [this] { infobutin_Action(); };
-  infobutin->onMouseEnter = [this] {
-    setCommentHelpTag(infobutin, infoin, QStringLiteral("Click to enter comments for the last nine."));
+  infoButtonIn_ = makeButton(rightCanvas_, o, QStringLiteral("infobutin"), QRect(434, 548, 30, 23), QString());
+  infoButtonIn_->onAction = [this] { infoButtonInClicked(); };
+  infoButtonIn_->onMouseEnter = [this] {
+    setCommentHelpTag(infoButtonIn_, infoIn, QStringLiteral("Click to enter comments for the last nine."));
   };
-  infobuttotal = makeButton(cRightCanvas, o, QStringLiteral("infobuttotal"), QRect(434, 582, 30, 23), QString());
-  infobuttotal->onAction = [this] { infobuttotal_Action(); };
-  infobuttotal->onMouseEnter = [this] {
-    setCommentHelpTag(infobuttotal, roundinfo, QStringLiteral("Click to enter comments for the round."));
+  infoButtonTotal_ = makeButton(rightCanvas_, o, QStringLiteral("infobuttotal"), QRect(434, 582, 30, 23), QString());
+  infoButtonTotal_->onAction = [this] { infoButtonTotalClicked(); };
+  infoButtonTotal_->onMouseEnter = [this] {
+    setCommentHelpTag(infoButtonTotal_, roundInfo, QStringLiteral("Click to enter comments for the round."));
   };
-  for (int h = 1; h <= kHoles; ++h) infobut[h]->setPicture(app::greyedmaximize());
-  for (BevelButton* b : {infobutout, infobutin, infobuttotal}) b->setPicture(app::greyedmaximize());
+  for (int h = 1; h <= kHoles; ++h) infoButtons_[h]->setPicture(app::greyedMaximize());
+  for (BevelButton* b : {infoButtonOut_, infoButtonIn_, infoButtonTotal_}) b->setPicture(app::greyedMaximize());
 
-  FairwayText1 = makeHeading(cRightCanvas, o, "FairwayText1", QStringLiteral("Tee Shot"), 359, 108, 41);
-  FairwayText1->setToolTip(QStringLiteral("Select if the tee shot hit the fairway"));
-  GIRText1 = makeHeading(cRightCanvas, o, "GIRText1", QStringLiteral("GIR"), 394, 110, 40);
-  GIRText1->setToolTip(QStringLiteral("Select if the green was reached within regulation"));
-  CommentsText = makeHeading(cRightCanvas, o, "CommentsText", QStringLiteral("Comments"), 432, 110, 85, Qt::AlignLeft);
+  teeShotHeading_ = makeHeading(rightCanvas_, o, "FairwayText1", QStringLiteral("Tee Shot"), 359, 108, 41);
+  teeShotHeading_->setToolTip(QStringLiteral("Select if the tee shot hit the fairway"));
+  girHeading_ = makeHeading(rightCanvas_, o, "GIRText1", QStringLiteral("GIR"), 394, 110, 40);
+  girHeading_->setToolTip(QStringLiteral("Select if the green was reached within regulation"));
+  commentsHeading_ =
+      makeHeading(rightCanvas_, o, "CommentsText", QStringLiteral("Comments"), 432, 110, 85, Qt::AlignLeft);
 }
 
-void wScorecardEdit::createLeftCanvas() {
+void ScorecardEditor::createLeftCanvas() {
   const QPoint o = kLeftCanvasOrigin;
-  cLeftCanvas = new QWidget(this);
-  cLeftCanvas->setObjectName(QStringLiteral("cLeftCanvas"));
-  cLeftCanvas->setGeometry(o.x(), o.y(), 325, 536);
-  QWidget* c = cLeftCanvas;
+  leftCanvas_ = new QWidget(this);
+  leftCanvas_->setObjectName(QStringLiteral("cLeftCanvas"));
+  leftCanvas_->setGeometry(o.x(), o.y(), 325, 536);
+  QWidget* c = leftCanvas_;
 
   const QString overUnderTag = QStringLiteral("Number of shots above or below par");
   for (int h = 1; h <= kHoles; ++h) {
-    holetext[h] = makeLabel(c, o, "holetext", rules::holeLabel(h), QRect(35, labelTop(h), 66, 16), Qt::AlignRight);
-    holetext[h]->setObjectName(indexed("holetext", h));
+    holeText_[h] = makeLabel(c, o, "holetext", rules::holeLabel(h), QRect(35, labelTop(h), 66, 16), Qt::AlignRight);
+    holeText_[h]->setObjectName(indexed("holetext", h));
     par[h] = makeField(c, o, indexed("par", h), QRect(106, fieldTop(h), 30, 22), "display");
     yards[h] = makeField(c, o, indexed("yards", h), QRect(142, fieldTop(h), 46, 22), "display");
-    strokeindex[h] = makeField(c, o, indexed("strokeindex", h), QRect(194, fieldTop(h), 38, 22), "display",
-                               Qt::AlignHCenter, QStringLiteral("Stroke Index or Handicap for this hole."));
+    strokeIndex_[h] = makeField(c, o, indexed("strokeindex", h), QRect(194, fieldTop(h), 38, 22), "display",
+                                Qt::AlignHCenter, QStringLiteral("Stroke Index or Handicap for this hole."));
     putt[h] = makeField(c, o, indexed("putt", h), QRect(238, fieldTop(h), 38, 22), "entry");
     score[h] = makeField(c, o, indexed("score", h), QRect(282, fieldTop(h), 38, 22), "entry");
-    overunder[h] = makeField(c, o, indexed("overunder", h), QRect(326, buttonTop(h), 34, 22), "display", Qt::AlignLeft,
-                             overUnderTag);
+    overUnder_[h] = makeField(c, o, indexed("overunder", h), QRect(326, buttonTop(h), 34, 22), "display", Qt::AlignLeft,
+                              overUnderTag);
     limitToTwoDigits(putt[h]);
     limitToTwoDigits(score[h]);
     connect(putt[h], &QLineEdit::textChanged, this, [this] {
-      if (finishedloading) recalculate();
+      if (finishedLoading) recalculate();
     });
     connect(score[h], &QLineEdit::textChanged, this, [this] {
-      if (finishedloading) recalculate();
+      if (finishedLoading) recalculate();
     });
   }
 
-  t6111 = makeHeading(c, o, "t6111", QStringLiteral("Par"), 91, 111, 60);
-  StaticText4 = makeHeading(c, o, "StaticText4", QStringLiteral("Yards"), 135, 111, 60);
-  StaticText2 = makeHeading(c, o, "StaticText2", QStringLiteral("Index"), 183, 111, 60);
-  t611 = makeHeading(c, o, "t611", QStringLiteral("Putts"), 238, 111, 38);
-  tScoretext = makeHeading(c, o, "tScoretext", QStringLiteral("Score"), 281, 111, 40);
-  overundertext = makeHeading(c, o, "overundertext", QStringLiteral("+/-"), 326, 110, 34);
+  parHeading_ = makeHeading(c, o, "t6111", QStringLiteral("Par"), 91, 111, 60);
+  yardsHeading_ = makeHeading(c, o, "StaticText4", QStringLiteral("Yards"), 135, 111, 60);
+  indexHeading_ = makeHeading(c, o, "StaticText2", QStringLiteral("Index"), 183, 111, 60);
+  puttsHeading_ = makeHeading(c, o, "t611", QStringLiteral("Putts"), 238, 111, 38);
+  strokesHeading_ = makeHeading(c, o, "tScoretext", QStringLiteral("Score"), 281, 111, 40);
+  overUnderText_ = makeHeading(c, o, "overundertext", QStringLiteral("+/-"), 326, 110, 34);
 
   // One total row: label, then par, yards, putts, strokes and over/under.
   struct Row {
@@ -241,100 +243,103 @@ void wScorecardEdit::createLeftCanvas() {
   const char* outNames[5] = {"parout", "yardsout", "puttsout", "scoretotalout", "overundertotalout"};
   const char* inNames[5] = {"parin", "yardsin", "puttsin", "scoretotalin", "overundertotalin"};
   const char* totalNames[5] = {"partotal", "yardstotal", "puttstotal", "scoretotal", "overundertotal"};
-  makeRow({outtext, parout, yardsout, puttsout, scoretotalout, overundertotalout}, "outtext", "Out", 329, 326, 325,
-          outNames, true);
-  makeRow({intext, parin, yardsin, puttsin, scoretotalin, overundertotalin}, "intext", "In", 552, 549, 548, inNames,
-          false);
-  makeRow({t3211, partotal, yardstotal, puttstotal, scoretotal, overundertotal}, "t3211", "Total", 586, 583, 582,
-          totalNames, false);
-  t3411 = makeLabel(c, o, "t3411", QStringLiteral("Net"), QRect(35, 611, 66, 16), Qt::AlignRight);
-  netscoretotal = makeField(c, o, QStringLiteral("netscoretotal"), QRect(282, 605, 38, 22), "display");
-  netoverunder =
+  makeRow({outText_, parOut_, yardsOut_, puttsOut_, scoreTotalOut_, overUnderTotalOut_}, "outtext", "Out", 329, 326,
+          325, outNames, true);
+  makeRow({inText_, parIn_, yardsIn_, puttsIn_, scoreTotalIn_, overUnderTotalIn_}, "intext", "In", 552, 549, 548,
+          inNames, false);
+  makeRow({totalLabel_, parTotal_, yardsTotal_, puttsTotal_, scoreTotal_, overUnderTotal_}, "t3211", "Total", 586, 583,
+          582, totalNames, false);
+  netLabel_ = makeLabel(c, o, "t3411", QStringLiteral("Net"), QRect(35, 611, 66, 16), Qt::AlignRight);
+  netScoreTotal_ = makeField(c, o, QStringLiteral("netscoretotal"), QRect(282, 605, 38, 22), "display");
+  netOverUnder_ =
       makeField(c, o, QStringLiteral("netoverunder"), QRect(326, 604, 34, 22), "display", Qt::AlignLeft, overUnderTag);
 }
 
-void wScorecardEdit::createHeader() {
+void ScorecardEditor::createHeader() {
   const QPoint o = kWindowOrigin;
-  Rectangle1 = new platform::FilledRect(QColor(0xe1, 0xf5, 0xe1), 0, QColor(), this);
-  Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-  Rectangle1->setGeometry(0, 0, 600, 68);
-  QWidget* r = Rectangle1;
+  roundInfoBackground_ = new platform::FilledRect(QColor(0xe1, 0xf5, 0xe1), 0, QColor(), this);
+  roundInfoBackground_->setObjectName(QStringLiteral("Rectangle1"));
+  roundInfoBackground_->setGeometry(0, 0, 600, 68);
+  QWidget* r = roundInfoBackground_;
 
-  t311 = makeLabel(r, o, "t311", QStringLiteral("Course:"), QRect(10, 14, 70, 16));
-  coursemenu = new QComboBox(r);
-  coursemenu->setObjectName(QStringLiteral("coursemenu"));
-  coursemenu->setGeometry(59, 14, 130, 20);
-  connect(coursemenu, &QComboBox::currentIndexChanged, this, [this] { coursemenu_Change(); });
+  courseLabel_ = makeLabel(r, o, "t311", QStringLiteral("Course:"), QRect(10, 14, 70, 16));
+  courseMenu_ = new QComboBox(r);
+  courseMenu_->setObjectName(QStringLiteral("coursemenu"));
+  courseMenu_->setGeometry(59, 14, 130, 20);
+  connect(courseMenu_, &QComboBox::currentIndexChanged, this, [this] { courseMenuChanged(); });
 
-  t111 = makeLabel(r, o, "t111", QStringLiteral("Name:"), QRect(212, 14, 50, 16));
-  nametext = makeField(r, o, QStringLiteral("nametext"), QRect(256, 12, 115, 20), "header", Qt::AlignLeft,
-                       QStringLiteral("Enter Player Name"));
-  t3311 = makeLabel(r, o, "t3311", QStringLiteral("Handicap:"), QRect(386, 14, 60, 16));
-  handicaptext = makeField(r, o, QStringLiteral("handicaptext"), QRect(460, 12, 130, 22), "handicap", Qt::AlignLeft,
-                           QStringLiteral("Enter Handicap For This Course"));
-  limitToTwoDigits(handicaptext);
-  connect(handicaptext, &QLineEdit::textChanged, this, [this] {
-    if (finishedloading) recalculate();
+  nameLabel_ = makeLabel(r, o, "t111", QStringLiteral("Name:"), QRect(212, 14, 50, 16));
+  nameText_ = makeField(r, o, QStringLiteral("nametext"), QRect(256, 12, 115, 20), "header", Qt::AlignLeft,
+                        QStringLiteral("Enter Player Name"));
+  handicapLabel_ = makeLabel(r, o, "t3311", QStringLiteral("Handicap:"), QRect(386, 14, 60, 16));
+  handicapText_ = makeField(r, o, QStringLiteral("handicaptext"), QRect(460, 12, 130, 22), "handicap", Qt::AlignLeft,
+                            QStringLiteral("Enter Handicap For This Course"));
+  limitToTwoDigits(handicapText_);
+  connect(handicapText_, &QLineEdit::textChanged, this, [this] {
+    if (finishedLoading) recalculate();
   });
 
-  tPartRound = makeLabel(r, o, "tPartRound", QStringLiteral("Part round:"), QRect(10, 42, 70, 16));
-  cPartialRound = makeCheckBox(r, "cPartialRound", QString(), QRect(75, 40, 20, 20));
-  tStableford = makeLabel(r, o, "tStableford", QStringLiteral("Stableford:"), QRect(97, 42, 70, 16), Qt::AlignRight);
-  cStableford = makeCheckBox(r, "cStableford", QString(), QRect(169, 40, 20, 20));
-  connect(cStableford, &QCheckBox::toggled, this, [this] { cStableford_Action(); });
+  partRoundLabel_ = makeLabel(r, o, "tPartRound", QStringLiteral("Part round:"), QRect(10, 42, 70, 16));
+  partialRoundCheck_ = makeCheckBox(r, "cPartialRound", QString(), QRect(75, 40, 20, 20));
+  stablefordLabel_ =
+      makeLabel(r, o, "tStableford", QStringLiteral("Stableford:"), QRect(97, 42, 70, 16), Qt::AlignRight);
+  stablefordCheck_ = makeCheckBox(r, "cStableford", QString(), QRect(169, 40, 20, 20));
+  connect(stablefordCheck_, &QCheckBox::toggled, this, [this] { stablefordCheckClicked(); });
 
-  t211 = makeLabel(r, o, "t211", QStringLiteral("Date:"), QRect(212, 42, 50, 16));
-  datetext = makeField(r, o, QStringLiteral("datetext"), QRect(256, 40, 115, 20), "header", Qt::AlignLeft,
-                       QStringLiteral("Enter Scorecard Date"));
-  t411 = makeLabel(r, o, "t411", QStringLiteral("Tournament:"), QRect(386, 42, 70, 16));
-  comptext = makeField(r, o, QStringLiteral("comptext"), QRect(460, 40, 130, 20), "header", Qt::AlignLeft,
-                       QStringLiteral("Enter Tournament Name"));
-  for (QLineEdit* field : {nametext, datetext, comptext}) field->installEventFilter(this);
-  Separator2 = makeSeparator(r, "Separator2", QRect(0, 65, 600, 3));
+  dateLabel_ = makeLabel(r, o, "t211", QStringLiteral("Date:"), QRect(212, 42, 50, 16));
+  dateText_ = makeField(r, o, QStringLiteral("datetext"), QRect(256, 40, 115, 20), "header", Qt::AlignLeft,
+                        QStringLiteral("Enter Scorecard Date"));
+  tournamentLabel_ = makeLabel(r, o, "t411", QStringLiteral("Tournament:"), QRect(386, 42, 70, 16));
+  competitionField_ = makeField(r, o, QStringLiteral("comptext"), QRect(460, 40, 130, 20), "header", Qt::AlignLeft,
+                                QStringLiteral("Enter Tournament Name"));
+  for (QLineEdit* field : {nameText_, dateText_, competitionField_}) field->installEventFilter(this);
+  infoSeparator_ = makeSeparator(r, "Separator2", QRect(0, 65, 600, 3));
 }
 
-void wScorecardEdit::createWindowControls() {
+void ScorecardEditor::createWindowControls() {
   const QPoint o = kWindowOrigin;
   const struct {
     QCheckBox*& box;
     const char* name;
     const char* caption;
     int left;
-  } weather[] = {{cCloud, "cCloud", "Cloud", 10}, {cSun, "cSun", "Sun", 83},     {cRain, "cRain", "Rain", 156},
-                 {cWind, "cWind", "Wind", 230},   {cHail, "cHail", "Hail", 303}, {cSnow, "cSnow", "Snow", 377},
-                 {cMist, "cMist", "Mist", 450},   {cFog, "cFog", "Fog", 524}};
+  } weather[] = {{cloudCheck_, "cCloud", "Cloud", 10}, {sunCheck_, "cSun", "Sun", 83},
+                 {rainCheck_, "cRain", "Rain", 156},   {windCheck_, "cWind", "Wind", 230},
+                 {hailCheck_, "cHail", "Hail", 303},   {snowCheck_, "cSnow", "Snow", 377},
+                 {mistCheck_, "cMist", "Mist", 450},   {fogCheck_, "cFog", "Fog", 524}};
   for (const auto& w : weather) w.box = makeCheckBox(this, w.name, QLatin1String(w.caption), QRect(w.left, 74, 70, 20));
-  Separator1 = makeSeparator(this, "Separator1", QRect(0, 97, 600, 4));
+  bottomSeparator_ = makeSeparator(this, "Separator1", QRect(0, 97, 600, 4));
 
-  bCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-  bCancelButton->setObjectName(QStringLiteral("bCancelButton"));
-  bCancelButton->setGeometry(214, 642, 80, 20);
-  bCancelButton->setAutoDefault(false);
-  connect(bCancelButton, &QPushButton::clicked, this, [this] { bCancelButton_Action(); });
-  bOkay = new QPushButton(QStringLiteral("Okay"), this);
-  bOkay->setObjectName(QStringLiteral("bOkay"));
-  bOkay->setGeometry(307, 642, 80, 20);
-  bOkay->setAutoDefault(false);
-  bOkay->setDefault(true);
-  connect(bOkay, &QPushButton::clicked, this, [this] { bOkay_Action(); });
+  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_->setObjectName(QStringLiteral("bCancelButton"));
+  cancelButton_->setGeometry(214, 642, 80, 20);
+  cancelButton_->setAutoDefault(false);
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelButtonClicked(); });
+  okayButton_ = new QPushButton(QStringLiteral("Okay"), this);
+  okayButton_->setObjectName(QStringLiteral("bOkay"));
+  okayButton_->setGeometry(307, 642, 80, 20);
+  okayButton_->setAutoDefault(false);
+  okayButton_->setDefault(true);
+  connect(okayButton_, &QPushButton::clicked, this, [this] { okayButtonClicked(); });
   // The push buttons use the system font, the rest the small one.
-  bOkay->setFont(QApplication::font());
-  bCancelButton->setFont(QApplication::font());
+  okayButton_->setFont(QApplication::font());
+  cancelButton_->setFont(QApplication::font());
 
   // Stableford columns, built beyond the right edge.
-  tStablefordHeader =
+  stablefordHeader_ =
       makeLabel(this, o, "tStablefordHeader", QStringLiteral("Stableford"), QRect(662, 103, 82, 20), Qt::AlignHCenter);
-  QFont italic = tStablefordHeader->font();
+  QFont italic = stablefordHeader_->font();
   italic.setItalic(true);
-  tStablefordHeader->setFont(italic);
+  stablefordHeader_->setFont(italic);
   const QString pointsTag = QStringLiteral("Shows the stableford points");
-  tAdjustedPar = makeLabel(this, o, "tAdjustedPar", QStringLiteral("Par"), QRect(662, 121, 38, 12), Qt::AlignHCenter);
-  tAdjustedPar->setToolTip(pointsTag);
-  tStablefordText =
+  adjustedParLabel_ =
+      makeLabel(this, o, "tAdjustedPar", QStringLiteral("Par"), QRect(662, 121, 38, 12), Qt::AlignHCenter);
+  adjustedParLabel_->setToolTip(pointsTag);
+  stablefordText_ =
       makeLabel(this, o, "tStablefordText", QStringLiteral("Score"), QRect(737, 121, 38, 12), Qt::AlignHCenter);
-  tStablefordText->setToolTip(pointsTag);
+  stablefordText_->setToolTip(pointsTag);
   for (int h = 1; h <= kHoles; ++h) {
-    adjustedpar[h] =
+    adjustedPar_[h] =
         makeField(this, o, indexed("adjustedpar", h), QRect(662, buttonTop(h), 38, 22), "stableford", Qt::AlignHCenter,
                   QStringLiteral("The adjusted par for this hole based on the stroke index and your handicap."));
     stableford[h] = makeField(this, o, indexed("stableford", h), QRect(737, buttonTop(h), 38, 22), "stableford",
@@ -344,40 +349,41 @@ void wScorecardEdit::createWindowControls() {
     return makeField(this, o, QLatin1String(name), QRect(left, top, 38, 22), "stableford", Qt::AlignHCenter,
                      QLatin1String(tag));
   };
-  adjustedparout = sum("adjustedparout", 662, 325, "The adjusted par for the first nine.");
-  adjustedparin = sum("adjustedparin", 662, 548, "The adjusted par for the second nine.");
-  adjustedpartotal = sum("adjustedpartotal", 662, 582, "The adjusted par for the course.");
-  stablefordout = sum("stablefordout", 737, 325, "Stableford score for the first nine.");
-  stablefordin = sum("stablefordin", 737, 548, "Stableford score second nine.");
-  stablefordtotal = sum("stablefordtotal", 737, 582, "Stableford score for the round.");
+  adjustedParOut_ = sum("adjustedparout", 662, 325, "The adjusted par for the first nine.");
+  adjustedParIn_ = sum("adjustedparin", 662, 548, "The adjusted par for the second nine.");
+  adjustedParTotal_ = sum("adjustedpartotal", 662, 582, "The adjusted par for the course.");
+  stablefordOut_ = sum("stablefordout", 737, 325, "Stableford score for the first nine.");
+  stablefordIn_ = sum("stablefordin", 737, 548, "Stableford score second nine.");
+  stablefordTotal_ = sum("stablefordtotal", 737, 582, "Stableford score for the round.");
 
-  CommentsEditfield = new QPlainTextEdit(this);
-  CommentsEditfield->setObjectName(QStringLiteral("CommentsEditfield"));
-  CommentsEditfield->setGeometry(878, -19, 112, 72);
-  CommentsEditfield->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  CommentsEditfield->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  commentsField_ = new QPlainTextEdit(this);
+  commentsField_->setObjectName(QStringLiteral("CommentsEditfield"));
+  commentsField_->setGeometry(878, -19, 112, 72);
+  commentsField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  commentsField_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Reached only by a comment button, never by Tab.
-  CommentsEditfield->setFocusPolicy(Qt::ClickFocus);
-  CommentsEditfield->installEventFilter(this);
-  CommentsEditfield->raise();
+  commentsField_->setFocusPolicy(Qt::ClickFocus);
+  commentsField_->installEventFilter(this);
+  commentsField_->raise();
 
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{t3211, partotal, yardstotal, puttstotal, scoretotal, overundertotal,
-                                       infobuttotal, t3411, netscoretotal, netoverunder, bCancelButton, bOkay})
+  for (QWidget* w : std::initializer_list<QWidget*>{totalLabel_, parTotal_, yardsTotal_, puttsTotal_, scoreTotal_,
+                                                    overUnderTotal_, infoButtonTotal_, netLabel_, netScoreTotal_,
+                                                    netOverUnder_, cancelButton_, okayButton_})
     bottomLocked_.emplace_back(w, w->y());
 }
 
-void wScorecardEdit::setTabOrderOfControls() {
+void ScorecardEditor::setTabOrderOfControls() {
   std::vector<QWidget*> order;
   for (int h = 1; h <= kHoles; ++h) {
     order.push_back(putt[h]);
     order.push_back(score[h]);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{coursemenu, nametext, handicaptext, cPartialRound, datetext,
-                                                    comptext, cStableford, bCancelButton, bOkay, cSun, cRain, cCloud,
-                                                    cWind, cHail, cMist, cFog, cSnow})
+  for (QWidget* w : std::initializer_list<QWidget*>{courseMenu_, nameText_, handicapText_, partialRoundCheck_,
+                                                    dateText_, competitionField_, stablefordCheck_, cancelButton_,
+                                                    okayButton_, sunCheck_, rainCheck_, cloudCheck_, windCheck_,
+                                                    hailCheck_, mistCheck_, fogCheck_, snowCheck_})
     order.push_back(w);
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

@@ -8,7 +8,7 @@
 #include "rules/scorecard_totals.h"
 #include "scorecard_editor/scorecard_editor.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
 namespace {
 
@@ -32,51 +32,51 @@ void showSums(const scoring::NineSums& sums, QLineEdit* out, QLineEdit* in, QLin
 
 }  // namespace
 
-void wScorecardEdit::recalculate() {
+void ScorecardEditor::recalculate() {
   const scoring::HoleTexts strokes = textsOf(score);
   const scoring::HoleTexts pars = textsOf(par);
-  const scoring::StrokeTotals t = scoring::strokeTotals(strokes, pars, handicaptext->text(), pNumberofHoles);
-  for (int h = 1; h <= kHoles; ++h) overunder[h]->setText(t.overUnder[h - 1]);
-  showTotals(t.strokes, scoretotalout, scoretotalin, scoretotal);
-  showTotals(t.overUnderSums, overundertotalout, overundertotalin, overundertotal);
-  netscoretotal->setText(t.netScore);
-  netoverunder->setText(t.netOverUnder);
-  showTotals(scoring::puttTotals(textsOf(putt), pNumberofHoles), puttsout, puttsin, puttstotal);
+  const scoring::StrokeTotals t = scoring::strokeTotals(strokes, pars, handicapText_->text(), numberOfHoles);
+  for (int h = 1; h <= kHoles; ++h) overUnder_[h]->setText(t.overUnder[h - 1]);
+  showTotals(t.strokes, scoreTotalOut_, scoreTotalIn_, scoreTotal_);
+  showTotals(t.overUnderSums, overUnderTotalOut_, overUnderTotalIn_, overUnderTotal_);
+  netScoreTotal_->setText(t.netScore);
+  netOverUnder_->setText(t.netOverUnder);
+  showTotals(scoring::puttTotals(textsOf(putt), numberOfHoles), puttsOut_, puttsIn_, puttsTotal_);
 
   // Adjusted pars and points only while the round is a Stableford round;
   // otherwise their hidden columns keep what they showed.
-  if (!cStableford->isChecked()) return;
-  const int holes = pNumberofHoles;
+  if (!stablefordCheck_->isChecked()) return;
+  const int holes = numberOfHoles;
   const scoring::StablefordCard card =
-      scoring::stablefordCard(scoring::cellValues(pars), scoring::cellValues(textsOf(strokeindex)),
-                              scoring::cellValues(strokes), scoring::handicapValue(handicaptext->text()), holes);
+      scoring::stablefordCard(scoring::cellValues(pars), scoring::cellValues(textsOf(strokeIndex_)),
+                              scoring::cellValues(strokes), scoring::handicapValue(handicapText_->text()), holes);
   for (int h = 1; h <= holes; ++h) {
-    adjustedpar[h]->setText(scoring::numberText(card.adjustedPar[h - 1]));
+    adjustedPar_[h]->setText(scoring::numberText(card.adjustedPar[h - 1]));
     if (card.points[h - 1]) stableford[h]->setText(QString::number(*card.points[h - 1]));
   }
-  showSums(card.adjustedParSums, adjustedparout, adjustedparin, adjustedpartotal);
+  showSums(card.adjustedParSums, adjustedParOut_, adjustedParIn_, adjustedParTotal_);
   // Points sums from the texts shown, so a hole whose points were left as
   // they were counts what it shows.
   scoring::HoleValues points{};
   for (int h = 1; h <= holes; ++h) points[h - 1] = scoring::cellValue(stableford[h]->text());
-  showSums(scoring::nineSums(points, holes), stablefordout, stablefordin, stablefordtotal);
+  showSums(scoring::nineSums(points, holes), stablefordOut_, stablefordIn_, stablefordTotal_);
 }
 
-bool wScorecardEdit::mCheckForValidStrokeIndex() const {
-  return scoring::strokeIndexesValid(textsOf(strokeindex), pNumberofHoles);
+bool ScorecardEditor::checkForValidStrokeIndex() const {
+  return scoring::strokeIndexesValid(textsOf(strokeIndex_), numberOfHoles);
 }
 
-void wScorecardEdit::cStableford_Action() {
-  mCloseCommentsWindow();
-  if (!cStableford->isChecked()) {
+void ScorecardEditor::stablefordCheckClicked() {
+  closeCommentsWindow();
+  if (!stablefordCheck_->isChecked()) {
     setStablefordArrangement(false);
     return;
   }
-  pValidStrokeIndexes = mCheckForValidStrokeIndex();
-  if (!pValidStrokeIndexes) {
-    cStableford->setChecked(false);
+  validStrokeIndexes = checkForValidStrokeIndex();
+  if (!validStrokeIndexes) {
+    stablefordCheck_->setChecked(false);
     platform::beep();
-    if (finishedloading2)
+    if (finishedLoadingRound)
       platform::showMessage(
           QStringLiteral("Insufficient course detail was entered to allow stableford calculation on this course.") +
           platform::lineEnd() + platform::lineEnd() +
@@ -84,26 +84,27 @@ void wScorecardEdit::cStableford_Action() {
     return;
   }
   setStablefordArrangement(true);
-  if (finishedloading) recalculate();
+  if (finishedLoading) recalculate();
 }
 
-void wScorecardEdit::setStablefordArrangement(bool on) {
-  cLeftCanvas->move(on ? 35 - 66 : 35, cLeftCanvas->y());
-  cRightCanvas->move(on ? 359 + 20 : 359, cRightCanvas->y());
+void ScorecardEditor::setStablefordArrangement(bool on) {
+  leftCanvas_->move(on ? 35 - 66 : 35, leftCanvas_->y());
+  rightCanvas_->move(on ? 359 + 20 : 359, rightCanvas_->y());
   const int pointsLeft = on ? 344 : 1000;
   const int adjustedLeft = on ? 302 : 1100;
   for (int h = 1; h <= kHoles; ++h) {
     stableford[h]->move(pointsLeft, stableford[h]->y());
-    adjustedpar[h]->move(adjustedLeft, adjustedpar[h]->y());
+    adjustedPar_[h]->move(adjustedLeft, adjustedPar_[h]->y());
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{stablefordin, stablefordout, stablefordtotal, tStablefordText})
+  for (QWidget* w : std::initializer_list<QWidget*>{stablefordIn_, stablefordOut_, stablefordTotal_, stablefordText_})
     w->move(pointsLeft, w->y());
-  for (QWidget* w : std::initializer_list<QWidget*>{tAdjustedPar, adjustedparin, adjustedparout, adjustedpartotal})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{adjustedParLabel_, adjustedParIn_, adjustedParOut_, adjustedParTotal_})
     w->move(adjustedLeft, w->y());
-  tStablefordHeader->move(on ? 302 : 1000, tStablefordHeader->y());
-  const int totalTop = positionInWindow(scoretotal).y();
-  adjustedpartotal->move(adjustedpartotal->x(), totalTop);
-  stablefordtotal->move(stablefordtotal->x(), totalTop);
+  stablefordHeader_->move(on ? 302 : 1000, stablefordHeader_->y());
+  const int totalTop = positionInWindow(scoreTotal_).y();
+  adjustedParTotal_->move(adjustedParTotal_->x(), totalTop);
+  stablefordTotal_->move(stablefordTotal_->x(), totalTop);
 }
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

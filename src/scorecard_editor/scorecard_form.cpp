@@ -5,7 +5,7 @@
 #include "store/records.h"
 #include "store/text_cleaner.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
 namespace sc = records::scorecard;
 
@@ -36,7 +36,7 @@ ScorecardForm formOfRecord(const QStringList& cells) {
     hole.comment = cell(sc::comment(h));
     hole.putts = cell(sc::putts(h));
     hole.gir = cell(sc::gir(h));
-    hole.teeShotPosition = rules::mGetTeeShotMenuValue(cell(sc::fairway(h)));
+    hole.teeShotPosition = rules::getTeeShotMenuValue(cell(sc::fairway(h)));
   }
   f.partRound = sameWord(cell(sc::PartRound), "partround");
   f.stableford = sameWord(cell(sc::RoundType), "Stableford");
@@ -45,24 +45,24 @@ ScorecardForm formOfRecord(const QStringList& cells) {
 }
 
 QStringList recordOfForm(const ScorecardForm& f, int holes) {
-  using store::mConvertToXMLValid;
+  using store::toValidXml;
   QStringList cells(records::kScorecardCells);
-  cells[sc::Course] = mConvertToXMLValid(f.course);
-  cells[sc::Date] = mConvertToXMLValid(f.date);
-  cells[sc::Player] = mConvertToXMLValid(f.player);
-  cells[sc::Tournament] = mConvertToXMLValid(f.tournament);
+  cells[sc::Course] = toValidXml(f.course);
+  cells[sc::Date] = toValidXml(f.date);
+  cells[sc::Player] = toValidXml(f.player);
+  cells[sc::Tournament] = toValidXml(f.tournament);
   cells[sc::Handicap] = f.handicap;
-  cells[sc::CommentsOut] = mConvertToXMLValid(f.commentsOut);
-  cells[sc::CommentsIn] = mConvertToXMLValid(f.commentsIn);
-  cells[sc::CommentsTotal] = mConvertToXMLValid(f.commentsTotal);
+  cells[sc::CommentsOut] = toValidXml(f.commentsOut);
+  cells[sc::CommentsIn] = toValidXml(f.commentsIn);
+  cells[sc::CommentsTotal] = toValidXml(f.commentsTotal);
   const int stored = holes == 9 ? 9 : kHoles;
   for (int h = 1; h <= stored; ++h) {
     const HoleForm& hole = f.holes[h];
     cells[sc::score(h)] = hole.strokes;
-    cells[sc::comment(h)] = mConvertToXMLValid(hole.comment);
+    cells[sc::comment(h)] = toValidXml(hole.comment);
     cells[sc::putts(h)] = hole.putts;
     cells[sc::gir(h)] = hole.gir;
-    cells[sc::fairway(h)] = rules::mGetTeeShotLettersFromMenuValue(hole.teeShotPosition);
+    cells[sc::fairway(h)] = rules::getTeeShotLettersFromMenuValue(hole.teeShotPosition);
   }
   cells[sc::PartRound] = flag(f.partRound, "partround");
   cells[sc::RoundType] = flag(f.stableford, "Stableford");
@@ -90,4 +90,4 @@ QString commentHelpTag(const QString& comment, const QString& emptyText) {
   return comment + platform::lineEnd() + QStringLiteral("Click to edit.");
 }
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

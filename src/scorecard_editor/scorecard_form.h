@@ -8,7 +8,7 @@
 #include "rules/green_in_regulation.h"
 #include "store/records.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
 using records::kHoles;
 inline constexpr int kWeatherFlags = records::scorecard::WeatherCount;  // Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog
@@ -61,4 +61,4 @@ QString girHelpTag(int position);
 // button's own text while the comment is empty.
 QString commentHelpTag(const QString& comment, const QString& emptyText);
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

@@ -1,16 +1,16 @@
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/main_window.h"
 
-namespace scorecardeditor {
+namespace scorecard_editor {
 
-void LoadCurrentlySelectedRound(shell::mainwin& main) {
-  const int storeRow = main.storeRowOfVisibleRow(main.records().pCurrentlySelectedRow);
+void loadSelectedRound(shell::MainWindow& main) {
+  const int storeRow = main.storeRowOfVisibleRow(main.records().selectedRow);
   if (storeRow < 0) return;
-  wScorecardEdit::instance(main).load(storeRow);
+  ScorecardEditor::instance(main).load(storeRow);
 }
 
 void registerScorecardEditor() {
-  shell::mainwin::services().openScorecardEditor = [](shell::mainwin& main) { LoadCurrentlySelectedRound(main); };
+  shell::MainWindow::services().openScorecardEditor = [](shell::MainWindow& main) { loadSelectedRound(main); };
 }
 
-}  // namespace scorecardeditor
+}  // namespace scorecard_editor

@@ -29,27 +29,27 @@ void installApplicationHandlers() {
   // without them plugged in the commands only beep.
   auto onMainWindow = [](auto service) {
     return [service] {
-      const auto& slot = mainwin::services().*service;
-      if (mainwin::exists() && slot)
-        slot(mainwin::instance());
+      const auto& slot = MainWindow::services().*service;
+      if (MainWindow::exists() && slot)
+        slot(MainWindow::instance());
       else
         platform::beep();
       return false;
     };
   };
-  h.bind(QStringLiteral("AppleAbout"), onMainWindow(&mainwin::Services::showAbout));
-  h.bind(QStringLiteral("EditPreferences"), onMainWindow(&mainwin::Services::showPreferences));
+  h.bind(QStringLiteral("AppleAbout"), onMainWindow(&MainWindow::Services::showAbout));
+  h.bind(QStringLiteral("EditPreferences"), onMainWindow(&MainWindow::Services::showPreferences));
   h.bind(QStringLiteral("HelpUpdates"), [] {
-    if (mainwin::exists() && mainwin::services().checkVersion)
-      mainwin::services().checkVersion(mainwin::instance(), false);
+    if (MainWindow::exists() && MainWindow::services().checkVersion)
+      MainWindow::services().checkVersion(MainWindow::instance(), false);
     else
       platform::beep();
     return false;
   });
   h.bind(QStringLiteral("mpSetup"), [] {
-    if (!mainwin::exists()) return false;
-    QString& pageSetup = mainwin::instance().records().prefs.pPageS;
-    if (const auto chosen = platform::interaction().pageSetup(pageSetup, &mainwin::instance())) pageSetup = *chosen;
+    if (!MainWindow::exists()) return false;
+    QString& pageSetup = MainWindow::instance().records().prefs.pageSetup;
+    if (const auto chosen = platform::interaction().pageSetup(pageSetup, &MainWindow::instance())) pageSetup = *chosen;
     return false;
   });
 }

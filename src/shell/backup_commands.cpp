@@ -74,7 +74,7 @@ void recoverFromBackup(backups::Kind kind, const backups::RecoveryActions& actio
   int runs = 1;
   for (;;) {
     platform::OpenFileRequest request;
-    request.filter = FileTypes::pTeeBrookData();
+    request.filter = file_types::teeBrookData();
     request.acceptedNames = backups::recoveryNames(kind);
     request.initialFolder = backups::lastBackupFolder();
     const std::optional<QString> chosen = platform::interaction().chooseOpenFile(request);

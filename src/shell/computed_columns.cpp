@@ -6,17 +6,18 @@
 
 namespace shell {
 
-std::array<int, kComputedColumnCount> columnPositions(const prefsfile::PreferenceSet& s) {
+std::array<int, kComputedColumnCount> columnPositions(const preferences_file::PreferenceSet& s) {
   std::array<int, kComputedColumnCount> positions{};
-  for (int k = 0; k < kComputedColumnCount; ++k) positions[size_t(k)] = s.*prefsfile::kListColumns[size_t(k)].position;
+  for (int k = 0; k < kComputedColumnCount; ++k)
+    positions[size_t(k)] = s.*preferences_file::kListColumns[size_t(k)].position;
   return positions;
 }
 
 bool isShownPosition(int position) {
-  return position > 0 && position != listcell::StoreRow && position != listcell::DateSortKey;
+  return position > 0 && position != list_cell::StoreRow && position != list_cell::DateSortKey;
 }
 
-std::vector<ColumnPlacement> shownComputedColumns(const prefsfile::PreferenceSet& settings) {
+std::vector<ColumnPlacement> shownComputedColumns(const preferences_file::PreferenceSet& settings) {
   static const char* const headings[kComputedColumnCount] = {"Net",     "H/cap",  "Out",       "In",
                                                              "Part Rd", "S/ford", "Tournament"};
   const auto positions = columnPositions(settings);
@@ -36,7 +37,7 @@ const ColumnPlacement* placementAt(const std::vector<ColumnPlacement>& placement
 }
 
 void fillComputedColumns(platform::CellTable& visible, const platform::CellTable& scorecards,
-                         const prefsfile::PreferenceSet& settings) {
+                         const preferences_file::PreferenceSet& settings) {
   namespace sc = records::scorecard;
   const std::vector<ColumnPlacement> placements = shownComputedColumns(settings);
   const QString partRoundMark = QStringLiteral("P");
@@ -55,7 +56,7 @@ void fillComputedColumns(platform::CellTable& visible, const platform::CellTable
     const std::int64_t out = rules::wholeNumber(outSum);
     const std::int64_t in = rules::wholeNumber(inSum);
     const std::int64_t total = out + in;
-    visible.setCell(i, listcell::Total, rules::wholeNumberText(total));
+    visible.setCell(i, list_cell::Total, rules::wholeNumberText(total));
     if (placements.empty()) continue;
 
     const QString handicapText = scorecards.cell(r, sc::Handicap);

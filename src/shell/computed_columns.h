@@ -12,21 +12,21 @@
 namespace shell {
 
 // Cells of a visible scorecard list row.
-namespace listcell {
+namespace list_cell {
 inline constexpr int Player = 0;
 inline constexpr int Date = 1;
 inline constexpr int Course = 2;
 inline constexpr int Total = 3;
 inline constexpr int StoreRow = 99;
 inline constexpr int DateSortKey = 100;
-}  // namespace listcell
+}  // namespace list_cell
 
-// In the order of prefsfile::kListColumns.
+// In the order of preferences_file::kListColumns.
 enum class ComputedColumn { Net, Handicap, Out, In, PartRound, Stableford, Tournament };
-inline constexpr int kComputedColumnCount = int(prefsfile::kListColumns.size());
+inline constexpr int kComputedColumnCount = int(preferences_file::kListColumns.size());
 
-// The seven positions in the order of prefsfile::kListColumns.
-std::array<int, kComputedColumnCount> columnPositions(const prefsfile::PreferenceSet& settings);
+// The seven positions in the order of preferences_file::kListColumns.
+std::array<int, kComputedColumnCount> columnPositions(const preferences_file::PreferenceSet& settings);
 // A position that shows its column: not 0, not negative, and not one of the
 // hidden store-row and date-key cells (99, 100), which are never overwritten.
 bool isShownPosition(int position);
@@ -39,7 +39,7 @@ struct ColumnPlacement {
 
 // The optional columns that are shown, in the order they are written; of two
 // at the same column the later one is what shows.
-std::vector<ColumnPlacement> shownComputedColumns(const prefsfile::PreferenceSet& settings);
+std::vector<ColumnPlacement> shownComputedColumns(const preferences_file::PreferenceSet& settings);
 
 // The kind shown in a column by the optional columns, if any (the last one
 // placed there).
@@ -49,6 +49,6 @@ const ColumnPlacement* placementAt(const std::vector<ColumnPlacement>& placement
 // record its cell 99 names. Rows whose cell 99 names no store row are left as
 // they are. Adds no rows and sets no headings.
 void fillComputedColumns(platform::CellTable& visible, const platform::CellTable& scorecards,
-                         const prefsfile::PreferenceSet& settings);
+                         const preferences_file::PreferenceSet& settings);
 
 }  // namespace shell

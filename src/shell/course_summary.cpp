@@ -41,7 +41,7 @@ CourseFigures courseFigures(const platform::CellTable& visible, const platform::
     if (!countPartRounds &&
         scorecards.cell(r, records::scorecard::PartRound).compare(QLatin1String("partround"), Qt::CaseInsensitive) == 0)
       continue;
-    const double score = rules::cellValue(visible.cell(i, listcell::Total));
+    const double score = rules::cellValue(visible.cell(i, list_cell::Total));
     const double net = score - rules::cellValue(scorecards.cell(r, records::scorecard::Handicap));
     if (figures.roundsPlayed == 0) {
       figures.bestScore = score;
@@ -88,10 +88,10 @@ QString addressLines(const platform::CellTable& courses, int courseRow) {
   return text;
 }
 
-CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int selectedCourse, bool courseListHasSelection,
-                            const platform::CellTable& courses, const platform::CellTable& visible,
-                            const platform::CellTable& scorecards) {
-  const bool address = isAddressContent(settings.pCourseSummaryContent);
+CourseSummary courseSummary(const preferences_file::PreferenceSet& settings, int selectedCourse,
+                            bool courseListHasSelection, const platform::CellTable& courses,
+                            const platform::CellTable& visible, const platform::CellTable& scorecards) {
+  const bool address = isAddressContent(settings.courseSummaryContent);
   const bool chosen = isCourseChosen(selectedCourse, courseListHasSelection, courses);
   CourseSummary summary;
   summary.picture = address ? SummarySwitchPicture::Numbers : SummarySwitchPicture::Telephone;
@@ -100,7 +100,7 @@ CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int select
   if (chosen)
     summary.titleParLength = int(summary.title.size() - courses.cell(selectedCourse, records::course::Name).size());
   summary.text = summary.addressShown ? addressLines(courses, selectedCourse)
-                                      : figureLines(courseFigures(visible, scorecards, settings.pCountPartialRounds));
+                                      : figureLines(courseFigures(visible, scorecards, settings.countPartialRounds));
   return summary;
 }
 

@@ -45,16 +45,16 @@ QString addressLines(const platform::CellTable& courses, int courseRow);
 enum class SummarySwitchPicture { Numbers, Telephone };
 
 struct CourseSummary {
-  QString title;                 // coursesummarytext
+  QString title;                 // courseSummaryText_
   int titleParLength = 0;        // the " (Par 72)" ending, kept whole when the title is shortened
-  QString text;                  // eCourseSummaryBox
-  SummarySwitchPicture picture;  // cSummaryChange backdrop
+  QString text;                  // courseSummaryBox_
+  SummarySwitchPicture picture;  // summarySwitch_ backdrop
   bool addressShown;             // the box shows address lines (links possible)
 };
 
-// mCalculateCourseSummary without the controls.
-CourseSummary courseSummary(const prefsfile::PreferenceSet& settings, int selectedCourse, bool courseListHasSelection,
-                            const platform::CellTable& courses, const platform::CellTable& visible,
-                            const platform::CellTable& scorecards);
+// calculateCourseSummary without the controls.
+CourseSummary courseSummary(const preferences_file::PreferenceSet& settings, int selectedCourse,
+                            bool courseListHasSelection, const platform::CellTable& courses,
+                            const platform::CellTable& visible, const platform::CellTable& scorecards);
 
 }  // namespace shell

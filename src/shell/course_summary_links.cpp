@@ -51,12 +51,13 @@ std::optional<QUrl> mailLink(const QString& emailAddress) {
   return url;
 }
 
-SummaryLinkArea summaryLinkArea(const QString& boxText, const prefsfile::PreferenceSet& settings, int selectedCourse,
-                                bool courseListHasSelection, const platform::CellTable& courses, QPoint switchOffset) {
+SummaryLinkArea summaryLinkArea(const QString& boxText, const preferences_file::PreferenceSet& settings,
+                                int selectedCourse, bool courseListHasSelection, const platform::CellTable& courses,
+                                QPoint switchOffset) {
   SummaryLinkArea area;
   area.boxText = boxText;
   area.switchOffset = switchOffset;
-  area.addressShown = isAddressContent(settings.pCourseSummaryContent) &&
+  area.addressShown = isAddressContent(settings.courseSummaryContent) &&
                       isCourseChosen(selectedCourse, courseListHasSelection, courses);
   if (area.addressShown) {
     area.webAddress = courses.cell(selectedCourse, records::course::WebAddress);

@@ -40,8 +40,9 @@ struct SummaryLinkArea {
 
 // The area for the chosen course; addressShown is false when no course is
 // chosen or the content is not "Address".
-SummaryLinkArea summaryLinkArea(const QString& boxText, const prefsfile::PreferenceSet& settings, int selectedCourse,
-                                bool courseListHasSelection, const platform::CellTable& courses, QPoint switchOffset);
+SummaryLinkArea summaryLinkArea(const QString& boxText, const preferences_file::PreferenceSet& settings,
+                                int selectedCourse, bool courseListHasSelection, const platform::CellTable& courses,
+                                QPoint switchOffset);
 
 enum class SummaryLinkKind { None, Web, Mail };
 struct SummaryLink {

@@ -19,8 +19,8 @@
 namespace shell {
 namespace {
 
-std::unique_ptr<mainwin>& theInstance() {
-  static std::unique_ptr<mainwin> window;
+std::unique_ptr<MainWindow>& theInstance() {
+  static std::unique_ptr<MainWindow> window;
   return window;
 }
 
@@ -37,37 +37,37 @@ const QColor kPanelBorder(192, 192, 192);
 // The buttons along the window's foot: the course buttons keep to the left,
 // the scorecard buttons move with the splitter, the last two keep to the right.
 struct BevelButton {
-  QToolButton* mainwin::*control;
+  QToolButton* MainWindow::*control;
   const QPixmap* (*picture)();
   QPoint position;
   int locks;
-  void (mainwin::*handler)();
+  void (MainWindow::*handler)();
   const char* toolTip;
 };
 
 // clang-format off
 const BevelButton kBevelButtons[] = {
-    {&mainwin::bNewCourse, app::newnote, {1, 315}, L | B, &mainwin::bNewCourse_Action,
+    {&MainWindow::newCourseButton_, app::newNote, {1, 315}, L | B, &MainWindow::openNewCourse,
      "Create A New Course."},
-    {&mainwin::bEditCourse, app::infoicon, {31, 315}, L | B, &mainwin::bEditCourse_Action,
+    {&MainWindow::editCourseButton_, app::infoIcon, {31, 315}, L | B, &MainWindow::openSelectedCourse,
      "Edit the selected course."},
-    {&mainwin::bDeleteCourse, app::deleteicon, {61, 315}, L | B, &mainwin::bDeleteCourse_Action,
+    {&MainWindow::deleteCourseButton_, app::deleteIcon, {61, 315}, L | B, &MainWindow::deleteCourseButtonClicked,
      "Delete the selected course."},
-    {&mainwin::bCourseSummaryHideButton, app::arrowdown, {91, 315}, L | B, &mainwin::bCourseSummaryHideButton_Action,
+    {&MainWindow::courseSummaryHideButton_, app::arrowDown, {91, 315}, L | B, &MainWindow::courseSummaryHideButtonClicked,
      "Hide / show the course summary."},
-    {&mainwin::newbut, app::newnote, {228, 315}, B, &mainwin::newbut_Action,
+    {&MainWindow::newScorecardButton_, app::newNote, {228, 315}, B, &MainWindow::newScorecardButtonClicked,
      "Create a new scorecard."},
-    {&mainwin::bEditScorecard, app::infoicon, {258, 315}, B, &mainwin::bEditScorecard_Action,
+    {&MainWindow::editScorecardButton_, app::infoIcon, {258, 315}, B, &MainWindow::openSelectedScorecard,
      "Edit the selected scorecard."},
-    {&mainwin::bDeleteScorecard, app::deleteicon, {288, 315}, B, &mainwin::bDeleteScorecard_Action,
+    {&MainWindow::deleteScorecardButton_, app::deleteIcon, {288, 315}, B, &MainWindow::deleteScorecardButtonClicked,
      "Delete the selected scorecard."},
-    {&mainwin::bPrintScorecard, app::printicon, {318, 315}, B, &mainwin::bPrintScorecard_Action,
+    {&MainWindow::printScorecardButton_, app::printIcon, {318, 315}, B, &MainWindow::printSelectedScorecard,
      "Print the selected scorecard."},
-    {&mainwin::bRoundSummaryHideButton, app::arrowdown, {348, 315}, B, &mainwin::bRoundSummaryHideButton_Action,
+    {&MainWindow::roundSummaryHideButton_, app::arrowDown, {348, 315}, B, &MainWindow::roundSummaryHideButtonClicked,
      "Hide / show the scorecard summary."},
-    {&mainwin::bViewStatistics, app::statistics, {560, 315}, R | B, &mainwin::bViewStatistics_Action,
+    {&MainWindow::viewStatisticsButton_, app::statistics, {560, 315}, R | B, &MainWindow::openStatistics,
      "Open statistics viewer."},
-    {&mainwin::bPrefs, app::prefsicon, {590, 315}, R | B, &mainwin::bPrefs_Action,
+    {&MainWindow::prefsButton_, app::prefsIcon, {590, 315}, R | B, &MainWindow::openPreferences,
      "Preferences."},
 };
 // clang-format on
@@ -83,33 +83,33 @@ QToolButton* makeBevelButton(QWidget* parent, const QPixmap* icon, const QString
 
 }  // namespace
 
-mainwin& mainwin::create(store::ProgramRecords& records) {
+MainWindow& MainWindow::create(store::ProgramRecords& records) {
   auto& window = theInstance();
-  window.reset(new mainwin(records));
-  window->Event_Open();
+  window.reset(new MainWindow(records));
+  window->windowOpened();
   return *window;
 }
 
-mainwin& mainwin::instance() {
+MainWindow& MainWindow::instance() {
   auto& window = theInstance();
   if (!window) {
     auto records = std::make_unique<store::ProgramRecords>();
-    window.reset(new mainwin(*records));
+    window.reset(new MainWindow(*records));
     window->ownRecords_ = std::move(records);
-    window->Event_Open();
+    window->windowOpened();
   }
   return *window;
 }
 
-bool mainwin::exists() { return theInstance() != nullptr; }
+bool MainWindow::exists() { return theInstance() != nullptr; }
 
-void mainwin::destroyInstance() { theInstance().reset(); }
+void MainWindow::destroyInstance() { theInstance().reset(); }
 
-void mainwin::takeBackKeyboard() {
+void MainWindow::takeBackKeyboard() {
   if (exists() && instance().isVisible()) instance().activateWindow();
 }
 
-mainwin::mainwin(store::ProgramRecords& records) : records_(records) {
+MainWindow::MainWindow(store::ProgramRecords& records) : records_(records) {
   platform::keepWindowsPlaced();
   platform::setHomeWindow(this);
   setWindowTitle(QStringLiteral("Teebrook"));
@@ -119,8 +119,8 @@ mainwin::mainwin(store::ProgramRecords& records) : records_(records) {
   setCentralWidget(content_);
   content_->resize(616, 344);
   laidOutSize_ = QSize(616, 344);
-  CreateControls();
-  AddMenuHandlers();
+  createControls();
+  addMenuHandlers();
   content_->setMinimumSize(616, 300);
   content_->setMaximumSize(3000, 2000);
   resize(616, 344 + menuBar()->sizeHint().height());
@@ -128,163 +128,163 @@ mainwin::mainwin(store::ProgramRecords& records) : records_(records) {
   connect(qApp, &QApplication::focusChanged, this, [] { Menu::instance().updateEnabling(); });
 }
 
-mainwin::~mainwin() { Menu::instance().unregisterWindow(this); }
+MainWindow::~MainWindow() { Menu::instance().unregisterWindow(this); }
 
-QSize mainwin::contentSize() const { return content_->size(); }
+QSize MainWindow::contentSize() const { return content_->size(); }
 
-QRect mainwin::contentGeometry() const { return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size()); }
+QRect MainWindow::contentGeometry() const { return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size()); }
 
-void mainwin::setContentGeometry(const QRect& rect) {
+void MainWindow::setContentGeometry(const QRect& rect) {
   const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
   setGeometry(rect.left(), rect.top() - menuHeight, rect.width(), rect.height() + menuHeight);
 }
 
-void mainwin::CreateControls() {
+void MainWindow::createControls() {
   createRoundSummaryPanel();
   createCourseList();
   createCourseSummaryPanel();
   createScorecardList();
   createButtons();
 
-  sliderectangle1 = new SplitterGrip(content_);
-  sliderectangle1->setObjectName(QStringLiteral("sliderectangle1"));
-  sliderectangle1->setGeometry(225, 165, 2, 25);
-  sliderectangle1->onDrag = [this](int x) { sliderectangle1_MouseDrag(x); };
+  splitterGrip_ = new SplitterGrip(content_);
+  splitterGrip_->setObjectName(QStringLiteral("sliderectangle1"));
+  splitterGrip_->setGeometry(225, 165, 2, 25);
+  splitterGrip_->onDrag = [this](int x) { splitterGripDragged(x); };
 
   createAllRoundsList();
 
   // Command+Backspace reaches the window whichever control has the focus.
   auto* deleteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace), this);
-  connect(deleteKey, &QShortcut::activated, this, [this] { Event_KeyDown(QString(QChar(8))); });
+  connect(deleteKey, &QShortcut::activated, this, [this] { keyPressed(QString(QChar(8))); });
 
-  lockOf_ = {{RoundSummaryRectangle, L | R | B},
-             {CourseListbox, T | B},
-             {SummaryRectangle, L | B},
-             {AbbScorecardListbox, L | T | R | B},
-             {AllRoundListbox, T}};
+  lockOf_ = {{roundSummaryPanel_, L | R | B},
+             {courseList_, T | B},
+             {courseSummaryPanel_, L | B},
+             {scorecardList_, L | T | R | B},
+             {allRoundsList_, T}};
   for (const BevelButton& b : kBevelButtons) lockOf_.emplace_back(this->*b.control, b.locks);
   attachSummaryPanels();
   content_->installEventFilter(this);
-  RoundSummaryRectangle->installEventFilter(this);
-  SummaryRectangle->installEventFilter(this);
+  roundSummaryPanel_->installEventFilter(this);
+  courseSummaryPanel_->installEventFilter(this);
 }
 
-void mainwin::createRoundSummaryPanel() {
+void MainWindow::createRoundSummaryPanel() {
   QWidget* w = content_;
-  RoundSummaryRectangle = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
-  RoundSummaryRectangle->setObjectName(QStringLiteral("RoundSummaryRectangle"));
-  RoundSummaryRectangle->setGeometry(228, 227, 388, 85);
-  roundsummarytext = new QLabel(QStringLiteral("Round Summary"), RoundSummaryRectangle);
-  roundsummarytext->setFont(platform::smallSystemFont(true));
-  roundsummarytext->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  roundsummarytext->setGeometry(0, 4, 388, 16);
-  eRoundSummaryBox = new platform::ListBox(roundSummaryCells, RoundSummaryRectangle);
-  eRoundSummaryBox->setObjectName(QStringLiteral("eRoundSummaryBox"));
-  eRoundSummaryBox->setGeometry(0, 25, 388, 60);
-  eRoundSummaryBox->setColumnCount(12);
-  eRoundSummaryBox->setHasHeading(false);
-  eRoundSummaryBox->setRowHeight(20);
-  eRoundSummaryBox->setFont(platform::smallSystemFont());
-  eRoundSummaryBox->setShowGrid(true);
-  eRoundSummaryBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  eRoundSummaryBox->setEnabled(false);
+  roundSummaryPanel_ = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
+  roundSummaryPanel_->setObjectName(QStringLiteral("RoundSummaryRectangle"));
+  roundSummaryPanel_->setGeometry(228, 227, 388, 85);
+  roundSummaryText_ = new QLabel(QStringLiteral("Round Summary"), roundSummaryPanel_);
+  roundSummaryText_->setFont(platform::smallSystemFont(true));
+  roundSummaryText_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  roundSummaryText_->setGeometry(0, 4, 388, 16);
+  roundSummaryBox_ = new platform::ListBox(roundSummaryCells, roundSummaryPanel_);
+  roundSummaryBox_->setObjectName(QStringLiteral("eRoundSummaryBox"));
+  roundSummaryBox_->setGeometry(0, 25, 388, 60);
+  roundSummaryBox_->setColumnCount(12);
+  roundSummaryBox_->setHasHeading(false);
+  roundSummaryBox_->setRowHeight(20);
+  roundSummaryBox_->setFont(platform::smallSystemFont());
+  roundSummaryBox_->setShowGrid(true);
+  roundSummaryBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  roundSummaryBox_->setEnabled(false);
   {
     // Display only, but its figures stay as readable as an enabled list's.
-    QPalette palette = eRoundSummaryBox->palette();
+    QPalette palette = roundSummaryBox_->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    eRoundSummaryBox->setPalette(palette);
+    roundSummaryBox_->setPalette(palette);
   }
-  eRoundSummaryBox->setFocusPolicy(Qt::NoFocus);
-  for (int column = 0; column < 12; ++column) eRoundSummaryBox->model().setColumnAlignment(column, Qt::AlignHCenter);
-  eRoundSummaryBox->onCellBackgroundPaint = [this](QPainter& p, const QSize& size, int row, int column) {
+  roundSummaryBox_->setFocusPolicy(Qt::NoFocus);
+  for (int column = 0; column < 12; ++column) roundSummaryBox_->model().setColumnAlignment(column, Qt::AlignHCenter);
+  roundSummaryBox_->onCellBackgroundPaint = [this](QPainter& p, const QSize& size, int row, int column) {
     paintRoundSummaryCell(p, size, row, column);
     return false;
   };
 }
 
-void mainwin::createCourseList() {
+void MainWindow::createCourseList() {
   QWidget* w = content_;
-  CourseListbox = new platform::ListBox(courses, w);
-  CourseListbox->setObjectName(QStringLiteral("CourseListbox"));
-  CourseListbox->setGeometry(0, 45, 224, 183);
-  CourseListbox->setColumnCount(1);
-  CourseListbox->setColumnWidths(QStringLiteral("100%"));
-  CourseListbox->setHasHeading(false);
-  CourseListbox->setHeading(0, QStringLiteral("Course"));
-  CourseListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  CourseListbox->onCellClick = [this](int row, int, int, int) { return CourseListbox_CellClick(row); };
-  CourseListbox->onGotFocus = [this] { CourseListbox_GotFocus(); };
-  CourseListbox->onLostFocus = [this] { CourseListbox_LostFocus(); };
-  CourseListbox->onKeyDown = [this](const QString& key) { return CourseListbox_KeyDown(key); };
-  CourseListbox->onDoubleClick = [this] { CourseListbox_DoubleClick(); };
-  CourseListbox->onChange = [this] { CourseListbox_Change(); };
-  CourseListbox->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int, int) {
+  courseList_ = new platform::ListBox(courses, w);
+  courseList_->setObjectName(QStringLiteral("CourseListbox"));
+  courseList_->setGeometry(0, 45, 224, 183);
+  courseList_->setColumnCount(1);
+  courseList_->setColumnWidths(QStringLiteral("100%"));
+  courseList_->setHasHeading(false);
+  courseList_->setHeading(0, QStringLiteral("Course"));
+  courseList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  courseList_->onCellClick = [this](int row, int, int, int) { return courseListCellClicked(row); };
+  courseList_->onGotFocus = [this] { courseListFocusIn(); };
+  courseList_->onLostFocus = [this] { courseListFocusOut(); };
+  courseList_->onKeyDown = [this](const QString& key) { return courseListKeyPressed(key); };
+  courseList_->onDoubleClick = [this] { courseListDoubleClicked(); };
+  courseList_->onChange = [this] { courseListChanged(); };
+  courseList_->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int, int) {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
     return false;
   };
   // Every cell, the empty rows below the last course included, shows the tint.
   {
-    QPalette palette = CourseListbox->palette();
+    QPalette palette = courseList_->palette();
     palette.setColor(QPalette::Base, QColor(230, 235, 245));
-    CourseListbox->setPalette(palette);
+    courseList_->setPalette(palette);
   }
 }
 
-void mainwin::createCourseSummaryPanel() {
+void MainWindow::createCourseSummaryPanel() {
   QWidget* w = content_;
-  SummaryRectangle = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
-  SummaryRectangle->setObjectName(QStringLiteral("SummaryRectangle"));
-  SummaryRectangle->setGeometry(0, 227, 224, 85);
-  coursesummarytext = new ElidedTitle(QStringLiteral("Course Summary"), SummaryRectangle);
-  coursesummarytext->setFont(platform::smallSystemFont(true));
-  eCourseSummaryBox = new CourseSummaryBox(SummaryRectangle);
-  eCourseSummaryBox->setObjectName(QStringLiteral("eCourseSummaryBox"));
+  courseSummaryPanel_ = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
+  courseSummaryPanel_->setObjectName(QStringLiteral("SummaryRectangle"));
+  courseSummaryPanel_->setGeometry(0, 227, 224, 85);
+  courseSummaryText_ = new ElidedTitle(QStringLiteral("Course Summary"), courseSummaryPanel_);
+  courseSummaryText_->setFont(platform::smallSystemFont(true));
+  courseSummaryBox_ = new CourseSummaryBox(courseSummaryPanel_);
+  courseSummaryBox_->setObjectName(QStringLiteral("eCourseSummaryBox"));
   placeCourseSummaryContents();
-  eCourseSummaryBox->onMouseMove = [this](int x, int y) { eCourseSummaryBox_MouseMove(x, y); };
-  eCourseSummaryBox->onMouseDown = [this](int x, int y) { eCourseSummaryBox_MouseDown(x, y); };
-  cSummaryChange = new SummarySwitch(eCourseSummaryBox);
-  cSummaryChange->setObjectName(QStringLiteral("cSummaryChange"));
-  cSummaryChange->setBackdrop(app::numbers());
-  cSummaryChange->setGeometry(200, kSummaryChangeTop, 14, 14);
-  cSummaryChange->onMouseDown = [this] { cSummaryChange_MouseDown(); };
+  courseSummaryBox_->onMouseMove = [this](int x, int y) { courseSummaryBoxMouseMoved(x, y); };
+  courseSummaryBox_->onMouseDown = [this](int x, int y) { courseSummaryBoxPressed(x, y); };
+  summarySwitch_ = new SummarySwitch(courseSummaryBox_);
+  summarySwitch_->setObjectName(QStringLiteral("cSummaryChange"));
+  summarySwitch_->setBackdrop(app::numbers());
+  summarySwitch_->setGeometry(200, kSummaryChangeTop, 14, 14);
+  summarySwitch_->onMouseDown = [this] { summarySwitchPressed(); };
 }
 
-void mainwin::createScorecardList() {
+void MainWindow::createScorecardList() {
   QWidget* w = content_;
-  AbbScorecardListbox = new platform::ListBox(visibleRounds, w);
-  AbbScorecardListbox->setObjectName(QStringLiteral("AbbScorecardListbox"));
-  AbbScorecardListbox->setGeometry(228, 0, 388, 228);
-  AbbScorecardListbox->setColumnCount(5);
-  AbbScorecardListbox->setColumnWidths(prefsfile::kDefaultColumnWidths);
-  AbbScorecardListbox->setHasHeading(true);
-  AbbScorecardListbox->setShowsSortIndicator(true);
-  AbbScorecardListbox->setRowsDraggable(true);
-  AbbScorecardListbox->setArrowKeysMoveSelection(false);
+  scorecardList_ = new platform::ListBox(visibleRounds, w);
+  scorecardList_->setObjectName(QStringLiteral("AbbScorecardListbox"));
+  scorecardList_->setGeometry(228, 0, 388, 228);
+  scorecardList_->setColumnCount(5);
+  scorecardList_->setColumnWidths(preferences_file::kDefaultColumnWidths);
+  scorecardList_->setHasHeading(true);
+  scorecardList_->setShowsSortIndicator(true);
+  scorecardList_->setRowsDraggable(true);
+  scorecardList_->setArrowKeysMoveSelection(false);
   {
     const QStringList headings = {QStringLiteral("Player"), QStringLiteral("Date"), QStringLiteral("Course"),
                                   QStringLiteral("Total"), QStringLiteral("Net")};
-    for (int c = 0; c < headings.size(); ++c) AbbScorecardListbox->setHeading(c, headings[c]);
+    for (int c = 0; c < headings.size(); ++c) scorecardList_->setHeading(c, headings[c]);
   }
-  AbbScorecardListbox->onCellClick = [this](int row, int, int, int) { return AbbScorecardListbox_CellClick(row); };
-  AbbScorecardListbox->onGotFocus = [this] {
-    pAbbScorecardListboxGotFocus = true;
+  scorecardList_->onCellClick = [this](int row, int, int, int) { return scorecardListCellClicked(row); };
+  scorecardList_->onGotFocus = [this] {
+    abbreviatedScorecardListGotFocus = true;
     Menu::instance().updateEnabling();
   };
-  AbbScorecardListbox->onLostFocus = [this] {
-    pAbbScorecardListboxGotFocus = false;
+  scorecardList_->onLostFocus = [this] {
+    abbreviatedScorecardListGotFocus = false;
     Menu::instance().updateEnabling();
   };
-  AbbScorecardListbox->onKeyDown = [this](const QString& key) { return AbbScorecardListbox_KeyDown(key); };
-  AbbScorecardListbox->onChange = [this] { AbbScorecardListbox_Change(); };
-  AbbScorecardListbox->onDoubleClick = [this] { AbbScorecardListbox_DoubleClick(); };
-  AbbScorecardListbox->onHeaderPressed = [this](int column) { return AbbScorecardListbox_HeaderPressed(column); };
-  AbbScorecardListbox->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int row, int) {
+  scorecardList_->onKeyDown = [this](const QString& key) { return scorecardListKeyPressed(key); };
+  scorecardList_->onChange = [this] { scorecardListChanged(); };
+  scorecardList_->onDoubleClick = [this] { scorecardListDoubleClicked(); };
+  scorecardList_->onHeaderPressed = [this](int column) { return scorecardListHeaderPressed(column); };
+  scorecardList_->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int row, int) {
     if (row % 2 == 0) p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 255));
     return false;
   };
 }
 
-void mainwin::createButtons() {
+void MainWindow::createButtons() {
   QWidget* w = content_;
   for (const BevelButton& b : kBevelButtons) {
     QToolButton* button = makeBevelButton(w, b.picture(), QString::fromLatin1(b.toolTip));
@@ -292,34 +292,34 @@ void mainwin::createButtons() {
     connect(button, &QToolButton::clicked, this, [this, handler = b.handler] { (this->*handler)(); });
     this->*b.control = button;
   }
-  courseHideIcon_ = app::arrowdown();
-  roundHideIcon_ = app::arrowdown();
+  courseHideIcon_ = app::arrowDown();
+  roundHideIcon_ = app::arrowDown();
 }
 
-void mainwin::createAllRoundsList() {
+void MainWindow::createAllRoundsList() {
   QWidget* w = content_;
-  AllRoundListbox = new platform::ListBox(allRounds, w);
-  AllRoundListbox->setObjectName(QStringLiteral("AllRoundListbox"));
-  AllRoundListbox->setGeometry(0, 0, 224, 45);
-  AllRoundListbox->setColumnCount(1);
-  AllRoundListbox->setColumnWidths(QStringLiteral("100%"));
-  AllRoundListbox->setHasHeading(true);
-  AllRoundListbox->setHeading(0, QStringLiteral("Courses"));
-  AllRoundListbox->setRowHeight(22);
+  allRoundsList_ = new platform::ListBox(allRounds, w);
+  allRoundsList_->setObjectName(QStringLiteral("AllRoundListbox"));
+  allRoundsList_->setGeometry(0, 0, 224, 45);
+  allRoundsList_->setColumnCount(1);
+  allRoundsList_->setColumnWidths(QStringLiteral("100%"));
+  allRoundsList_->setHasHeading(true);
+  allRoundsList_->setHeading(0, QStringLiteral("Courses"));
+  allRoundsList_->setRowHeight(22);
   {
-    QFont bold = AllRoundListbox->font();
+    QFont bold = allRoundsList_->font();
     bold.setBold(true);
-    AllRoundListbox->setFont(bold);
-    QPalette palette = AllRoundListbox->palette();
+    allRoundsList_->setFont(bold);
+    QPalette palette = allRoundsList_->palette();
     palette.setColor(QPalette::Base, QColor(230, 235, 245));
-    AllRoundListbox->setPalette(palette);
+    allRoundsList_->setPalette(palette);
   }
-  AllRoundListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  AllRoundListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  AllRoundListbox->onGotFocus = [this] { AllRoundListbox_GotFocus(); };
-  AllRoundListbox->onCellClick = [this](int, int, int, int) { return AllRoundListbox_CellClick(); };
-  AllRoundListbox->onKeyDown = [this](const QString& key) { return AllRoundListbox_KeyDown(key); };
-  AllRoundListbox->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int, int) {
+  allRoundsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  allRoundsList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  allRoundsList_->onGotFocus = [this] { allRoundsListFocusIn(); };
+  allRoundsList_->onCellClick = [this](int, int, int, int) { return allRoundsListCellClicked(); };
+  allRoundsList_->onKeyDown = [this](const QString& key) { return allRoundsListKeyPressed(key); };
+  allRoundsList_->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int, int) {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
     return false;
   };
@@ -327,7 +327,7 @@ void mainwin::createAllRoundsList() {
 
 // The buttons held to neither side keep their laid-out distance from the
 // scorecard list's left edge.
-void mainwin::placeScorecardButtons(int listLeft) {
+void MainWindow::placeScorecardButtons(int listLeft) {
   constexpr int kLaidOutListLeft = 228;
   for (const BevelButton& b : kBevelButtons) {
     if (b.locks & (L | R)) continue;
@@ -338,13 +338,13 @@ void mainwin::placeScorecardButtons(int listLeft) {
 
 // The title and the five lines of the box keep the panel's margins: 5
 // pixels at the sides, a few above the title and below the last line.
-void mainwin::placeCourseSummaryContents() {
-  const int width = std::max(0, SummaryRectangle->width() - 10);
-  coursesummarytext->setGeometry(5, 1, width, 14);
-  eCourseSummaryBox->setGeometry(5, kSummaryBoxTop, width, 68);
+void MainWindow::placeCourseSummaryContents() {
+  const int width = std::max(0, courseSummaryPanel_->width() - 10);
+  courseSummaryText_->setGeometry(5, 1, width, 14);
+  courseSummaryBox_->setGeometry(5, kSummaryBoxTop, width, 68);
 }
 
-void mainwin::applyAnchors(QSize from, QSize to) {
+void MainWindow::applyAnchors(QSize from, QSize to) {
   const int dw = to.width() - from.width();
   const int dh = to.height() - from.height();
   if (dw == 0 && dh == 0) return;
@@ -362,32 +362,32 @@ void mainwin::applyAnchors(QSize from, QSize to) {
   }
 }
 
-bool mainwin::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     if (watched == content_) {
       const QSize size = content_->size();
       applyAnchors(laidOutSize_, size);
       laidOutSize_ = size;
-      Event_Resized();
-      Event_Paint();
-    } else if (watched == RoundSummaryRectangle) {
+      windowResized();
+      paintWindow();
+    } else if (watched == roundSummaryPanel_) {
       // Panel contents follow their panel's width.
-      const int width = RoundSummaryRectangle->width();
-      roundsummarytext->setGeometry(0, 4, width, 16);
-      eRoundSummaryBox->setGeometry(0, 25, width, 60);
-    } else if (watched == SummaryRectangle) {
+      const int width = roundSummaryPanel_->width();
+      roundSummaryText_->setGeometry(0, 4, width, 16);
+      roundSummaryBox_->setGeometry(0, 25, width, 60);
+    } else if (watched == courseSummaryPanel_) {
       placeCourseSummaryContents();
     }
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void mainwin::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (closed_) {
     event->accept();
     return;
   }
-  if (!Event_Close()) {
+  if (!windowClosing()) {
     event->ignore();
     return;
   }

@@ -25,21 +25,21 @@ class ElidedTitle;
 class SplitterGrip;
 class SummarySwitch;
 
-class mainwin : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Creates the one main window over `records`, which outlive it, and opens it.
-  static mainwin& create(store::ProgramRecords& records);
+  static MainWindow& create(store::ProgramRecords& records);
   // The one main window; created on first use over records of its own
   // (tests and benchmarks that need no other window).
-  static mainwin& instance();
+  static MainWindow& instance();
   static bool exists();
   // Drops the instance after its close (tests start a new run with it).
   static void destroyInstance();
   // After a dialog in front of it closes: without a window manager nothing
   // hands the keyboard back to the window below.
   static void takeBackKeyboard();
-  ~mainwin() override;
+  ~MainWindow() override;
 
   // The records the window shows and edits.
   store::ProgramRecords& records() { return records_; }
@@ -51,110 +51,111 @@ class mainwin : public QMainWindow {
   platform::CellTable roundSummaryCells{12};
 
   // Which list had the keyboard focus last.
-  bool pCourseListboxGotFocus = false;
-  bool pAbbScorecardListboxGotFocus = false;
+  bool courseListGotFocus = false;
+  bool abbreviatedScorecardListGotFocus = false;
 
   // Controls.
-  platform::FilledRect* RoundSummaryRectangle = nullptr;
-  QLabel* roundsummarytext = nullptr;
-  platform::ListBox* eRoundSummaryBox = nullptr;
-  platform::ListBox* CourseListbox = nullptr;
-  platform::FilledRect* SummaryRectangle = nullptr;
-  ElidedTitle* coursesummarytext = nullptr;
-  CourseSummaryBox* eCourseSummaryBox = nullptr;
-  SummarySwitch* cSummaryChange = nullptr;
-  platform::ListBox* AbbScorecardListbox = nullptr;
-  QToolButton* bNewCourse = nullptr;
-  QToolButton* bEditCourse = nullptr;
-  QToolButton* bDeleteCourse = nullptr;
-  QToolButton* newbut = nullptr;
-  QToolButton* bEditScorecard = nullptr;
-  QToolButton* bDeleteScorecard = nullptr;
-  QToolButton* bPrintScorecard = nullptr;
-  QToolButton* bViewStatistics = nullptr;
-  QToolButton* bPrefs = nullptr;
-  SplitterGrip* sliderectangle1 = nullptr;
-  QToolButton* bCourseSummaryHideButton = nullptr;
-  platform::ListBox* AllRoundListbox = nullptr;
-  QToolButton* bRoundSummaryHideButton = nullptr;
-  QTimer HideSummaryRectangleTimer;
-  QTimer ShowSummaryRectangleTimer;
-  QTimer HideRoundSummaryRectangleTimer;
-  QTimer ShowRoundSummaryRectangleTimer;
+  platform::FilledRect* roundSummaryPanel_ = nullptr;
+  QLabel* roundSummaryText_ = nullptr;
+  platform::ListBox* roundSummaryBox_ = nullptr;
+  platform::ListBox* courseList_ = nullptr;
+  platform::FilledRect* courseSummaryPanel_ = nullptr;
+  ElidedTitle* courseSummaryText_ = nullptr;
+  CourseSummaryBox* courseSummaryBox_ = nullptr;
+  SummarySwitch* summarySwitch_ = nullptr;
+  platform::ListBox* scorecardList_ = nullptr;
+  QToolButton* newCourseButton_ = nullptr;
+  QToolButton* editCourseButton_ = nullptr;
+  QToolButton* deleteCourseButton_ = nullptr;
+  QToolButton* newScorecardButton_ = nullptr;
+  QToolButton* editScorecardButton_ = nullptr;
+  QToolButton* deleteScorecardButton_ = nullptr;
+  QToolButton* printScorecardButton_ = nullptr;
+  QToolButton* viewStatisticsButton_ = nullptr;
+  QToolButton* prefsButton_ = nullptr;
+  SplitterGrip* splitterGrip_ = nullptr;
+  QToolButton* courseSummaryHideButton_ = nullptr;
+  platform::ListBox* allRoundsList_ = nullptr;
+  QToolButton* roundSummaryHideButton_ = nullptr;
+  QTimer hideCourseSummaryTimer_;
+  QTimer showCourseSummaryTimer_;
+  QTimer hideRoundSummaryTimer_;
+  QTimer showRoundSummaryTimer_;
 
   QWidget* content() const { return content_; }
 
   // Window events.
-  void Event_Open();
+  void windowOpened();
   // Writes the preferences, scorecards and courses files; false when the
   // user chose to stay after a failed write.
-  bool Event_Close();
-  void Event_Paint();
-  void Event_Resized();
-  bool Event_KeyDown(const QString& key);
-  void Event_EnableMenuItems();
+  bool windowClosing();
+  void paintWindow();
+  void windowResized();
+  bool keyPressed(const QString& key);
+  void enableMenuItems();
 
   // Views of the store.
-  void mFilterRounds();
-  void mSortCourseListAlphabetically();
-  void mCalculateCourseSummary();
-  void mCalculateAbbScorecardDetails();
-  void mUpdateRoundSummary();
-  void mUpdateTeeShotInformation();
+  void filterRounds();
+  void sortCourseListAlphabetically();
+  void calculateCourseSummary();
+  void calculateAbbreviatedScorecardDetails();
+  void updateRoundSummary();
+  void updateTeeShotInformation();
 
   // Records.
-  void makenewround();
-  void mAddDemoCourseandScorecard();
+  void makeNewRound();
+  void addDemoCourseAndScorecard();
   // The store row behind a row of the visible list; -1 when there is none.
   int storeRowOfVisibleRow(int visibleRow) const;
 
   // Files.
-  void OpenPreferencesv60();
+  void openPreferencesV60();
   // Reads the settings and the view state with `reader`, then applies the
   // view state, held within the screen.
-  void readPreferences(const std::function<void(prefsfile::PreferenceSet&, prefsfile::ViewState&)>& reader);
-  void OpenRoundsv60(const QString& name);
+  void readPreferences(
+      const std::function<void(preferences_file::PreferenceSet&, preferences_file::ViewState&)>& reader);
+  void openRoundsV60(const QString& name);
   // Writes the preferences, scorecards and courses files; false when any failed.
   bool saveEverything();
-  void mCreateBackupOfCourses();
-  void mCreateBackupOfScorecards();
-  void mRecoverFromScorecardBackup();
-  void mRecoverFromCoursesBackup();
+  void createBackupOfCourses();
+  void createBackupOfScorecards();
+  void recoverFromScorecardBackup();
+  void recoverFromCoursesBackup();
 
   // List events.
-  bool CourseListbox_CellClick(int row);
-  void CourseListbox_GotFocus();
-  void CourseListbox_LostFocus();
-  bool CourseListbox_KeyDown(const QString& key);
-  void CourseListbox_DoubleClick();
-  void CourseListbox_Change();
-  bool AbbScorecardListbox_CellClick(int row);
-  bool AbbScorecardListbox_KeyDown(const QString& key);
-  void AbbScorecardListbox_Change();
-  void AbbScorecardListbox_DoubleClick();
-  void AllRoundListbox_GotFocus();
+  bool courseListCellClicked(int row);
+  void courseListFocusIn();
+  void courseListFocusOut();
+  bool courseListKeyPressed(const QString& key);
+  void courseListDoubleClicked();
+  void courseListChanged();
+  bool scorecardListCellClicked(int row);
+  bool scorecardListKeyPressed(const QString& key);
+  void scorecardListChanged();
+  void scorecardListDoubleClicked();
+  void allRoundsListFocusIn();
   // Gives "All Rounds" the keyboard focus; its focus handler runs when the
   // list did not have it.
   void focusAllRoundsList();
-  bool AllRoundListbox_CellClick();
-  bool AllRoundListbox_KeyDown(const QString& key);
+  bool allRoundsListCellClicked();
+  bool allRoundsListKeyPressed(const QString& key);
 
   // Course summary switch and links.
-  void cSummaryChange_MouseDown();
-  void eCourseSummaryBox_MouseMove(int x, int y);
-  void eCourseSummaryBox_MouseDown(int x, int y);
-  bool AbbScorecardListbox_HeaderPressed(int column);
+  void summarySwitchPressed();
+  void courseSummaryBoxMouseMoved(int x, int y);
+  void courseSummaryBoxPressed(int x, int y);
+  bool scorecardListHeaderPressed(int column);
 
   // Buttons.
-  void bNewCourse_Action();
-  void bEditCourse_Action();
-  void bDeleteCourse_Action();
-  void newbut_Action();
-  void bEditScorecard_Action();
-  void bDeleteScorecard_Action();
-  void bPrintScorecard_Action();
-  void bViewStatistics_Action();
-  void bPrefs_Action();
+  void openNewCourse();
+  void openSelectedCourse();
+  void deleteCourseButtonClicked();
+  void newScorecardButtonClicked();
+  void openSelectedScorecard();
+  void deleteScorecardButtonClicked();
+  void printSelectedScorecard();
+  void openStatistics();
+  void openPreferences();
   // The picture a hide button shows (compared by identity).
   const QPixmap* courseHideIcon() const { return courseHideIcon_; }
   const QPixmap* roundHideIcon() const { return roundHideIcon_; }
@@ -162,40 +163,40 @@ class mainwin : public QMainWindow {
   // Splitter and panels.
   int splitterLeft() const;
   void setSplitterLeft(int left);
-  void sliderectangle1_MouseDrag(int windowX);
-  void bCourseSummaryHideButton_Action();
-  void bRoundSummaryHideButton_Action();
-  void HideSummaryRectangleTimer_Action();
-  void ShowSummaryRectangleTimer_Action();
-  void HideRoundSummaryRectangleTimer_Action();
-  void ShowRoundSummaryRectangleTimer_Action();
+  void splitterGripDragged(int windowX);
+  void courseSummaryHideButtonClicked();
+  void roundSummaryHideButtonClicked();
+  void hideCourseSummaryStep();
+  void showCourseSummaryStep();
+  void hideRoundSummaryStep();
+  void showRoundSummaryStep();
 
   // Services of subsystems that plug into the window; unset ones are absent
   // (their buttons beep and their menu items stay disabled).
   struct Services {
-    std::function<void(mainwin&)> openScorecardEditor;  // on the selected scorecard
-    std::function<void(mainwin&)> openCourseEditor;     // on the chosen course
-    std::function<void(mainwin&)> openNewCourseEditor;
-    std::function<void(mainwin&)> openPreferencesv50;
-    std::function<void(mainwin&)> openCoursesv50;
-    std::function<void(mainwin&)> openRoundsv50;
+    std::function<void(MainWindow&)> openScorecardEditor;  // on the selected scorecard
+    std::function<void(MainWindow&)> openCourseEditor;     // on the chosen course
+    std::function<void(MainWindow&)> openNewCourseEditor;
+    std::function<void(MainWindow&)> openPreferencesv50;
+    std::function<void(MainWindow&)> openCoursesv50;
+    std::function<void(MainWindow&)> openRoundsv50;
     // Append the records of an older data file the user chose.
-    std::function<void(mainwin&, const QString& path)> recoverOlderCourses;
-    std::function<void(mainwin&, const QString& path)> recoverOlderScorecards;
-    std::function<void(mainwin&)> importKivraFile;
-    std::function<void(mainwin&, bool startup)> checkVersion;
-    std::function<void(mainwin&)> showStatistics;
-    std::function<void(mainwin&)> showPreferences;  // on its Settings pane
-    std::function<void(mainwin&)> showAbout;        // the preferences window on its About pane
-    std::function<void(mainwin&)> showListViewOptions;
-    std::function<void(mainwin&)> printScorecard;
-    std::function<void(mainwin&)> deleteRound;   // with its confirmation
-    std::function<void(mainwin&)> deleteCourse;  // with its confirmation
+    std::function<void(MainWindow&, const QString& path)> recoverOlderCourses;
+    std::function<void(MainWindow&, const QString& path)> recoverOlderScorecards;
+    std::function<void(MainWindow&)> importKivraFile;
+    std::function<void(MainWindow&, bool startup)> checkVersion;
+    std::function<void(MainWindow&)> showStatistics;
+    std::function<void(MainWindow&)> showPreferences;  // on its Settings pane
+    std::function<void(MainWindow&)> showAbout;        // the preferences window on its About pane
+    std::function<void(MainWindow&)> showListViewOptions;
+    std::function<void(MainWindow&)> printScorecard;
+    std::function<void(MainWindow&)> deleteRound;   // with its confirmation
+    std::function<void(MainWindow&)> deleteCourse;  // with its confirmation
   };
   static Services& services();
 
-  void LoadCurrentlySelectedRound();
-  void LoadCurrentlySelectedCourse();
+  void loadSelectedRound();
+  void loadSelectedCourse();
 
   MenuHandlers& menuHandlers() { return handlers_; }
 
@@ -210,8 +211,8 @@ class mainwin : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit mainwin(store::ProgramRecords& records);
-  void CreateControls();
+  explicit MainWindow(store::ProgramRecords& records);
+  void createControls();
   void createRoundSummaryPanel();
   void createCourseList();
   void createCourseSummaryPanel();
@@ -219,12 +220,12 @@ class mainwin : public QMainWindow {
   void createButtons();
   void createAllRoundsList();
   void placeScorecardButtons(int listLeft);
-  void AddMenuHandlers();
+  void addMenuHandlers();
   // Shows Net beside the four fixed columns, at the laid-out widths.
   void restoreDefaultScorecardView();
   void applyAnchors(QSize from, QSize to);
-  void applyViewState(const prefsfile::ViewState& view);
-  prefsfile::ViewState currentViewState() const;
+  void applyViewState(const preferences_file::ViewState& view);
+  preferences_file::ViewState currentViewState() const;
   void keepOnScreen();
   void placeCourseSummaryContents();
   void paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column);
@@ -240,17 +241,17 @@ class mainwin : public QMainWindow {
   // The records' members under the names the window's code uses.
   platform::CellTable& courses = records_.courses;
   platform::CellTable& scorecards = records_.scorecards;
-  prefsfile::PreferenceSet& prefs = records_.prefs;
-  int& pCurrentlySelectedRow = records_.pCurrentlySelectedRow;
-  int& pCurrentlySelectedCourse = records_.pCurrentlySelectedCourse;
+  preferences_file::PreferenceSet& prefs = records_.prefs;
+  int& selectedRow = records_.selectedRow;
+  int& selectedCourse = records_.selectedCourse;
 
   QWidget* content_ = nullptr;
   std::vector<std::pair<QWidget*, int>> lockOf_;
   const QPixmap* courseHideIcon_ = nullptr;
   const QPixmap* roundHideIcon_ = nullptr;
   QSize laidOutSize_;
-  SlidingPanel courseSummaryPanel_;
-  SlidingPanel roundSummaryPanel_;
+  SlidingPanel courseSummarySlide_;
+  SlidingPanel roundSummarySlide_;
   MenuHandlers handlers_;
   bool closing_ = false;
   bool filtering_ = false;

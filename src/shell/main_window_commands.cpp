@@ -13,41 +13,41 @@
 
 namespace shell {
 
-mainwin::Services& mainwin::services() {
+MainWindow::Services& MainWindow::services() {
   static Services s;
   return s;
 }
 
-void mainwin::AddMenuHandlers() {
+void MainWindow::addMenuHandlers() {
   // A command whose service is unset is left unbound, so its item stays
   // disabled. `handled` is what the handler returns to the menu.
   struct MenuCommand {
     const char* itemName;
-    void (*run)(mainwin&);
-    std::function<void(mainwin&)> Services::*needs;
+    void (*run)(MainWindow&);
+    std::function<void(MainWindow&)> Services::*needs;
     bool handled;
   };
   static const MenuCommand kCommands[] = {
-      {"filenew", [](mainwin& w) { w.makenewround(); }, nullptr, false},
-      {"FileNewCourse", [](mainwin& w) { services().openNewCourseEditor(w); }, &Services::openNewCourseEditor, false},
-      {"FileCloseWindow", [](mainwin& w) { w.close(); }, nullptr, false},
-      {"FileQuit", [](mainwin& w) { w.close(); }, nullptr, true},
-      {"FileCreateBackupofScorecards", [](mainwin& w) { w.mCreateBackupOfScorecards(); }, nullptr, false},
-      {"FileCreateBackupOfCourses", [](mainwin& w) { w.mCreateBackupOfCourses(); }, nullptr, false},
-      {"FileRecoverFromScorecardBackup", [](mainwin& w) { w.mRecoverFromScorecardBackup(); }, nullptr, false},
-      {"FileRecoverFromCoursesBackup", [](mainwin& w) { w.mRecoverFromCoursesBackup(); }, nullptr, false},
-      {"FileImportKivraXMLFile", [](mainwin& w) { services().importKivraFile(w); }, &Services::importKivraFile, false},
-      {"FilePrint", [](mainwin& w) { services().printScorecard(w); }, &Services::printScorecard, false},
-      {"editDeleteRound", [](mainwin& w) { w.deleteSelectedRound(); }, &Services::deleteRound, false},
-      {"EditDeleteCourse", [](mainwin& w) { w.deleteChosenCourse(); }, &Services::deleteCourse, false},
-      {"ViewViewandEditScorecard", [](mainwin& w) { w.LoadCurrentlySelectedRound(); }, &Services::openScorecardEditor,
+      {"filenew", [](MainWindow& w) { w.makeNewRound(); }, nullptr, false},
+      {"FileNewCourse", [](MainWindow& w) { services().openNewCourseEditor(w); }, &Services::openNewCourseEditor,
        false},
-      {"ViewViewAndEditCourse", [](mainwin& w) { w.LoadCurrentlySelectedCourse(); }, &Services::openCourseEditor,
+      {"FileCloseWindow", [](MainWindow& w) { w.close(); }, nullptr, false},
+      {"FileQuit", [](MainWindow& w) { w.close(); }, nullptr, true},
+      {"FileCreateBackupofScorecards", [](MainWindow& w) { w.createBackupOfScorecards(); }, nullptr, false},
+      {"FileCreateBackupOfCourses", [](MainWindow& w) { w.createBackupOfCourses(); }, nullptr, false},
+      {"FileRecoverFromScorecardBackup", [](MainWindow& w) { w.recoverFromScorecardBackup(); }, nullptr, false},
+      {"FileRecoverFromCoursesBackup", [](MainWindow& w) { w.recoverFromCoursesBackup(); }, nullptr, false},
+      {"FileImportKivraXMLFile", [](MainWindow& w) { services().importKivraFile(w); }, &Services::importKivraFile,
        false},
-      {"ViewViewStatistics", [](mainwin& w) { services().showStatistics(w); }, &Services::showStatistics, false},
-      {"ViewScorecardListViewOptions", [](mainwin& w) { services().showListViewOptions(w); },
+      {"FilePrint", [](MainWindow& w) { services().printScorecard(w); }, &Services::printScorecard, false},
+      {"editDeleteRound", [](MainWindow& w) { w.deleteSelectedRound(); }, &Services::deleteRound, false},
+      {"EditDeleteCourse", [](MainWindow& w) { w.deleteChosenCourse(); }, &Services::deleteCourse, false},
+      {"ViewViewandEditScorecard", [](MainWindow& w) { w.loadSelectedRound(); }, &Services::openScorecardEditor, false},
+      {"ViewViewAndEditCourse", [](MainWindow& w) { w.loadSelectedCourse(); }, &Services::openCourseEditor, false},
+      {"ViewViewStatistics", [](MainWindow& w) { services().showStatistics(w); }, &Services::showStatistics, false},
+      {"ViewScorecardListViewOptions", [](MainWindow& w) { services().showListViewOptions(w); },
        &Services::showListViewOptions, true},
-      {"ViewRestoreDefaultScorecardView", [](mainwin& w) { w.restoreDefaultScorecardView(); }, nullptr, true},
+      {"ViewRestoreDefaultScorecardView", [](MainWindow& w) { w.restoreDefaultScorecardView(); }, nullptr, true},
   };
   for (const MenuCommand& command : kCommands) {
     if (command.needs && !(services().*command.needs)) continue;
@@ -56,30 +56,30 @@ void mainwin::AddMenuHandlers() {
       return handled;
     });
   }
-  handlers_.enableMenuItems = [this] { Event_EnableMenuItems(); };
+  handlers_.enableMenuItems = [this] { enableMenuItems(); };
 }
 
-void mainwin::restoreDefaultScorecardView() {
-  for (const prefsfile::ListColumn& column : prefsfile::kListColumns) prefs.*column.position = column.defaultPosition;
-  AbbScorecardListbox->setColumnCount(5);
-  AbbScorecardListbox->setColumnWidths(prefsfile::kDefaultColumnWidths);
-  mCalculateAbbScorecardDetails();
+void MainWindow::restoreDefaultScorecardView() {
+  for (const preferences_file::ListColumn& column : preferences_file::kListColumns)
+    prefs.*column.position = column.defaultPosition;
+  scorecardList_->setColumnCount(5);
+  scorecardList_->setColumnWidths(preferences_file::kDefaultColumnWidths);
+  calculateAbbreviatedScorecardDetails();
 }
 
-void mainwin::Event_EnableMenuItems() {
+void MainWindow::enableMenuItems() {
   Menu& menu = Menu::instance();
   if (QAction* a = menu.item(QStringLiteral("ViewViewandEditScorecard")))
-    a->setEnabled(services().openScorecardEditor && pAbbScorecardListboxGotFocus && visibleRounds.rowCount() > 0);
+    a->setEnabled(services().openScorecardEditor && abbreviatedScorecardListGotFocus && visibleRounds.rowCount() > 0);
   if (QAction* a = menu.item(QStringLiteral("ViewViewandEditCourse")))
-    a->setEnabled(services().openCourseEditor && pCurrentlySelectedCourse != -1 &&
-                  courses.isValidRow(pCurrentlySelectedCourse));
+    a->setEnabled(services().openCourseEditor && selectedCourse != -1 && courses.isValidRow(selectedCourse));
 }
 
-bool mainwin::Event_KeyDown(const QString& key) {
+bool MainWindow::keyPressed(const QString& key) {
   if (key != QString(QChar(platform::keys::Backspace))) return false;
-  if (pAbbScorecardListboxGotFocus) {
+  if (abbreviatedScorecardListGotFocus) {
     deleteSelectedRound();
-  } else if (pCourseListboxGotFocus) {
+  } else if (courseListGotFocus) {
     deleteChosenCourse();
   } else {
     platform::beep();
@@ -88,97 +88,96 @@ bool mainwin::Event_KeyDown(const QString& key) {
 }
 
 // The delete services beep themselves when there is nothing to delete.
-void mainwin::deleteSelectedRound() {
+void MainWindow::deleteSelectedRound() {
   if (services().deleteRound)
     services().deleteRound(*this);
   else
     platform::beep();
 }
 
-void mainwin::deleteChosenCourse() {
+void MainWindow::deleteChosenCourse() {
   if (services().deleteCourse)
     services().deleteCourse(*this);
   else
     platform::beep();
 }
 
-void mainwin::LoadCurrentlySelectedRound() {
-  if (storeRowOfVisibleRow(pCurrentlySelectedRow) < 0 || !services().openScorecardEditor) return;
+void MainWindow::loadSelectedRound() {
+  if (storeRowOfVisibleRow(selectedRow) < 0 || !services().openScorecardEditor) return;
   services().openScorecardEditor(*this);
 }
 
-void mainwin::LoadCurrentlySelectedCourse() {
-  if (!courses.isValidRow(pCurrentlySelectedCourse) || !services().openCourseEditor) return;
+void MainWindow::loadSelectedCourse() {
+  if (!courses.isValidRow(selectedCourse) || !services().openCourseEditor) return;
   services().openCourseEditor(*this);
 }
 
-void mainwin::makenewround() {
+void MainWindow::makeNewRound() {
   namespace sc = records::scorecard;
-  const QString course =
-      courses.isValidRow(pCurrentlySelectedCourse) ? courses.cell(pCurrentlySelectedCourse, 0) : QString();
+  const QString course = courses.isValidRow(selectedCourse) ? courses.cell(selectedCourse, 0) : QString();
   scorecards.addRow(course);
   const int row = scorecards.lastIndex();
-  scorecards.setCell(row, sc::Date, platform::dateTextInStyle(prefs.pDefaultDateStyle, QDate::currentDate()));
-  scorecards.setCell(row, sc::Player, prefs.pDefaultPlayerName);
-  const QString gir = rules::girCode(prefs.pGIRDefault);
-  const QString teeShot = rules::mGetTeeShotLettersFromMenuValue(prefs.pTeeShotDefault);
+  scorecards.setCell(row, sc::Date, platform::dateTextInStyle(prefs.defaultDateStyle, QDate::currentDate()));
+  scorecards.setCell(row, sc::Player, prefs.defaultPlayerName);
+  const QString gir = rules::girCode(prefs.girDefault);
+  const QString teeShot = rules::getTeeShotLettersFromMenuValue(prefs.teeShotDefault);
   for (int h = 1; h <= records::kHoles; ++h) {
     scorecards.setCell(row, sc::gir(h), gir);
     scorecards.setCell(row, sc::fairway(h), teeShot);
   }
-  mFilterRounds();
+  filterRounds();
   // The new scorecard's row becomes the selected one.
   for (int visible = 0; visible < visibleRounds.rowCount(); ++visible) {
     if (storeRowOfVisibleRow(visible) == row) {
-      pCurrentlySelectedRow = visible;
-      AbbScorecardListbox->setListIndex(visible);
+      selectedRow = visible;
+      scorecardList_->setListIndex(visible);
       break;
     }
   }
 }
 
-void mainwin::bNewCourse_Action() {
+void MainWindow::openNewCourse() {
   if (services().openNewCourseEditor)
     services().openNewCourseEditor(*this);
   else
     platform::beep();
 }
 
-void mainwin::bEditCourse_Action() {
-  if (services().openCourseEditor && courses.isValidRow(pCurrentlySelectedCourse))
-    LoadCurrentlySelectedCourse();
+void MainWindow::openSelectedCourse() {
+  if (services().openCourseEditor && courses.isValidRow(selectedCourse))
+    loadSelectedCourse();
   else
     platform::beep();
 }
 
-void mainwin::bDeleteCourse_Action() { deleteChosenCourse(); }
+void MainWindow::deleteCourseButtonClicked() { deleteChosenCourse(); }
 
-void mainwin::newbut_Action() { makenewround(); }
+void MainWindow::newScorecardButtonClicked() { makeNewRound(); }
 
-void mainwin::bEditScorecard_Action() {
-  if (services().openScorecardEditor && storeRowOfVisibleRow(pCurrentlySelectedRow) >= 0)
-    LoadCurrentlySelectedRound();
+void MainWindow::openSelectedScorecard() {
+  if (services().openScorecardEditor && storeRowOfVisibleRow(selectedRow) >= 0)
+    loadSelectedRound();
   else
     platform::beep();
 }
 
-void mainwin::bDeleteScorecard_Action() { deleteSelectedRound(); }
+void MainWindow::deleteScorecardButtonClicked() { deleteSelectedRound(); }
 
-void mainwin::bPrintScorecard_Action() {
+void MainWindow::printSelectedScorecard() {
   if (services().printScorecard)
     services().printScorecard(*this);
   else
     platform::beep();
 }
 
-void mainwin::bViewStatistics_Action() {
+void MainWindow::openStatistics() {
   if (services().showStatistics)
     services().showStatistics(*this);
   else
     platform::beep();
 }
 
-void mainwin::bPrefs_Action() {
+void MainWindow::openPreferences() {
   if (services().showPreferences)
     services().showPreferences(*this);
   else

@@ -8,89 +8,88 @@
 #include "shell/pictures.h"
 
 namespace shell {
-int mainwin::splitterLeft() const { return sliderectangle1->x(); }
+int MainWindow::splitterLeft() const { return splitterGrip_->x(); }
 
-void mainwin::setSplitterLeft(int left) {
-  sliderectangle1->move(left, sliderectangle1->y());
-  Event_Paint();
+void MainWindow::setSplitterLeft(int left) {
+  splitterGrip_->move(left, splitterGrip_->y());
+  paintWindow();
 }
 
-void mainwin::sliderectangle1_MouseDrag(int windowX) {
+void MainWindow::splitterGripDragged(int windowX) {
   const int width = contentSize().width();
   const int s = std::clamp(windowX, 120, std::max(120, width - 275));
-  sliderectangle1->move(s, sliderectangle1->y());
-  Event_Paint();
+  splitterGrip_->move(s, splitterGrip_->y());
+  paintWindow();
 }
 
-void mainwin::Event_Resized() {
-  if (AbbScorecardListbox->width() < 272) sliderectangle1->move(contentSize().width() - 275, sliderectangle1->y());
+void MainWindow::windowResized() {
+  if (scorecardList_->width() < 272) splitterGrip_->move(contentSize().width() - 275, splitterGrip_->y());
 }
 
-void mainwin::Event_Paint() {
+void MainWindow::paintWindow() {
   const int s = splitterLeft();
   const int w = contentSize().width();
   const int h = contentSize().height();
   const int listLeft = s + 3;
-  AbbScorecardListbox->setGeometry(listLeft, AbbScorecardListbox->y(), std::max(0, w - listLeft),
-                                   AbbScorecardListbox->height());
-  RoundSummaryRectangle->setGeometry(listLeft, RoundSummaryRectangle->y(), AbbScorecardListbox->width(),
-                                     RoundSummaryRectangle->height());
+  scorecardList_->setGeometry(listLeft, scorecardList_->y(), std::max(0, w - listLeft), scorecardList_->height());
+  roundSummaryPanel_->setGeometry(listLeft, roundSummaryPanel_->y(), scorecardList_->width(),
+                                  roundSummaryPanel_->height());
   const int leftWidth = std::max(0, listLeft - 4);
-  CourseListbox->setGeometry(0, CourseListbox->y(), leftWidth, CourseListbox->height());
-  AllRoundListbox->setGeometry(0, AllRoundListbox->y(), leftWidth, AllRoundListbox->height());
-  SummaryRectangle->setGeometry(0, CourseListbox->height() + 44, leftWidth, SummaryRectangle->height());
+  courseList_->setGeometry(0, courseList_->y(), leftWidth, courseList_->height());
+  allRoundsList_->setGeometry(0, allRoundsList_->y(), leftWidth, allRoundsList_->height());
+  courseSummaryPanel_->setGeometry(0, courseList_->height() + 44, leftWidth, courseSummaryPanel_->height());
   placeScorecardButtons(listLeft);
-  sliderectangle1->move(s, int((h - 25) / 2.0));
+  splitterGrip_->move(s, int((h - 25) / 2.0));
   // The switch sits inside the summary box, which starts 5 pixels into its panel.
-  cSummaryChange->move(SummaryRectangle->width() - 21 - eCourseSummaryBox->x(), cSummaryChange->y());
+  summarySwitch_->move(courseSummaryPanel_->width() - 21 - courseSummaryBox_->x(), summarySwitch_->y());
 }
 
-void mainwin::setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixmap* picture) {
+void MainWindow::setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixmap* picture) {
   slot = picture;
   button->setIcon(picture ? QIcon(*picture) : QIcon());
 }
 
-void mainwin::bCourseSummaryHideButton_Action() {
-  if (courseHideIcon_ && courseHideIcon_ == app::arrowdown()) {
-    setHideIcon(bCourseSummaryHideButton, courseHideIcon_, app::arrowup());
-    courseSummaryPanel_.startHiding();
+void MainWindow::courseSummaryHideButtonClicked() {
+  if (courseHideIcon_ && courseHideIcon_ == app::arrowDown()) {
+    setHideIcon(courseSummaryHideButton_, courseHideIcon_, app::arrowUp());
+    courseSummarySlide_.startHiding();
   } else {
-    setHideIcon(bCourseSummaryHideButton, courseHideIcon_, app::arrowdown());
-    courseSummaryPanel_.startShowing();
+    setHideIcon(courseSummaryHideButton_, courseHideIcon_, app::arrowDown());
+    courseSummarySlide_.startShowing();
   }
 }
 
-void mainwin::bRoundSummaryHideButton_Action() {
-  if (roundHideIcon_ && roundHideIcon_ == app::arrowdown()) {
-    setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowup());
-    roundSummaryPanel_.startHiding();
+void MainWindow::roundSummaryHideButtonClicked() {
+  if (roundHideIcon_ && roundHideIcon_ == app::arrowDown()) {
+    setHideIcon(roundSummaryHideButton_, roundHideIcon_, app::arrowUp());
+    roundSummarySlide_.startHiding();
   } else {
-    setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowdown());
-    roundSummaryPanel_.startShowing();
+    setHideIcon(roundSummaryHideButton_, roundHideIcon_, app::arrowDown());
+    roundSummarySlide_.startShowing();
   }
 }
 
-void mainwin::HideSummaryRectangleTimer_Action() { courseSummaryPanel_.hideStep(); }
-void mainwin::ShowSummaryRectangleTimer_Action() { courseSummaryPanel_.showStep(); }
-void mainwin::HideRoundSummaryRectangleTimer_Action() { roundSummaryPanel_.hideStep(); }
-void mainwin::ShowRoundSummaryRectangleTimer_Action() { roundSummaryPanel_.showStep(); }
+void MainWindow::hideCourseSummaryStep() { courseSummarySlide_.hideStep(); }
+void MainWindow::showCourseSummaryStep() { courseSummarySlide_.showStep(); }
+void MainWindow::hideRoundSummaryStep() { roundSummarySlide_.hideStep(); }
+void MainWindow::showRoundSummaryStep() { roundSummarySlide_.showStep(); }
 
-void mainwin::attachSummaryPanels() {
+void MainWindow::attachSummaryPanels() {
   constexpr int kCourseStep = 5;
   constexpr int kRoundStep = 17;
-  courseSummaryPanel_.attach({SummaryRectangle,
-                              CourseListbox,
-                              {eCourseSummaryBox, coursesummarytext},
+  courseSummarySlide_.attach({courseSummaryPanel_,
+                              courseList_,
+                              {courseSummaryBox_, courseSummaryText_},
                               kCourseStep,
-                              &HideSummaryRectangleTimer,
-                              &ShowSummaryRectangleTimer},
+                              &hideCourseSummaryTimer_,
+                              &showCourseSummaryTimer_},
                              this);
-  roundSummaryPanel_.attach({RoundSummaryRectangle,
-                             AbbScorecardListbox,
-                             {eRoundSummaryBox, roundsummarytext},
+  roundSummarySlide_.attach({roundSummaryPanel_,
+                             scorecardList_,
+                             {roundSummaryBox_, roundSummaryText_},
                              kRoundStep,
-                             &HideRoundSummaryRectangleTimer,
-                             &ShowRoundSummaryRectangleTimer},
+                             &hideRoundSummaryTimer_,
+                             &showRoundSummaryTimer_},
                             this);
 }
 

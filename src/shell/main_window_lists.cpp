@@ -19,9 +19,9 @@
 
 namespace shell {
 
-int mainwin::storeRowOfVisibleRow(int visibleRow) const { return storeRowOf(visibleRounds, visibleRow, scorecards); }
+int MainWindow::storeRowOfVisibleRow(int visibleRow) const { return storeRowOf(visibleRounds, visibleRow, scorecards); }
 
-void mainwin::mFilterRounds() {
+void MainWindow::filterRounds() {
   if (opening_) return;
   // The rebuild fills the computed columns and the course summary is worked
   // out once here; the selection's change handler then only follows the row.
@@ -29,79 +29,78 @@ void mainwin::mFilterRounds() {
   filtering_ = true;
   ScorecardListRebuild rebuild;
   {
-    platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
-    rebuild = rebuildScorecardList(visibleRounds, scorecards, courses, prefs, pCurrentlySelectedCourse,
-                                   pCurrentlySelectedRow);
+    platform::ListBox::BulkUpdate bulk(*scorecardList_);
+    rebuild = rebuildScorecardList(visibleRounds, scorecards, courses, prefs, selectedCourse, selectedRow);
   }
-  if (pCurrentlySelectedCourse == -1)
-    CourseListbox->setListIndex(-1);
+  if (selectedCourse == -1)
+    courseList_->setListIndex(-1);
   else
-    AllRoundListbox->setListIndex(-1);
-  bEditCourse->setEnabled(rebuild.courseChosen);
-  bDeleteCourse->setEnabled(rebuild.courseChosen);
-  bEditScorecard->setEnabled(rebuild.hasRows);
-  bDeleteScorecard->setEnabled(rebuild.hasRows);
-  bPrintScorecard->setEnabled(rebuild.hasRows);
+    allRoundsList_->setListIndex(-1);
+  editCourseButton_->setEnabled(rebuild.courseChosen);
+  deleteCourseButton_->setEnabled(rebuild.courseChosen);
+  editScorecardButton_->setEnabled(rebuild.hasRows);
+  deleteScorecardButton_->setEnabled(rebuild.hasRows);
+  printScorecardButton_->setEnabled(rebuild.hasRows);
   setComputedHeadings();
-  mCalculateCourseSummary();
-  pCurrentlySelectedRow = rebuild.selection.currentlySelectedRow;
+  calculateCourseSummary();
+  selectedRow = rebuild.selection.currentlySelectedRow;
   const int changes = selectionChanges_;
-  if (rebuild.selection.selectRow >= 0) AbbScorecardListbox->setListIndex(rebuild.selection.selectRow);
-  if (changes == selectionChanges_) mUpdateRoundSummary();
+  if (rebuild.selection.selectRow >= 0) scorecardList_->setListIndex(rebuild.selection.selectRow);
+  if (changes == selectionChanges_) updateRoundSummary();
   if (outer) filtering_ = false;
   Menu::instance().updateEnabling();
 }
 
-void mainwin::setComputedHeadings() {
+void MainWindow::setComputedHeadings() {
   const QStringList fixed = initialScorecardListHeadings();
-  for (int c = 0; c < 4 && c < fixed.size(); ++c) AbbScorecardListbox->setHeading(c, fixed[c]);
+  for (int c = 0; c < 4 && c < fixed.size(); ++c) scorecardList_->setHeading(c, fixed[c]);
   for (const ColumnPlacement& placement : shownComputedColumns(prefs))
-    AbbScorecardListbox->setHeading(placement.column, placement.heading);
+    scorecardList_->setHeading(placement.column, placement.heading);
 }
 
-void mainwin::mCalculateAbbScorecardDetails() {
+void MainWindow::calculateAbbreviatedScorecardDetails() {
   {
-    platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
+    platform::ListBox::BulkUpdate bulk(*scorecardList_);
     fillComputedColumns(visibleRounds, scorecards, prefs);
   }
   setComputedHeadings();
 }
 
-void mainwin::mSortCourseListAlphabetically() {
-  const bool chosen = courses.isValidRow(pCurrentlySelectedCourse);
-  const QString name = chosen ? courses.cell(pCurrentlySelectedCourse, 0) : QString();
-  if (!chosen) pCurrentlySelectedCourse = -1;
+void MainWindow::sortCourseListAlphabetically() {
+  const bool chosen = courses.isValidRow(selectedCourse);
+  const QString name = chosen ? courses.cell(selectedCourse, 0) : QString();
+  if (!chosen) selectedCourse = -1;
   sortCoursesByName(courses);
   // The chosen course stays chosen at its new row, found by name.
   for (int row = 0; chosen && row < courses.rowCount(); ++row) {
     if (courses.cell(row, 0).compare(name, Qt::CaseInsensitive) == 0) {
-      pCurrentlySelectedCourse = row;
-      CourseListbox->setListIndex(row);
+      selectedCourse = row;
+      courseList_->setListIndex(row);
       break;
     }
   }
-  mFilterRounds();
+  filterRounds();
 }
 
-void mainwin::mCalculateCourseSummary() {
-  const CourseSummary summary = courseSummary(prefs, pCurrentlySelectedCourse, CourseListbox->listIndex() >= 0, courses,
-                                              visibleRounds, scorecards);
-  cSummaryChange->setBackdrop(summary.picture == SummarySwitchPicture::Numbers ? app::numbers() : app::telephone());
-  coursesummarytext->setTitle(summary.title, summary.titleParLength);
-  eCourseSummaryBox->setText(summary.text);
+void MainWindow::calculateCourseSummary() {
+  const CourseSummary summary =
+      courseSummary(prefs, selectedCourse, courseList_->listIndex() >= 0, courses, visibleRounds, scorecards);
+  summarySwitch_->setBackdrop(summary.picture == SummarySwitchPicture::Numbers ? app::numbers() : app::telephone());
+  courseSummaryText_->setTitle(summary.title, summary.titleParLength);
+  courseSummaryBox_->setText(summary.text);
 }
 
-void mainwin::mUpdateRoundSummary() {
-  platform::ListBox::BulkUpdate bulk(*eRoundSummaryBox);
-  fillRoundSummary(roundSummaryCells, visibleRounds, pCurrentlySelectedRow, scorecards);
+void MainWindow::updateRoundSummary() {
+  platform::ListBox::BulkUpdate bulk(*roundSummaryBox_);
+  fillRoundSummary(roundSummaryCells, visibleRounds, selectedRow, scorecards);
   for (int row = 0; row < roundSummaryCells.rowCount(); ++row)
     for (int column = 0; column < kRoundSummaryColumns; ++column)
-      eRoundSummaryBox->model().setCellBold(row, column, isRoundSummaryBoldCell(row, column));
+      roundSummaryBox_->model().setCellBold(row, column, isRoundSummaryBoldCell(row, column));
 }
 
-void mainwin::paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column) {
+void MainWindow::paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column) {
   const RoundSummaryCellPaint paint =
-      roundSummaryCellPaint(roundSummaryCells, row, column, visibleRounds, pCurrentlySelectedRow, courses, scorecards);
+      roundSummaryCellPaint(roundSummaryCells, row, column, visibleRounds, selectedRow, courses, scorecards);
   p.fillRect(QRect(QPoint(0, 0), size), paint.colour);
   // Emptied once; the cell then has no text, so no further repaint follows.
   if (paint.emptyInLabel) roundSummaryCells.setCell(1, 0, QString());
@@ -109,93 +108,93 @@ void mainwin::paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int
 
 // ---- course list -------------------------------------------------------------
 
-bool mainwin::CourseListbox_CellClick(int row) {
+bool MainWindow::courseListCellClicked(int row) {
   if (!courses.isValidRow(row)) return false;
-  pCurrentlySelectedCourse = row;
-  mFilterRounds();
+  selectedCourse = row;
+  filterRounds();
   return false;
 }
 
-void mainwin::CourseListbox_GotFocus() {
-  pCourseListboxGotFocus = true;
-  if (courses.rowCount() > 0 && (CourseListbox->listIndex() == -1 || pCurrentlySelectedCourse == -1)) {
-    pCurrentlySelectedCourse = 0;
-    CourseListbox->setListIndex(0);
+void MainWindow::courseListFocusIn() {
+  courseListGotFocus = true;
+  if (courses.rowCount() > 0 && (courseList_->listIndex() == -1 || selectedCourse == -1)) {
+    selectedCourse = 0;
+    courseList_->setListIndex(0);
   }
-  mFilterRounds();
+  filterRounds();
 }
 
-void mainwin::CourseListbox_LostFocus() {
-  pCourseListboxGotFocus = false;
+void MainWindow::courseListFocusOut() {
+  courseListGotFocus = false;
   Menu::instance().updateEnabling();
 }
 
-bool mainwin::CourseListbox_KeyDown(const QString& key) {
+bool MainWindow::courseListKeyPressed(const QString& key) {
   const QChar c = key.isEmpty() ? QChar() : key.at(0);
   if (c == QChar(platform::keys::Down)) {
-    if (pCurrentlySelectedCourse < courses.rowCount() - 1)
-      ++pCurrentlySelectedCourse;
+    if (selectedCourse < courses.rowCount() - 1)
+      ++selectedCourse;
     else
       platform::beep();
   } else if (c == QChar(platform::keys::Up)) {
-    if (pCurrentlySelectedCourse > 0)
-      --pCurrentlySelectedCourse;
+    if (selectedCourse > 0)
+      --selectedCourse;
     else {
-      AllRoundListbox->setFocus(Qt::OtherFocusReason);
+      allRoundsList_->setFocus(Qt::OtherFocusReason);
       return true;  // the focus has moved: the list must not move its selection
     }
   }
-  mFilterRounds();
+  filterRounds();
   if (c == QChar(platform::keys::Down) || c == QChar(platform::keys::Up)) {
-    CourseListbox->setListIndex(pCurrentlySelectedCourse);
+    courseList_->setListIndex(selectedCourse);
     return true;  // selection already moved with the choice
   }
   return false;
 }
 
-void mainwin::CourseListbox_DoubleClick() {
-  if (pCurrentlySelectedCourse != -1) LoadCurrentlySelectedCourse();
+void MainWindow::courseListDoubleClicked() {
+  if (selectedCourse != -1) loadSelectedCourse();
 }
 
-void mainwin::CourseListbox_Change() {
+void MainWindow::courseListChanged() {
   // Choices made in code and by clicks and arrows refresh themselves; a move
   // by the list's own keys (Home, End, a typed letter) is followed here.
-  const int index = CourseListbox->listIndex();
-  if (index < 0 || index == pCurrentlySelectedCourse || !CourseListbox->hasFocus()) return;
-  pCurrentlySelectedCourse = index;
-  mFilterRounds();
+  const int index = courseList_->listIndex();
+  if (index < 0 || index == selectedCourse || !courseList_->hasFocus()) return;
+  selectedCourse = index;
+  filterRounds();
 }
 
 // ---- "All Rounds" list ---------------------------------------------------------
 
-void mainwin::chooseAllRounds() {
-  CourseListbox->setListIndex(-1);
-  pCurrentlySelectedCourse = -1;
-  AllRoundListbox->setListIndex(0);
-  mFilterRounds();
+void MainWindow::chooseAllRounds() {
+  courseList_->setListIndex(-1);
+  selectedCourse = -1;
+  allRoundsList_->setListIndex(0);
+  filterRounds();
 }
 
-void mainwin::AllRoundListbox_GotFocus() { chooseAllRounds(); }
+void MainWindow::allRoundsListFocusIn() { chooseAllRounds(); }
 
-void mainwin::focusAllRoundsList() {
-  if (AllRoundListbox->hasFocus()) return;
-  AllRoundListbox->setFocus(Qt::OtherFocusReason);
+void MainWindow::focusAllRoundsList() {
+  if (allRoundsList_->hasFocus()) return;
+  allRoundsList_->setFocus(Qt::OtherFocusReason);
   // In an inactive window the focus arrives with the activation, and the
   // list leaves that focus to its owner.
-  if (!AllRoundListbox->hasFocus()) AllRoundListbox_GotFocus();
+  if (!allRoundsList_->hasFocus()) allRoundsListFocusIn();
 }
 
-bool mainwin::AllRoundListbox_CellClick() {
-  pCourseListboxGotFocus = true;
+bool MainWindow::allRoundsListCellClicked() {
+  courseListGotFocus = true;
   chooseAllRounds();
   return false;
 }
 
-bool mainwin::AllRoundListbox_KeyDown(const QString& key) {
+bool MainWindow::allRoundsListKeyPressed(const QString& key) {
   const QChar c = key.isEmpty() ? QChar() : key.at(0);
   if (c == QChar(platform::keys::Down)) {
-    CourseListbox->setFocus(Qt::OtherFocusReason);
-    mFilterRounds();
+    courseList_->setFocus(Qt::OtherFocusReason);
+    filterRounds();
     return true;
   }
   if (c != QChar(platform::keys::Tab)) platform::beep();
@@ -204,65 +203,65 @@ bool mainwin::AllRoundListbox_KeyDown(const QString& key) {
 
 // ---- visible scorecard list ------------------------------------------------------
 
-bool mainwin::AbbScorecardListbox_CellClick(int row) {
-  if (visibleRounds.isValidRow(row)) pCurrentlySelectedRow = row;
+bool MainWindow::scorecardListCellClicked(int row) {
+  if (visibleRounds.isValidRow(row)) selectedRow = row;
   return false;
 }
 
-bool mainwin::AbbScorecardListbox_KeyDown(const QString& key) {
+bool MainWindow::scorecardListKeyPressed(const QString& key) {
   const QChar c = key.isEmpty() ? QChar() : key.at(0);
   const int n = visibleRounds.rowCount();
   if (c == QChar(platform::keys::Down)) {
-    if (pCurrentlySelectedRow < n - 1) {
-      ++pCurrentlySelectedRow;
-      AbbScorecardListbox->setListIndex(pCurrentlySelectedRow);
+    if (selectedRow < n - 1) {
+      ++selectedRow;
+      scorecardList_->setListIndex(selectedRow);
     } else {
       platform::beep();
     }
     return true;
   }
   if (c == QChar(platform::keys::Up)) {
-    if (pCurrentlySelectedRow > 0) {
-      --pCurrentlySelectedRow;
-      AbbScorecardListbox->setListIndex(pCurrentlySelectedRow);
+    if (selectedRow > 0) {
+      --selectedRow;
+      scorecardList_->setListIndex(selectedRow);
     } else {
       platform::beep();
     }
     return true;
   }
   if (c == QChar(platform::keys::Return)) {
-    LoadCurrentlySelectedRound();
+    loadSelectedRound();
     return true;
   }
   return false;
 }
 
-void mainwin::AbbScorecardListbox_Change() {
+void MainWindow::scorecardListChanged() {
   ++selectionChanges_;
-  const int index = AbbScorecardListbox->listIndex();
-  if (index >= 0) pCurrentlySelectedRow = index;
+  const int index = scorecardList_->listIndex();
+  if (index >= 0) selectedRow = index;
   if (!filtering_) {
-    mCalculateAbbScorecardDetails();
-    mCalculateCourseSummary();
+    calculateAbbreviatedScorecardDetails();
+    calculateCourseSummary();
   }
-  mUpdateRoundSummary();
+  updateRoundSummary();
   Menu::instance().updateEnabling();
 }
 
-void mainwin::AbbScorecardListbox_DoubleClick() { LoadCurrentlySelectedRound(); }
+void MainWindow::scorecardListDoubleClicked() { loadSelectedRound(); }
 
-bool mainwin::AbbScorecardListbox_HeaderPressed(int column) {
+bool MainWindow::scorecardListHeaderPressed(int column) {
   // The highlighted scorecard stays highlighted, and stays the one acted on.
-  const int storeRow = storeRowOfVisibleRow(AbbScorecardListbox->listIndex());
+  const int storeRow = storeRowOfVisibleRow(scorecardList_->listIndex());
   visibleRounds.setSortedColumn(column);
   {
-    platform::ListBox::BulkUpdate bulk(*AbbScorecardListbox);
+    platform::ListBox::BulkUpdate bulk(*scorecardList_);
     sortScorecardList(visibleRounds);
   }
   for (int row = 0; storeRow >= 0 && row < visibleRounds.rowCount(); ++row) {
     if (storeRowOfVisibleRow(row) == storeRow) {
-      pCurrentlySelectedRow = row;
-      AbbScorecardListbox->setListIndex(row);
+      selectedRow = row;
+      scorecardList_->setListIndex(row);
       break;
     }
   }
@@ -271,25 +270,25 @@ bool mainwin::AbbScorecardListbox_HeaderPressed(int column) {
 
 // ---- course summary ----------------------------------------------------------------
 
-void mainwin::cSummaryChange_MouseDown() {
-  prefs.pCourseSummaryContent = toggledCourseSummaryContent(prefs.pCourseSummaryContent);
-  mCalculateCourseSummary();
+void MainWindow::summarySwitchPressed() {
+  prefs.courseSummaryContent = toggledCourseSummaryContent(prefs.courseSummaryContent);
+  calculateCourseSummary();
 }
 
 namespace {
-SummaryLinkArea linkAreaOf(const mainwin& w) {
-  const QPoint offset = w.cSummaryChange->pos();  // the switch lies inside the box
-  return summaryLinkArea(w.eCourseSummaryBox->text(), w.records().prefs, w.records().pCurrentlySelectedCourse,
-                         w.CourseListbox->listIndex() >= 0, w.records().courses, offset);
+SummaryLinkArea linkAreaOf(const MainWindow& w) {
+  const QPoint offset = w.summarySwitch_->pos();  // the switch lies inside the box
+  return summaryLinkArea(w.courseSummaryBox_->text(), w.records().prefs, w.records().selectedCourse,
+                         w.courseList_->listIndex() >= 0, w.records().courses, offset);
 }
 }  // namespace
 
-void mainwin::eCourseSummaryBox_MouseMove(int x, int y) {
+void MainWindow::courseSummaryBoxMouseMoved(int x, int y) {
   const SummaryLink link = courseSummaryLinkAt(linkAreaOf(*this), x, y);
-  eCourseSummaryBox->setCursor(link.kind == SummaryLinkKind::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  courseSummaryBox_->setCursor(link.kind == SummaryLinkKind::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
-void mainwin::eCourseSummaryBox_MouseDown(int x, int y) {
+void MainWindow::courseSummaryBoxPressed(int x, int y) {
   const SummaryLink link = courseSummaryLinkAt(linkAreaOf(*this), x, y);
   if (link.kind != SummaryLinkKind::None) platform::openUrl(link.url);
 }

@@ -31,47 +31,47 @@ constexpr int kLowestWindowTop = 42;
 
 }  // namespace
 
-void mainwin::Event_Open() {
+void MainWindow::windowOpened() {
   // The readers and handlers below each ask for the views to be rebuilt;
   // they are rebuilt once, by the sort of the course list at the end.
   opening_ = true;
-  pCurrentlySelectedRow = 0;
-  pCurrentlySelectedCourse = -1;
+  selectedRow = 0;
+  selectedCourse = -1;
   prefs.setOpenHandlerStartValues();
   visibleRounds.setColumnSortDirection(0, platform::CellTable::Ascending);
-  AbbScorecardListbox->pressHeader(0);
+  scorecardList_->pressHeader(0);
 
-  if (platform::preferencesFileExists(prefsfile::kPreferencesFile))
-    OpenPreferencesv60();
+  if (platform::preferencesFileExists(preferences_file::kPreferencesFile))
+    openPreferencesV60();
   else if (services().openPreferencesv50)
     services().openPreferencesv50(*this);
 
   // Each file is read once: an unreadable current file is kept aside and its
   // automatic backup read in its place.
-  const datafiles::Opening coursesOpening = datafiles::openCoursesAtStart(courses);
+  const data_files::Opening coursesOpening = data_files::openCoursesAtStart(courses);
   if (coursesOpening.noFile && services().openCoursesv50) services().openCoursesv50(*this);
-  const datafiles::Opening roundsOpening = datafiles::openRoundsAtStart(scorecards);
+  const data_files::Opening roundsOpening = data_files::openRoundsAtStart(scorecards);
   if (roundsOpening.noFile && services().openRoundsv50) services().openRoundsv50(*this);
-  mUpdateTeeShotInformation();
+  updateTeeShotInformation();
   // The preferences are applied; the store's copy of them would only hold
   // memory for the rest of the run.
-  XMLPreferences::ResetStore();
-  if (prefs.pAutoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
-  pCurrentlySelectedCourse = -1;
+  xml_preferences::resetStore();
+  if (prefs.autoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
+  selectedCourse = -1;
 
   allRounds.removeAllRows();
   allRounds.addRow(QStringLiteral("All Rounds"));
-  AllRoundListbox->setFocus(Qt::OtherFocusReason);
-  AllRoundListbox_GotFocus();
+  allRoundsList_->setFocus(Qt::OtherFocusReason);
+  allRoundsListFocusIn();
 
   if (courses.rowCount() == 0 && scorecards.rowCount() == 0 &&
-      !platform::preferencesFileExists(datafiles::kScorecardsFile) &&
-      !platform::preferencesFileExists(datafiles::kCoursesFile))
-    mAddDemoCourseandScorecard();
+      !platform::preferencesFileExists(data_files::kScorecardsFile) &&
+      !platform::preferencesFileExists(data_files::kCoursesFile))
+    addDemoCourseAndScorecard();
   opening_ = false;
-  mSortCourseListAlphabetically();
+  sortCourseListAlphabetically();
 
-  if (const QString report = datafiles::openingReport(coursesOpening, roundsOpening); !report.isEmpty()) {
+  if (const QString report = data_files::openingReport(coursesOpening, roundsOpening); !report.isEmpty()) {
     platform::beep();
     platform::showMessage(report);
   }
@@ -79,21 +79,21 @@ void mainwin::Event_Open() {
   Menu::instance().updateEnabling();
 }
 
-void mainwin::OpenRoundsv60(const QString& name) {
-  datafiles::OpenRoundsv60(scorecards, name);
-  pCurrentlySelectedCourse = -1;
-  mFilterRounds();
+void MainWindow::openRoundsV60(const QString& name) {
+  data_files::openRoundsV60(scorecards, name);
+  selectedCourse = -1;
+  filterRounds();
 }
 
-void mainwin::mAddDemoCourseandScorecard() {
-  exampledata::addExampleCourseAndScorecard(courses, scorecards, platform::shortDateText(QDate::currentDate()));
-  pCurrentlySelectedRow = std::max(0, AbbScorecardListbox->table().lastIndex());
-  mFilterRounds();
+void MainWindow::addDemoCourseAndScorecard() {
+  example_data::addExampleCourseAndScorecard(courses, scorecards, platform::shortDateText(QDate::currentDate()));
+  selectedRow = std::max(0, scorecardList_->table().lastIndex());
+  filterRounds();
 }
 
-void mainwin::mUpdateTeeShotInformation() { rules::mUpdateTeeShotInformation(scorecards); }
+void MainWindow::updateTeeShotInformation() { rules::updateTeeShotInformation(scorecards); }
 
-void mainwin::keepOnScreen() {
+void MainWindow::keepOnScreen() {
   QRect window = geometry();
   QScreen* screen = QGuiApplication::screenAt(window.center());
   if (!screen) screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -109,7 +109,7 @@ void mainwin::keepOnScreen() {
   if (fitted != geometry()) setGeometry(fitted);
 }
 
-bool mainwin::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
   // The window system tells the frame once the window is up; then the
   // window is kept on the screen once more, frame included.
   if (!frameKeptOnScreen_ && isVisible() && !platform::frameMarginsOf(*this).isNull()) {
@@ -119,33 +119,34 @@ bool mainwin::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-void mainwin::OpenPreferencesv60() { readPreferences(prefsfile::OpenPreferencesv60); }
+void MainWindow::openPreferencesV60() { readPreferences(preferences_file::openPreferencesV60); }
 
-void mainwin::readPreferences(const std::function<void(prefsfile::PreferenceSet&, prefsfile::ViewState&)>& reader) {
-  prefsfile::ViewState view = currentViewState();
+void MainWindow::readPreferences(
+    const std::function<void(preferences_file::PreferenceSet&, preferences_file::ViewState&)>& reader) {
+  preferences_file::ViewState view = currentViewState();
   reader(prefs, view);
   applyViewState(view);
 }
 
-prefsfile::ViewState mainwin::currentViewState() const {
-  prefsfile::ViewState view;
+preferences_file::ViewState MainWindow::currentViewState() const {
+  preferences_file::ViewState view;
   const QRect content = contentGeometry();
   view.left = content.left();
   view.top = content.top();
   view.width = content.width();
   view.height = content.height();
-  view.summaryHeight = SummaryRectangle->height();
-  view.roundSummaryHeight = RoundSummaryRectangle->height();
+  view.summaryHeight = courseSummaryPanel_->height();
+  view.roundSummaryHeight = roundSummaryPanel_->height();
   view.sliderLeft = splitterLeft();
   view.sortedColumn = visibleRounds.sortedColumn();
   view.sortDirection = visibleRounds.columnSortDirection(view.sortedColumn);
-  view.columnCount = AbbScorecardListbox->columnCount();
-  view.columnWidths = AbbScorecardListbox->columnWidths();
+  view.columnCount = scorecardList_->columnCount();
+  view.columnWidths = scorecardList_->columnWidths();
   return view;
 }
 
-void mainwin::applyViewState(const prefsfile::ViewState& stored) {
-  prefsfile::ViewState view = stored;
+void MainWindow::applyViewState(const preferences_file::ViewState& stored) {
+  preferences_file::ViewState view = stored;
   // Window size: held within what the screen can show.
   QScreen* screen = QGuiApplication::screenAt(QPoint(view.left + 20, view.top + 20));
   if (!screen) screen = QGuiApplication::primaryScreen();
@@ -156,51 +157,51 @@ void mainwin::applyViewState(const prefsfile::ViewState& stored) {
   setContentGeometry(QRect(view.left, view.top, width, height));
   content_->resize(width, height);
 
-  if (view.summaryHeight < prefsfile::kPanelOpenHeight) {
-    courseSummaryPanel_.collapse();
-    setHideIcon(bCourseSummaryHideButton, courseHideIcon_, app::arrowup());
+  if (view.summaryHeight < preferences_file::kPanelOpenHeight) {
+    courseSummarySlide_.collapse();
+    setHideIcon(courseSummaryHideButton_, courseHideIcon_, app::arrowUp());
   }
-  if (view.roundSummaryHeight < prefsfile::kPanelOpenHeight) {
-    roundSummaryPanel_.collapse();
-    setHideIcon(bRoundSummaryHideButton, roundHideIcon_, app::arrowup());
+  if (view.roundSummaryHeight < preferences_file::kPanelOpenHeight) {
+    roundSummarySlide_.collapse();
+    setHideIcon(roundSummaryHideButton_, roundHideIcon_, app::arrowUp());
   }
   // The splitter is held within its range so both columns stay usable.
   if (view.sliderLeft != 0) setSplitterLeft(std::clamp(view.sliderLeft, 120, contentSize().width() - 275));
 
   // Columns: the four fixed ones always show; positions beyond the list are dropped.
   const int columns = std::clamp(view.columnCount, 4, 11);
-  AbbScorecardListbox->setColumnCount(columns);
-  for (const prefsfile::ListColumn& listColumn : prefsfile::kListColumns) {
+  scorecardList_->setColumnCount(columns);
+  for (const preferences_file::ListColumn& listColumn : preferences_file::kListColumns) {
     std::int32_t& position = prefs.*listColumn.position;
     if (position < 4 || position >= columns) position = 0;
   }
-  AbbScorecardListbox->setColumnWidths(view.columnWidths);
+  scorecardList_->setColumnWidths(view.columnWidths);
 
   int column = view.sortedColumn;
   if (column < 0 || column > columns - 1) column = 0;
   visibleRounds.setColumnSortDirection(
       column, view.sortDirection < 0 ? platform::CellTable::Descending : platform::CellTable::Ascending);
-  AbbScorecardListbox->pressHeader(column);
-  Event_Paint();
+  scorecardList_->pressHeader(column);
+  paintWindow();
 }
 
-bool mainwin::saveEverything() {
+bool MainWindow::saveEverything() {
   const bool preferencesSaved =
-      prefsfile::SavePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));
-  const bool roundsSaved = datafiles::SaveRounds(scorecards);
-  const bool coursesSaved = datafiles::SaveCourses(courses);
+      preferences_file::savePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));
+  const bool roundsSaved = data_files::saveRounds(scorecards);
+  const bool coursesSaved = data_files::saveCourses(courses);
   return preferencesSaved && roundsSaved && coursesSaved;
 }
 
-bool mainwin::Event_Close() {
+bool MainWindow::windowClosing() {
   if (closing_) return false;
   closing_ = true;
   for (;;) {
     {
       // One message for all the files that could not be written.
-      XMLPreferences::HeldSaveFailures failures;
+      xml_preferences::HeldSaveFailures failures;
       if (saveEverything()) break;
-      if (!failures.files().isEmpty()) platform::showMessage(XMLPreferences::saveFailuresText(failures.files()));
+      if (!failures.files().isEmpty()) platform::showMessage(xml_preferences::saveFailuresText(failures.files()));
     }
     const int answer = platform::interaction().ask(
         QStringLiteral("Teebrook could not save all of your data. If you quit now, the changes made since Teebrook "
@@ -211,37 +212,37 @@ bool mainwin::Event_Close() {
     closing_ = false;
     return false;
   }
-  courseSummaryPanel_.stop();
-  roundSummaryPanel_.stop();
+  courseSummarySlide_.stop();
+  roundSummarySlide_.stop();
   closing_ = false;
   QCoreApplication::quit();
   return true;
 }
 
-void mainwin::mCreateBackupOfCourses() {
-  createBackup(backups::Kind::Courses, [this] { return datafiles::SaveCourses(courses); });
+void MainWindow::createBackupOfCourses() {
+  createBackup(backups::Kind::Courses, [this] { return data_files::saveCourses(courses); });
 }
 
-void mainwin::mCreateBackupOfScorecards() {
-  createBackup(backups::Kind::Scorecards, [this] { return datafiles::SaveRounds(scorecards); });
+void MainWindow::createBackupOfScorecards() {
+  createBackup(backups::Kind::Scorecards, [this] { return data_files::saveRounds(scorecards); });
 }
 
-void mainwin::mRecoverFromScorecardBackup() {
+void MainWindow::recoverFromScorecardBackup() {
   backups::RecoveryActions actions;
-  actions.readBackup = [this](const QString& name) { OpenRoundsv60(name); };
+  actions.readBackup = [this](const QString& name) { openRoundsV60(name); };
   if (services().recoverOlderScorecards)
     actions.readOlderFile = [this](const QString& path) { services().recoverOlderScorecards(*this, path); };
-  recoverFromBackup(backups::Kind::Scorecards, actions, [this] { mFilterRounds(); });
+  recoverFromBackup(backups::Kind::Scorecards, actions, [this] { filterRounds(); });
 }
 
-void mainwin::mRecoverFromCoursesBackup() {
+void MainWindow::recoverFromCoursesBackup() {
   backups::RecoveryActions actions;
-  actions.readBackup = [this](const QString& name) { datafiles::OpenCoursesv60(courses, name); };
+  actions.readBackup = [this](const QString& name) { data_files::openCoursesV60(courses, name); };
   if (services().recoverOlderCourses)
     actions.readOlderFile = [this](const QString& path) { services().recoverOlderCourses(*this, path); };
   recoverFromBackup(backups::Kind::Courses, actions, [this] {
     focusAllRoundsList();
-    mSortCourseListAlphabetically();
+    sortCourseListAlphabetically();
   });
 }
 

@@ -14,36 +14,36 @@ namespace {
 using T = Transparency;
 
 constexpr PictureSpec kSpecs[kPictureCount] = {
-    {"Round Ball Icon", T::Mask, Picture::RoundBallIconMask},
-    {"Round Ball Icon Mask.tif", T::None, Picture::RoundBallIconMask},
-    {"deleteicon.gif", T::White, Picture::deleteicon},
-    {"print.gif", T::White, Picture::printicon},
-    {"infoicon.gif", T::White, Picture::infoicon},
-    {"prefsicon.gif", T::White, Picture::prefsicon},
+    {"Round Ball Icon", T::Mask, Picture::roundBallIconMask},
+    {"Round Ball Icon Mask.tif", T::None, Picture::roundBallIconMask},
+    {"deleteicon.gif", T::White, Picture::deleteIcon},
+    {"print.gif", T::White, Picture::printIcon},
+    {"infoicon.gif", T::White, Picture::infoIcon},
+    {"prefsicon.gif", T::White, Picture::prefsIcon},
     {"maximize.gif", T::None, Picture::maximize},
-    {"arrowdown.gif", T::White, Picture::arrowdown},
-    {"arrowup.gif", T::White, Picture::arrowup},
-    {"newnote.gif", T::White, Picture::newnote},
-    {"greyedmaximize.gif", T::None, Picture::greyedmaximize},
+    {"arrowdown.gif", T::White, Picture::arrowDown},
+    {"arrowup.gif", T::White, Picture::arrowUp},
+    {"newnote.gif", T::White, Picture::newNote},
+    {"greyedmaximize.gif", T::None, Picture::greyedMaximize},
     {"statistics.gif", T::White, Picture::statistics},
-    {"settingsicon.jpg", T::Mask, Picture::settingsiconmask},
-    {"settingsiconmask.jpg", T::None, Picture::settingsiconmask},
-    {"Round Ball Icon 32.tif", T::Mask, Picture::RoundBallIconMask32},
-    {"Round Ball Icon Mask 32.tif", T::None, Picture::RoundBallIconMask32},
+    {"settingsicon.jpg", T::Mask, Picture::settingsIconMask},
+    {"settingsiconmask.jpg", T::None, Picture::settingsIconMask},
+    {"Round Ball Icon 32.tif", T::Mask, Picture::roundBallIconMask32},
+    {"Round Ball Icon Mask 32.tif", T::None, Picture::roundBallIconMask32},
     {"telephone.png", T::White, Picture::telephone},
     {"numbers.png", T::White, Picture::numbers},
-    {"TeeShotFairway.gif", T::None, Picture::TeeShotFairway},
-    {"TeeShotFringe.gif", T::None, Picture::TeeShotFringe},
-    {"TeeShotGreen.gif", T::None, Picture::TeeShotGreen},
-    {"TeeShotLeftRough.gif", T::None, Picture::TeeShotLeftRough},
-    {"TeeShotRightRough.gif", T::None, Picture::TeeShotRightRough},
-    {"TeeShotRoughOther.gif", T::None, Picture::TeeShotRoughOther},
-    {"TeeShotBunker.gif", T::None, Picture::TeeShotBunker},
-    {"TeeShotWater.gif", T::None, Picture::TeeShotWater},
-    {"TeeShotPenalty.gif", T::None, Picture::TeeShotPenalty},
-    {"TeeShotUnknown.gif", T::None, Picture::TeeShotUnknown},
-    {"defaultsicon.jpg", T::Mask, Picture::defaultsiconmask},
-    {"defaultsiconmask.jpg", T::None, Picture::defaultsiconmask},
+    {"TeeShotFairway.gif", T::None, Picture::teeShotFairway},
+    {"TeeShotFringe.gif", T::None, Picture::teeShotFringe},
+    {"TeeShotGreen.gif", T::None, Picture::teeShotGreen},
+    {"TeeShotLeftRough.gif", T::None, Picture::teeShotLeftRough},
+    {"TeeShotRightRough.gif", T::None, Picture::teeShotRightRough},
+    {"TeeShotRoughOther.gif", T::None, Picture::teeShotRoughOther},
+    {"TeeShotBunker.gif", T::None, Picture::teeShotBunker},
+    {"TeeShotWater.gif", T::None, Picture::teeShotWater},
+    {"TeeShotPenalty.gif", T::None, Picture::teeShotPenalty},
+    {"TeeShotUnknown.gif", T::None, Picture::teeShotUnknown},
+    {"defaultsicon.jpg", T::Mask, Picture::defaultsIconMask},
+    {"defaultsiconmask.jpg", T::None, Picture::defaultsIconMask},
 };
 
 int slotOf(Picture picture) { return static_cast<int>(picture); }
@@ -118,54 +118,54 @@ PictureCache& namedPictures() {
 
 #define TEEBROOK_NAMED_PICTURE(name) \
   const QPixmap* name() { return namedPictures().get(Picture::name); }
-TEEBROOK_NAMED_PICTURE(RoundBallIcon)
-TEEBROOK_NAMED_PICTURE(RoundBallIconMask)
-TEEBROOK_NAMED_PICTURE(deleteicon)
-TEEBROOK_NAMED_PICTURE(printicon)
-TEEBROOK_NAMED_PICTURE(infoicon)
-TEEBROOK_NAMED_PICTURE(prefsicon)
+TEEBROOK_NAMED_PICTURE(roundBallIcon)
+TEEBROOK_NAMED_PICTURE(roundBallIconMask)
+TEEBROOK_NAMED_PICTURE(deleteIcon)
+TEEBROOK_NAMED_PICTURE(printIcon)
+TEEBROOK_NAMED_PICTURE(infoIcon)
+TEEBROOK_NAMED_PICTURE(prefsIcon)
 TEEBROOK_NAMED_PICTURE(maximize)
-TEEBROOK_NAMED_PICTURE(arrowdown)
-TEEBROOK_NAMED_PICTURE(arrowup)
-TEEBROOK_NAMED_PICTURE(newnote)
-TEEBROOK_NAMED_PICTURE(greyedmaximize)
+TEEBROOK_NAMED_PICTURE(arrowDown)
+TEEBROOK_NAMED_PICTURE(arrowUp)
+TEEBROOK_NAMED_PICTURE(newNote)
+TEEBROOK_NAMED_PICTURE(greyedMaximize)
 TEEBROOK_NAMED_PICTURE(statistics)
-TEEBROOK_NAMED_PICTURE(settingsicon)
-TEEBROOK_NAMED_PICTURE(settingsiconmask)
-TEEBROOK_NAMED_PICTURE(RoundBallIcon32)
-TEEBROOK_NAMED_PICTURE(RoundBallIconMask32)
+TEEBROOK_NAMED_PICTURE(settingsIcon)
+TEEBROOK_NAMED_PICTURE(settingsIconMask)
+TEEBROOK_NAMED_PICTURE(roundBallIcon32)
+TEEBROOK_NAMED_PICTURE(roundBallIconMask32)
 TEEBROOK_NAMED_PICTURE(telephone)
 TEEBROOK_NAMED_PICTURE(numbers)
-TEEBROOK_NAMED_PICTURE(TeeShotFairway)
-TEEBROOK_NAMED_PICTURE(TeeShotFringe)
-TEEBROOK_NAMED_PICTURE(TeeShotGreen)
-TEEBROOK_NAMED_PICTURE(TeeShotLeftRough)
-TEEBROOK_NAMED_PICTURE(TeeShotRightRough)
-TEEBROOK_NAMED_PICTURE(TeeShotRoughOther)
-TEEBROOK_NAMED_PICTURE(TeeShotBunker)
-TEEBROOK_NAMED_PICTURE(TeeShotWater)
-TEEBROOK_NAMED_PICTURE(TeeShotPenalty)
-TEEBROOK_NAMED_PICTURE(TeeShotUnknown)
-TEEBROOK_NAMED_PICTURE(defaultsicon)
-TEEBROOK_NAMED_PICTURE(defaultsiconmask)
+TEEBROOK_NAMED_PICTURE(teeShotFairway)
+TEEBROOK_NAMED_PICTURE(teeShotFringe)
+TEEBROOK_NAMED_PICTURE(teeShotGreen)
+TEEBROOK_NAMED_PICTURE(teeShotLeftRough)
+TEEBROOK_NAMED_PICTURE(teeShotRightRough)
+TEEBROOK_NAMED_PICTURE(teeShotRoughOther)
+TEEBROOK_NAMED_PICTURE(teeShotBunker)
+TEEBROOK_NAMED_PICTURE(teeShotWater)
+TEEBROOK_NAMED_PICTURE(teeShotPenalty)
+TEEBROOK_NAMED_PICTURE(teeShotUnknown)
+TEEBROOK_NAMED_PICTURE(defaultsIcon)
+TEEBROOK_NAMED_PICTURE(defaultsIconMask)
 #undef TEEBROOK_NAMED_PICTURE
 
 Picture teeShotPictureOf(int menuPosition) {
   switch (menuPosition) {
-    case 0: return Picture::TeeShotFairway;
-    case 1: return Picture::TeeShotFringe;
-    case 2: return Picture::TeeShotGreen;
-    case 4: return Picture::TeeShotLeftRough;
-    case 5: return Picture::TeeShotRightRough;
-    case 6: return Picture::TeeShotRoughOther;
-    case 8: return Picture::TeeShotBunker;
-    case 9: return Picture::TeeShotWater;
-    case 11: return Picture::TeeShotPenalty;
-    default: return Picture::TeeShotUnknown;
+    case 0: return Picture::teeShotFairway;
+    case 1: return Picture::teeShotFringe;
+    case 2: return Picture::teeShotGreen;
+    case 4: return Picture::teeShotLeftRough;
+    case 5: return Picture::teeShotRightRough;
+    case 6: return Picture::teeShotRoughOther;
+    case 8: return Picture::teeShotBunker;
+    case 9: return Picture::teeShotWater;
+    case 11: return Picture::teeShotPenalty;
+    default: return Picture::teeShotUnknown;
   }
 }
 
-const QPixmap* mGetTeeShotPictureFromMenuValue(int menuPosition) {
+const QPixmap* getTeeShotPictureFromMenuValue(int menuPosition) {
   return namedPictures().get(teeShotPictureOf(menuPosition));
 }
 

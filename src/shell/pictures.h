@@ -16,36 +16,36 @@ namespace app {
 // All pictures need a QGuiApplication and are used on the GUI thread only.
 
 enum class Picture {
-  RoundBallIcon,
-  RoundBallIconMask,
-  deleteicon,
-  printicon,
-  infoicon,
-  prefsicon,
+  roundBallIcon,
+  roundBallIconMask,
+  deleteIcon,
+  printIcon,
+  infoIcon,
+  prefsIcon,
   maximize,
-  arrowdown,
-  arrowup,
-  newnote,
-  greyedmaximize,
+  arrowDown,
+  arrowUp,
+  newNote,
+  greyedMaximize,
   statistics,
-  settingsicon,
-  settingsiconmask,
-  RoundBallIcon32,
-  RoundBallIconMask32,
+  settingsIcon,
+  settingsIconMask,
+  roundBallIcon32,
+  roundBallIconMask32,
   telephone,
   numbers,
-  TeeShotFairway,
-  TeeShotFringe,
-  TeeShotGreen,
-  TeeShotLeftRough,
-  TeeShotRightRough,
-  TeeShotRoughOther,
-  TeeShotBunker,
-  TeeShotWater,
-  TeeShotPenalty,
-  TeeShotUnknown,
-  defaultsicon,
-  defaultsiconmask,
+  teeShotFairway,
+  teeShotFringe,
+  teeShotGreen,
+  teeShotLeftRough,
+  teeShotRightRough,
+  teeShotRoughOther,
+  teeShotBunker,
+  teeShotWater,
+  teeShotPenalty,
+  teeShotUnknown,
+  defaultsIcon,
+  defaultsIconMask,
 };
 inline constexpr int kPictureCount = 30;
 
@@ -85,41 +85,41 @@ class PictureCache {
 // The run's pictures; its pictures are never freed.
 PictureCache& namedPictures();
 
-const QPixmap* RoundBallIcon();
-const QPixmap* RoundBallIconMask();
-const QPixmap* deleteicon();
-const QPixmap* printicon();
-const QPixmap* infoicon();
-const QPixmap* prefsicon();
+const QPixmap* roundBallIcon();
+const QPixmap* roundBallIconMask();
+const QPixmap* deleteIcon();
+const QPixmap* printIcon();
+const QPixmap* infoIcon();
+const QPixmap* prefsIcon();
 const QPixmap* maximize();
-const QPixmap* arrowdown();
-const QPixmap* arrowup();
-const QPixmap* newnote();
-const QPixmap* greyedmaximize();
+const QPixmap* arrowDown();
+const QPixmap* arrowUp();
+const QPixmap* newNote();
+const QPixmap* greyedMaximize();
 const QPixmap* statistics();
-const QPixmap* settingsicon();
-const QPixmap* settingsiconmask();
-const QPixmap* RoundBallIcon32();
-const QPixmap* RoundBallIconMask32();
+const QPixmap* settingsIcon();
+const QPixmap* settingsIconMask();
+const QPixmap* roundBallIcon32();
+const QPixmap* roundBallIconMask32();
 const QPixmap* telephone();
 const QPixmap* numbers();
-const QPixmap* TeeShotFairway();
-const QPixmap* TeeShotFringe();
-const QPixmap* TeeShotGreen();
-const QPixmap* TeeShotLeftRough();
-const QPixmap* TeeShotRightRough();
-const QPixmap* TeeShotRoughOther();
-const QPixmap* TeeShotBunker();
-const QPixmap* TeeShotWater();
-const QPixmap* TeeShotPenalty();
-const QPixmap* TeeShotUnknown();
-const QPixmap* defaultsicon();
-const QPixmap* defaultsiconmask();
+const QPixmap* teeShotFairway();
+const QPixmap* teeShotFringe();
+const QPixmap* teeShotGreen();
+const QPixmap* teeShotLeftRough();
+const QPixmap* teeShotRightRough();
+const QPixmap* teeShotRoughOther();
+const QPixmap* teeShotBunker();
+const QPixmap* teeShotWater();
+const QPixmap* teeShotPenalty();
+const QPixmap* teeShotUnknown();
+const QPixmap* defaultsIcon();
+const QPixmap* defaultsIconMask();
 
 // The tee-shot picture of a tee-shot menu position; separators, 13 and any
-// other number give TeeShotUnknown.
+// other number give teeShotUnknown.
 Picture teeShotPictureOf(int menuPosition);
-const QPixmap* mGetTeeShotPictureFromMenuValue(int menuPosition);
-inline const QPixmap* teeShotPicture(int menuPosition) { return mGetTeeShotPictureFromMenuValue(menuPosition); }
+const QPixmap* getTeeShotPictureFromMenuValue(int menuPosition);
+inline const QPixmap* teeShotPicture(int menuPosition) { return getTeeShotPictureFromMenuValue(menuPosition); }
 
 }  // namespace app

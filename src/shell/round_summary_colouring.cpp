@@ -14,10 +14,10 @@ RoundSummaryColouring roundSummaryColouring(const platform::CellTable& grid, con
   namespace co = records::course;
   RoundSummaryColouring c;
   if (!visible.isValidRow(selectedRow) || courses.rowCount() == 0 || grid.rowCount() == 0 ||
-      visible.cell(selectedRow, listcell::Total).isEmpty())
+      visible.cell(selectedRow, list_cell::Total).isEmpty())
     return c;
 
-  const QString courseName = visible.cell(selectedRow, listcell::Course);
+  const QString courseName = visible.cell(selectedRow, list_cell::Course);
   const int course = rules::courseRowNamed(courses, courseName);
   if (course < 0) return c;
 

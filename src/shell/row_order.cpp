@@ -11,10 +11,10 @@ void writeDateSortKeys(platform::CellTable& visible, const QDateTime& now) {
   // Many rounds share a date text; each text is read once.
   QHash<QString, qint64> keys;
   for (int row = 0; row < visible.rowCount(); ++row) {
-    const QString text = visible.cell(row, listcell::Date);
+    const QString text = visible.cell(row, list_cell::Date);
     auto found = keys.constFind(text);
     if (found == keys.constEnd()) found = keys.insert(text, platform::dateSortSeconds(text, now));
-    visible.setCell(row, listcell::DateSortKey, QString::number(*found));
+    visible.setCell(row, list_cell::DateSortKey, QString::number(*found));
   }
 }
 
@@ -22,8 +22,8 @@ namespace {
 // The number a row sorts by on the Date column: its date key in cell 100.
 // The other columns take the list's own order of cells.
 bool sortKeyOf(const platform::CellTable& visible, int row, int column, double& key) {
-  if (column != listcell::Date) return false;
-  key = double(visible.cell(row, listcell::DateSortKey).toLongLong());
+  if (column != list_cell::Date) return false;
+  key = double(visible.cell(row, list_cell::DateSortKey).toLongLong());
   return true;
 }
 }  // namespace
@@ -42,7 +42,7 @@ void sortScorecardList(platform::CellTable& visible, const QDateTime& now) {
       [table](int a, int b, int column, int& result) { return compareScorecardRows(*table, a, b, column, result); });
   // The sort itself reads each row's key once.
   visible.setSortKey([table](int row, int column, double& key) { return sortKeyOf(*table, row, column, key); });
-  if (visible.sortedColumn() == listcell::Date) writeDateSortKeys(visible, now);
+  if (visible.sortedColumn() == list_cell::Date) writeDateSortKeys(visible, now);
   visible.sort();
 }
 

@@ -37,9 +37,9 @@ void fillScorecardList(platform::CellTable& visible, const platform::CellTable& 
     if (!scorecards.isValidRow(r)) continue;
     visible.addRow(scorecards.cell(r, sc::Player));
     const int row = visible.lastIndex();
-    visible.setCell(row, listcell::StoreRow, QString::number(r));
-    visible.setCell(row, listcell::Date, scorecards.cell(r, sc::Date));
-    visible.setCell(row, listcell::Course, scorecards.cell(r, sc::Course));
+    visible.setCell(row, list_cell::StoreRow, QString::number(r));
+    visible.setCell(row, list_cell::Date, scorecards.cell(r, sc::Date));
+    visible.setCell(row, list_cell::Course, scorecards.cell(r, sc::Course));
   }
 }
 
@@ -51,13 +51,14 @@ RowSelection selectionAfterRebuild(int currentlySelectedRow, int rowCount) {
 
 int storeRowOf(const platform::CellTable& visible, int visibleRow, const platform::CellTable& scorecards) {
   if (!visible.isValidRow(visibleRow)) return -1;
-  const int r = rules::cellWholeNumber(visible.cell(visibleRow, listcell::StoreRow));
+  const int r = rules::cellWholeNumber(visible.cell(visibleRow, list_cell::StoreRow));
   return scorecards.isValidRow(r) ? r : -1;
 }
 
 ScorecardListRebuild rebuildScorecardList(platform::CellTable& visible, const platform::CellTable& scorecards,
-                                          const platform::CellTable& courses, const prefsfile::PreferenceSet& settings,
-                                          int selectedCourse, int currentlySelectedRow, const QDateTime& now) {
+                                          const platform::CellTable& courses,
+                                          const preferences_file::PreferenceSet& settings, int selectedCourse,
+                                          int currentlySelectedRow, const QDateTime& now) {
   fillScorecardList(visible, scorecards, filteredScorecardRows(scorecards, courses, selectedCourse));
   fillComputedColumns(visible, scorecards, settings);
   sortScorecardList(visible, now);

@@ -30,7 +30,7 @@ void fillScorecardList(platform::CellTable& visible, const platform::CellTable& 
 // rows nothing is selected and the selected row keeps its value.
 struct RowSelection {
   int selectRow;             // -1: select nothing
-  int currentlySelectedRow;  // the new pCurrentlySelectedRow
+  int currentlySelectedRow;  // the new selectedRow
 };
 RowSelection selectionAfterRebuild(int currentlySelectedRow, int rowCount);
 
@@ -40,17 +40,18 @@ int storeRowOf(const platform::CellTable& visible, int visibleRow, const platfor
 
 struct ScorecardListRebuild {
   RowSelection selection;
-  bool courseChosen;  // bEditCourse, bDeleteCourse enabled
-  bool hasRows;       // bEditScorecard, bDeleteScorecard, bPrintScorecard enabled
+  bool courseChosen;  // editCourseButton_, deleteCourseButton_ enabled
+  bool hasRows;       // editScorecardButton_, deleteScorecardButton_, printScorecardButton_ enabled
 };
 
-// The window-free part of mFilterRounds: refills the list for the filter,
+// The window-free part of filterRounds: refills the list for the filter,
 // computes its columns, sorts it (Date by date, numbers by value) and works
 // out the selection. The course summary does not depend on the order and can
 // be computed after this. `now` is the date of undated rows in a date sort.
 ScorecardListRebuild rebuildScorecardList(platform::CellTable& visible, const platform::CellTable& scorecards,
-                                          const platform::CellTable& courses, const prefsfile::PreferenceSet& settings,
-                                          int selectedCourse, int currentlySelectedRow,
+                                          const platform::CellTable& courses,
+                                          const preferences_file::PreferenceSet& settings, int selectedCourse,
+                                          int currentlySelectedRow,
                                           const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace shell

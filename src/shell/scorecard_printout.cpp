@@ -230,8 +230,8 @@ platform::DrawSteps scorecardPrintoutSteps(const ScorecardPrintoutFigures& f) {
   return steps;
 }
 
-void mPrintscorecard(mainwin& window) {
-  const int storeRow = window.storeRowOfVisibleRow(window.records().pCurrentlySelectedRow);
+void printScorecard(MainWindow& window) {
+  const int storeRow = window.storeRowOfVisibleRow(window.records().selectedRow);
   if (storeRow < 0) {
     platform::beep();
     platform::showMessage(QStringLiteral("No scorecards are available for printing."));
@@ -241,13 +241,13 @@ void mPrintscorecard(mainwin& window) {
   std::optional<QStringList> course;
   if (const int row = rules::courseRowNamed(window.records().courses, round.value(sc::Course)); row >= 0)
     course = recordCells(window.records().courses, row, records::kCourseCells);
-  platform::printPictureOnOnePage(window.records().prefs.pPageS, &window, [&] {
+  platform::printPictureOnOnePage(window.records().prefs.pageSetup, &window, [&] {
     return platform::recordSteps(scorecardPrintoutSteps(round, course), kScorecardPrintoutSize);
   });
 }
 
 void registerScorecardPrinting() {
-  mainwin::services().printScorecard = [](mainwin& window) { mPrintscorecard(window); };
+  MainWindow::services().printScorecard = [](MainWindow& window) { printScorecard(window); };
 }
 
 }  // namespace shell

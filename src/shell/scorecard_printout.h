@@ -14,7 +14,7 @@
 
 namespace shell {
 
-class mainwin;
+class MainWindow;
 
 inline constexpr QSize kScorecardPrintoutSize{1000, 470};
 
@@ -49,9 +49,9 @@ inline platform::DrawSteps scorecardPrintoutSteps(const QStringList& round, cons
 
 // Prints the scorecard of the selected row of the visible list with the page
 // setup of the settings; without one, the beep and a message.
-void mPrintscorecard(mainwin& window);
+void printScorecard(MainWindow& window);
 
-// Makes mPrintscorecard the main window's print command.
+// Makes printScorecard the main window's print command.
 void registerScorecardPrinting();
 
 }  // namespace shell

@@ -31,7 +31,7 @@ void SlidingPanel::stop() {
 
 void SlidingPanel::collapse() {
   QWidget* list = parts_.list;
-  list->resize(list->width(), list->height() + prefsfile::kPanelOpenHeight);
+  list->resize(list->width(), list->height() + preferences_file::kPanelOpenHeight);
   parts_.panel->setGeometry(parts_.panel->x(), list->geometry().bottom(), parts_.panel->width(), 0);
   for (QWidget* content : parts_.contents) content->hide();
 }
@@ -49,7 +49,7 @@ void SlidingPanel::hideStep() {
 
 void SlidingPanel::showStep() {
   const QRect panel = parts_.panel->geometry();
-  if (panel.height() < prefsfile::kPanelOpenHeight) {
+  if (panel.height() < preferences_file::kPanelOpenHeight) {
     parts_.panel->setGeometry(panel.x(), panel.y() - parts_.step, panel.width(), panel.height() + parts_.step);
     parts_.list->resize(parts_.list->width(), parts_.list->height() - parts_.step);
   } else {

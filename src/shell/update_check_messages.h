@@ -5,14 +5,14 @@
 namespace shell {
 
 // Result codes of an update check.
-namespace versioncheck {
+namespace version_check {
 inline constexpr int UpToDate = 0;
 inline constexpr int NoAddress = 1;
 inline constexpr int NetworkError = 2;
 inline constexpr int NoDescription = 3;
 inline constexpr int NoVersion = 4;
 inline constexpr int NewerVersion = 5;
-}  // namespace versioncheck
+}  // namespace version_check
 
 // What a check asked for says when the build has no update address.
 inline const QString kUpdateCheckTurnedOff = QStringLiteral("The update check is turned off in this build.");
@@ -22,6 +22,6 @@ inline const QString kUpdateCheckTurnedOff = QStringLiteral("The update check is
 // off, for codes 2 to 4 the error message; the
 // up-to-date message for 0, nothing more for 5 (the check shows its notice)
 // or any other code.
-void versionsocket_Finished(int code, bool startupCheck, const QString& shortVersion);
+void versionSocketFinished(int code, bool startupCheck, const QString& shortVersion);
 
 }  // namespace shell

@@ -39,21 +39,21 @@ QStringList namesMenuRows(const QString& all, const QString& none, const platfor
 }  // namespace
 
 QStringList playerMenuRows(const platform::CellTable& scorecards) {
-  return namesMenuRows(menutext::AllPlayers, menutext::NoPlayer, scorecards, records::scorecard::Player);
+  return namesMenuRows(menu_text::AllPlayers, menu_text::NoPlayer, scorecards, records::scorecard::Player);
 }
 
 QStringList tournamentMenuRows(const platform::CellTable& scorecards) {
-  return namesMenuRows(menutext::AllTournaments, menutext::NoTournament, scorecards, records::scorecard::Tournament);
+  return namesMenuRows(menu_text::AllTournaments, menu_text::NoTournament, scorecards, records::scorecard::Tournament);
 }
 
 QStringList courseMenuRows(const platform::CellTable& courses) {
-  QStringList rows{menutext::AllCourses, QString(), menutext::NoCourse, QString()};
+  QStringList rows{menu_text::AllCourses, QString(), menu_text::NoCourse, QString()};
   for (int row = 0; row < courses.rowCount(); ++row) rows.append(courses.cell(row, records::course::Name));
   return rows;
 }
 
 QStringList dateMenuRows(const platform::CellTable& scorecards, const QDate& today) {
-  QStringList rows{menutext::AllDates, QString(), menutext::NoDate, QString(), menutext::Today, QString()};
+  QStringList rows{menu_text::AllDates, QString(), menu_text::NoDate, QString(), menu_text::Today, QString()};
   for (const PastDaysRow& span : pastDaysRows()) rows.append(span.text);
   rows.append(QString());
   int earliest = kEarliestYear;
@@ -68,11 +68,11 @@ QStringList dateMenuRows(const platform::CellTable& scorecards, const QDate& tod
 }
 
 QStringList roundTypeMenuRows() {
-  return {menutext::AllRoundTypes, QString(), menutext::StrokeplayRounds, menutext::StablefordRounds};
+  return {menu_text::AllRoundTypes, QString(), menu_text::StrokeplayRounds, menu_text::StablefordRounds};
 }
 
 bool isStablefordRoundType(const QString& caption) {
-  return caption.compare(menutext::StablefordRounds, Qt::CaseInsensitive) == 0;
+  return caption.compare(menu_text::StablefordRounds, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace statistics

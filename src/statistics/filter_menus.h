@@ -12,7 +12,7 @@ class CellTable;
 
 namespace statistics {
 
-namespace menutext {
+namespace menu_text {
 inline const QString AllPlayers = QStringLiteral("All Players");
 inline const QString NoPlayer = QStringLiteral("No player specified");
 inline const QString AllCourses = QStringLiteral("All Courses");
@@ -25,7 +25,7 @@ inline const QString NoTournament = QStringLiteral("No Tournament Specified");
 inline const QString AllRoundTypes = QStringLiteral("All Round Types");
 inline const QString StrokeplayRounds = QStringLiteral("Strokeplay Rounds");
 inline const QString StablefordRounds = QStringLiteral("Stableford Rounds");
-}  // namespace menutext
+}  // namespace menu_text
 
 // "Within the past 7 days" to "Within the past 365 days", with their spans.
 struct PastDaysRow {

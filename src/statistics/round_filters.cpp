@@ -29,7 +29,7 @@ class DateTest {
   DateTest(const QString& caption, const QDateTime& now) : now_(now) {
     if (caption.size() == 4 && rules::cellValue(caption) > 0) {
       year_ = rules::cellWholeNumber(caption);
-    } else if (equalText(caption, menutext::Today)) {
+    } else if (equalText(caption, menu_text::Today)) {
       today_ = true;
     } else {
       for (const PastDaysRow& span : pastDaysRows())
@@ -57,26 +57,26 @@ class DateTest {
 
 }  // namespace
 
-void mDeletePartRounds(platform::CellTable& workingList, const FilterContext& context) {
+void deletePartRounds(platform::CellTable& workingList, const FilterContext& context) {
   if (context.choices.includePartRounds) return;
   workingList.removeRowsWhere(
       [&](int row) { return equalText(workingList.cell(row, wl::PartRound), QStringLiteral("partround")); });
 }
 
-void mDeleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context) {
+void deleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context) {
   if (context.choices.includeNineHoleRounds) return;
   workingList.removeRowsWhere([&](int row) { return context.courses.of(workingList.cell(row, wl::Course)).nineHole; });
 }
 
-void mDeleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context) {
+void deleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context) {
   keepMatching(workingList, context.choices.course, wl::Course);
 }
 
-void mDeleteNonRelevantPlayers(platform::CellTable& workingList, const FilterContext& context) {
+void deleteNonRelevantPlayers(platform::CellTable& workingList, const FilterContext& context) {
   keepMatching(workingList, context.choices.player, wl::Player);
 }
 
-void mDeleteNonRelevantDates(platform::CellTable& workingList, const FilterContext& context) {
+void deleteNonRelevantDates(platform::CellTable& workingList, const FilterContext& context) {
   const MenuChoice& menu = context.choices.date;
   if (menu.value == kAllRow) return;
   if (menu.value == kNotSpecifiedRow) {
@@ -90,21 +90,21 @@ void mDeleteNonRelevantDates(platform::CellTable& workingList, const FilterConte
   });
 }
 
-void mDeleteNonRelevantTournaments(platform::CellTable& workingList, const FilterContext& context) {
+void deleteNonRelevantTournaments(platform::CellTable& workingList, const FilterContext& context) {
   keepMatching(workingList, context.choices.tournament, wl::Tournament);
 }
 
-void mDeleteNonRelevantRoundTypes(platform::CellTable& workingList, const FilterContext& context) {
+void deleteNonRelevantRoundTypes(platform::CellTable& workingList, const FilterContext& context) {
   const MenuChoice& menu = context.choices.roundType;
   if (menu.value == kAllRow) return;
-  const bool strokeplay = equalText(menu.caption, menutext::StrokeplayRounds);
-  if (!strokeplay && !isStablefordRoundType(menu.caption)) return;
+  const bool strokePlay = equalText(menu.caption, menu_text::StrokeplayRounds);
+  if (!strokePlay && !isStablefordRoundType(menu.caption)) return;
   workingList.removeRowsWhere([&](int row) {
-    return equalText(workingList.cell(row, wl::RoundType), QStringLiteral("Stableford")) == strokeplay;
+    return equalText(workingList.cell(row, wl::RoundType), QStringLiteral("Stableford")) == strokePlay;
   });
 }
 
-void mDeleteBasedOnWeather(platform::CellTable& workingList, const FilterContext& context) {
+void deleteBasedOnWeather(platform::CellTable& workingList, const FilterContext& context) {
   const auto& boxes = context.choices.weather;
   if (std::find(boxes.begin(), boxes.end(), true) == boxes.end()) return;
   workingList.removeRowsWhere([&](int row) {

@@ -46,20 +46,20 @@ struct FilterContext {
   QDateTime now;  // the present moment of the date rules
 };
 
-void mDeletePartRounds(platform::CellTable& workingList, const FilterContext& context);
-void mDeleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context);
-void mDeleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context);
-void mDeleteNonRelevantPlayers(platform::CellTable& workingList, const FilterContext& context);
-void mDeleteNonRelevantDates(platform::CellTable& workingList, const FilterContext& context);
-void mDeleteNonRelevantTournaments(platform::CellTable& workingList, const FilterContext& context);
-void mDeleteNonRelevantRoundTypes(platform::CellTable& workingList, const FilterContext& context);
-void mDeleteBasedOnWeather(platform::CellTable& workingList, const FilterContext& context);
+void deletePartRounds(platform::CellTable& workingList, const FilterContext& context);
+void deleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context);
+void deleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context);
+void deleteNonRelevantPlayers(platform::CellTable& workingList, const FilterContext& context);
+void deleteNonRelevantDates(platform::CellTable& workingList, const FilterContext& context);
+void deleteNonRelevantTournaments(platform::CellTable& workingList, const FilterContext& context);
+void deleteNonRelevantRoundTypes(platform::CellTable& workingList, const FilterContext& context);
+void deleteBasedOnWeather(platform::CellTable& workingList, const FilterContext& context);
 
 using RoundFilter = void (*)(platform::CellTable&, const FilterContext&);
 // The filters in the order the generation applies them.
 inline constexpr std::array<RoundFilter, 8> kRoundFilters{
-    mDeletePartRounds,       mDeleteNineHoleCourseRounds,   mDeleteNonRelevantCourses,    mDeleteNonRelevantPlayers,
-    mDeleteNonRelevantDates, mDeleteNonRelevantTournaments, mDeleteNonRelevantRoundTypes, mDeleteBasedOnWeather};
+    deletePartRounds,       deleteNineHoleCourseRounds,   deleteNonRelevantCourses,    deleteNonRelevantPlayers,
+    deleteNonRelevantDates, deleteNonRelevantTournaments, deleteNonRelevantRoundTypes, deleteBasedOnWeather};
 
 void applyRoundFilters(platform::CellTable& workingList, const FilterContext& context);
 

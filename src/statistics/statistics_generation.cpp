@@ -11,7 +11,7 @@ namespace statistics {
 
 void buildWorkingList(const platform::CellTable& scorecards, const FilterContext& context,
                       platform::CellTable& workingList) {
-  mGenerateScorecardSummary(scorecards, workingList);
+  generateScorecardSummary(scorecards, workingList);
   applyRoundFilters(workingList, context);
 }
 

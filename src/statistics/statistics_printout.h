@@ -21,11 +21,11 @@ namespace statistics {
 
 // The captions of the statistics window's filters, as the window shows them.
 struct PrintoutFilters {
-  QString player = menutext::AllPlayers;
-  QString course = menutext::AllCourses;
-  QString date = menutext::AllDates;
-  QString tournament = menutext::AllTournaments;
-  QString roundType = menutext::AllRoundTypes;
+  QString player = menu_text::AllPlayers;
+  QString course = menu_text::AllCourses;
+  QString date = menu_text::AllDates;
+  QString tournament = menu_text::AllTournaments;
+  QString roundType = menu_text::AllRoundTypes;
   bool nineHoleRounds = true;
   bool partRounds = false;
   // Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.

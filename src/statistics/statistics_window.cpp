@@ -21,23 +21,23 @@
 namespace statistics {
 
 namespace {
-wStatistics* theWindow = nullptr;
+StatisticsWindow* theWindow = nullptr;
 const QString kFilePrint = QStringLiteral("FilePrint");
 }  // namespace
 
-wStatistics& wStatistics::instance(shell::mainwin& main) {
-  if (!theWindow) theWindow = new wStatistics(main);
+StatisticsWindow& StatisticsWindow::instance(shell::MainWindow& main) {
+  if (!theWindow) theWindow = new StatisticsWindow(main);
   return *theWindow;
 }
 
-bool wStatistics::exists() { return theWindow != nullptr; }
+bool StatisticsWindow::exists() { return theWindow != nullptr; }
 
-std::function<void(wStatistics&)>& wStatistics::printStatisticsHook() {
-  static std::function<void(wStatistics&)> hook;
+std::function<void(StatisticsWindow&)>& StatisticsWindow::printStatisticsHook() {
+  static std::function<void(StatisticsWindow&)> hook;
   return hook;
 }
 
-wStatistics::wStatistics(shell::mainwin& main)
+StatisticsWindow::StatisticsWindow(shell::MainWindow& main)
     : QDialog(&main), main_(&main), courseFacts_(std::make_unique<rules::CourseFactsTable>(main.records().courses)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
@@ -47,44 +47,44 @@ wStatistics::wStatistics(shell::mainwin& main)
   setWindowTitle(kTitle);
   setSizeGripEnabled(false);
   setFixedSize(kWidth, kHeight);
-  CreateControls();
-  AddMenuHandlers();
-  bPlayerMenu_Open();
-  bCoursesMenuBevel_Open();
-  bDateMenu_Open();
-  bTournamentMenu_Open();
-  lScorecardsListbox_Open();
-  bHoleSelectMenu_Open();
-  bRoundType_Open();
-  Event_Open();
+  createControls();
+  addMenuHandlers();
+  playerMenuAboutToShow();
+  coursesMenuAboutToShow();
+  dateMenuAboutToShow();
+  tournamentMenuAboutToShow();
+  scorecardsListAboutToShow();
+  holeSelectMenuAboutToShow();
+  roundTypeButtonAboutToShow();
+  windowOpened();
 }
 
-wStatistics::~wStatistics() {
+StatisticsWindow::~StatisticsWindow() {
   shell::Menu::instance().unregisterWindow(this);
   if (theWindow == this) theWindow = nullptr;
 }
 
-QImage& wStatistics::graphPicture(ComparisonGraph graph) {
+QImage& StatisticsWindow::graphPicture(ComparisonGraph graph) {
   switch (graph) {
-    case ComparisonGraph::Strokes: return GraphPicture2;
-    case ComparisonGraph::StrokesVersusPar: return GraphPicture3;
-    case ComparisonGraph::TeeShot: return GraphPicture4;
-    case ComparisonGraph::Green: return GraphPicture5;
-    case ComparisonGraph::Putts: return GraphPicture6;
-    case ComparisonGraph::Stableford: return GraphPicture7;
+    case ComparisonGraph::Strokes: return graphPicture2_;
+    case ComparisonGraph::StrokesVersusPar: return graphPicture3_;
+    case ComparisonGraph::TeeShot: return graphPicture4_;
+    case ComparisonGraph::Green: return graphPicture5_;
+    case ComparisonGraph::Putts: return graphPicture6_;
+    case ComparisonGraph::Stableford: return graphPicture7_;
   }
-  return GraphPicture2;
+  return graphPicture2_;
 }
 
-std::array<QCheckBox*, records::scorecard::WeatherCount> wStatistics::weatherBoxes() const {
-  return {cCloud, cSun, cRain, cWind, cHail, cSnow, cMist, cFog};
+std::array<QCheckBox*, records::scorecard::WeatherCount> StatisticsWindow::weatherBoxes() const {
+  return {cloudCheck_, sunCheck_, rainCheck_, windCheck_, hailCheck_, snowCheck_, mistCheck_, fogCheck_};
 }
 
 // The File menu's print item reaches this window while it is in front. A
 // modal dialog keeps the keyboard from the main window's menu bar, so the
 // window also takes the item's shortcut itself.
-void wStatistics::AddMenuHandlers() {
-  handlers_.bind(kFilePrint, [this] { return _FilePrint_Action(); });
+void StatisticsWindow::addMenuHandlers() {
+  handlers_.bind(kFilePrint, [this] { return filePrintTriggered(); });
   shell::Menu& menu = shell::Menu::instance();
   menu.registerWindow(this, &handlers_);
   if (const QAction* item = menu.item(kFilePrint)) {
@@ -95,185 +95,187 @@ void wStatistics::AddMenuHandlers() {
 
 // ---- filter menus ------------------------------------------------------------
 
-void wStatistics::bPlayerMenu_Open() { bPlayerMenu->setMenuRows(playerMenuRows(main_->records().scorecards)); }
-void wStatistics::bCoursesMenuBevel_Open() { bCoursesMenuBevel->setMenuRows(courseMenuRows(main_->records().courses)); }
-void wStatistics::bDateMenu_Open() {
-  bDateMenu->setMenuRows(dateMenuRows(main_->records().scorecards, QDate::currentDate()));
+void StatisticsWindow::playerMenuAboutToShow() {
+  playerMenu_->setMenuRows(playerMenuRows(main_->records().scorecards));
 }
-void wStatistics::bTournamentMenu_Open() {
-  bTournamentMenu->setMenuRows(tournamentMenuRows(main_->records().scorecards));
+void StatisticsWindow::coursesMenuAboutToShow() { coursesMenu_->setMenuRows(courseMenuRows(main_->records().courses)); }
+void StatisticsWindow::dateMenuAboutToShow() {
+  dateMenu_->setMenuRows(dateMenuRows(main_->records().scorecards, QDate::currentDate()));
 }
-void wStatistics::bRoundType_Open() { bRoundType->setMenuRows(roundTypeMenuRows()); }
+void StatisticsWindow::tournamentMenuAboutToShow() {
+  tournamentMenu_->setMenuRows(tournamentMenuRows(main_->records().scorecards));
+}
+void StatisticsWindow::roundTypeButtonAboutToShow() { roundTypeButton_->setMenuRows(roundTypeMenuRows()); }
 
-void wStatistics::filterMenu_Action(platform::BevelButton* menu) {
+void StatisticsWindow::filterMenuClicked(platform::BevelButton* menu) {
   menu->setCaption(menu->menuRowText(menu->menuValue()));
-  mGenerate();
+  generate();
 }
 
-FilterChoices wStatistics::filterChoices() const {
+FilterChoices StatisticsWindow::filterChoices() const {
   FilterChoices c;
-  c.course = {bCoursesMenuBevel->menuValue(), bCoursesMenuBevel->caption()};
-  c.player = {bPlayerMenu->menuValue(), bPlayerMenu->caption()};
-  c.date = {bDateMenu->menuValue(), bDateMenu->caption()};
-  c.tournament = {bTournamentMenu->menuValue(), bTournamentMenu->caption()};
-  c.roundType = {bRoundType->menuValue(), bRoundType->caption()};
-  c.includePartRounds = cIncludePartRounds->isChecked();
-  c.includeNineHoleRounds = cIncludeNineHoleRounds->isChecked();
+  c.course = {coursesMenu_->menuValue(), coursesMenu_->caption()};
+  c.player = {playerMenu_->menuValue(), playerMenu_->caption()};
+  c.date = {dateMenu_->menuValue(), dateMenu_->caption()};
+  c.tournament = {tournamentMenu_->menuValue(), tournamentMenu_->caption()};
+  c.roundType = {roundTypeButton_->menuValue(), roundTypeButton_->caption()};
+  c.includePartRounds = includePartRoundsCheck_->isChecked();
+  c.includeNineHoleRounds = includeNineHoleRoundsCheck_->isChecked();
   const auto boxes = weatherBoxes();
   for (size_t i = 0; i < boxes.size(); ++i) c.weather[i] = boxes[i]->isChecked();
   return c;
 }
 
-StatisticsInput wStatistics::statisticsInput() const {
+StatisticsInput StatisticsWindow::statisticsInput() const {
   return {workingList,
           *courseFacts_,
-          holeSetOfCaption(bHoleSelectMenu->caption()),
-          isStablefordRoundType(bRoundType->caption()),
-          cInclude0Putts->isChecked(),
-          GraphCanvas->width()};
+          holeSetOfCaption(holeSelectMenu_->caption()),
+          isStablefordRoundType(roundTypeButton_->caption()),
+          include0PuttsCheck_->isChecked(),
+          graphCanvas_->width()};
 }
 
 // ---- working list ------------------------------------------------------------
 
-bool wStatistics::lScorecardsListbox_HeaderPressed(int column) {
-  platform::ListBox::BulkUpdate bulk(*lScorecardsListbox);
+bool StatisticsWindow::scorecardsListHeaderPressed(int column) {
+  platform::ListBox::BulkUpdate bulk(*scorecardsList_);
   sortWorkingList(workingList, column, QDateTime::currentDateTime());
   formatWorkingList();
   return true;
 }
 
-void wStatistics::formatWorkingList() {
-  platform::CellTableModel& model = lScorecardsListbox->model();
+void StatisticsWindow::formatWorkingList() {
+  platform::CellTableModel& model = scorecardsList_->model();
   for (int row = 0; row < workingList.rowCount(); ++row)
     for (int column : {kOutColumn, kInColumn, kTotalColumn}) model.setCellBold(row, column, true);
 }
 
 // ---- view and hole selection -------------------------------------------------
 
-void wStatistics::fillHoleMenu() { bHoleSelectMenu->setMenuRows(holeMenuRows()); }
+void StatisticsWindow::fillHoleMenu() { holeSelectMenu_->setMenuRows(holeMenuRows()); }
 
-void wStatistics::fillComparisonMenu() {
-  bHoleSelectMenu->setMenuRows(comparisonMenuRows(isStablefordRoundType(bRoundType->caption())));
+void StatisticsWindow::fillComparisonMenu() {
+  holeSelectMenu_->setMenuRows(comparisonMenuRows(isStablefordRoundType(roundTypeButton_->caption())));
 }
 
-void wStatistics::bHoleSelectMenu_Open() {
+void StatisticsWindow::holeSelectMenuAboutToShow() {
   fillHoleMenu();
-  bHoleSelectMenu->setCaption(rules::kTotalLabel);
+  holeSelectMenu_->setCaption(rules::kTotalLabel);
 }
 
-void wStatistics::bHoleSelectMenu_Action() {
-  bHoleSelectMenu->setCaption(bHoleSelectMenu->menuRowText(bHoleSelectMenu->menuValue()));
-  mGenerate();
+void StatisticsWindow::holeSelectMenuClicked() {
+  holeSelectMenu_->setCaption(holeSelectMenu_->menuRowText(holeSelectMenu_->menuValue()));
+  generate();
 }
 
-void wStatistics::rAnalysisStatistics_Action() {
-  if (rAnalysisStatistics->isChecked()) {
+void StatisticsWindow::analysisStatisticsRadioClicked() {
+  if (analysisStatisticsRadio_->isChecked()) {
     fillHoleMenu();
-    bHoleSelectMenu->setCaption(rules::kTotalLabel);
-    bHoleSelectMenu->setMenuValue(kTotalHoleRow);
+    holeSelectMenu_->setCaption(rules::kTotalLabel);
+    holeSelectMenu_->setMenuValue(kTotalHoleRow);
   }
-  mGenerate();
+  generate();
 }
 
 // The view menu lists the graphs, the strokes graph chosen.
-void wStatistics::showComparisonMenu() {
+void StatisticsWindow::showComparisonMenu() {
   fillComparisonMenu();
-  bHoleSelectMenu->setCaption(captionOfGraph(ComparisonGraph::Strokes));
-  bHoleSelectMenu->setMenuValue(0);
+  holeSelectMenu_->setCaption(captionOfGraph(ComparisonGraph::Strokes));
+  holeSelectMenu_->setMenuValue(0);
 }
 
-void wStatistics::rHoleComparison_Action() {
-  if (rHoleComparison->isChecked()) {
+void StatisticsWindow::holeComparisonRadioClicked() {
+  if (holeComparisonRadio_->isChecked()) {
     showComparisonMenu();
   }
-  mGenerate();
+  generate();
 }
 
-void wStatistics::bRoundType_Action() {
-  bRoundType->setCaption(bRoundType->menuRowText(bRoundType->menuValue()));
-  if (rHoleComparison->isChecked()) {
+void StatisticsWindow::roundTypeButtonClicked() {
+  roundTypeButton_->setCaption(roundTypeButton_->menuRowText(roundTypeButton_->menuValue()));
+  if (holeComparisonRadio_->isChecked()) {
     showComparisonMenu();
   }
-  mGenerate();
+  generate();
 }
 
 // ---- buttons, printing and window events -------------------------------------
 
-void wStatistics::bClose_Action() { close(); }
+void StatisticsWindow::closeButtonClicked() { close(); }
 
-void wStatistics::bPrintScorecard_Action() { mPrintStatistics(); }
+void StatisticsWindow::printButtonClicked() { printShownStatistics(); }
 
 // Reports the command as not handled, as the menu item expects.
-bool wStatistics::_FilePrint_Action() {
-  mPrintStatistics();
+bool StatisticsWindow::filePrintTriggered() {
+  printShownStatistics();
   return false;
 }
 
 // The layout has the nine-hole and '0'-putt boxes on and the part-round box
 // off; a box is written only where its setting disagrees, and each write
 // regenerates through the box's handler.
-void wStatistics::Event_Open() {
-  const prefsfile::PreferenceSet& prefs = main_->records().prefs;
-  if (!prefs.pAnalysisInclude9HoleRounds) cIncludeNineHoleRounds->setChecked(false);
-  if (!prefs.pAnalysisIgnorePartRounds) cIncludePartRounds->setChecked(true);
-  if (!prefs.pAnalysisInclude0Putts) cInclude0Putts->setChecked(false);
-  mGenerate();
+void StatisticsWindow::windowOpened() {
+  const preferences_file::PreferenceSet& prefs = main_->records().prefs;
+  if (!prefs.analysisInclude9HoleRounds) includeNineHoleRoundsCheck_->setChecked(false);
+  if (!prefs.analysisIgnorePartRounds) includePartRoundsCheck_->setChecked(true);
+  if (!prefs.analysisInclude0Putts) include0PuttsCheck_->setChecked(false);
+  generate();
 }
 
-void wStatistics::Event_Close() {
-  prefsfile::PreferenceSet& prefs = main_->records().prefs;
-  prefs.pAnalysisIgnorePartRounds = !cIncludePartRounds->isChecked();
-  prefs.pAnalysisInclude0Putts = cInclude0Putts->isChecked();
-  prefs.pAnalysisInclude9HoleRounds = cIncludeNineHoleRounds->isChecked();
+void StatisticsWindow::windowClosing() {
+  preferences_file::PreferenceSet& prefs = main_->records().prefs;
+  prefs.analysisIgnorePartRounds = !includePartRoundsCheck_->isChecked();
+  prefs.analysisInclude0Putts = include0PuttsCheck_->isChecked();
+  prefs.analysisInclude9HoleRounds = includeNineHoleRoundsCheck_->isChecked();
 }
 
-void wStatistics::Event_Activate() { mGenerate(); }
+void StatisticsWindow::windowActivated() { generate(); }
 
-void wStatistics::closeEvent(QCloseEvent* event) {
+void StatisticsWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
-    Event_Close();
+    windowClosing();
     shell::Menu::instance().unregisterWindow(this);
     if (theWindow == this) theWindow = nullptr;
   }
   // Accepted here: QDialog's own handler would call reject(), which closes
   // again and so refuses the close.
   event->accept();
-  shell::mainwin::takeBackKeyboard();
+  shell::MainWindow::takeBackKeyboard();
 }
 
 // Escape closes the window the way its close box does.
-void wStatistics::reject() { close(); }
+void StatisticsWindow::reject() { close(); }
 
-bool wStatistics::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !closed_) Event_Activate();
+bool StatisticsWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !closed_) windowActivated();
   return QDialog::event(event);
 }
 
 // ---- generation --------------------------------------------------------------
 
-void wStatistics::mGenerate() {
+void StatisticsWindow::generate() {
   ++generations_;
   const FilterChoices choices = filterChoices();
   {
-    platform::ListBox::BulkUpdate bulk(*lScorecardsListbox);
+    platform::ListBox::BulkUpdate bulk(*scorecardsList_);
     courseFacts_ = std::make_unique<rules::CourseFactsTable>(main_->records().courses);
     buildWorkingList(main_->records().scorecards, FilterContext{*courseFacts_, choices, QDateTime::currentDateTime()},
                      workingList);
     formatWorkingList();
   }
-  const StatisticsView view = statisticsView(bHoleSelectMenu->caption(), statisticsInput());
-  GraphCanvas->clear();
+  const StatisticsView view = statisticsView(holeSelectMenu_->caption(), statisticsInput());
+  graphCanvas_->clear();
   switch (view.kind) {
-    case StatisticsView::Kind::Notice: GraphCanvas->drawSteps(view.steps); break;
+    case StatisticsView::Kind::Notice: graphCanvas_->drawSteps(view.steps); break;
     case StatisticsView::Kind::Page:
-      GraphPicture1 = pictureOfSteps(view.steps);
-      GraphCanvas->drawPicture(GraphPicture1);
+      graphPicture1_ = pictureOfSteps(view.steps);
+      graphCanvas_->drawPicture(graphPicture1_);
       break;
     case StatisticsView::Kind::Graph: {
       QImage& picture = graphPicture(view.graph);
       picture = pictureOfSteps(view.steps);
-      GraphCanvas->drawPicture(picture);
+      graphCanvas_->drawPicture(picture);
       break;
     }
   }

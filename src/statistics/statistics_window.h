@@ -31,106 +31,106 @@ class BevelButton;
 class ListBox;
 }  // namespace platform
 namespace shell {
-class mainwin;
+class MainWindow;
 }
 
 namespace statistics {
 
 class StatisticsCanvas;
 
-class wStatistics : public QDialog {
+class StatisticsWindow : public QDialog {
   Q_OBJECT
  public:
   // The open window, or a new one built from its layout (its menus filled
   // from the store, its include boxes set from the settings).
-  static wStatistics& instance(shell::mainwin& main);
+  static StatisticsWindow& instance(shell::MainWindow& main);
   static bool exists();
-  ~wStatistics() override;
+  ~StatisticsWindow() override;
 
   inline static const QString kTitle = QStringLiteral("Statistics");
   static constexpr int kWidth = 810;
   static constexpr int kHeight = 640;
 
   // Set by tests to see the print command reached; unset, it prints.
-  static std::function<void(wStatistics&)>& printStatisticsHook();
+  static std::function<void(StatisticsWindow&)>& printStatisticsHook();
 
-  // The working list behind lScorecardsListbox.
+  // The working list behind scorecardsList_.
   platform::CellTable workingList{kWorkingListShownColumns, kDateSortKeyColumn + 1};
 
   // Pictures: the hole-by-hole page, then the graphs "Strokes", "Strokes
   // Versus Par", "Tee Shot", "Green In Regulation", "Putts" and "Stableford
   // Points"; null until made. Each maker replaces its picture.
-  QImage GraphPicture1;
-  QImage GraphPicture2;
-  QImage GraphPicture3;
-  QImage GraphPicture4;
-  QImage GraphPicture5;
-  QImage GraphPicture6;
-  QImage GraphPicture7;
+  QImage graphPicture1_;
+  QImage graphPicture2_;
+  QImage graphPicture3_;
+  QImage graphPicture4_;
+  QImage graphPicture5_;
+  QImage graphPicture6_;
+  QImage graphPicture7_;
   QImage& graphPicture(ComparisonGraph graph);
 
   // Controls, in the order of their creation (the tab order).
-  platform::BevelButton* bPlayerMenu = nullptr;
-  platform::BevelButton* bCoursesMenuBevel = nullptr;
-  platform::BevelButton* bDateMenu = nullptr;
-  platform::BevelButton* bTournamentMenu = nullptr;
-  QFrame* Separator2 = nullptr;
-  platform::ListBox* lScorecardsListbox = nullptr;
-  QPushButton* bClose = nullptr;
-  QLabel* StaticText1 = nullptr;
-  QFrame* Separator6 = nullptr;
-  QCheckBox* cSun = nullptr;
-  QCheckBox* cRain = nullptr;
-  QCheckBox* cCloud = nullptr;
-  QCheckBox* cWind = nullptr;
-  QCheckBox* cHail = nullptr;
-  QCheckBox* cMist = nullptr;
-  QCheckBox* cFog = nullptr;
-  QCheckBox* cSnow = nullptr;
-  QCheckBox* cIncludeNineHoleRounds = nullptr;
-  QRadioButton* rAnalysisStatistics = nullptr;
-  QRadioButton* rHoleComparison = nullptr;
-  platform::BevelButton* bHoleSelectMenu = nullptr;
-  QLabel* StaticText7 = nullptr;
-  StatisticsCanvas* GraphCanvas = nullptr;
-  platform::BevelButton* bRoundType = nullptr;
-  QCheckBox* cIncludePartRounds = nullptr;
-  QCheckBox* cInclude0Putts = nullptr;
-  platform::BevelButton* bPrintScorecard = nullptr;
+  platform::BevelButton* playerMenu_ = nullptr;
+  platform::BevelButton* coursesMenu_ = nullptr;
+  platform::BevelButton* dateMenu_ = nullptr;
+  platform::BevelButton* tournamentMenu_ = nullptr;
+  QFrame* filterSeparator_ = nullptr;
+  platform::ListBox* scorecardsList_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  QLabel* filterRoundsLabel_ = nullptr;
+  QFrame* optionsSeparator_ = nullptr;
+  QCheckBox* sunCheck_ = nullptr;
+  QCheckBox* rainCheck_ = nullptr;
+  QCheckBox* cloudCheck_ = nullptr;
+  QCheckBox* windCheck_ = nullptr;
+  QCheckBox* hailCheck_ = nullptr;
+  QCheckBox* mistCheck_ = nullptr;
+  QCheckBox* fogCheck_ = nullptr;
+  QCheckBox* snowCheck_ = nullptr;
+  QCheckBox* includeNineHoleRoundsCheck_ = nullptr;
+  QRadioButton* analysisStatisticsRadio_ = nullptr;
+  QRadioButton* holeComparisonRadio_ = nullptr;
+  platform::BevelButton* holeSelectMenu_ = nullptr;
+  QLabel* viewStatisticsLabel_ = nullptr;
+  StatisticsCanvas* graphCanvas_ = nullptr;
+  platform::BevelButton* roundTypeButton_ = nullptr;
+  QCheckBox* includePartRoundsCheck_ = nullptr;
+  QCheckBox* include0PuttsCheck_ = nullptr;
+  platform::BevelButton* printButton_ = nullptr;
 
   // The weather boxes in record order: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.
   std::array<QCheckBox*, records::scorecard::WeatherCount> weatherBoxes() const;
 
   // Filter menus.
-  void bPlayerMenu_Open();
-  void bCoursesMenuBevel_Open();
-  void bDateMenu_Open();
-  void bTournamentMenu_Open();
-  void bRoundType_Open();
+  void playerMenuAboutToShow();
+  void coursesMenuAboutToShow();
+  void dateMenuAboutToShow();
+  void tournamentMenuAboutToShow();
+  void roundTypeButtonAboutToShow();
   // A row of a data menu chosen: its text becomes the caption.
-  void filterMenu_Action(platform::BevelButton* menu);
+  void filterMenuClicked(platform::BevelButton* menu);
   // Working list.
-  void lScorecardsListbox_Open();
-  bool lScorecardsListbox_HeaderPressed(int column);
+  void scorecardsListAboutToShow();
+  bool scorecardsListHeaderPressed(int column);
   // View and hole selection.
-  void bHoleSelectMenu_Open();
-  void bHoleSelectMenu_Action();
-  void rAnalysisStatistics_Action();
-  void rHoleComparison_Action();
-  void bRoundType_Action();
+  void holeSelectMenuAboutToShow();
+  void holeSelectMenuClicked();
+  void analysisStatisticsRadioClicked();
+  void holeComparisonRadioClicked();
+  void roundTypeButtonClicked();
   // Buttons and menu item.
-  void bClose_Action();
-  void bPrintScorecard_Action();
-  bool _FilePrint_Action();
+  void closeButtonClicked();
+  void printButtonClicked();
+  bool filePrintTriggered();
   // Window events.
-  void Event_Open();
-  void Event_Close();
-  void Event_Activate();
+  void windowOpened();
+  void windowClosing();
+  void windowActivated();
 
   // Rebuilds and filters the working list, then draws the page, the notice
   // or the chosen graph on the canvas.
-  void mGenerate();
-  void mPrintStatistics();
+  void generate();
+  void printShownStatistics();
   int generationCount() const { return generations_; }
 
   // The choices of the filter controls as they stand.
@@ -141,7 +141,7 @@ class wStatistics : public QDialog {
   // The filter captions and boxes as the printout's caption names them.
   PrintoutFilters printoutFilters() const;
 
-  shell::mainwin& mainWindow() const { return *main_; }
+  shell::MainWindow& mainWindow() const { return *main_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -149,15 +149,15 @@ class wStatistics : public QDialog {
   bool event(QEvent* event) override;
 
  private:
-  explicit wStatistics(shell::mainwin& main);
-  void CreateControls();
-  void AddMenuHandlers();
+  explicit StatisticsWindow(shell::MainWindow& main);
+  void createControls();
+  void addMenuHandlers();
   void formatWorkingList();
   void fillHoleMenu();
   void fillComparisonMenu();
   void showComparisonMenu();
 
-  shell::mainwin* main_;
+  shell::MainWindow* main_;
   // The facts of the courses, read afresh by each generation.
   std::unique_ptr<rules::CourseFactsTable> courseFacts_;
   shell::MenuHandlers handlers_;

@@ -61,87 +61,87 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QStrin
 
 }  // namespace
 
-void wStatistics::CreateControls() {
-  bPlayerMenu = makeMenuButton(this, QStringLiteral("bPlayerMenu"), {23, 34, 150, 22}, menutext::AllPlayers);
-  bCoursesMenuBevel =
-      makeMenuButton(this, QStringLiteral("bCoursesMenuBevel"), {175, 34, 150, 22}, menutext::AllCourses);
-  bDateMenu = makeMenuButton(this, QStringLiteral("bDateMenu"), {327, 34, 150, 22}, menutext::AllDates);
-  bTournamentMenu =
-      makeMenuButton(this, QStringLiteral("bTournamentMenu"), {481, 34, 150, 22}, menutext::AllTournaments);
-  Separator2 = makeSeparator(this, QStringLiteral("Separator2"), {0, 90, 810, 4});
+void StatisticsWindow::createControls() {
+  playerMenu_ = makeMenuButton(this, QStringLiteral("bPlayerMenu"), {23, 34, 150, 22}, menu_text::AllPlayers);
+  coursesMenu_ = makeMenuButton(this, QStringLiteral("bCoursesMenuBevel"), {175, 34, 150, 22}, menu_text::AllCourses);
+  dateMenu_ = makeMenuButton(this, QStringLiteral("bDateMenu"), {327, 34, 150, 22}, menu_text::AllDates);
+  tournamentMenu_ =
+      makeMenuButton(this, QStringLiteral("bTournamentMenu"), {481, 34, 150, 22}, menu_text::AllTournaments);
+  filterSeparator_ = makeSeparator(this, QStringLiteral("Separator2"), {0, 90, 810, 4});
 
-  lScorecardsListbox = new platform::ListBox(workingList, this);
-  lScorecardsListbox->setObjectName(QStringLiteral("lScorecardsListbox"));
-  lScorecardsListbox->setGeometry(10, 98, 790, 180);
-  lScorecardsListbox->setFont(platform::smallSystemFont());
+  scorecardsList_ = new platform::ListBox(workingList, this);
+  scorecardsList_->setObjectName(QStringLiteral("lScorecardsListbox"));
+  scorecardsList_->setGeometry(10, 98, 790, 180);
+  scorecardsList_->setFont(platform::smallSystemFont());
 
-  bClose = new QPushButton(QStringLiteral("Close"), this);
-  bClose->setObjectName(QStringLiteral("bClose"));
-  bClose->setGeometry(364, 608, 80, 20);
-  bClose->setDefault(true);
-  StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), {30, 8, 200, 20}, QStringLiteral("Filter Rounds:"), [] {
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    return bold;
-  }());
-  Separator6 = makeSeparator(this, QStringLiteral("Separator6"), {0, 59, 810, 6});
-  cSun = makeCheckBox(this, QStringLiteral("cSun"), {98, 68, 70, 20}, QStringLiteral("Sun"), false);
-  cRain = makeCheckBox(this, QStringLiteral("cRain"), {171, 68, 70, 20}, QStringLiteral("Rain"), false);
-  cCloud = makeCheckBox(this, QStringLiteral("cCloud"), {25, 68, 70, 20}, QStringLiteral("Cloud"), false);
-  cWind = makeCheckBox(this, QStringLiteral("cWind"), {245, 68, 70, 20}, QStringLiteral("Wind"), false);
-  cHail = makeCheckBox(this, QStringLiteral("cHail"), {318, 68, 70, 20}, QStringLiteral("Hail"), false);
-  cMist = makeCheckBox(this, QStringLiteral("cMist"), {465, 68, 70, 20}, QStringLiteral("Mist"), false);
-  cFog = makeCheckBox(this, QStringLiteral("cFog"), {539, 68, 70, 20}, QStringLiteral("Fog"), false);
-  cSnow = makeCheckBox(this, QStringLiteral("cSnow"), {392, 68, 70, 20}, QStringLiteral("Snow"), false);
-  cIncludeNineHoleRounds = makeCheckBox(this, QStringLiteral("cIncludeNineHoleRounds"), {560, 6, 227, 22},
-                                        QStringLiteral("Include rounds on nine hole courses"), true);
+  closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+  closeButton_->setObjectName(QStringLiteral("bClose"));
+  closeButton_->setGeometry(364, 608, 80, 20);
+  closeButton_->setDefault(true);
+  filterRoundsLabel_ =
+      makeLabel(this, QStringLiteral("StaticText1"), {30, 8, 200, 20}, QStringLiteral("Filter Rounds:"), [] {
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        return bold;
+      }());
+  optionsSeparator_ = makeSeparator(this, QStringLiteral("Separator6"), {0, 59, 810, 6});
+  sunCheck_ = makeCheckBox(this, QStringLiteral("cSun"), {98, 68, 70, 20}, QStringLiteral("Sun"), false);
+  rainCheck_ = makeCheckBox(this, QStringLiteral("cRain"), {171, 68, 70, 20}, QStringLiteral("Rain"), false);
+  cloudCheck_ = makeCheckBox(this, QStringLiteral("cCloud"), {25, 68, 70, 20}, QStringLiteral("Cloud"), false);
+  windCheck_ = makeCheckBox(this, QStringLiteral("cWind"), {245, 68, 70, 20}, QStringLiteral("Wind"), false);
+  hailCheck_ = makeCheckBox(this, QStringLiteral("cHail"), {318, 68, 70, 20}, QStringLiteral("Hail"), false);
+  mistCheck_ = makeCheckBox(this, QStringLiteral("cMist"), {465, 68, 70, 20}, QStringLiteral("Mist"), false);
+  fogCheck_ = makeCheckBox(this, QStringLiteral("cFog"), {539, 68, 70, 20}, QStringLiteral("Fog"), false);
+  snowCheck_ = makeCheckBox(this, QStringLiteral("cSnow"), {392, 68, 70, 20}, QStringLiteral("Snow"), false);
+  includeNineHoleRoundsCheck_ = makeCheckBox(this, QStringLiteral("cIncludeNineHoleRounds"), {560, 6, 227, 22},
+                                             QStringLiteral("Include rounds on nine hole courses"), true);
 
-  rAnalysisStatistics = new QRadioButton(QStringLiteral("Hole By Hole Statistics"), this);
-  rAnalysisStatistics->setObjectName(QStringLiteral("rAnalysisStatistics"));
-  rAnalysisStatistics->setFont(platform::smallSystemFont());
-  rAnalysisStatistics->setGeometry(258, 284, 152, 20);
-  rAnalysisStatistics->setChecked(true);
-  rHoleComparison = new QRadioButton(QStringLiteral("Hole Comparison Graph"), this);
-  rHoleComparison->setObjectName(QStringLiteral("rHoleComparison"));
-  rHoleComparison->setFont(platform::smallSystemFont());
-  rHoleComparison->setGeometry(414, 284, 161, 20);
+  analysisStatisticsRadio_ = new QRadioButton(QStringLiteral("Hole By Hole Statistics"), this);
+  analysisStatisticsRadio_->setObjectName(QStringLiteral("rAnalysisStatistics"));
+  analysisStatisticsRadio_->setFont(platform::smallSystemFont());
+  analysisStatisticsRadio_->setGeometry(258, 284, 152, 20);
+  analysisStatisticsRadio_->setChecked(true);
+  holeComparisonRadio_ = new QRadioButton(QStringLiteral("Hole Comparison Graph"), this);
+  holeComparisonRadio_->setObjectName(QStringLiteral("rHoleComparison"));
+  holeComparisonRadio_->setFont(platform::smallSystemFont());
+  holeComparisonRadio_->setGeometry(414, 284, 161, 20);
 
-  bHoleSelectMenu = makeMenuButton(this, QStringLiteral("bHoleSelectMenu"), {385, 317, 160, 22}, QString());
-  StaticText7 = makeLabel(this, QStringLiteral("StaticText7"), {283, 319, 98, 20}, QStringLiteral("View Statistics:"),
-                          platform::smallSystemFont());
-  GraphCanvas = new StatisticsCanvas(this);
-  GraphCanvas->setObjectName(QStringLiteral("GraphCanvas"));
-  GraphCanvas->setGeometry(0, 351, 810, 245);
-  bRoundType = makeMenuButton(this, QStringLiteral("bRoundType"), {635, 34, 150, 22}, menutext::AllRoundTypes);
-  cIncludePartRounds = makeCheckBox(this, QStringLiteral("cIncludePartRounds"), {420, 6, 130, 22},
-                                    QStringLiteral("Include part rounds"), false);
-  cInclude0Putts = makeCheckBox(this, QStringLiteral("cInclude0Putts"), {295, 6, 120, 20},
-                                QStringLiteral("Include '0' putts"), true);
-  bPrintScorecard = new platform::BevelButton(this);
-  bPrintScorecard->setObjectName(QStringLiteral("bPrintScorecard"));
-  bPrintScorecard->setGeometry(773, 603, 25, 25);
-  bPrintScorecard->setPicture(app::printicon());
-  bPrintScorecard->setToolTip(QStringLiteral("Print the selected scorecard."));
+  holeSelectMenu_ = makeMenuButton(this, QStringLiteral("bHoleSelectMenu"), {385, 317, 160, 22}, QString());
+  viewStatisticsLabel_ = makeLabel(this, QStringLiteral("StaticText7"), {283, 319, 98, 20},
+                                   QStringLiteral("View Statistics:"), platform::smallSystemFont());
+  graphCanvas_ = new StatisticsCanvas(this);
+  graphCanvas_->setObjectName(QStringLiteral("GraphCanvas"));
+  graphCanvas_->setGeometry(0, 351, 810, 245);
+  roundTypeButton_ = makeMenuButton(this, QStringLiteral("bRoundType"), {635, 34, 150, 22}, menu_text::AllRoundTypes);
+  includePartRoundsCheck_ = makeCheckBox(this, QStringLiteral("cIncludePartRounds"), {420, 6, 130, 22},
+                                         QStringLiteral("Include part rounds"), false);
+  include0PuttsCheck_ = makeCheckBox(this, QStringLiteral("cInclude0Putts"), {295, 6, 120, 20},
+                                     QStringLiteral("Include '0' putts"), true);
+  printButton_ = new platform::BevelButton(this);
+  printButton_->setObjectName(QStringLiteral("bPrintScorecard"));
+  printButton_->setGeometry(773, 603, 25, 25);
+  printButton_->setPicture(app::printIcon());
+  printButton_->setToolTip(QStringLiteral("Print the selected scorecard."));
 
-  for (platform::BevelButton* menu : {bPlayerMenu, bCoursesMenuBevel, bDateMenu, bTournamentMenu})
-    menu->onAction = [this, menu] { filterMenu_Action(menu); };
-  bRoundType->onAction = [this] { bRoundType_Action(); };
-  bHoleSelectMenu->onAction = [this] { bHoleSelectMenu_Action(); };
-  bPrintScorecard->onAction = [this] { bPrintScorecard_Action(); };
-  connect(bClose, &QPushButton::clicked, this, [this] { bClose_Action(); });
-  for (QCheckBox* box : weatherBoxes()) connect(box, &QCheckBox::toggled, this, [this] { mGenerate(); });
-  for (QCheckBox* box : {cIncludeNineHoleRounds, cIncludePartRounds, cInclude0Putts})
-    connect(box, &QCheckBox::toggled, this, [this] { mGenerate(); });
-  connect(rAnalysisStatistics, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) rAnalysisStatistics_Action();
+  for (platform::BevelButton* menu : {playerMenu_, coursesMenu_, dateMenu_, tournamentMenu_})
+    menu->onAction = [this, menu] { filterMenuClicked(menu); };
+  roundTypeButton_->onAction = [this] { roundTypeButtonClicked(); };
+  holeSelectMenu_->onAction = [this] { holeSelectMenuClicked(); };
+  printButton_->onAction = [this] { printButtonClicked(); };
+  connect(closeButton_, &QPushButton::clicked, this, [this] { closeButtonClicked(); });
+  for (QCheckBox* box : weatherBoxes()) connect(box, &QCheckBox::toggled, this, [this] { generate(); });
+  for (QCheckBox* box : {includeNineHoleRoundsCheck_, includePartRoundsCheck_, include0PuttsCheck_})
+    connect(box, &QCheckBox::toggled, this, [this] { generate(); });
+  connect(analysisStatisticsRadio_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) analysisStatisticsRadioClicked();
   });
-  connect(rHoleComparison, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) rHoleComparison_Action();
+  connect(holeComparisonRadio_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) holeComparisonRadioClicked();
   });
 }
 
-void wStatistics::lScorecardsListbox_Open() {
-  platform::ListBox& list = *lScorecardsListbox;
+void StatisticsWindow::scorecardsListAboutToShow() {
+  platform::ListBox& list = *scorecardsList_;
   list.setColumnCount(kWorkingListShownColumns);
   list.setHasHeading(true);
   for (int column = 0; column < kWorkingListShownColumns; ++column) {
@@ -154,7 +154,7 @@ void wStatistics::lScorecardsListbox_Open() {
     if (isShownWholeColumn(column)) whole.push_back(column);
   list.setColumnsShownWhole(std::move(whole));
   list.setRowHeight(13);
-  list.onHeaderPressed = [this](int column) { return lScorecardsListbox_HeaderPressed(column); };
+  list.onHeaderPressed = [this](int column) { return scorecardsListHeaderPressed(column); };
   list.onCellBackgroundPaint = [](QPainter& p, const QSize& size, int row, int) {
     if (const auto tint = workingListRowTint(row)) p.fillRect(QRect(QPoint(0, 0), size), *tint);
     return false;

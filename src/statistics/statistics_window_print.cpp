@@ -10,31 +10,31 @@
 
 namespace statistics {
 
-PrintoutFilters wStatistics::printoutFilters() const {
+PrintoutFilters StatisticsWindow::printoutFilters() const {
   PrintoutFilters f;
-  f.player = bPlayerMenu->caption();
-  f.course = bCoursesMenuBevel->caption();
-  f.date = bDateMenu->caption();
-  f.tournament = bTournamentMenu->caption();
-  f.roundType = bRoundType->caption();
-  f.nineHoleRounds = cIncludeNineHoleRounds->isChecked();
-  f.partRounds = cIncludePartRounds->isChecked();
+  f.player = playerMenu_->caption();
+  f.course = coursesMenu_->caption();
+  f.date = dateMenu_->caption();
+  f.tournament = tournamentMenu_->caption();
+  f.roundType = roundTypeButton_->caption();
+  f.nineHoleRounds = includeNineHoleRoundsCheck_->isChecked();
+  f.partRounds = includePartRoundsCheck_->isChecked();
   const auto boxes = weatherBoxes();
   for (size_t i = 0; i < boxes.size(); ++i) f.weather[i] = boxes[i]->isChecked();
   return f;
 }
 
-void wStatistics::mPrintStatistics() {
+void StatisticsWindow::printShownStatistics() {
   if (printStatisticsHook()) {
     printStatisticsHook()(*this);
     return;
   }
   // Built only once the print dialog was accepted: a cancelled print leaves
   // the window's view as it was.
-  printStatistics(main_->records().prefs.pPageS, this, [this] {
+  printStatistics(main_->records().prefs.pageSetup, this, [this] {
     // From the comparison view, the printout is of the hole-by-hole page for
     // "Total"; the radio button's handler switches and regenerates.
-    if (rHoleComparison->isChecked()) rAnalysisStatistics->setChecked(true);
+    if (holeComparisonRadio_->isChecked()) analysisStatisticsRadio_->setChecked(true);
     return statisticsPrintout(statisticsInput(), printoutFilters());
   });
 }

@@ -6,7 +6,9 @@
 namespace statistics {
 
 void registerStatistics() {
-  shell::mainwin::services().showStatistics = [](shell::mainwin& main) { wStatistics::instance(main).show(); };
+  shell::MainWindow::services().showStatistics = [](shell::MainWindow& main) {
+    StatisticsWindow::instance(main).show();
+  };
 }
 
 }  // namespace statistics

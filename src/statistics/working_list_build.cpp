@@ -27,7 +27,7 @@ std::optional<QColor> workingListRowTint(int row) {
   return QColor(230, 235, 255);
 }
 
-void mGenerateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList) {
+void generateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList) {
   workingList.removeAllRows();
   for (int store = 0; store < scorecards.rowCount(); ++store) {
     std::vector<QString> cells(kWorkingListColumns);

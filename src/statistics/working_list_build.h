@@ -29,7 +29,7 @@ std::optional<QColor> workingListRowTint(int row);
 
 // Empties the working list and fills it with one row per stored scorecard,
 // in store order, with Out, In and Total summed from the copied strokes.
-void mGenerateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList);
+void generateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList);
 
 // Hidden column holding a row's date as total seconds, written by the date sort.
 inline constexpr int kDateSortKeyColumn = 111;

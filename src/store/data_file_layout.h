@@ -4,7 +4,7 @@
 
 #include "store/records.h"
 
-namespace datafiles {
+namespace data_files {
 
 struct RecordLayout {
   const char* countKey;
@@ -17,4 +17,4 @@ struct RecordLayout {
 const RecordLayout& courseRecords();
 const RecordLayout& scorecardRecords();
 
-}  // namespace datafiles
+}  // namespace data_files

@@ -16,7 +16,7 @@
 #include "store/xml_dictionary.h"
 #include "store/xml_preferences.h"
 
-namespace datafiles {
+namespace data_files {
 namespace {
 
 using plist::ElementRule;
@@ -273,7 +273,7 @@ class RecordSink : public plist::TopEntrySink {
   }
 
  private:
-  static void showWrongKind(const QString& key) { platform::showMessage(XMLPreferences::wrongTypeText(key)); }
+  static void showWrongKind(const QString& key) { platform::showMessage(xml_preferences::wrongTypeText(key)); }
 
   Target resolve(std::string_view key) const {
     if (!isAscii(key)) {
@@ -327,7 +327,7 @@ class RecordSink : public plist::TopEntrySink {
 bool readText(std::string_view text, files::MappedText* input, const RecordLayout& layout, platform::CellTable* table,
               ReadOutcome& outcome) {
   RecordSink sink(layout, text, input, table != nullptr);
-  if (!plist::visitPlistText(XMLDictionary::WithoutStrayLastCharacter(text), XMLDictionary::kMaxDepth, sink,
+  if (!plist::visitPlistText(xml_dictionary::withoutStrayLastCharacter(text), xml_dictionary::kMaxDepth, sink,
                              plist::TextScanner::BadCharacters::Replace))
     return false;
   outcome.repaired = sink.repaired();
@@ -373,4 +373,4 @@ bool readRecordText(std::string_view text, const RecordLayout& layout, platform:
   return readText(text, nullptr, layout, &table, outcome);
 }
 
-}  // namespace datafiles
+}  // namespace data_files

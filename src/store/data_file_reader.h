@@ -10,7 +10,7 @@
 #include "store/data_file_layout.h"
 #include "store/file_replacement.h"
 
-namespace datafiles {
+namespace data_files {
 
 enum class ReadResult { Read, Missing, Unreadable };
 
@@ -41,4 +41,4 @@ bool readRecordText(std::string_view text, const RecordLayout& layout, platform:
 // Whether readRecords would read the file; nothing is kept, nothing shown.
 ReadOutcome checkRecords(const QString& path, const RecordLayout& layout);
 
-}  // namespace datafiles
+}  // namespace data_files

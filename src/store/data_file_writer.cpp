@@ -7,7 +7,7 @@
 #include "store/plist_text_writer.h"
 #include "store/text_cleaner.h"
 
-namespace datafiles {
+namespace data_files {
 namespace {
 
 using records::KeyedCell;
@@ -54,7 +54,7 @@ void storedText(const QString& text, bool cleaned, std::string& utf8) {
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = chars[i].unicode();
     if (c >= 0x80) {
-      utf8 = (cleaned ? store::mConvertToXMLValid(text) : text).toStdString();
+      utf8 = (cleaned ? store::toValidXml(text) : text).toStdString();
       return;
     }
     utf8[size_t(i)] = cleaned && c < 32 ? ' ' : char(c);
@@ -88,4 +88,4 @@ bool writeRecords(const platform::CellTable& table, const RecordLayout& layout, 
   return file.flushWhenFull();
 }
 
-}  // namespace datafiles
+}  // namespace data_files

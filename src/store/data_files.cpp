@@ -12,7 +12,7 @@
 #include "store/file_types.h"
 #include "store/xml_preferences.h"
 
-namespace datafiles {
+namespace data_files {
 namespace {
 
 struct FileSet {
@@ -123,17 +123,17 @@ bool keepPrevious(const QString& current, const QString& backup, const FileSet& 
 
 bool save(const platform::CellTable& table, const FileSet& set) {
   const QString path = platform::preferencesPath(set.current);
-  if (!XMLPreferences::FolderGivesItem(set.current)) {
-    XMLPreferences::ReportNoItem(path);
+  if (!xml_preferences::folderGivesItem(set.current)) {
+    xml_preferences::reportNoItem(path);
     return false;
   }
   platform::ensurePreferencesFolder();
   files::Replacement file(path);
   bool saved = file.begin() && writeRecords(table, set.layout, file) && file.finishWriting();
-  if (saved) platform::setFileCodes(file.newPath(), FileTypes::kTypeCode, FileTypes::kCreatorCode);
+  if (saved) platform::setFileCodes(file.newPath(), file_types::kTypeCode, file_types::kCreatorCode);
   saved = saved && keepPrevious(path, platform::preferencesPath(set.backup), set) && file.commit();
   if (!saved) {
-    XMLPreferences::ReportSaveFailed(path);
+    xml_preferences::reportSaveFailed(path);
     return false;
   }
   seen[path] = Seen{file.written(), true, false, false};
@@ -142,12 +142,12 @@ bool save(const platform::CellTable& table, const FileSet& set) {
 
 bool open(platform::CellTable& table, const QString& name, const FileSet& set) {
   const QString fileName = name.isEmpty() ? set.current : name;
-  if (!XMLPreferences::FolderGivesItem(fileName)) {
-    platform::showMessage(XMLPreferences::kMsgNoItem);
+  if (!xml_preferences::folderGivesItem(fileName)) {
+    platform::showMessage(xml_preferences::kMsgNoItem);
     return false;
   }
   const ReadResult result = readFile(platform::preferencesPath(fileName), set.layout, table).result;
-  if (result == ReadResult::Unreadable) platform::showMessage(XMLPreferences::kMsgUnreadable);
+  if (result == ReadResult::Unreadable) platform::showMessage(xml_preferences::kMsgUnreadable);
   return result == ReadResult::Read;
 }
 
@@ -183,13 +183,13 @@ Opening openAtStart(platform::CellTable& table, const FileSet& set) {
 
 }  // namespace
 
-bool SaveCourses(const platform::CellTable& courses) { return save(courses, courseFiles()); }
+bool saveCourses(const platform::CellTable& courses) { return save(courses, courseFiles()); }
 
-bool SaveRounds(const platform::CellTable& scorecards) { return save(scorecards, scorecardFiles()); }
+bool saveRounds(const platform::CellTable& scorecards) { return save(scorecards, scorecardFiles()); }
 
-bool OpenCoursesv60(platform::CellTable& courses, const QString& name) { return open(courses, name, courseFiles()); }
+bool openCoursesV60(platform::CellTable& courses, const QString& name) { return open(courses, name, courseFiles()); }
 
-bool OpenRoundsv60(platform::CellTable& scorecards, const QString& name) {
+bool openRoundsV60(platform::CellTable& scorecards, const QString& name) {
   return open(scorecards, name, scorecardFiles());
 }
 
@@ -201,4 +201,4 @@ QStringList keptAsideFiles(const QString& name) { return files::keptAside(platfo
 
 void forgetFilesSeen() { seen.clear(); }
 
-}  // namespace datafiles
+}  // namespace data_files

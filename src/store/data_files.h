@@ -6,7 +6,7 @@
 #include "platform/cell_table.h"
 #include "store/data_file_reader.h"
 
-namespace datafiles {
+namespace data_files {
 
 inline const QString kCoursesFile = QStringLiteral("com.veldstone.teebrook-courses.plist");
 inline const QString kCoursesBackupFile = QStringLiteral("com.veldstone.teebrook-courses-backup.plist");
@@ -21,16 +21,16 @@ inline const QString kScorecardsBackupFile = QStringLiteral("com.veldstone.teebr
 // went). A current file is in place at every moment. False when the new
 // file could not be written or the previous one not kept (the store has
 // told it): the previous file and backup are then untouched.
-bool SaveCourses(const platform::CellTable& courses);
-bool SaveRounds(const platform::CellTable& scorecards);
+bool saveCourses(const platform::CellTable& courses);
+bool saveRounds(const platform::CellTable& scorecards);
 
 // Append the records of the file `name` of the Preferences folder (the
 // current file for the empty name). Returns true when the file exists and was
 // read; false when it is missing (no message) or unreadable (the store has
-// shown its message). After OpenRoundsv60 the caller shows "All Rounds" and
+// shown its message). After openRoundsV60 the caller shows "All Rounds" and
 // rebuilds its views, whatever was read.
-bool OpenCoursesv60(platform::CellTable& courses, const QString& name);
-bool OpenRoundsv60(platform::CellTable& scorecards, const QString& name);
+bool openCoursesV60(platform::CellTable& courses, const QString& name);
+bool openRoundsV60(platform::CellTable& scorecards, const QString& name);
 
 // What the start-up made of one list's files.
 struct Opening {
@@ -66,4 +66,4 @@ QStringList keptAsideFiles(const QString& name);
 // know them (tests run several in one process).
 void forgetFilesSeen();
 
-}  // namespace datafiles
+}  // namespace data_files

@@ -3,7 +3,7 @@
 #include "platform/build_config.h"
 #include "store/records.h"
 
-namespace exampledata {
+namespace example_data {
 namespace {
 
 constexpr int kPar[18] = {4, 3, 4, 5, 3, 4, 4, 3, 5, 4, 5, 4, 4, 3, 4, 5, 4, 3};
@@ -48,4 +48,4 @@ void addExampleCourseAndScorecard(platform::CellTable& courses, platform::CellTa
   for (int h = 1; h <= records::kHoles; ++h) scorecards.setCell(round, s::gir(h), QString::fromLatin1(kGreens[h - 1]));
 }
 
-}  // namespace exampledata
+}  // namespace example_data

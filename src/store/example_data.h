@@ -4,7 +4,7 @@
 
 #include "platform/cell_table.h"
 
-namespace exampledata {
+namespace example_data {
 
 inline const QString kCourseName = QStringLiteral("Veldstone Golf Course");
 
@@ -13,4 +13,4 @@ inline const QString kCourseName = QStringLiteral("Veldstone Golf Course");
 void addExampleCourseAndScorecard(platform::CellTable& courses, platform::CellTable& scorecards,
                                   const QString& shortDate);
 
-}  // namespace exampledata
+}  // namespace example_data

@@ -4,12 +4,12 @@
 #include "store/manual_backup.h"
 #include "store/preferences_file.h"
 
-namespace FileTypes {
+namespace file_types {
 namespace {
 platform::FileType declared;
 }
 
-void Init() {
+void init() {
   declared = platform::FileType{};
   declared.name = QStringLiteral("TeeBrook Data");
   declared.extensions = QString();
@@ -17,14 +17,14 @@ void Init() {
   declared.creatorCode = kCreatorCode;
   // Where the file system keeps no type code, these names stand in for it.
   declared.knownNames = {
-      datafiles::kCoursesFile,          datafiles::kCoursesBackupFile, datafiles::kScorecardsFile,
-      datafiles::kScorecardsBackupFile, prefsfile::kPreferencesFile,   backups::kCoursesBackupName,
-      backups::kScorecardsBackupName,   backups::kOlderCoursesName,    backups::kOlderScorecardsName};
+      data_files::kCoursesFile,          data_files::kCoursesBackupFile,     data_files::kScorecardsFile,
+      data_files::kScorecardsBackupFile, preferences_file::kPreferencesFile, backups::kCoursesBackupName,
+      backups::kScorecardsBackupName,    backups::kOlderCoursesName,         backups::kOlderScorecardsName};
 }
 
-const platform::FileType& pTeeBrookData() {
-  if (declared.typeCode.isEmpty()) Init();
+const platform::FileType& teeBrookData() {
+  if (declared.typeCode.isEmpty()) init();
   return declared;
 }
 
-}  // namespace FileTypes
+}  // namespace file_types

@@ -2,12 +2,12 @@
 // The one declared file type of the data files.
 #include "platform/file_codes.h"
 
-namespace FileTypes {
+namespace file_types {
 
 inline const QString kTypeCode = QStringLiteral("TbRd");
 inline const QString kCreatorCode = QStringLiteral("TbBk");
 
-void Init();
-const platform::FileType& pTeeBrookData();
+void init();
+const platform::FileType& teeBrookData();
 
-}  // namespace FileTypes
+}  // namespace file_types

@@ -42,8 +42,8 @@ bool copyWithoutReplacing(const QString& source, const QString& destination) {
 
   QString type = platform::fileTypeCode(source);
   QString creator = platform::fileCreatorCode(source);
-  if (type.isEmpty()) type = FileTypes::kTypeCode;
-  if (creator.isEmpty()) creator = FileTypes::kCreatorCode;
+  if (type.isEmpty()) type = file_types::kTypeCode;
+  if (creator.isEmpty()) creator = file_types::kCreatorCode;
   platform::setFileCodes(out.fileName(), type, creator);
   out.close();
   // QFile::rename never replaces an existing file.
@@ -55,7 +55,7 @@ bool copyWithoutReplacing(const QString& source, const QString& destination) {
 
 BackupOutcome writeBackup(Kind kind, const QString& folder) {
   const bool courses = kind == Kind::Courses;
-  const QString live = platform::preferencesPath(courses ? datafiles::kCoursesFile : datafiles::kScorecardsFile);
+  const QString live = platform::preferencesPath(courses ? data_files::kCoursesFile : data_files::kScorecardsFile);
   const QString destination = QDir(folder).filePath(courses ? kCoursesBackupName : kScorecardsBackupName);
   if (itemExists(destination)) return BackupOutcome::AlreadyThere;
   if (!QFileInfo(live).isFile() || !copyWithoutReplacing(live, destination)) return BackupOutcome::Failed;

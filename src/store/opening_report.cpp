@@ -4,7 +4,7 @@
 
 #include "platform/line_end.h"
 
-namespace datafiles {
+namespace data_files {
 namespace {
 
 bool usedBackup(const Opening& o) { return o.from == Opening::From::Backup; }
@@ -84,4 +84,4 @@ QString openingReport(const Opening& courses, const Opening& scorecards) {
   return parts.join(platform::lineEnd() + platform::lineEnd());
 }
 
-}  // namespace datafiles
+}  // namespace data_files

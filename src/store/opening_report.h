@@ -4,9 +4,9 @@
 
 #include "store/data_files.h"
 
-namespace datafiles {
+namespace data_files {
 
 // The one message for both lists; empty when both current files were read.
 QString openingReport(const Opening& courses, const Opening& scorecards);
 
-}  // namespace datafiles
+}  // namespace data_files

@@ -121,8 +121,8 @@ double leadingReal(std::string_view text) {
   if (result.ec == std::errc::result_out_of_range) {
     // from_chars leaves v alone: tell overflow from underflow by the exponent.
     const std::string_view number = rest.substr(0, n);
-    const size_t ePos = number.find_first_of("eE");
-    const bool tiny = ePos != std::string_view::npos && number.substr(ePos + 1, 1) == "-";
+    const size_t posField_ = number.find_first_of("eE");
+    const bool tiny = posField_ != std::string_view::npos && number.substr(posField_ + 1, 1) == "-";
     v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
   }
   return negative ? -v : v;

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <vector>
 
-namespace prefsfile {
+namespace preferences_file {
 
 namespace {
 
@@ -13,20 +13,20 @@ constexpr KeepValue keep;
 
 // The last column: where the older preferences file keeps the setting.
 const Setting kLeadingSettings[] = {
-    {"DefaultDateStyle", &P::pDefaultDateStyle, keep, SettingForm::Plain, {7005, OlderForm::Text, "sqldate"}},
-    {"DefaultPlayerName", &P::pDefaultPlayerName, keep, SettingForm::CleanText, {7006, OlderForm::Utf8Text}},
-    {"PageSetup", &P::pPageS, "", SettingForm::Base64, {7007, OlderForm::Text}},
-    {"CourseSummaryContent", &P::pCourseSummaryContent, "Standard"},
-    {"ShowConfirms", &P::pShowConfirms, keep, SettingForm::Plain, {7004, OlderForm::FalseTurnsOff}},
-    {"AutoVersionCheck", &P::pAutoVersionCheck, keep, SettingForm::Plain, {709, OlderForm::TrueTurnsOn}},
-    {"CountPartialRounds", &P::pCountPartialRounds, keep, SettingForm::Plain, {7008, OlderForm::TrueTurnsOn}},
+    {"DefaultDateStyle", &P::defaultDateStyle, keep, SettingForm::Plain, {7005, OlderForm::Text, "sqldate"}},
+    {"DefaultPlayerName", &P::defaultPlayerName, keep, SettingForm::CleanText, {7006, OlderForm::Utf8Text}},
+    {"PageSetup", &P::pageSetup, "", SettingForm::Base64, {7007, OlderForm::Text}},
+    {"CourseSummaryContent", &P::courseSummaryContent, "Standard"},
+    {"ShowConfirms", &P::showConfirms, keep, SettingForm::Plain, {7004, OlderForm::FalseTurnsOff}},
+    {"AutoVersionCheck", &P::autoVersionCheck, keep, SettingForm::Plain, {709, OlderForm::TrueTurnsOn}},
+    {"CountPartialRounds", &P::countPartialRounds, keep, SettingForm::Plain, {7008, OlderForm::TrueTurnsOn}},
     {"AnalysisIgnorePartRounds",
-     &P::pAnalysisIgnorePartRounds,
+     &P::analysisIgnorePartRounds,
      keep,
      SettingForm::Plain,
      {7009, OlderForm::FalseTurnsOff}},
-    {"AnalysisInclude0Putts", &P::pAnalysisInclude0Putts, keep, SettingForm::Plain, {7010, OlderForm::FalseTurnsOff}},
-    {"AnalysisInclude9HoleRounds", &P::pAnalysisInclude9HoleRounds, keep},
+    {"AnalysisInclude0Putts", &P::analysisInclude0Putts, keep, SettingForm::Plain, {7010, OlderForm::FalseTurnsOff}},
+    {"AnalysisInclude9HoleRounds", &P::analysisInclude9HoleRounds, keep},
     // Heights below the open height mean a collapsed panel; the window applies them.
     {"SummaryHeight", &V::summaryHeight, kPanelOpenHeight},
     {"RoundSummaryHeight", &V::roundSummaryHeight, kPanelOpenHeight},
@@ -41,8 +41,8 @@ const Setting kLeadingSettings[] = {
      keep,
      SettingForm::Plain,
      {7013, OlderForm::NonEmptyNumber}},
-    {"DefaultTeeShot", &P::pTeeShotDefault, 11},
-    {"DefaultGIR", &P::pGIRDefault, 3},
+    {"DefaultTeeShot", &P::teeShotDefault, 11},
+    {"DefaultGIR", &P::girDefault, 3},
     {"ColumnCount", &V::columnCount, 5},
 };
 
@@ -66,4 +66,4 @@ std::span<const Setting> settingsTable() {
   return settings;
 }
 
-}  // namespace prefsfile
+}  // namespace preferences_file

@@ -9,7 +9,7 @@
 
 #include "store/preferences_file.h"
 
-namespace prefsfile {
+namespace preferences_file {
 
 // Visits a setting's member with one lambda per kind of member.
 template <class... F>
@@ -75,13 +75,13 @@ struct ListColumn {
 // The seven optional columns in the order they are written and numbered:
 // Net Score, Handicap, Out, In, Part Round, Stableford, Tournament.
 inline constexpr std::array<ListColumn, 7> kListColumns = {{
-    {"ColumnNetScore", &PreferenceSet::pColumnNetScore, 4},
-    {"ColumnHandicap", &PreferenceSet::pColumnHandicap, 0},
-    {"ColumnOut", &PreferenceSet::pColumnOut, 0},
-    {"ColumnIn", &PreferenceSet::pColumnIn, 0},
-    {"ColumnPartRound", &PreferenceSet::pColumnPartRound, 0},
-    {"ColumnStableford", &PreferenceSet::pColumnStableford, 0},
-    {"ColumnTournament", &PreferenceSet::pColumnTournament, 0},
+    {"ColumnNetScore", &PreferenceSet::columnNetScore, 4},
+    {"ColumnHandicap", &PreferenceSet::columnHandicap, 0},
+    {"ColumnOut", &PreferenceSet::columnOut, 0},
+    {"ColumnIn", &PreferenceSet::columnIn, 0},
+    {"ColumnPartRound", &PreferenceSet::columnPartRound, 0},
+    {"ColumnStableford", &PreferenceSet::columnStableford, 0},
+    {"ColumnTournament", &PreferenceSet::columnTournament, 0},
 }};
 
-}  // namespace prefsfile
+}  // namespace preferences_file

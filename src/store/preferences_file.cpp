@@ -5,22 +5,22 @@
 #include "store/text_cleaner.h"
 #include "store/xml_preferences.h"
 
-namespace prefsfile {
+namespace preferences_file {
 namespace {
 
-using namespace XMLPreferences;
+using namespace xml_preferences;
 
 inline constexpr int kPageSetupLineWidth = 76;
 
 }  // namespace
 
 void PreferenceSet::setOpenHandlerStartValues() {
-  pShowConfirms = true;
-  pAnalysisIgnorePartRounds = true;
-  pAnalysisInclude9HoleRounds = true;
-  pAnalysisInclude0Putts = true;
-  pAutoVersionCheck = true;
-  pDefaultDateStyle = QStringLiteral("sqldate");
+  showConfirms = true;
+  analysisIgnorePartRounds = true;
+  analysisInclude9HoleRounds = true;
+  analysisInclude0Putts = true;
+  autoVersionCheck = true;
+  defaultDateStyle = QStringLiteral("sqldate");
 }
 
 namespace {
@@ -31,18 +31,18 @@ void writeSetting(const Setting& setting, const PreferenceSet& s, const ViewStat
   const QString key = keyOf(setting);
   auto text = [&](const QString& value) {
     switch (setting.form) {
-      case SettingForm::CleanText: SetPrefString(key, store::mConvertToXMLValid(value)); break;
+      case SettingForm::CleanText: setPrefString(key, store::toValidXml(value)); break;
       case SettingForm::Base64:
-        SetPrefString(key, QString::fromLatin1(platform::base64Encode(value.toUtf8(), kPageSetupLineWidth)));
+        setPrefString(key, QString::fromLatin1(platform::base64Encode(value.toUtf8(), kPageSetupLineWidth)));
         break;
-      default: SetPrefString(key, value);
+      default: setPrefString(key, value);
     }
   };
   std::visit(Overloaded{
                  [&](QString PreferenceSet::*m) { text(s.*m); },
-                 [&](bool PreferenceSet::*m) { SetPrefBoolean(key, s.*m); },
-                 [&](std::int32_t PreferenceSet::*m) { SetPrefInteger(key, s.*m); },
-                 [&](int ViewState::*m) { SetPrefInteger(key, view.*m); },
+                 [&](bool PreferenceSet::*m) { setPrefBoolean(key, s.*m); },
+                 [&](std::int32_t PreferenceSet::*m) { setPrefInteger(key, s.*m); },
+                 [&](int ViewState::*m) { setPrefInteger(key, view.*m); },
                  [&](QString ViewState::*m) { text(view.*m); },
              },
              setting.member);
@@ -66,17 +66,17 @@ void readSetting(const Setting& setting, PreferenceSet& s, ViewState& view) {
   auto text = [&](QString& member) {
     if (setting.form == SettingForm::Base64)
       member =
-          QString::fromUtf8(platform::base64Decode(GetPrefString(key, textDefault(setting, QString())).toLatin1()));
+          QString::fromUtf8(platform::base64Decode(getPrefString(key, textDefault(setting, QString())).toLatin1()));
     else
-      member = GetPrefString(key, textDefault(setting, member));
+      member = getPrefString(key, textDefault(setting, member));
   };
   auto integer = [&](auto& member) {
-    const std::int32_t value = GetPrefInteger(key, integerDefault(setting, member));
+    const std::int32_t value = getPrefInteger(key, integerDefault(setting, member));
     if (setting.form != SettingForm::Positive || value > 0) member = value;
   };
   std::visit(Overloaded{
                  [&](QString PreferenceSet::*m) { text(s.*m); },
-                 [&](bool PreferenceSet::*m) { s.*m = GetPrefBoolean(key, booleanDefault(setting, s.*m)); },
+                 [&](bool PreferenceSet::*m) { s.*m = getPrefBoolean(key, booleanDefault(setting, s.*m)); },
                  [&](std::int32_t PreferenceSet::*m) { integer(s.*m); },
                  [&](int ViewState::*m) { integer(view.*m); },
                  [&](QString ViewState::*m) { text(view.*m); },
@@ -86,18 +86,18 @@ void readSetting(const Setting& setting, PreferenceSet& s, ViewState& view) {
 
 }  // namespace
 
-bool SavePreferences(const PreferenceSet& s, const ViewState& view, const QString& appShortVersion) {
+bool savePreferences(const PreferenceSet& s, const ViewState& view, const QString& appShortVersion) {
   // Starts from the file's own entries, so keys this writer does not set stay.
-  InitPrefFile(kPreferencesFile);
-  SetPrefString(QStringLiteral("AppShortVersion"), appShortVersion);
+  initPrefFile(kPreferencesFile);
+  setPrefString(QStringLiteral("AppShortVersion"), appShortVersion);
   for (const Setting& setting : settingsTable()) writeSetting(setting, s, view);
-  return WritePrefFile();
+  return writePrefFile();
 }
 
-void OpenPreferencesv60(PreferenceSet& s, ViewState& view) {
-  InitPrefFile(kPreferencesFile);
+void openPreferencesV60(PreferenceSet& s, ViewState& view) {
+  initPrefFile(kPreferencesFile);
   for (const Setting& setting : settingsTable()) readSetting(setting, s, view);
   if (view.sortedColumn > view.columnCount - 1) view.sortedColumn = 0;
 }
 
-}  // namespace prefsfile
+}  // namespace preferences_file

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace prefsfile {
+namespace preferences_file {
 
 inline const QString kPreferencesFile = QStringLiteral("com.veldstone.teebrook-preferences.plist");
 // The visible scorecard list's column widths as laid out.
@@ -12,25 +12,25 @@ inline const QString kDefaultColumnWidths = QString::fromLatin1(kLaidOutColumnWi
 
 // The main window's persisted settings.
 struct PreferenceSet {
-  QString pDefaultPlayerName;
-  bool pShowConfirms = false;
-  bool pAutoVersionCheck = false;
-  QString pPageS;
-  bool pCountPartialRounds = false;
-  bool pAnalysisIgnorePartRounds = false;
-  bool pAnalysisInclude0Putts = false;
-  QString pDefaultDateStyle;
-  QString pCourseSummaryContent;
-  bool pAnalysisInclude9HoleRounds = false;
-  std::int32_t pTeeShotDefault = 0;
-  std::int32_t pGIRDefault = 0;
-  std::int32_t pColumnNetScore = 4;
-  std::int32_t pColumnHandicap = 0;
-  std::int32_t pColumnIn = 0;
-  std::int32_t pColumnOut = 0;
-  std::int32_t pColumnPartRound = 0;
-  std::int32_t pColumnStableford = 0;
-  std::int32_t pColumnTournament = 0;
+  QString defaultPlayerName;
+  bool showConfirms = false;
+  bool autoVersionCheck = false;
+  QString pageSetup;
+  bool countPartialRounds = false;
+  bool analysisIgnorePartRounds = false;
+  bool analysisInclude0Putts = false;
+  QString defaultDateStyle;
+  QString courseSummaryContent;
+  bool analysisInclude9HoleRounds = false;
+  std::int32_t teeShotDefault = 0;
+  std::int32_t girDefault = 0;
+  std::int32_t columnNetScore = 4;
+  std::int32_t columnHandicap = 0;
+  std::int32_t columnIn = 0;
+  std::int32_t columnOut = 0;
+  std::int32_t columnPartRound = 0;
+  std::int32_t columnStableford = 0;
+  std::int32_t columnTournament = 0;
 
   // The values the main window's open handler sets before any file is read.
   void setOpenHandlerStartValues();
@@ -54,11 +54,11 @@ struct ViewState {
 inline constexpr int kPanelOpenHeight = 85;
 
 // Writes the settings and view state; false when the file could not be written.
-bool SavePreferences(const PreferenceSet& settings, const ViewState& view, const QString& appShortVersion);
+bool savePreferences(const PreferenceSet& settings, const ViewState& view, const QString& appShortVersion);
 
 // Reads the file into `settings` and `view`; a missing key keeps the value
 // passed in, except where the key table names a default of its own. The
 // sort column is reset to 0 when it lies beyond the column count.
-void OpenPreferencesv60(PreferenceSet& settings, ViewState& view);
+void openPreferencesV60(PreferenceSet& settings, ViewState& view);
 
-}  // namespace prefsfile
+}  // namespace preferences_file

@@ -12,11 +12,11 @@ struct ProgramRecords {
   platform::CellTable courses{1, records::kCourseCells};
   platform::CellTable scorecards{records::kScorecardCells};
   // The persisted settings.
-  prefsfile::PreferenceSet prefs;
+  preferences_file::PreferenceSet prefs;
   // The selected row of the visible scorecard list and the chosen course
   // (-1 for none).
-  int pCurrentlySelectedRow = 0;
-  int pCurrentlySelectedCourse = -1;
+  int selectedRow = 0;
+  int selectedCourse = -1;
 };
 
 }  // namespace store

@@ -13,7 +13,7 @@
 #include "store/plist_stream_reader.h"
 #include "store/plist_text_writer.h"
 
-namespace XMLDictionary {
+namespace xml_dictionary {
 namespace {
 
 using plist::ElementRule;
@@ -130,17 +130,17 @@ void parseElement(const pugi::xml_node& element, plist::Dictionary* dictionary, 
 
 }  // namespace
 
-std::string ExportXMLString(const plist::Dictionary& dictionary) { return plist::writePlistText(dictionary); }
+std::string exportXmlString(const plist::Dictionary& dictionary) { return plist::writePlistText(dictionary); }
 
-std::unique_ptr<pugi::xml_document> ExportXML(const plist::Dictionary& dictionary) {
-  const std::string text = ExportXMLString(dictionary);
+std::unique_ptr<pugi::xml_document> exportXml(const plist::Dictionary& dictionary) {
+  const std::string text = exportXmlString(dictionary);
   auto document = std::make_unique<pugi::xml_document>();
   document->load_buffer(text.data(), text.size(), pugi::parse_full | pugi::parse_ws_pcdata, pugi::encoding_utf8);
   return document;
 }
 
-bool WriteXML(const plist::Dictionary& dictionary, QIODevice& device) {
-  const std::string text = ExportXMLString(dictionary);
+bool writeXml(const plist::Dictionary& dictionary, QIODevice& device) {
+  const std::string text = exportXmlString(dictionary);
   qint64 done = 0;
   while (done < qint64(text.size())) {
     const qint64 n = device.write(text.data() + done, qint64(text.size()) - done);
@@ -151,10 +151,10 @@ bool WriteXML(const plist::Dictionary& dictionary, QIODevice& device) {
   return true;
 }
 
-bool SaveXML(const plist::Dictionary& dictionary, const QString& path, const std::function<void()>& beforeReplace) {
+bool saveXml(const plist::Dictionary& dictionary, const QString& path, const std::function<void()>& beforeReplace) {
   files::Replacement file(path);
   if (!file.begin()) return false;
-  file.buffer() = ExportXMLString(dictionary);
+  file.buffer() = exportXmlString(dictionary);
   if (!file.finishWriting()) return false;
   if (beforeReplace) beforeReplace();
   if (!file.commit()) return false;
@@ -162,29 +162,29 @@ bool SaveXML(const plist::Dictionary& dictionary, const QString& path, const std
   return true;
 }
 
-bool LoadXML(plist::Dictionary& dictionary, const QString& path) {
+bool loadXml(plist::Dictionary& dictionary, const QString& path) {
   const std::optional<QByteArray> bytes = fileBytes(path);
-  return bytes && LoadXMLText(dictionary, std::string_view(bytes->constData(), size_t(bytes->size())));
+  return bytes && loadXmlText(dictionary, std::string_view(bytes->constData(), size_t(bytes->size())));
 }
 
-bool LoadXMLText(plist::Dictionary& dictionary, std::string_view text) {
-  return plist::readPlistText(dictionary, WithoutStrayLastCharacter(text), kMaxDepth);
+bool loadXmlText(plist::Dictionary& dictionary, std::string_view text) {
+  return plist::readPlistText(dictionary, withoutStrayLastCharacter(text), kMaxDepth);
 }
 
-bool CanLoadXML(const QString& path) {
+bool canLoadXml(const QString& path) {
   const std::optional<QByteArray> bytes = fileBytes(path);
   return bytes &&
-         plist::checkPlistText(WithoutStrayLastCharacter(std::string_view(bytes->constData(), size_t(bytes->size()))),
+         plist::checkPlistText(withoutStrayLastCharacter(std::string_view(bytes->constData(), size_t(bytes->size()))),
                                kMaxDepth);
 }
 
-std::string_view WithoutStrayLastCharacter(std::string_view text) {
+std::string_view withoutStrayLastCharacter(std::string_view text) {
   if (!text.empty() && text.back() != '\n' && text.back() != '>' && containsPlistEnd(text))
     text.remove_suffix(lastCharacterSize(text));
   return text;
 }
 
-bool LoadXML(plist::Dictionary& dictionary, const pugi::xml_document& document) {
+bool loadXml(plist::Dictionary& dictionary, const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   if (!root || !plist::asciiEqualIgnoringCase(root.name(), "plist")) return false;
   pugi::xml_node top = root.first_child();
@@ -198,4 +198,4 @@ bool LoadXML(plist::Dictionary& dictionary, const pugi::xml_document& document) 
   return true;
 }
 
-}  // namespace XMLDictionary
+}  // namespace xml_dictionary

@@ -11,7 +11,7 @@
 #include "store/file_types.h"
 #include "store/xml_dictionary.h"
 
-namespace XMLPreferences {
+namespace xml_preferences {
 namespace {
 
 constexpr qint64 kMinEntryBytes = 40;
@@ -25,10 +25,10 @@ HeldSaveFailures* held = nullptr;
 // Opens on `name`; false (after the message, with the store closed) when the
 // folder gives no item for it.
 bool openOn(const QString& name) {
-  if (!FolderGivesItem(name)) {
+  if (!folderGivesItem(name)) {
     // A store left open on the previous file would take the next writes.
-    ResetStore();
-    ReportNoItem(platform::preferencesPath(name));
+    resetStore();
+    reportNoItem(platform::preferencesPath(name));
     return false;
   }
   prefs.emplace();
@@ -43,22 +43,22 @@ const plist::Value* entry(const QString& key) {
 
 template <class T>
 T getTyped(const QString& key, T defaultValue) {
-  if (NotInitialized()) return defaultValue;
+  if (notInitialized()) return defaultValue;
   const plist::Value* stored = entry(key);
   if (!stored) return defaultValue;
-  if (!RightType(key, plist::Value(defaultValue))) return defaultValue;
+  if (!rightType(key, plist::Value(defaultValue))) return defaultValue;
   return *stored->get<T>();
 }
 
 void setValue(const QString& key, plist::Value value) {
-  if (NotInitialized()) return;
-  if (!RightType(key, value)) return;
+  if (notInitialized()) return;
+  if (!rightType(key, value)) return;
   prefs->set(plist::Value(key), std::move(value));
 }
 
 }  // namespace
 
-bool FolderGivesItem(const QString& name) {
+bool folderGivesItem(const QString& name) {
   if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String("..")) return false;
   const QFileInfo folder(platform::preferencesFolder());
   return !folder.exists() || folder.isDir();
@@ -72,14 +72,14 @@ void HeldSaveFailures::add(const QString& path) {
   if (!files_.contains(path)) files_.append(path);
 }
 
-void ReportNoItem(const QString& path) {
+void reportNoItem(const QString& path) {
   if (held)
     held->add(path);
   else
     platform::showMessage(kMsgNoItem);
 }
 
-void ReportSaveFailed(const QString& path) {
+void reportSaveFailed(const QString& path) {
   if (held)
     held->add(path);
   else
@@ -104,7 +104,7 @@ QString wrongTypeText(const QString& key) {
          key;
 }
 
-bool InitPrefFile(const QString& name) {
+bool initPrefFile(const QString& name) {
   if (name.isEmpty()) return false;
   if (!openOn(name)) return false;
   const QFileInfo file(prefFile);
@@ -112,57 +112,57 @@ bool InitPrefFile(const QString& name) {
   // Room for the entries up front: growing a table of a million entries
   // step by step costs more than the parse. An entry takes 40 bytes or more.
   prefs->reserve(size_t(std::max<qint64>(file.size(), 0) / kMinEntryBytes));
-  if (!XMLDictionary::LoadXML(*prefs, prefFile)) {
+  if (!xml_dictionary::loadXml(*prefs, prefFile)) {
     platform::showMessage(kMsgUnreadable);
     return false;
   }
   return true;
 }
 
-bool InitEmptyPrefFile(const QString& name, size_t expectedEntries) {
+bool initEmptyPrefFile(const QString& name, size_t expectedEntries) {
   if (name.isEmpty() || !openOn(name)) return false;
   prefs->reserve(expectedEntries);
   return true;
 }
 
-bool NotInitialized() {
+bool notInitialized() {
   if (prefs && !prefFile.isEmpty()) return false;
-  ErrorInitMsg();
+  errorInitMessage();
   return true;
 }
 
 // While failures are held, the file that could not be opened has been named.
-void ErrorInitMsg() {
+void errorInitMessage() {
   if (!held) platform::showMessage(errorInitText());
 }
 
-bool RightType(const QString& key, const plist::Value& value) {
+bool rightType(const QString& key, const plist::Value& value) {
   const plist::Value* stored = entry(key);
   if (!stored || stored->kind() == value.kind()) return true;
   platform::showMessage(wrongTypeText(key));
   return false;
 }
 
-QString GetPrefString(const QString& key, const QString& defaultValue) {
-  if (NotInitialized()) return defaultValue;
+QString getPrefString(const QString& key, const QString& defaultValue) {
+  if (notInitialized()) return defaultValue;
   const plist::Value* stored = entry(key);
   if (!stored) return defaultValue;
-  if (!RightType(key, plist::Value(plist::Text{}))) return defaultValue;
+  if (!rightType(key, plist::Value(plist::Text{}))) return defaultValue;
   return stored->toQString();
 }
 
-std::int32_t GetPrefInteger(const QString& key, std::int32_t defaultValue) { return getTyped(key, defaultValue); }
+std::int32_t getPrefInteger(const QString& key, std::int32_t defaultValue) { return getTyped(key, defaultValue); }
 
-bool GetPrefBoolean(const QString& key, bool defaultValue) { return getTyped(key, defaultValue); }
+bool getPrefBoolean(const QString& key, bool defaultValue) { return getTyped(key, defaultValue); }
 
-void SetPrefString(const QString& key, const QString& value) { setValue(key, plist::Value(value)); }
+void setPrefString(const QString& key, const QString& value) { setValue(key, plist::Value(value)); }
 
-void SetPrefInteger(const QString& key, std::int32_t value) { setValue(key, plist::Value(value)); }
+void setPrefInteger(const QString& key, std::int32_t value) { setValue(key, plist::Value(value)); }
 
-void SetPrefBoolean(const QString& key, bool value) { setValue(key, plist::Value(value)); }
+void setPrefBoolean(const QString& key, bool value) { setValue(key, plist::Value(value)); }
 
-void SetPrefStringUtf8(std::string_view key, std::string value) {
-  if (NotInitialized()) return;
+void setPrefStringUtf8(std::string_view key, std::string value) {
+  if (notInitialized()) return;
   if (const plist::Value* stored = prefs->find(key); stored && !stored->isText()) {
     platform::showMessage(wrongTypeText(QString::fromUtf8(key.data(), qsizetype(key.size()))));
     return;
@@ -170,22 +170,22 @@ void SetPrefStringUtf8(std::string_view key, std::string value) {
   prefs->set(plist::Value(plist::Text{std::string(key)}), plist::Value(plist::Text{std::move(value)}));
 }
 
-bool WritePrefFile() {
-  if (NotInitialized()) return false;
+bool writePrefFile() {
+  if (notInitialized()) return false;
   platform::ensurePreferencesFolder();
-  const bool saved = XMLDictionary::SaveXML(*prefs, prefFile);
-  if (!saved) ReportSaveFailed(prefFile);
-  if (QFileInfo(prefFile).isFile()) platform::setFileCodes(prefFile, FileTypes::kTypeCode, FileTypes::kCreatorCode);
+  const bool saved = xml_dictionary::saveXml(*prefs, prefFile);
+  if (!saved) reportSaveFailed(prefFile);
+  if (QFileInfo(prefFile).isFile()) platform::setFileCodes(prefFile, file_types::kTypeCode, file_types::kCreatorCode);
   return saved;
 }
 
-const plist::Dictionary* CurrentEntries() { return prefs ? &*prefs : nullptr; }
+const plist::Dictionary* currentEntries() { return prefs ? &*prefs : nullptr; }
 
-QString CurrentFilePath() { return prefs ? prefFile : QString(); }
+QString currentFilePath() { return prefs ? prefFile : QString(); }
 
-void ResetStore() {
+void resetStore() {
   prefs.reset();
   prefFile.clear();
 }
 
-}  // namespace XMLPreferences
+}  // namespace xml_preferences

@@ -8,31 +8,31 @@
 
 #include "store/plist_value.h"
 
-namespace XMLPreferences {
+namespace xml_preferences {
 
 // Opens the store on the file `name` of the Preferences folder, reading it
 // when it exists. The empty name changes nothing. A name the folder cannot
 // give a file for closes the store. True when the store is open on `name`
 // and the file, if it exists, was read.
-bool InitPrefFile(const QString& name);
-QString GetPrefString(const QString& key, const QString& defaultValue);
-std::int32_t GetPrefInteger(const QString& key, std::int32_t defaultValue);
-bool GetPrefBoolean(const QString& key, bool defaultValue);
-void SetPrefString(const QString& key, const QString& value);
-void SetPrefInteger(const QString& key, std::int32_t value);
-void SetPrefBoolean(const QString& key, bool value);
-// SetPrefString with the key and text already in UTF-8.
-void SetPrefStringUtf8(std::string_view key, std::string value);
+bool initPrefFile(const QString& name);
+QString getPrefString(const QString& key, const QString& defaultValue);
+std::int32_t getPrefInteger(const QString& key, std::int32_t defaultValue);
+bool getPrefBoolean(const QString& key, bool defaultValue);
+void setPrefString(const QString& key, const QString& value);
+void setPrefInteger(const QString& key, std::int32_t value);
+void setPrefBoolean(const QString& key, bool value);
+// setPrefString with the key and text already in UTF-8.
+void setPrefStringUtf8(std::string_view key, std::string value);
 // False when the file could not be written (the message has been shown).
-bool WritePrefFile();
+bool writePrefFile();
 // Opens the store on `name` with no entries, without reading the file, with
 // room for `expectedEntries`. Returns false (after the message) when the
 // folder gives no file for it.
-bool InitEmptyPrefFile(const QString& name, size_t expectedEntries = 0);
+bool initEmptyPrefFile(const QString& name, size_t expectedEntries = 0);
 
 // Whether the Preferences folder gives a file for `name`: a plain file name,
 // in a folder that is (or can become) a folder.
-bool FolderGivesItem(const QString& name);
+bool folderGivesItem(const QString& name);
 
 // While one lives, the store's failures to create or write a file are
 // collected instead of shown (with their follow-on messages), each file
@@ -48,9 +48,9 @@ class HeldSaveFailures {
   const QStringList& files() const { return files_; }
 
  private:
-  friend void ReportNoItem(const QString& path);
-  friend void ReportSaveFailed(const QString& path);
-  friend void ErrorInitMsg();
+  friend void reportNoItem(const QString& path);
+  friend void reportSaveFailed(const QString& path);
+  friend void errorInitMessage();
   void add(const QString& path);
 
   QStringList files_;
@@ -59,20 +59,20 @@ class HeldSaveFailures {
 
 // The store's messages for a file it could not create, or could not write;
 // held while a HeldSaveFailures lives.
-void ReportNoItem(const QString& path);
-void ReportSaveFailed(const QString& path);
+void reportNoItem(const QString& path);
+void reportSaveFailed(const QString& path);
 // The one message naming the files that could not be written.
 QString saveFailuresText(const QStringList& paths);
 
-bool NotInitialized();
-void ErrorInitMsg();
-bool RightType(const QString& key, const plist::Value& value);
+bool notInitialized();
+void errorInitMessage();
+bool rightType(const QString& key, const plist::Value& value);
 
 // The open store's entries and file path (null / empty when none is open).
-const plist::Dictionary* CurrentEntries();
-QString CurrentFilePath();
+const plist::Dictionary* currentEntries();
+QString currentFilePath();
 // Drops the open store, as at the start of the process (tests).
-void ResetStore();
+void resetStore();
 
 // The messages the store shows.
 inline const QString kMsgNoItem = QStringLiteral("An error occurred whilst reading or creating the Settings file.");
@@ -81,4 +81,4 @@ inline const QString kMsgSaveFailed = QStringLiteral("An error occurred whilst s
 QString errorInitText();
 QString wrongTypeText(const QString& key);
 
-}  // namespace XMLPreferences
+}  // namespace xml_preferences

@@ -18,7 +18,7 @@
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
-using shell::mainwin;
+using shell::MainWindow;
 using shell::Menu;
 
 namespace {
@@ -33,7 +33,7 @@ class MenuCommandsTest : public ::testing::Test {
   }
   void TearDown() override {
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top != &mainwin::instance() && top->isVisible()) top->close();
+      if (top != &MainWindow::instance() && top->isVisible()) top->close();
     testsupport::endMainWindow();
   }
   static void front(QWidget* window) {
@@ -45,8 +45,8 @@ class MenuCommandsTest : public ::testing::Test {
 };
 
 TEST_F(MenuCommandsTest, NewCourseOpensAnEmptyCreateNewCourseEditor) {
-  mainwin& w = mainwin::instance();
-  w.CourseListbox->setFocus();  // a course is chosen: it is not passed on
+  MainWindow& w = MainWindow::instance();
+  w.courseList_->setFocus();  // a course is chosen: it is not passed on
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("FileNewCourse"))->isEnabled());
   Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
   QWidget* editor = QApplication::activeModalWidget();
@@ -54,23 +54,23 @@ TEST_F(MenuCommandsTest, NewCourseOpensAnEmptyCreateNewCourseEditor) {
   EXPECT_EQ(editor->windowTitle(), QStringLiteral("Create New Course"));
   editor->close();
   front(&w);
-  w.bNewCourse->click();
+  w.newCourseButton_->click();
   ASSERT_NE(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), QStringLiteral("Create New Course"));
 }
 
 TEST_F(MenuCommandsTest, EditCommandsFollowTheFocusAndTheSelection) {
-  mainwin& w = mainwin::instance();
-  w.AbbScorecardListbox->setFocus();
+  MainWindow& w = MainWindow::instance();
+  w.scorecardList_->setFocus();
   front(&w);
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewandEditScorecard"))->isEnabled());
   QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
   ASSERT_NE(QApplication::activeModalWidget(), nullptr);
-  EXPECT_NE(qobject_cast<scorecardeditor::wScorecardEdit*>(QApplication::activeModalWidget()), nullptr);
+  EXPECT_NE(qobject_cast<scorecard_editor::ScorecardEditor*>(QApplication::activeModalWidget()), nullptr);
   QApplication::activeModalWidget()->close();
 
   front(&w);
-  w.CourseListbox->setFocus();  // chooses the first course
+  w.courseList_->setFocus();  // chooses the first course
   front(&w);
   EXPECT_FALSE(Menu::instance().item(QStringLiteral("ViewViewandEditScorecard"))->isEnabled());
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewandEditCourse"))->isEnabled());
@@ -80,54 +80,54 @@ TEST_F(MenuCommandsTest, EditCommandsFollowTheFocusAndTheSelection) {
 }
 
 TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
-  mainwin& w = mainwin::instance();
+  MainWindow& w = MainWindow::instance();
   w.records().scorecards.removeAllRows();
-  w.mFilterRounds();
-  w.AbbScorecardListbox->setFocus();
+  w.filterRounds();
+  w.scorecardList_->setFocus();
   front(&w);
   Menu::instance().dispatch(QStringLiteral("editDeleteRound"));
   EXPECT_EQ(ui.beeps, 1);
-  w.Event_KeyDown(QString(QChar(8)));
+  w.keyPressed(QString(QChar(8)));
   EXPECT_EQ(ui.beeps, 2);
   Menu::instance().dispatch(QStringLiteral("FilePrint"));
   EXPECT_EQ(ui.beeps, 3);
   EXPECT_EQ(ui.messages.value(0), QStringLiteral("No scorecards are available for printing."));
-  w.AllRoundListbox->setFocus();
+  w.allRoundsList_->setFocus();
   Menu::instance().dispatch(QStringLiteral("EditDeleteCourse"));  // "All Rounds" chosen
   EXPECT_EQ(ui.beeps, 4);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoors) {
-  using preferences::wPrefs;
-  mainwin& w = mainwin::instance();
+  using preferences::PreferencesWindow;
+  MainWindow& w = MainWindow::instance();
   const struct {
     const char* item;  // nullptr: the main window's preferences button
-    platform::FilledRect* wPrefs::*shownPane;
-  } doors[] = {{"AppleAbout", &wPrefs::rAboutRectangle},
-               {"EditPreferences", &wPrefs::rSettingsRectangle},
-               {nullptr, &wPrefs::rSettingsRectangle}};
+    platform::FilledRect* PreferencesWindow::*shownPane;
+  } doors[] = {{"AppleAbout", &PreferencesWindow::aboutRectangle_},
+               {"EditPreferences", &PreferencesWindow::settingsRectangle_},
+               {nullptr, &PreferencesWindow::settingsRectangle_}};
   for (const auto& door : doors) {
     front(&w);
     if (door.item) {
       ASSERT_TRUE(Menu::instance().item(QString::fromLatin1(door.item))->isEnabled()) << door.item;
       Menu::instance().dispatch(QString::fromLatin1(door.item));
     } else {
-      w.bPrefs->click();
+      w.prefsButton_->click();
     }
-    wPrefs* prefs = wPrefs::openWindow();
+    PreferencesWindow* prefs = PreferencesWindow::openWindow();
     ASSERT_NE(prefs, nullptr);
     EXPECT_TRUE(prefs->isVisible());
     EXPECT_EQ((prefs->*door.shownPane)->pos(), QPoint(0, 0));
   }
-  wPrefs::openWindow()->close();
+  PreferencesWindow::openWindow()->close();
 
   front(&w);
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewScorecardListViewOptions"))->isEnabled());
   QTest::keyClick(&w, Qt::Key_J, Qt::ControlModifier);
-  ASSERT_NE(preferences::wListViewOptions::openWindow(), nullptr);
-  EXPECT_EQ(QApplication::activeModalWidget(), preferences::wListViewOptions::openWindow());
-  preferences::wListViewOptions::openWindow()->close();
+  ASSERT_NE(preferences::ListViewOptionsWindow::openWindow(), nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), preferences::ListViewOptionsWindow::openWindow());
+  preferences::ListViewOptionsWindow::openWindow()->close();
 
   // The tests name no update server: a check the user asks for reports it.
   front(&w);
@@ -137,14 +137,14 @@ TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoo
 }
 
 TEST_F(MenuCommandsTest, StatisticsButtonAndViewMenuOpenTheStatisticsWindow) {
-  mainwin& w = mainwin::instance();
-  w.bViewStatistics->click();
-  EXPECT_NE(qobject_cast<statistics::wStatistics*>(QApplication::activeModalWidget()), nullptr);
+  MainWindow& w = MainWindow::instance();
+  w.viewStatisticsButton_->click();
+  EXPECT_NE(qobject_cast<statistics::StatisticsWindow*>(QApplication::activeModalWidget()), nullptr);
   QApplication::activeModalWidget()->close();
   front(&w);
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewStatistics"))->isEnabled());
   QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_NE(qobject_cast<statistics::wStatistics*>(QApplication::activeModalWidget()), nullptr);
+  EXPECT_NE(qobject_cast<statistics::StatisticsWindow*>(QApplication::activeModalWidget()), nullptr);
   EXPECT_EQ(ui.beeps, 0);
 }
 

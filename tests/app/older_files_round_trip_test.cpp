@@ -33,7 +33,7 @@ QStringList column(const platform::CellTable& table, int column) {
 TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   testsupport::TempPreferences prefs;
   testsupport::RecordingInteraction ui;
-  XMLPreferences::ResetStore();
+  xml_preferences::resetStore();
   const QString folder = prefs.path(QStringLiteral("TeeBrook Files"));
   ForkBuilder courses;
   for (const int base : {1000, 2000}) {
@@ -54,38 +54,38 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   shell::installApplicationHandlers();
   app::registerWindowServices();
   {
-    shell::mainwin& w = testsupport::startMainWindow();
+    shell::MainWindow& w = testsupport::startMainWindow();
     EXPECT_EQ(column(w.records().courses, co::Name), QStringList({"Brora", "Westward Ho"}));
-    EXPECT_EQ(w.CourseListbox->table().rowCount(), 2);
+    EXPECT_EQ(w.courseList_->table().rowCount(), 2);
     EXPECT_EQ(w.visibleRounds.rowCount(), 2);
     EXPECT_EQ(w.records().scorecards.cell(0, sc::score(1)), QStringLiteral("5"));
-    EXPECT_EQ(w.records().prefs.pDefaultPlayerName, QStringLiteral("Sam"));
+    EXPECT_EQ(w.records().prefs.defaultPlayerName, QStringLiteral("Sam"));
     EXPECT_TRUE(ui.messages.isEmpty());
     testsupport::endMainWindow();
   }
-  XMLPreferences::ResetStore();
+  xml_preferences::resetStore();
   platform::CellTable savedCourses(records::kCourseCells), savedRounds(records::kScorecardCells);
-  ASSERT_TRUE(datafiles::OpenCoursesv60(savedCourses, QString()));
-  ASSERT_TRUE(datafiles::OpenRoundsv60(savedRounds, QString()));
+  ASSERT_TRUE(data_files::openCoursesV60(savedCourses, QString()));
+  ASSERT_TRUE(data_files::openRoundsV60(savedRounds, QString()));
   EXPECT_EQ(column(savedCourses, co::Name), QStringList({"Brora", "Westward Ho"}));
   EXPECT_EQ(savedCourses.cell(1, co::strokeIndex(18)), QStringLiteral("18"));
   EXPECT_EQ(column(savedRounds, sc::Course), QStringList({"Brora", "Westward Ho"}));
   EXPECT_EQ(savedRounds.cell(1, sc::score(18)), QStringLiteral("4"));
-  prefsfile::PreferenceSet savedSettings;
-  savedSettings.pShowConfirms = true;
-  prefsfile::ViewState savedView;
-  prefsfile::OpenPreferencesv60(savedSettings, savedView);
-  EXPECT_EQ(savedSettings.pDefaultPlayerName, QStringLiteral("Sam"));
-  EXPECT_FALSE(savedSettings.pShowConfirms);
+  preferences_file::PreferenceSet savedSettings;
+  savedSettings.showConfirms = true;
+  preferences_file::ViewState savedView;
+  preferences_file::openPreferencesV60(savedSettings, savedView);
+  EXPECT_EQ(savedSettings.defaultPlayerName, QStringLiteral("Sam"));
+  EXPECT_FALSE(savedSettings.showConfirms);
 
   // From now on the current files are read; the older ones stay as they were.
-  XMLPreferences::ResetStore();
-  shell::mainwin& again = testsupport::startMainWindow();
+  xml_preferences::resetStore();
+  shell::MainWindow& again = testsupport::startMainWindow();
   EXPECT_EQ(again.records().courses.rowCount(), 2);
   EXPECT_EQ(again.records().scorecards.rowCount(), 2);
   testsupport::endMainWindow();
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/TeeBrook Courses")));
-  XMLPreferences::ResetStore();
+  xml_preferences::resetStore();
 }
 
 }  // namespace

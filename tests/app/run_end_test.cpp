@@ -53,14 +53,14 @@ TEST(ChildRun, OfTheProgram) {
   // A change in the store, then, when asked, an editor left open with a
   // change of its own.
   QTimer::singleShot(0, [role] {
-    shell::mainwin& w = shell::mainwin::instance();
+    shell::MainWindow& w = shell::MainWindow::instance();
     w.records().scorecards.addRow(kChanged);
-    w.mFilterRounds();
+    w.filterRounds();
     if (role == "editor-open") {
       shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
-      auto* editor = qobject_cast<course_editor::wCourseEdit*>(QApplication::activeModalWidget());
+      auto* editor = qobject_cast<course_editor::CourseEditor*>(QApplication::activeModalWidget());
       if (!editor) _exit(3);
-      editor->coursenametext->setText(kTypedInEditor);
+      editor->courseNameText_->setText(kTypedInEditor);
     }
     announceReady();
   });
@@ -114,10 +114,10 @@ TEST_P(EndingSignal, SavesTheWorkAsTheCloseDoes) {
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
 
-  EXPECT_TRUE(contentsOf(prefs.path(datafiles::kScorecardsFile)).contains(kChanged.toUtf8()));
-  EXPECT_TRUE(prefs.exists(datafiles::kCoursesFile));
+  EXPECT_TRUE(contentsOf(prefs.path(data_files::kScorecardsFile)).contains(kChanged.toUtf8()));
+  EXPECT_TRUE(prefs.exists(data_files::kCoursesFile));
   EXPECT_TRUE(prefs.exists(QStringLiteral("com.veldstone.teebrook-preferences.plist")));
-  EXPECT_FALSE(contentsOf(prefs.path(datafiles::kCoursesFile)).contains(kTypedInEditor.toUtf8()));
+  EXPECT_FALSE(contentsOf(prefs.path(data_files::kCoursesFile)).contains(kTypedInEditor.toUtf8()));
   EXPECT_FALSE(prefs.exists(app::kRunLockFile)) << "the lock is given back";
 }
 
@@ -135,19 +135,19 @@ TEST(SessionSave, SavesWithoutAQuestionAndRunsOn) {
   testsupport::RecordingInteraction ui(/*strict=*/true);
   shell::installApplicationHandlers();
   app::registerWindowServices();
-  shell::mainwin& w = testsupport::startMainWindow();
+  shell::MainWindow& w = testsupport::startMainWindow();
   w.records().scorecards.addRow(kChanged);
   EXPECT_TRUE(app::saveForSession());
-  EXPECT_TRUE(contentsOf(prefs.path(datafiles::kScorecardsFile)).contains(kChanged.toUtf8()));
+  EXPECT_TRUE(contentsOf(prefs.path(data_files::kScorecardsFile)).contains(kChanged.toUtf8()));
   EXPECT_TRUE(w.isVisible());
 
   // A folder in place of the courses file: that save fails.
-  ASSERT_TRUE(QFile::remove(prefs.path(datafiles::kCoursesFile)));
-  ASSERT_TRUE(QDir().mkdir(prefs.path(datafiles::kCoursesFile)));
+  ASSERT_TRUE(QFile::remove(prefs.path(data_files::kCoursesFile)));
+  ASSERT_TRUE(QDir().mkdir(prefs.path(data_files::kCoursesFile)));
   EXPECT_FALSE(app::saveForSession());
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_TRUE(ui.questions.isEmpty());
-  ASSERT_TRUE(QDir().rmdir(prefs.path(datafiles::kCoursesFile)));
+  ASSERT_TRUE(QDir().rmdir(prefs.path(data_files::kCoursesFile)));
   testsupport::endMainWindow();
 }
 
@@ -161,7 +161,7 @@ TEST(RunLock, OneRunningCopyPerFolderAndAStaleLockIsTakenOver) {
   const QByteArray damaged =
       "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>0</integer>"
       "<key>CourseText-1</key><string>A</string></dict></plist>\n";
-  prefs.write(datafiles::kScorecardsFile, damaged);
+  prefs.write(data_files::kScorecardsFile, damaged);
 
   QProcess holder;
   ASSERT_TRUE(startChild(holder, "hold-lock", prefs.folder()));
@@ -170,15 +170,15 @@ TEST(RunLock, OneRunningCopyPerFolderAndAStaleLockIsTakenOver) {
     // A run that did start is ended at once, so the test fails rather than waits.
     QObject guard;
     QTimer::singleShot(0, &guard, [] {
-      if (shell::mainwin::exists()) shell::mainwin::instance().close();
+      if (shell::MainWindow::exists()) shell::MainWindow::instance().close();
     });
     store::ProgramRecords records;
     EXPECT_EQ(app::runTeebrook(*qApp, records), 1);
   }
   EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Teebrook is already running.")});
-  EXPECT_FALSE(shell::mainwin::exists());
+  EXPECT_FALSE(shell::MainWindow::exists());
   EXPECT_EQ(QDir(prefs.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
-  EXPECT_EQ(prefs.read(datafiles::kScorecardsFile), damaged);
+  EXPECT_EQ(prefs.read(data_files::kScorecardsFile), damaged);
 
   holder.kill();  // SIGKILL: the lock file stays behind
   ASSERT_TRUE(holder.waitForFinished(30000));

@@ -9,26 +9,26 @@
 #include "main_window_fixture.h"
 #include "shell/menu_bar.h"
 
-using course_editor::wCourseEdit;
+using course_editor::CourseEditor;
 namespace cell = records::course;
 
 namespace {
 
-class CourseEditorTest : public coursetest::MainWindowFixture {
+class CourseEditorTest : public course_test::MainWindowFixture {
  protected:
-  wCourseEdit& openNew() {
-    w().bNewCourse->click();
+  CourseEditor& openNew() {
+    w().newCourseButton_->click();
     return activeEditor();
   }
-  wCourseEdit& openCourse(int row) {
+  CourseEditor& openCourse(int row) {
     chooseCourse(row);
-    w().bEditCourse->click();
+    w().editCourseButton_->click();
     return activeEditor();
   }
   // The window system here activates nothing by itself.
-  static wCourseEdit& activeEditor() {
-    EXPECT_TRUE(wCourseEdit::exists());
-    wCourseEdit& editor = wCourseEdit::instance();
+  static CourseEditor& activeEditor() {
+    EXPECT_TRUE(CourseEditor::exists());
+    CourseEditor& editor = CourseEditor::instance();
     QApplication::setActiveWindow(&editor);
     return editor;
   }
@@ -42,43 +42,43 @@ class CourseEditorTest : public coursetest::MainWindowFixture {
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
   }
-  static void okay(wCourseEdit& editor) { QTest::mouseClick(editor.PushButton1, Qt::LeftButton); }
+  static void okay(CourseEditor& editor) { QTest::mouseClick(editor.okayButton_, Qt::LeftButton); }
 };
 
 }  // namespace
 
 TEST_F(CourseEditorTest, NewCourseIsTypedInStoredAndListedWithoutBecomingSelected) {
   addCourse(QStringLiteral("Birch"));
-  w().mSortCourseListAlphabetically();
+  w().sortCourseListAlphabetically();
   chooseCourse(-1);
 
-  wCourseEdit& editor = openNew();
+  CourseEditor& editor = openNew();
   EXPECT_TRUE(editor.isVisible());
   EXPECT_TRUE(editor.isModal());
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Create New Course"));
   EXPECT_EQ(editor.size(), QSize(620, 498));
-  EXPECT_EQ(editor.partotal->text(), QString());
-  EXPECT_EQ(editor.lengthtotal->text(), QString());
+  EXPECT_EQ(editor.parTotal_->text(), QString());
+  EXPECT_EQ(editor.lengthTotal_->text(), QString());
 
-  type(editor.coursenametext, QStringLiteral("Alder Park"));
-  type(editor.eCourseRating, QStringLiteral("71.5x"));  // the field takes a rating's digits only
-  EXPECT_EQ(editor.eCourseRating->text(), QStringLiteral("71.5"));
+  type(editor.courseNameText_, QStringLiteral("Alder Park"));
+  type(editor.courseRatingField_, QStringLiteral("71.5x"));  // the field takes a rating's digits only
+  EXPECT_EQ(editor.courseRatingField_->text(), QStringLiteral("71.5"));
   type(editor.par[1], QStringLiteral("4"));
-  EXPECT_EQ(editor.parout->text(), QStringLiteral("4"));
-  EXPECT_EQ(editor.parin->text(), QStringLiteral("0"));
-  EXPECT_EQ(editor.partotal->text(), QStringLiteral("4"));
+  EXPECT_EQ(editor.parOut_->text(), QStringLiteral("4"));
+  EXPECT_EQ(editor.parIn_->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor.parTotal_->text(), QStringLiteral("4"));
   type(editor.par[10], QStringLiteral("5a"));
   EXPECT_EQ(editor.par[10]->text(), QStringLiteral("5"));
   type(editor.length[18], QStringLiteral("4321"));
   EXPECT_EQ(editor.length[18]->text(), QStringLiteral("432"));
-  EXPECT_EQ(editor.partotal->text(), QStringLiteral("9"));
-  EXPECT_EQ(editor.lengthout->text(), QStringLiteral("0"));
-  EXPECT_EQ(editor.lengthtotal->text(), QStringLiteral("432"));
+  EXPECT_EQ(editor.parTotal_->text(), QStringLiteral("9"));
+  EXPECT_EQ(editor.lengthOut_->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor.lengthTotal_->text(), QStringLiteral("432"));
   type(editor.rating[1], QStringLiteral("7"));
   type(editor.name[2], QStringLiteral("Dogleg"));
 
   okay(editor);
-  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park"), QStringLiteral("Birch")}));
   EXPECT_EQ(w().records().courses.cell(0, cell::par(1)), QStringLiteral("4"));
   EXPECT_EQ(w().records().courses.cell(0, cell::par(10)), QStringLiteral("5"));
@@ -86,62 +86,62 @@ TEST_F(CourseEditorTest, NewCourseIsTypedInStoredAndListedWithoutBecomingSelecte
   EXPECT_EQ(w().records().courses.cell(0, cell::strokeIndex(1)), QStringLiteral("7"));
   EXPECT_EQ(w().records().courses.cell(0, cell::holeName(2)), QStringLiteral("Dogleg"));
   EXPECT_EQ(w().records().courses.cell(0, cell::Rating), QStringLiteral("71.5"));
-  EXPECT_EQ(w().records().pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w().records().selectedCourse, -1);
   EXPECT_EQ(ui.beeps, 0);
 
   // The menu item opens a fresh window as built.
   shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
-  ASSERT_TRUE(wCourseEdit::exists());
-  EXPECT_EQ(wCourseEdit::instance().coursenametext->text(), QString());
-  EXPECT_EQ(wCourseEdit::instance().windowTitle(), QStringLiteral("Create New Course"));
+  ASSERT_TRUE(CourseEditor::exists());
+  EXPECT_EQ(CourseEditor::instance().courseNameText_->text(), QString());
+  EXPECT_EQ(CourseEditor::instance().windowTitle(), QStringLiteral("Create New Course"));
 }
 
 TEST_F(CourseEditorTest, EmptyAndTakenNamesAreRefusedAndTheEditorStaysOpen) {
   addCourse(QStringLiteral("Alder Park"));
-  w().mSortCourseListAlphabetically();
-  wCourseEdit& editor = openNew();
+  w().sortCourseListAlphabetically();
+  CourseEditor& editor = openNew();
   type(editor.par[1], QStringLiteral("3"));
 
   okay(editor);
   EXPECT_EQ(ui.events,
             QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + course_editor::kEmptyNameMessage}));
-  ASSERT_TRUE(wCourseEdit::exists());
+  ASSERT_TRUE(CourseEditor::exists());
 
   ui.events.clear();
-  type(editor.coursenametext, QStringLiteral("ALDER park"));
+  type(editor.courseNameText_, QStringLiteral("ALDER park"));
   editor.par[1]->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(&editor, Qt::Key_Return);  // Return presses "Okay"
   EXPECT_EQ(ui.events,
             QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + course_editor::kNameTakenMessage}));
-  ASSERT_TRUE(wCourseEdit::exists());
-  EXPECT_TRUE(editor.coursenametext->hasFocus());
+  ASSERT_TRUE(CourseEditor::exists());
+  EXPECT_TRUE(editor.courseNameText_->hasFocus());
   EXPECT_EQ(editor.par[1]->text(), QStringLiteral("3"));
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park")}));
 
   // Cancel and Escape throw the edits away.
-  QTest::mouseClick(editor.PushButton2, Qt::LeftButton);
-  EXPECT_FALSE(wCourseEdit::exists());
-  wCourseEdit& again = openNew();
-  type(again.coursenametext, QStringLiteral("Birch"));
+  QTest::mouseClick(editor.cancelButton_, Qt::LeftButton);
+  EXPECT_FALSE(CourseEditor::exists());
+  CourseEditor& again = openNew();
+  type(again.courseNameText_, QStringLiteral("Birch"));
   QTest::keyClick(&again, Qt::Key_Escape);
-  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park")}));
 }
 
 TEST_F(CourseEditorTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWindow) {
   addCourse(QStringLiteral("Alder"));
-  w().mSortCourseListAlphabetically();
-  wCourseEdit& created = openNew();
-  type(created.coursenametext, QStringLiteral("Birch"));
+  w().sortCourseListAlphabetically();
+  CourseEditor& created = openNew();
+  type(created.courseNameText_, QStringLiteral("Birch"));
   testsupport::closeAsWindowManager(&created);
-  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder")}));
   testsupport::expectMainWindowTakesCommands(w());
 
-  wCourseEdit& edited = openCourse(0);
-  replace(edited.coursenametext, QStringLiteral("Elms"));
+  CourseEditor& edited = openCourse(0);
+  replace(edited.courseNameText_, QStringLiteral("Elms"));
   testsupport::closeAsWindowManager(&edited);
-  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder")}));
   testsupport::expectMainWindowTakesCommands(w());
 }
@@ -155,27 +155,27 @@ TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong)
   addRound(QStringLiteral("birch"), QStringLiteral("Ann"));
   addRound(QStringLiteral("Alder"), QStringLiteral("Bob"));
   addRound(QString(), QStringLiteral("Cy"));
-  w().mSortCourseListAlphabetically();
+  w().sortCourseListAlphabetically();
 
-  wCourseEdit& editor = openCourse(1);
+  CourseEditor& editor = openCourse(1);
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Edit Course"));
-  EXPECT_EQ(editor.courseediting, QStringLiteral("Birch"));
-  EXPECT_EQ(editor.coursenametext->text(), QStringLiteral("Birch"));
-  EXPECT_TRUE(editor.coursenametext->hasFocus());
-  EXPECT_EQ(editor.coursenametext->cursorPosition(), 5);
-  EXPECT_EQ(editor.eCourseAddress->text(), QStringLiteral("Birch Lane"));
+  EXPECT_EQ(editor.courseEditing, QStringLiteral("Birch"));
+  EXPECT_EQ(editor.courseNameText_->text(), QStringLiteral("Birch"));
+  EXPECT_TRUE(editor.courseNameText_->hasFocus());
+  EXPECT_EQ(editor.courseNameText_->cursorPosition(), 5);
+  EXPECT_EQ(editor.courseAddressField_->text(), QStringLiteral("Birch Lane"));
   EXPECT_EQ(editor.rating[4]->text(), QStringLiteral("25"));
   EXPECT_EQ(editor.name[18]->text(), QStringLiteral("Birch 18"));
-  EXPECT_EQ(editor.parout->text(), QStringLiteral("27"));
-  EXPECT_EQ(editor.parin->text(), QStringLiteral("27"));
-  EXPECT_EQ(editor.partotal->text(), QStringLiteral("54"));
-  EXPECT_EQ(editor.lengthtotal->text(), QStringLiteral("6300"));
+  EXPECT_EQ(editor.parOut_->text(), QStringLiteral("27"));
+  EXPECT_EQ(editor.parIn_->text(), QStringLiteral("27"));
+  EXPECT_EQ(editor.parTotal_->text(), QStringLiteral("54"));
+  EXPECT_EQ(editor.lengthTotal_->text(), QStringLiteral("6300"));
   EXPECT_TRUE(ui.events.isEmpty());
 
   replace(editor.rating[4], QStringLiteral("4"));  // "Okay" refuses the stored 25
-  replace(editor.coursenametext, QStringLiteral("Aspen"));
+  replace(editor.courseNameText_, QStringLiteral("Aspen"));
   okay(editor);
-  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Aspen"), QStringLiteral("Cedar")}));
   EXPECT_EQ(w().records().courses.cell(1, cell::par(1)), QStringLiteral("3"));
   EXPECT_EQ(w().records().courses.cell(1, cell::Address), QStringLiteral("Birch Lane"));
@@ -183,27 +183,27 @@ TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong)
   EXPECT_EQ(w().records().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Alder"));
   EXPECT_EQ(w().records().scorecards.cell(2, records::scorecard::Course), QString());
   // The edited course stays selected under its new name, with its scorecard listed.
-  EXPECT_EQ(w().records().pCurrentlySelectedCourse, 1);
+  EXPECT_EQ(w().records().selectedCourse, 1);
   ASSERT_EQ(w().visibleRounds.rowCount(), 1);
   EXPECT_EQ(visibleRowOf(QStringLiteral("Ann")), 0);
 }
 
 TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) {
   addCourse(QStringLiteral("Pines"));
-  w().mSortCourseListAlphabetically();
-  wCourseEdit& editor = openCourse(0);
+  w().sortCourseListAlphabetically();
+  CourseEditor& editor = openCourse(0);
 
-  editor.cNineHoleCourse->click();
+  editor.nineHoleCourseCheck_->click();
   for (int h = 10; h <= 18; ++h) {
     EXPECT_FALSE(editor.par[h]->isEnabled());
     EXPECT_FALSE(editor.name[h]->isEnabled());
   }
   EXPECT_TRUE(editor.rating[9]->isEnabled());
   EXPECT_EQ(editor.par[10]->text(), QStringLiteral("4"));  // the box clears no field
-  EXPECT_EQ(editor.parin->text(), QString());
-  EXPECT_EQ(editor.lengthin->text(), QString());
-  EXPECT_EQ(editor.partotal->text(), QStringLiteral("36"));
-  EXPECT_EQ(editor.lengthtotal->text(), QStringLiteral("3150"));
+  EXPECT_EQ(editor.parIn_->text(), QString());
+  EXPECT_EQ(editor.lengthIn_->text(), QString());
+  EXPECT_EQ(editor.parTotal_->text(), QStringLiteral("36"));
+  EXPECT_EQ(editor.lengthTotal_->text(), QStringLiteral("3150"));
   okay(editor);
 
   EXPECT_EQ(w().records().courses.cell(0, cell::NineHole), QStringLiteral("9"));
@@ -216,17 +216,17 @@ TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) 
   }
 
   // Reopened: nine holes, the kept names shown in the disabled fields.
-  wCourseEdit& again = openCourse(0);
-  EXPECT_TRUE(again.cNineHoleCourse->isChecked());
+  CourseEditor& again = openCourse(0);
+  EXPECT_TRUE(again.nineHoleCourseCheck_->isChecked());
   EXPECT_FALSE(again.name[12]->isEnabled());
   EXPECT_EQ(again.name[12]->text(), QStringLiteral("Pines 12"));
-  EXPECT_EQ(again.parin->text(), QString());
-  EXPECT_EQ(again.partotal->text(), QStringLiteral("36"));
-  again.cNineHoleCourse->click();
+  EXPECT_EQ(again.parIn_->text(), QString());
+  EXPECT_EQ(again.parTotal_->text(), QStringLiteral("36"));
+  again.nineHoleCourseCheck_->click();
   EXPECT_TRUE(again.name[12]->isEnabled());
-  EXPECT_EQ(again.parin->text(), QStringLiteral("0"));
+  EXPECT_EQ(again.parIn_->text(), QStringLiteral("0"));
   type(again.par[12], QStringLiteral("5"));
-  EXPECT_EQ(again.partotal->text(), QStringLiteral("41"));
+  EXPECT_EQ(again.parTotal_->text(), QStringLiteral("41"));
   okay(again);
   EXPECT_EQ(w().records().courses.cell(0, cell::NineHole), QString());
   EXPECT_EQ(w().records().courses.cell(0, cell::par(12)), QStringLiteral("5"));
@@ -235,13 +235,13 @@ TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) 
 
 TEST_F(CourseEditorTest, StrokeIndexOutsideTheHolesIsRefusedInBothModes) {
   addCourse(QStringLiteral("Pines"));
-  w().mSortCourseListAlphabetically();
+  w().sortCourseListAlphabetically();
   const QString refusal = QStringLiteral("message: Hole ratings must be between 1 and 18.");
   const QString nineHoleRefusal = QStringLiteral("message: Hole ratings must be between 1 and 9.");
 
   for (bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "edit mode" : "new-course mode");
-    wCourseEdit& editor = editing ? openCourse(0) : openNew();
+    CourseEditor& editor = editing ? openCourse(0) : openNew();
     ui.events.clear();
     replace(editor.rating[3], QStringLiteral("19"));
     EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), refusal}));
@@ -257,25 +257,25 @@ TEST_F(CourseEditorTest, StrokeIndexOutsideTheHolesIsRefusedInBothModes) {
     EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), refusal}));
     EXPECT_EQ(editor.rating[5]->text(), QString());
 
-    editor.cNineHoleCourse->click();
+    editor.nineHoleCourseCheck_->click();
     ui.events.clear();
     replace(editor.rating[2], QStringLiteral("10"));
     EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), nineHoleRefusal}));
     replace(editor.rating[2], QStringLiteral("9"));
     EXPECT_EQ(editor.rating[2]->text(), QStringLiteral("9"));
     editor.close();
-    EXPECT_FALSE(wCourseEdit::exists());
+    EXPECT_FALSE(CourseEditor::exists());
   }
 }
 
 TEST_F(CourseEditorTest, TickingNineHolesRefusesTheFrontNineIndexesAboveNine) {
-  wCourseEdit& editor = openNew();
+  CourseEditor& editor = openNew();
   replace(editor.rating[4], QStringLiteral("12"));
   replace(editor.rating[5], QStringLiteral("3"));
   replace(editor.rating[6], QStringLiteral("15"));
   replace(editor.rating[12], QStringLiteral("14"));  // the back nine is left as it is
   ui.events.clear();
-  editor.cNineHoleCourse->click();
+  editor.nineHoleCourseCheck_->click();
   EXPECT_EQ(ui.events,
             QStringList({QStringLiteral("beep"), QStringLiteral("message: Hole ratings must be between 1 and 9.")}));
   EXPECT_EQ(editor.rating[4]->text(), QString());
@@ -284,23 +284,23 @@ TEST_F(CourseEditorTest, TickingNineHolesRefusesTheFrontNineIndexesAboveNine) {
   EXPECT_EQ(editor.rating[12]->text(), QStringLiteral("14"));
 
   // Unticking and ticking again with valid indexes says nothing.
-  editor.cNineHoleCourse->click();
+  editor.nineHoleCourseCheck_->click();
   ui.events.clear();
-  editor.cNineHoleCourse->click();
+  editor.nineHoleCourseCheck_->click();
   EXPECT_TRUE(ui.events.isEmpty());
 }
 
 TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
   addCourse(QStringLiteral("Pines"));
   w().records().courses.setCell(0, cell::strokeIndex(4), QStringLiteral("25"));  // as stored, shown without a check
-  w().mSortCourseListAlphabetically();
-  wCourseEdit& editor = openCourse(0);
-  replace(editor.eCourseAddress, QStringLiteral("Pine Lane"));
+  w().sortCourseListAlphabetically();
+  CourseEditor& editor = openCourse(0);
+  replace(editor.courseAddressField_, QStringLiteral("Pine Lane"));
   ui.events.clear();
   okay(editor);
   EXPECT_EQ(ui.events,
             QStringList({QStringLiteral("beep"), QStringLiteral("message: Hole ratings must be between 1 and 18.")}));
-  ASSERT_TRUE(wCourseEdit::exists());
+  ASSERT_TRUE(CourseEditor::exists());
   EXPECT_TRUE(editor.rating[4]->hasFocus());
   EXPECT_EQ(w().records().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("25"));
   EXPECT_EQ(w().records().courses.cell(0, cell::Address), QString());
@@ -316,22 +316,22 @@ TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
   ui.events.clear();
   okay(editor);
   EXPECT_TRUE(ui.events.isEmpty());
-  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(w().records().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("7"));
   EXPECT_EQ(w().records().courses.cell(0, cell::Address), QStringLiteral("Pine Lane"));
 }
 
 TEST_F(CourseEditorTest, FreeTextFieldsAreCleanedWhenTheyLoseTheFocus) {
-  wCourseEdit& editor = openNew();
-  for (QLineEdit* field : {editor.coursenametext, editor.eCourseAddress, editor.eCoursePhoneNumber,
-                           editor.eCourseWebAddress, editor.eCourseEmailAddress}) {
+  CourseEditor& editor = openNew();
+  for (QLineEdit* field : {editor.courseNameText_, editor.courseAddressField_, editor.coursePhoneNumberField_,
+                           editor.courseWebAddressField_, editor.courseEmailAddressField_}) {
     field->setFocus(Qt::OtherFocusReason);
     field->setText(QStringLiteral(" a\tb\nc "));
     editor.name[1]->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(field->text(), QStringLiteral(" a b c ")) << field->objectName().toStdString();
   }
   editor.name[1]->setText(QStringLiteral("x\ty"));  // hole names are cleaned when stored
-  editor.coursenametext->setFocus(Qt::OtherFocusReason);
+  editor.courseNameText_->setFocus(Qt::OtherFocusReason);
   EXPECT_EQ(editor.name[1]->text(), QStringLiteral("x\ty"));
   okay(editor);
   ASSERT_EQ(w().records().courses.rowCount(), 1);
@@ -341,24 +341,24 @@ TEST_F(CourseEditorTest, FreeTextFieldsAreCleanedWhenTheyLoseTheFocus) {
 
 TEST_F(CourseEditorTest, TheEditorOpensOnlyOnAnExistingCourse) {
   addCourse(QStringLiteral("Pines"));
-  w().mSortCourseListAlphabetically();
+  w().sortCourseListAlphabetically();
   chooseCourse(-1);
-  w().bEditCourse_Action();
-  EXPECT_FALSE(wCourseEdit::exists());
+  w().openSelectedCourse();
+  EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(ui.beeps, 1);
   shell::Menu::instance().dispatch(QStringLiteral("ViewViewAndEditCourse"));
-  EXPECT_FALSE(wCourseEdit::exists());
-  w().records().pCurrentlySelectedCourse = 5;  // past the end
-  course_editor::LoadCurrentlySelectedCourse(w());
-  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_FALSE(CourseEditor::exists());
+  w().records().selectedCourse = 5;  // past the end
+  course_editor::loadSelectedCourse(w());
+  EXPECT_FALSE(CourseEditor::exists());
 
   // The course's row changed under an open editor: Okay writes nothing.
-  wCourseEdit& editor = openCourse(0);
-  replace(editor.coursenametext, QStringLiteral("Elms"));
+  CourseEditor& editor = openCourse(0);
+  replace(editor.courseNameText_, QStringLiteral("Elms"));
   w().records().courses.removeRow(0);
   ui.events.clear();
   okay(editor);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep")}));
-  EXPECT_FALSE(wCourseEdit::exists());
+  EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(w().records().courses.rowCount(), 0);
 }

@@ -16,9 +16,9 @@ enum class Answer { ClickYes, PressReturn, ClickNo, PressEscape, Close, CloseBox
 
 void give(DeleteConfirmation& dialog, Answer answer) {
   switch (answer) {
-    case Answer::ClickYes: QTest::mouseClick(dialog.p2, Qt::LeftButton); break;
+    case Answer::ClickYes: QTest::mouseClick(dialog.yesButton_, Qt::LeftButton); break;
     case Answer::PressReturn: QTest::keyClick(&dialog, Qt::Key_Return); break;
-    case Answer::ClickNo: QTest::mouseClick(dialog.p1, Qt::LeftButton); break;
+    case Answer::ClickNo: QTest::mouseClick(dialog.noButton_, Qt::LeftButton); break;
     case Answer::PressEscape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
     case Answer::Close: dialog.close(); break;
     case Answer::CloseBox: testsupport::closeAsWindowManager(&dialog); break;
@@ -27,7 +27,7 @@ void give(DeleteConfirmation& dialog, Answer answer) {
 
 bool deletes(Answer answer) { return answer == Answer::ClickYes || answer == Answer::PressReturn; }
 
-class DeleteTest : public coursetest::MainWindowFixture {
+class DeleteTest : public course_test::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
@@ -38,7 +38,7 @@ class DeleteTest : public coursetest::MainWindowFixture {
     addRound(QStringLiteral("Birch"), QStringLiteral("Bob"));
     addRound(QStringLiteral("Alder"), QStringLiteral("Cy"));
     addRound(QString(), QStringLiteral("Di"));
-    w().mSortCourseListAlphabetically();
+    w().sortCourseListAlphabetically();
     ASSERT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Birch"), QStringLiteral("Cedar")}));
   }
 
@@ -49,23 +49,23 @@ class DeleteTest : public coursetest::MainWindowFixture {
 }  // namespace
 
 TEST_F(DeleteTest, ScorecardUnderACourseFilterRemovesTheStoreRowBehindTheVisibleRow) {
-  w().records().prefs.pShowConfirms = false;
+  w().records().prefs.showConfirms = false;
   chooseCourse(0);  // Alder: Ann and Cy
   chooseRound(QStringLiteral("Cy"));
-  w().bDeleteScorecard->click();
+  w().deleteScorecardButton_->click();
   EXPECT_EQ(storedPlayers(), QStringList({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Di")}));
   ASSERT_EQ(w().visibleRounds.rowCount(), 1);
-  EXPECT_EQ(w().records().pCurrentlySelectedRow, 0);
+  EXPECT_EQ(w().records().selectedRow, 0);
   EXPECT_EQ(ui.beeps, 0);
 
   // A selection that names no row deletes nothing.
-  w().records().pCurrentlySelectedRow = 7;
-  course_editor::mDeleteRound(w());
+  w().records().selectedRow = 7;
+  course_editor::deleteRound(w());
   EXPECT_EQ(w().records().scorecards.rowCount(), 3);
 }
 
 TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
-  w().records().prefs.pShowConfirms = true;
+  w().records().prefs.showConfirms = true;
   for (Answer answer :
        {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::CloseBox, Answer::ClickYes, Answer::PressReturn}) {
     SCOPED_TRACE(int(answer));
@@ -73,7 +73,7 @@ TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
     chooseRound(QStringLiteral("Bob"));
     const QStringList before = storedPlayers();
     answerConfirmation([answer](DeleteConfirmation& d) { give(d, answer); });
-    w().bDeleteScorecard->click();
+    w().deleteScorecardButton_->click();
     EXPECT_EQ(answered, QStringLiteral("Delete Scorecard?"));
     EXPECT_EQ(question, QStringLiteral("Are you sure you want to permanently delete the selected scorecard?"));
     EXPECT_FALSE(QApplication::activeModalWidget());
@@ -81,7 +81,7 @@ TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
       EXPECT_FALSE(storedPlayers().contains(QStringLiteral("Bob")));
       EXPECT_EQ(storedPlayers().size(), before.size() - 1);
       addRound(QStringLiteral("Birch"), QStringLiteral("Bob"));
-      w().mFilterRounds();
+      w().filterRounds();
     } else {
       EXPECT_EQ(storedPlayers(), before);
     }
@@ -91,35 +91,35 @@ TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
 }
 
 TEST_F(DeleteTest, CourseDeletionSelectsTheCourseBeforeAndKeepsItsScorecards) {
-  w().records().prefs.pShowConfirms = false;
+  w().records().prefs.showConfirms = false;
   chooseCourse(1);  // Birch
-  w().bDeleteCourse->click();
+  w().deleteCourseButton_->click();
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Cedar")}));
   EXPECT_EQ(storedPlayers(), allPlayers);
   EXPECT_EQ(w().records().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Birch"));
-  EXPECT_EQ(w().records().pCurrentlySelectedCourse, 0);
-  EXPECT_EQ(w().CourseListbox->listIndex(), 0);
+  EXPECT_EQ(w().records().selectedCourse, 0);
+  EXPECT_EQ(w().courseList_->listIndex(), 0);
   EXPECT_EQ(w().visibleRounds.rowCount(), 2);  // Alder's
 
   // The first course gives way to "All Rounds", which lists every scorecard.
   chooseCourse(0);
-  w().bDeleteCourse->click();
+  w().deleteCourseButton_->click();
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Cedar")}));
-  EXPECT_EQ(w().records().pCurrentlySelectedCourse, -1);
-  EXPECT_EQ(w().AllRoundListbox->listIndex(), 0);
-  EXPECT_EQ(w().CourseListbox->listIndex(), -1);
+  EXPECT_EQ(w().records().selectedCourse, -1);
+  EXPECT_EQ(w().allRoundsList_->listIndex(), 0);
+  EXPECT_EQ(w().courseList_->listIndex(), -1);
   EXPECT_EQ(w().visibleRounds.rowCount(), 4);
   EXPECT_EQ(ui.beeps, 0);
 }
 
 TEST_F(DeleteTest, CourseConfirmationDeletesOnlyOnYes) {
-  w().records().prefs.pShowConfirms = true;
+  w().records().prefs.showConfirms = true;
   for (Answer answer : {Answer::ClickNo, Answer::PressEscape, Answer::Close, Answer::CloseBox, Answer::PressReturn}) {
     SCOPED_TRACE(int(answer));
     chooseCourse(w().records().courses.rowCount() - 1);
     const QStringList before = courseNames();
     answerConfirmation([answer](DeleteConfirmation& d) { give(d, answer); });
-    w().bDeleteCourse->click();
+    w().deleteCourseButton_->click();
     EXPECT_EQ(answered, QStringLiteral("Delete Course?"));
     EXPECT_EQ(question, QStringLiteral("Are you sure you want to permanently delete the selected course?"));
     EXPECT_EQ(courseNames().size(), before.size() - (deletes(answer) ? 1 : 0));
@@ -133,31 +133,31 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
   struct EntryPoint {
     const char* name;
     bool course;
-    std::function<void(shell::mainwin&)> invoke;
+    std::function<void(shell::MainWindow&)> invoke;
   } entries[] = {
-      {"scorecard button", false, [](shell::mainwin& m) { m.bDeleteScorecard->click(); }},
+      {"scorecard button", false, [](shell::MainWindow& m) { m.deleteScorecardButton_->click(); }},
       {"scorecard menu item", false,
-       [](shell::mainwin&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound")); }},
+       [](shell::MainWindow&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound")); }},
       {"scorecard key", false,
-       [](shell::mainwin& m) {
-         m.pAbbScorecardListboxGotFocus = true;
-         m.pCourseListboxGotFocus = false;
-         m.Event_KeyDown(QString(QChar(8)));
+       [](shell::MainWindow& m) {
+         m.abbreviatedScorecardListGotFocus = true;
+         m.courseListGotFocus = false;
+         m.keyPressed(QString(QChar(8)));
        }},
-      {"course button", true, [](shell::mainwin& m) { m.bDeleteCourse->click(); }},
+      {"course button", true, [](shell::MainWindow& m) { m.deleteCourseButton_->click(); }},
       {"course menu item", true,
-       [](shell::mainwin&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteCourse")); }},
+       [](shell::MainWindow&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteCourse")); }},
       {"course key", true,
-       [](shell::mainwin& m) {
-         m.pAbbScorecardListboxGotFocus = false;
-         m.pCourseListboxGotFocus = true;
-         m.Event_KeyDown(QString(QChar(8)));
+       [](shell::MainWindow& m) {
+         m.abbreviatedScorecardListGotFocus = false;
+         m.courseListGotFocus = true;
+         m.keyPressed(QString(QChar(8)));
        }},
   };
   for (bool confirm : {true, false}) {
     for (const EntryPoint& entry : entries) {
       SCOPED_TRACE(std::string(entry.name) + (confirm ? " with confirmation" : " at once"));
-      w().records().prefs.pShowConfirms = confirm;
+      w().records().prefs.showConfirms = confirm;
       chooseCourse(0);
       chooseRound(w().records().scorecards.cell(w().storeRowOfVisibleRow(0), records::scorecard::Player));
       const int courses = w().records().courses.rowCount();
@@ -172,45 +172,45 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
       EXPECT_EQ(w().records().scorecards.rowCount(), rounds - (entry.course ? 0 : 1));
       addCourse(QStringLiteral("Alder"));
       addRound(QStringLiteral("Alder"), QStringLiteral("Ann"));
-      w().mSortCourseListAlphabetically();
+      w().sortCourseListAlphabetically();
     }
   }
   EXPECT_EQ(ui.beeps, 0);
 }
 
 TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
-  w().records().prefs.pShowConfirms = true;
+  w().records().prefs.showConfirms = true;
   answerConfirmation([](DeleteConfirmation& d) { give(d, Answer::ClickYes); });
 
   chooseCourse(-1);  // no course selected
   shell::Menu::instance().dispatch(QStringLiteral("EditDeleteCourse"));
   EXPECT_EQ(ui.beeps, 1);
-  w().bDeleteCourse_Action();
+  w().deleteCourseButtonClicked();
   EXPECT_EQ(ui.beeps, 2);
-  w().pCourseListboxGotFocus = true;
-  w().pAbbScorecardListboxGotFocus = false;
-  w().records().pCurrentlySelectedCourse = -1;
-  w().Event_KeyDown(QString(QChar(8)));
+  w().courseListGotFocus = true;
+  w().abbreviatedScorecardListGotFocus = false;
+  w().records().selectedCourse = -1;
+  w().keyPressed(QString(QChar(8)));
   EXPECT_EQ(ui.beeps, 3);
-  w().pCourseListboxGotFocus = false;
-  w().Event_KeyDown(QString(QChar(8)));  // neither list has the focus
+  w().courseListGotFocus = false;
+  w().keyPressed(QString(QChar(8)));  // neither list has the focus
   EXPECT_EQ(ui.beeps, 4);
 
   // A course without scorecards: the scorecard commands find nothing.
   chooseCourse(2);  // Cedar
   ASSERT_EQ(w().visibleRounds.rowCount(), 0);
-  w().bDeleteScorecard_Action();
+  w().deleteScorecardButtonClicked();
   shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound"));
-  w().pAbbScorecardListboxGotFocus = true;
-  w().Event_KeyDown(QString(QChar(8)));
+  w().abbreviatedScorecardListGotFocus = true;
+  w().keyPressed(QString(QChar(8)));
   EXPECT_EQ(ui.beeps, 7);
 
   // A stale selection is checked too.
   chooseCourse(0);
-  w().records().pCurrentlySelectedCourse = 9;
-  shell::mainwin::services().deleteCourse(w());
-  w().records().pCurrentlySelectedRow = 9;
-  shell::mainwin::services().deleteRound(w());
+  w().records().selectedCourse = 9;
+  shell::MainWindow::services().deleteCourse(w());
+  w().records().selectedRow = 9;
+  shell::MainWindow::services().deleteRound(w());
   EXPECT_EQ(ui.beeps, 9);
 
   QTest::qWait(50);
@@ -221,12 +221,12 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
 
 TEST_F(DeleteTest, YesWithNoCourseSelectedDeletesNothing) {
   chooseCourse(-1);
-  course_editor::deletecoursewin& dialog =
-      course_editor::deletecoursewin::open([this] { course_editor::mDeleteCourse(w()); }, &w());
-  QPointer<course_editor::deletecoursewin> guard(&dialog);
-  dialog.p2_Action();
+  course_editor::DeleteCourseWindow& dialog =
+      course_editor::DeleteCourseWindow::open([this] { course_editor::deleteCourse(w()); }, &w());
+  QPointer<course_editor::DeleteCourseWindow> guard(&dialog);
+  dialog.yesClicked();
   EXPECT_EQ(courseNames().size(), 3);
-  EXPECT_FALSE(course_editor::deletecoursewin::exists());
+  EXPECT_FALSE(course_editor::DeleteCourseWindow::exists());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull());
 }

@@ -20,13 +20,13 @@
 #include "support/temp_preferences.h"
 #include "support/window_closing.h"
 
-namespace coursetest {
+namespace course_test {
 
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     course_editor::registerCourseEditor();
-    shell::mainwin& w = testsupport::startMainWindow();
+    shell::MainWindow& w = testsupport::startMainWindow();
     w.records().courses.removeAllRows();
     w.records().scorecards.removeAllRows();
   }
@@ -36,12 +36,12 @@ class MainWindowFixture : public ::testing::Test {
   void activateMainWindow() { QApplication::setActiveWindow(&w()); }
 
   void TearDown() override {
-    if (course_editor::wCourseEdit::exists()) course_editor::wCourseEdit::instance().close();
+    if (course_editor::CourseEditor::exists()) course_editor::CourseEditor::instance().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     testsupport::endMainWindow();
   }
 
-  shell::mainwin& w() { return shell::mainwin::instance(); }
+  shell::MainWindow& w() { return shell::MainWindow::instance(); }
 
   int addCourse(const QString& name, const QString& par = QStringLiteral("4")) {
     w().records().courses.addRow(name);
@@ -76,12 +76,12 @@ class MainWindowFixture : public ::testing::Test {
   // Chooses a course (-1 for "All Rounds") as a click in the lists would.
   void chooseCourse(int row) {
     if (row < 0) {
-      w().AllRoundListbox->setFocus(Qt::OtherFocusReason);
-      w().AllRoundListbox_CellClick();
+      w().allRoundsList_->setFocus(Qt::OtherFocusReason);
+      w().allRoundsListCellClicked();
     } else {
-      w().CourseListbox->setFocus(Qt::OtherFocusReason);
-      w().CourseListbox->setListIndex(row);
-      w().CourseListbox_CellClick(row);
+      w().courseList_->setFocus(Qt::OtherFocusReason);
+      w().courseList_->setListIndex(row);
+      w().courseListCellClicked(row);
     }
   }
 
@@ -97,9 +97,9 @@ class MainWindowFixture : public ::testing::Test {
   void chooseRound(const QString& player) {
     const int row = visibleRowOf(player);
     ASSERT_GE(row, 0) << player.toStdString();
-    w().AbbScorecardListbox->setFocus(Qt::OtherFocusReason);
-    w().AbbScorecardListbox->setListIndex(row);
-    w().records().pCurrentlySelectedRow = row;
+    w().scorecardList_->setFocus(Qt::OtherFocusReason);
+    w().scorecardList_->setListIndex(row);
+    w().records().selectedRow = row;
   }
 
   // Answers the confirmation that the next command shows modally, once it
@@ -114,7 +114,7 @@ class MainWindowFixture : public ::testing::Test {
       auto* dialog = qobject_cast<course_editor::DeleteConfirmation*>(QApplication::activeModalWidget());
       if (dialog && dialog->isVisible()) {
         answered = dialog->windowTitle();
-        question = dialog->s1->text();
+        question = dialog->questionLabel_->text();
         answer(*dialog);
       } else if (triesLeft > 0) {
         if (auto next = weak.lock()) QTimer::singleShot(10, [next, triesLeft] { (*next)(triesLeft - 1); });
@@ -134,4 +134,4 @@ class MainWindowFixture : public ::testing::Test {
   std::shared_ptr<std::function<void(int)>> pending_;
 };
 
-}  // namespace coursetest
+}  // namespace course_test

@@ -27,7 +27,7 @@ QByteArray contentOf(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class Recovery : public legacytest::WindowTest {
+class Recovery : public legacy_test::WindowTest {
  protected:
   // A current-form backup of records named `first`, `first` + "2", written
   // at `path` the way the manual backup leaves it.
@@ -37,10 +37,10 @@ class Recovery : public legacytest::WindowTest {
       table.addRow(name);
       table.setCell(table.lastIndex(), 1, QStringLiteral("5"));
     }
-    const QString current = kind == Kind::Courses ? datafiles::kCoursesFile : datafiles::kScorecardsFile;
-    ASSERT_TRUE(kind == Kind::Courses ? datafiles::SaveCourses(table) : datafiles::SaveRounds(table));
+    const QString current = kind == Kind::Courses ? data_files::kCoursesFile : data_files::kScorecardsFile;
+    ASSERT_TRUE(kind == Kind::Courses ? data_files::saveCourses(table) : data_files::saveRounds(table));
     ASSERT_TRUE(QFile::rename(prefs.path(current), path));
-    XMLPreferences::ResetStore();
+    xml_preferences::resetStore();
   }
   // A version 5.0 file holding one record whose first cell is `first`.
   void writeOlderFile(Kind kind, const QString& folder, const QString& name, const QByteArray& first) {
@@ -53,9 +53,9 @@ class Recovery : public legacytest::WindowTest {
   }
   void recover(Kind kind) {
     if (kind == Kind::Courses)
-      window().mRecoverFromCoursesBackup();
+      window().recoverFromCoursesBackup();
     else
-      window().mRecoverFromScorecardBackup();
+      window().recoverFromScorecardBackup();
   }
   const platform::CellTable& listOf(Kind kind) {
     return kind == Kind::Courses ? window().records().courses : window().records().scorecards;
@@ -136,7 +136,7 @@ TEST_F(Recovery, OtherNamesAreRefusedAndTheChooserComesBack) {
 
   // A courses backup offered for scorecards, then a cancel.
   ui.fileAnswers = {coursesBackup, std::nullopt};
-  window().mRecoverFromScorecardBackup();
+  window().recoverFromScorecardBackup();
   EXPECT_EQ(ui.events, QStringList({"chooseOpenFile", "beep", "message: " + kScorecardRefusal, "chooseOpenFile"}));
   EXPECT_EQ(window().records().scorecards.rowCount(), rounds);
 
@@ -144,7 +144,7 @@ TEST_F(Recovery, OtherNamesAreRefusedAndTheChooserComesBack) {
   ui.events.clear();
   const int courses = window().records().courses.rowCount();
   ui.fileAnswers = {chosen.filePath(QStringLiteral("Courses Backup.plist")), roundsBackup, coursesBackup};
-  window().mRecoverFromCoursesBackup();
+  window().recoverFromCoursesBackup();
   EXPECT_EQ(ui.events, QStringList({"chooseOpenFile", "beep", "message: " + kCoursesRefusal, "chooseOpenFile", "beep",
                                     "message: " + kCoursesRefusal, "chooseOpenFile"}));
   EXPECT_EQ(window().records().courses.rowCount(), courses + 2);
@@ -155,11 +155,11 @@ TEST_F(Recovery, OtherNamesAreRefusedAndTheChooserComesBack) {
 TEST_F(Recovery, TheChooserOffersItsNamesInTheFolderOfTheLastBackup) {
   QTemporaryDir backupFolder;
   ui.folderAnswers.push_back(backupFolder.path());
-  window().mCreateBackupOfScorecards();
+  window().createBackupOfScorecards();
   ASSERT_TRUE(QFile::exists(backupFolder.filePath(QStringLiteral("Teebrook Scorecards Backup"))));
   ui.fileAnswers = {std::nullopt, std::nullopt};
-  window().mRecoverFromScorecardBackup();
-  window().mRecoverFromCoursesBackup();
+  window().recoverFromScorecardBackup();
+  window().recoverFromCoursesBackup();
   ASSERT_EQ(ui.fileRequests.size(), 2u);
   EXPECT_EQ(ui.fileRequests[0].acceptedNames,
             QStringList({QStringLiteral("Teebrook Scorecards Backup"), QStringLiteral("TeeBrook Scorecards")}));
@@ -170,37 +170,37 @@ TEST_F(Recovery, TheChooserOffersItsNamesInTheFolderOfTheLastBackup) {
 }
 
 TEST_F(Recovery, CurrentFormBackupsOfScorecardsShowAllRoundsAndOlderFilesKeepTheFilter) {
-  shell::mainwin& w = window();
+  shell::MainWindow& w = window();
   const QString backup = chosen.filePath(QStringLiteral("Teebrook Scorecards Backup"));
   writeBackup(Kind::Scorecards, backup, QStringLiteral("Links"));
   writeOlderFile(Kind::Scorecards, chosen.path(), QStringLiteral("TeeBrook Scorecards"), "Links");
   ASSERT_GE(w.records().courses.rowCount(), 1);
 
-  w.CourseListbox->setFocus();
-  w.CourseListbox_CellClick(0);
-  ASSERT_EQ(w.records().pCurrentlySelectedCourse, 0);
+  w.courseList_->setFocus();
+  w.courseListCellClicked(0);
+  ASSERT_EQ(w.records().selectedCourse, 0);
   ui.fileAnswers.push_back(chosen.filePath(QStringLiteral("TeeBrook Scorecards")));
-  w.mRecoverFromScorecardBackup();
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, 0);
+  w.recoverFromScorecardBackup();
+  EXPECT_EQ(w.records().selectedCourse, 0);
 
   ui.fileAnswers.push_back(backup);
-  w.mRecoverFromScorecardBackup();
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
+  w.recoverFromScorecardBackup();
+  EXPECT_EQ(w.records().selectedCourse, -1);
   EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
 }
 
 TEST_F(Recovery, CoursesEndOnAllRoundsAndClearALeftOverCopyEvenWhenCancelled) {
-  shell::mainwin& w = window();
+  shell::MainWindow& w = window();
   const QString copy = backups::recoveryCopyName(Kind::Courses);
   prefs.write(copy, "left over");
-  w.CourseListbox->setFocus();
-  w.CourseListbox_CellClick(0);
+  w.courseList_->setFocus();
+  w.courseListCellClicked(0);
   ui.fileAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(QStringLiteral("FileRecoverFromCoursesBackup"));
   EXPECT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_FALSE(prefs.exists(copy));
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
-  EXPECT_TRUE(w.AllRoundListbox->hasFocus());
+  EXPECT_EQ(w.records().selectedCourse, -1);
+  EXPECT_TRUE(w.allRoundsList_->hasFocus());
   EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
   EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -216,8 +216,8 @@ TEST_F(Recovery, ABackupInThePreferencesFolderIsReadWhereItLies) {
   const int rows = window().records().scorecards.rowCount();
 
   ui.fileAnswers = {inPlace, elsewhere};
-  window().mRecoverFromScorecardBackup();
-  window().mRecoverFromScorecardBackup();
+  window().recoverFromScorecardBackup();
+  window().recoverFromScorecardBackup();
   EXPECT_EQ(window().records().scorecards.rowCount(), rows + 4);
   EXPECT_EQ(window().records().scorecards.cell(rows, sc::Course), QStringLiteral("Kept"));
   EXPECT_EQ(window().records().scorecards.cell(rows + 2, sc::Course), QStringLiteral("Other"));
@@ -240,12 +240,12 @@ TEST_F(Recovery, UnreadableOrForklessFilesGiveNoRecords) {
   const int courses = window().records().courses.rowCount();
 
   ui.fileAnswers = {damaged, shortFork};
-  window().mRecoverFromScorecardBackup();
-  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::kMsgUnreadable});
+  window().recoverFromScorecardBackup();
+  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
   EXPECT_FALSE(prefs.exists(backups::recoveryCopyName(Kind::Scorecards)));
-  window().mRecoverFromScorecardBackup();
+  window().recoverFromScorecardBackup();
   ui.fileAnswers = {forkless};
-  window().mRecoverFromCoursesBackup();
+  window().recoverFromCoursesBackup();
   EXPECT_EQ(window().records().scorecards.rowCount(), rounds);
   EXPECT_EQ(window().records().courses.rowCount(), courses);
   EXPECT_EQ(ui.messages.size(), 1);

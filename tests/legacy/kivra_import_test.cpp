@@ -138,7 +138,7 @@ TEST(KivraRoundFile, DocumentTypesThatDeclareEntitiesAreRefused) {
   EXPECT_FALSE(readKivraRound(bomb));
 }
 
-class KivraImport : public legacytest::WindowTest {
+class KivraImport : public legacy_test::WindowTest {
  protected:
   QString file(const QByteArray& text) {
     const QString path = dir.filePath(QStringLiteral("round%1.xml").arg(++files));
@@ -150,12 +150,12 @@ class KivraImport : public legacytest::WindowTest {
 };
 
 TEST_F(KivraImport, TheNewScorecardIsShownSelectedUnderAllRounds) {
-  shell::mainwin& w = window();
-  w.records().prefs.pDefaultDateStyle = QStringLiteral("sqldate");
+  shell::MainWindow& w = window();
+  w.records().prefs.defaultDateStyle = QStringLiteral("sqldate");
   // A course is chosen, and the list sorts by date descending.
-  w.CourseListbox->setFocus();
-  w.CourseListbox_CellClick(0);
-  w.AbbScorecardListbox_HeaderPressed(0);
+  w.courseList_->setFocus();
+  w.courseListCellClicked(0);
+  w.scorecardListHeaderPressed(0);
   const int rows = w.records().scorecards.rowCount();
   ui.fileAnswers.push_back(file(document(kPlayer + result())));
   shell::Menu::instance().dispatch(QStringLiteral("FileImportKivraXMLFile"));
@@ -168,17 +168,17 @@ TEST_F(KivraImport, TheNewScorecardIsShownSelectedUnderAllRounds) {
   EXPECT_EQ(w.records().scorecards.cell(row, sc::score(1)), QStringLiteral("5"));
   for (const int cell : {3, 4, sc::gir(1), sc::fairway(1), sc::putts(1), sc::RoundType})
     EXPECT_EQ(w.records().scorecards.cell(row, cell), QString()) << cell;
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
+  EXPECT_EQ(w.records().selectedCourse, -1);
   EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
-  EXPECT_EQ(w.storeRowOfVisibleRow(w.records().pCurrentlySelectedRow), row);
-  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), w.records().pCurrentlySelectedRow);
+  EXPECT_EQ(w.storeRowOfVisibleRow(w.records().selectedRow), row);
+  EXPECT_EQ(w.scorecardList_->listIndex(), w.records().selectedRow);
   EXPECT_TRUE(ui.messages.isEmpty());
   ASSERT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_TRUE(ui.fileRequests[0].filter.typeCode.isEmpty());
 }
 
 TEST_F(KivraImport, DateStyleNoneInAnyCaseLeavesTheDateEmpty) {
-  window().records().prefs.pDefaultDateStyle = QStringLiteral("NONE");
+  window().records().prefs.defaultDateStyle = QStringLiteral("NONE");
   ui.fileAnswers.push_back(file(document("")));
   legacy::importKivraFile(window());
   const int row = window().records().scorecards.lastIndex();
@@ -187,7 +187,7 @@ TEST_F(KivraImport, DateStyleNoneInAnyCaseLeavesTheDateEmpty) {
 }
 
 TEST_F(KivraImport, RefusedFilesAddNothingAndSaySo) {
-  shell::mainwin& w = window();
+  shell::MainWindow& w = window();
   const int rows = w.records().scorecards.rowCount();
   QByteArray huge = document(kPlayer + result());
   huge.append(QByteArray(legacy::kMaxKivraFileSize, ' '));

@@ -6,9 +6,9 @@
 
 namespace {
 
-using legacytest::ForkBuilder;
-using legacytest::numberedRun;
-using legacytest::OlderFilesTest;
+using legacy_test::ForkBuilder;
+using legacy_test::numberedRun;
+using legacy_test::OlderFilesTest;
 using namespace legacy;
 
 // A round file: a scorecard of course `course` and its pars.
@@ -117,8 +117,8 @@ TEST_F(OlderChains, EachChainHandsOverAsItsFileDecides) {
     scorecards.removeAllRows();
     refreshes = 0;
     chain.setUp(*this);
-    OpenCoursesv50(store);
-    OpenRoundsv50(store);
+    openCoursesV50(store);
+    openRoundsV50(store);
     EXPECT_EQ(column(courses, 0), chain.courseNames);
     EXPECT_EQ(column(scorecards, 0), chain.roundCourses);
     EXPECT_EQ(refreshes, chain.refreshes);

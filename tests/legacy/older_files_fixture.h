@@ -14,7 +14,7 @@
 #include "support/resource_fork_builder.h"
 #include "support/temp_preferences.h"
 
-namespace legacytest {
+namespace legacy_test {
 
 using testsupport::ForkBuilder;
 
@@ -58,4 +58,4 @@ class OlderFilesTest : public ::testing::Test {
   legacy::Store store{courses, scorecards, [this] { ++refreshes; }};
 };
 
-}  // namespace legacytest
+}  // namespace legacy_test

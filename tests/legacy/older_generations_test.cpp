@@ -7,13 +7,13 @@
 
 namespace {
 
-using legacytest::ForkBuilder;
-using legacytest::numberedRun;
+using legacy_test::ForkBuilder;
+using legacy_test::numberedRun;
 using namespace legacy;
 namespace co = records::course;
 namespace sc = records::scorecard;
 
-class OlderGenerations : public legacytest::OlderFilesTest {};
+class OlderGenerations : public legacy_test::OlderFilesTest {};
 
 // Record i of a generation keeps cell k under base(i) + k; the last whole
 // record ends the reading, and the cells the generation lacks stay empty.
@@ -24,9 +24,9 @@ TEST_F(OlderGenerations, RecordsAreRunsOfNumberedTexts) {
     bool courses;
     void (*read)(Store&);
   } generations[] = {
-      {"TeeBrook Courses", 1000, 1000, 55, records::kCourseCells, true, OpenCoursesv50},
-      {"TeeBrook Scorecards", 0, 100, 99, records::kScorecardCells, false, OpenRoundsv50},
-      {"TeeBrook Rounds", 0, 100, 62, records::kScorecardCells, false, OpenRoundsv45},
+      {"TeeBrook Courses", 1000, 1000, 55, records::kCourseCells, true, openCoursesV50},
+      {"TeeBrook Scorecards", 0, 100, 99, records::kScorecardCells, false, openRoundsV50},
+      {"TeeBrook Rounds", 0, 100, 62, records::kScorecardCells, false, openRoundsV45},
   };
   for (const Generation& g : generations) {
     for (const int extra : {0, -1}) {  // two whole records; one short of that
@@ -62,8 +62,8 @@ TEST_F(OlderGenerations, TextsAreDecodedByCellAndCleaned) {
       .text(23, "into the\rtrees\x01")
       .text(41, "\x8E");
   place(kOlderScorecards, roundFork);
-  OpenCoursesv50(store);
-  OpenRoundsv50(store);
+  openCoursesV50(store);
+  openRoundsV50(store);
   ASSERT_EQ(courses.rowCount(), 1);
   EXPECT_EQ(courses.cell(0, co::Name), QStringLiteral(u"Café Club"));
   EXPECT_EQ(courses.cell(0, co::par(1)), QStringLiteral("4 "));
@@ -85,8 +85,8 @@ TEST_F(OlderGenerations, ADamagedTextCostsOnlyItsCell) {
   ForkBuilder roundFork = numberedRun("n", 0, 100, 2, 99);
   roundFork.outsideData(platform::kStringResource, 2);
   place(kOlderScorecards, roundFork);
-  OpenCoursesv50(store);
-  OpenRoundsv50(store);
+  openCoursesV50(store);
+  openRoundsV50(store);
   EXPECT_EQ(column(courses, co::Name), QStringList({"n1000", "Cut", "n3000"}));
   EXPECT_EQ(courses.cell(2, co::par(1)), QString());
   EXPECT_EQ(courses.cell(2, co::par(2)), QStringLiteral("n3002"));
@@ -120,7 +120,7 @@ TEST_F(OlderGenerations, RoundFilesGiveTheirScorecardsInFolderOrder) {
   // "Teebrook Préferences" is not the preferences file's name.
   testsupport::placeMacFileRaw(folder(), "\203a round", ForkBuilder().text(3002, "Moor").build());
   testsupport::placeMacFileRaw(folder(), "Teebrook Pr\216ferences", ForkBuilder().text(3002, "Fell").build());
-  OpenRoundsv40(store);
+  openRoundsV40(store);
 
   EXPECT_EQ(column(scorecards, sc::Course), QStringList({"", "Links", "Heath", "Links", "Fell", "Moor"}));
   EXPECT_EQ(column(scorecards, sc::Player), QStringList({"Sam", "Pat", "", "", "", ""}));
@@ -158,7 +158,7 @@ TEST_F(OlderGenerations, RoundFilesGiveOneCourseForEachName) {
   place(QStringLiteral("7"), course("   ", "4"));  // blanks are a name
   place(QStringLiteral("TeeBrook Courses"), course("From courses file", "4"));
   place(QStringLiteral("TeeBrook Preferences"), course("From preferences", "4"));
-  OpenCoursesv40(store);
+  openCoursesV40(store);
 
   EXPECT_EQ(column(courses, co::Name), QStringList({"Links", "Old Course", "   ", "From courses file"}));
   EXPECT_EQ(courses.cell(0, co::par(1)), QStringLiteral("4"));

@@ -9,9 +9,9 @@
 
 namespace {
 
-using legacytest::ForkBuilder;
-using prefsfile::PreferenceSet;
-using prefsfile::ViewState;
+using legacy_test::ForkBuilder;
+using preferences_file::PreferenceSet;
+using preferences_file::ViewState;
 
 struct Read {
   PreferenceSet settings;
@@ -19,16 +19,16 @@ struct Read {
 };
 
 // The settings as the open handler leaves them, then the older file read.
-Read readWith(legacytest::OlderFilesTest& t, const ForkBuilder& fork) {
+Read readWith(legacy_test::OlderFilesTest& t, const ForkBuilder& fork) {
   t.place(legacy::kOlderPreferences, fork);
   Read r;
   r.settings.setOpenHandlerStartValues();
   r.view.sortDirection = 1;
-  legacy::OpenPreferencesv50(r.settings, r.view);
+  legacy::openPreferencesV50(r.settings, r.view);
   return r;
 }
 
-using OlderPreferences = legacytest::OlderFilesTest;
+using OlderPreferences = legacy_test::OlderFilesTest;
 
 TEST_F(OlderPreferences, EachTextIsTakenAsItsSettingSays) {
   const struct Case {
@@ -37,19 +37,19 @@ TEST_F(OlderPreferences, EachTextIsTakenAsItsSettingSays) {
     std::function<bool(const Read&)> holds;
     const char* what;
   } cases[] = {
-      {709, "true", [](const Read& r) { return r.settings.pAutoVersionCheck; }, "True turns the check on"},
-      {709, "False", [](const Read& r) { return r.settings.pAutoVersionCheck; }, "the older file never turns it off"},
-      {7004, "false", [](const Read& r) { return !r.settings.pShowConfirms; }, "false turns confirmations off"},
-      {7004, "No", [](const Read& r) { return r.settings.pShowConfirms; }, "No leaves them on"},
-      {7008, "True", [](const Read& r) { return r.settings.pCountPartialRounds; }, "True counts part rounds"},
-      {7008, "Yes", [](const Read& r) { return !r.settings.pCountPartialRounds; }, "Yes leaves it off"},
-      {7009, "FALSE", [](const Read& r) { return !r.settings.pAnalysisIgnorePartRounds; }, "ignore part rounds off"},
-      {7010, "False", [](const Read& r) { return !r.settings.pAnalysisInclude0Putts; }, "0 putts off"},
-      {7005, "abbdate", [](const Read& r) { return r.settings.pDefaultDateStyle == "abbdate"; }, "date style"},
-      {7005, "", [](const Read& r) { return r.settings.pDefaultDateStyle == "sqldate"; }, "empty date style"},
-      {7005, "weekly", [](const Read& r) { return r.settings.pDefaultDateStyle == "weekly"; }, "unknown style kept"},
-      {7006, "Jos\xC3\xA9", [](const Read& r) { return r.settings.pDefaultPlayerName == u"José"; }, "UTF-8 player"},
-      {7007, "\x8Esetup", [](const Read& r) { return r.settings.pPageS == u"ésetup"; }, "page setup as it is"},
+      {709, "true", [](const Read& r) { return r.settings.autoVersionCheck; }, "True turns the check on"},
+      {709, "False", [](const Read& r) { return r.settings.autoVersionCheck; }, "the older file never turns it off"},
+      {7004, "false", [](const Read& r) { return !r.settings.showConfirms; }, "false turns confirmations off"},
+      {7004, "No", [](const Read& r) { return r.settings.showConfirms; }, "No leaves them on"},
+      {7008, "True", [](const Read& r) { return r.settings.countPartialRounds; }, "True counts part rounds"},
+      {7008, "Yes", [](const Read& r) { return !r.settings.countPartialRounds; }, "Yes leaves it off"},
+      {7009, "FALSE", [](const Read& r) { return !r.settings.analysisIgnorePartRounds; }, "ignore part rounds off"},
+      {7010, "False", [](const Read& r) { return !r.settings.analysisInclude0Putts; }, "0 putts off"},
+      {7005, "abbdate", [](const Read& r) { return r.settings.defaultDateStyle == "abbdate"; }, "date style"},
+      {7005, "", [](const Read& r) { return r.settings.defaultDateStyle == "sqldate"; }, "empty date style"},
+      {7005, "weekly", [](const Read& r) { return r.settings.defaultDateStyle == "weekly"; }, "unknown style kept"},
+      {7006, "Jos\xC3\xA9", [](const Read& r) { return r.settings.defaultPlayerName == u"José"; }, "UTF-8 player"},
+      {7007, "\x8Esetup", [](const Read& r) { return r.settings.pageSetup == u"ésetup"; }, "page setup as it is"},
       {7000, "55", [](const Read& r) { return r.view.top == 55; }, "top"},
       {7001, "-30", [](const Read& r) { return r.view.left == -30; }, "left"},
       {7002, "0", [](const Read& r) { return r.view.height == ViewState().height; }, "height 0 leaves it"},
@@ -71,10 +71,10 @@ TEST_F(OlderPreferences, MissingTextsGiveTheStartValuesAndTopAndLeftZero) {
   Read r = readWith(*this, ForkBuilder().text(1, "unrelated"));
   PreferenceSet start;
   start.setOpenHandlerStartValues();
-  EXPECT_EQ(r.settings.pShowConfirms, start.pShowConfirms);
-  EXPECT_EQ(r.settings.pDefaultDateStyle, QStringLiteral("sqldate"));
-  EXPECT_EQ(r.settings.pDefaultPlayerName, QString());
-  EXPECT_EQ(r.settings.pColumnNetScore, start.pColumnNetScore);
+  EXPECT_EQ(r.settings.showConfirms, start.showConfirms);
+  EXPECT_EQ(r.settings.defaultDateStyle, QStringLiteral("sqldate"));
+  EXPECT_EQ(r.settings.defaultPlayerName, QString());
+  EXPECT_EQ(r.settings.columnNetScore, start.columnNetScore);
   EXPECT_EQ(r.view.top, 0);
   EXPECT_EQ(r.view.left, 0);
   EXPECT_EQ(r.view.width, ViewState().width);
@@ -87,15 +87,15 @@ TEST_F(OlderPreferences, NothingChangesWithoutTheFileOrItsFork) {
     if (setUp == 2) placeBare(legacy::kOlderPreferences);
     Read r;
     r.view.top = 99;
-    r.settings.pDefaultDateStyle = QStringLiteral("none");
-    legacy::OpenPreferencesv50(r.settings, r.view);
+    r.settings.defaultDateStyle = QStringLiteral("none");
+    legacy::openPreferencesV50(r.settings, r.view);
     EXPECT_EQ(r.view.top, 99) << setUp;
-    EXPECT_EQ(r.settings.pDefaultDateStyle, QStringLiteral("none")) << setUp;
+    EXPECT_EQ(r.settings.defaultDateStyle, QStringLiteral("none")) << setUp;
   }
 }
 
 // The window takes the older view state within the screen.
-class OlderPreferencesInTheWindow : public legacytest::WindowTest {
+class OlderPreferencesInTheWindow : public legacy_test::WindowTest {
  protected:
   void SetUp() override {
     testsupport::placeMacFile(platform::preferencesPath(legacy::kOlderFolder), legacy::kOlderPreferences,
@@ -109,13 +109,13 @@ class OlderPreferencesInTheWindow : public legacytest::WindowTest {
                                   .text(7013, "-1")
                                   .text(7004, "False")
                                   .build());
-    legacytest::WindowTest::SetUp();
+    legacy_test::WindowTest::SetUp();
   }
 };
 
 TEST_F(OlderPreferencesInTheWindow, BoundsAndSplitterAreHeldToTheScreen) {
-  shell::mainwin& w = window();
-  EXPECT_FALSE(w.records().prefs.pShowConfirms);
+  shell::MainWindow& w = window();
+  EXPECT_FALSE(w.records().prefs.showConfirms);
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect frame = w.frameGeometry();
   EXPECT_GE(w.geometry().top(), 42);

@@ -12,24 +12,24 @@
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
-namespace legacytest {
+namespace legacy_test {
 
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    XMLPreferences::ResetStore();
+    xml_preferences::resetStore();
     legacy::registerLegacyServices();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&testsupport::startMainWindow()));
     ui.events.clear();
   }
   void TearDown() override {
     testsupport::endMainWindow();
-    XMLPreferences::ResetStore();
+    xml_preferences::resetStore();
   }
-  shell::mainwin& window() const { return shell::mainwin::instance(); }
+  shell::MainWindow& window() const { return shell::MainWindow::instance(); }
 
   testsupport::TempPreferences prefs;
   testsupport::RecordingInteraction ui;
 };
 
-}  // namespace legacytest
+}  // namespace legacy_test

@@ -21,15 +21,15 @@ TEST(Dates, SqlCheckFollowsTheTenCharacterRule) {
       {"2008-06-1a", false},  {"", false},           {" 008-06-15", false},  {"2008-06-15 ", false},
       {"2008-06-150", false}, {"20080-6-15", false}, {"2008--06-15", false}, {"+008-06-15", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(mCheckIfAnSQLDate(QString::fromLatin1(c.text)), c.sql) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(isSqlDate(QString::fromLatin1(c.text)), c.sql) << c.text;
   // Non-ASCII digits are not decimal digits here.
-  EXPECT_FALSE(mCheckIfAnSQLDate(QStringLiteral("2008-06-1\u0665")));
+  EXPECT_FALSE(isSqlDate(QStringLiteral("2008-06-1\u0665")));
 }
 
 TEST(Dates, SqlTextIsZeroFilled) {
   EXPECT_EQ(sqlDateText(QDate(2008, 6, 5)), QStringLiteral("2008-06-05"));
   EXPECT_EQ(sqlDateText(QDate(1999, 12, 31)), QStringLiteral("1999-12-31"));
-  EXPECT_TRUE(mCheckIfAnSQLDate(todaySqlDate()));
+  EXPECT_TRUE(isSqlDate(todaySqlDate()));
   EXPECT_EQ(sqlDate(todaySqlDate()), QDate::currentDate());
 }
 

@@ -4,24 +4,24 @@
 #include "prefs_fixture.h"
 #include "shell/menu_bar.h"
 
-namespace prefstest {
+namespace preferences_test {
 namespace {
 
 namespace sc = records::scorecard;
 
 QString heading(int column) {
-  return w().AbbScorecardListbox->model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  return w().scorecardList_->model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 std::array<int, 7> positions() {
-  const prefsfile::PreferenceSet& s = w().records().prefs;
-  return {s.pColumnNetScore,  s.pColumnHandicap,   s.pColumnOut,       s.pColumnIn,
-          s.pColumnPartRound, s.pColumnStableford, s.pColumnTournament};
+  const preferences_file::PreferenceSet& s = w().records().prefs;
+  return {s.columnNetScore,  s.columnHandicap,   s.columnOut,       s.columnIn,
+          s.columnPartRound, s.columnStableford, s.columnTournament};
 }
 
-wListViewOptions& openOptions() {
+ListViewOptionsWindow& openOptions() {
   shell::Menu::instance().dispatch(QStringLiteral("ViewScorecardListViewOptions"));
-  wListViewOptions* options = wListViewOptions::openWindow();
+  ListViewOptionsWindow* options = ListViewOptionsWindow::openWindow();
   EXPECT_NE(options, nullptr);
   return *options;
 }
@@ -35,32 +35,34 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
   start();
   addRound(QString(), 4);
   w().records().scorecards.setCell(0, sc::Tournament, QStringLiteral("Spring Cup"));
-  w().mFilterRounds();
-  const QString unchanged = prefsfile::kDefaultColumnWidths;
+  w().filterRounds();
+  const QString unchanged = preferences_file::kDefaultColumnWidths;
   auto equal = [](const char* width) { return QString::fromLatin1(width).repeated(11); };
   const struct {
     const char* what;
-    std::vector<QCheckBox * wListViewOptions::*> ticked;  // in the order clicked
+    std::vector<QCheckBox * ListViewOptionsWindow::*> ticked;  // in the order clicked
     std::array<int, 7> positions;
     int columns;
     QString widths;
   } cases[] = {
       {"nothing", {}, {0, 0, 0, 0, 0, 0, 0}, 4, equal("24.75%,")},
-      {"only Tournament", {&wListViewOptions::cTournament}, {0, 0, 0, 0, 0, 0, 4}, 5, unchanged},
-      {"H/cap instead of Net", {&wListViewOptions::cHandicap}, {0, 4, 0, 0, 0, 0, 0}, 5, unchanged},
+      {"only Tournament", {&ListViewOptionsWindow::tournamentCheck_}, {0, 0, 0, 0, 0, 0, 4}, 5, unchanged},
+      {"H/cap instead of Net", {&ListViewOptionsWindow::handicapCheck_}, {0, 4, 0, 0, 0, 0, 0}, 5, unchanged},
       {"Stableford clicked before Out",
-       {&wListViewOptions::cStableford, &wListViewOptions::cOut},
+       {&ListViewOptionsWindow::stablefordCheck_, &ListViewOptionsWindow::outCheck_},
        {0, 0, 4, 0, 0, 5, 0},
        6,
        equal("16.5%,")},
       {"three",
-       {&wListViewOptions::cIn, &wListViewOptions::cPartRound, &wListViewOptions::cNetScore},
+       {&ListViewOptionsWindow::inCheck_, &ListViewOptionsWindow::partRoundCheck_,
+        &ListViewOptionsWindow::netScoreCheck_},
        {4, 0, 0, 5, 6, 0, 0},
        7,
        equal("14.1428571428571%,")},
       {"everything",
-       {&wListViewOptions::cTournament, &wListViewOptions::cStableford, &wListViewOptions::cPartRound,
-        &wListViewOptions::cIn, &wListViewOptions::cOut, &wListViewOptions::cHandicap, &wListViewOptions::cNetScore},
+       {&ListViewOptionsWindow::tournamentCheck_, &ListViewOptionsWindow::stablefordCheck_,
+        &ListViewOptionsWindow::partRoundCheck_, &ListViewOptionsWindow::inCheck_, &ListViewOptionsWindow::outCheck_,
+        &ListViewOptionsWindow::handicapCheck_, &ListViewOptionsWindow::netScoreCheck_},
        {4, 5, 6, 7, 8, 9, 10},
        11,
        equal("9%,")},
@@ -68,16 +70,16 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     restoreDefaultView();
-    wListViewOptions& options = openOptions();
+    ListViewOptionsWindow& options = openOptions();
     EXPECT_TRUE(options.isModal());
     EXPECT_EQ(options.windowTitle(), QStringLiteral("View Options"));
-    options.cNetScore->setChecked(false);
-    for (QCheckBox* wListViewOptions::*box : c.ticked) (options.*box)->click();
-    options.PushButton1->click();
-    EXPECT_EQ(wListViewOptions::openWindow(), nullptr);
+    options.netScoreCheck_->setChecked(false);
+    for (QCheckBox* ListViewOptionsWindow::*box : c.ticked) (options.*box)->click();
+    options.okayButton_->click();
+    EXPECT_EQ(ListViewOptionsWindow::openWindow(), nullptr);
     EXPECT_EQ(positions(), c.positions);
-    EXPECT_EQ(w().AbbScorecardListbox->columnCount(), c.columns);
-    EXPECT_EQ(w().AbbScorecardListbox->columnWidths(), c.widths);
+    EXPECT_EQ(w().scorecardList_->columnCount(), c.columns);
+    EXPECT_EQ(w().scorecardList_->columnWidths(), c.widths);
     // The list shows the chosen columns at once.
     if (c.positions[1]) {
       EXPECT_EQ(heading(c.positions[1]), QStringLiteral("H/cap"));
@@ -96,12 +98,12 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
 
 TEST_F(PrefsTest, TheBoxesShowTheStoredChoiceAndRestoreDefaultLeavesOnlyNet) {
   start();
-  prefsfile::PreferenceSet& s = w().records().prefs;
-  s.pColumnNetScore = 0;
-  s.pColumnOut = 9;  // beyond the list's columns
-  s.pColumnTournament = 4;
+  preferences_file::PreferenceSet& s = w().records().prefs;
+  s.columnNetScore = 0;
+  s.columnOut = 9;  // beyond the list's columns
+  s.columnTournament = 4;
   {
-    wListViewOptions& options = openOptions();
+    ListViewOptionsWindow& options = openOptions();
     const auto boxes = options.optionalBoxes();
     const std::array<bool, 7> expected = {false, false, true, false, false, false, true};
     for (size_t k = 0; k < boxes.size(); ++k) EXPECT_EQ(boxes[k]->isChecked(), expected[k]) << k;
@@ -111,12 +113,12 @@ TEST_F(PrefsTest, TheBoxesShowTheStoredChoiceAndRestoreDefaultLeavesOnlyNet) {
       EXPECT_TRUE(box->isChecked());
       EXPECT_FALSE(box->isEnabled());
     }
-    options.PushButton2->click();
+    options.cancelButton_->click();
   }
   restoreDefaultView();
   EXPECT_EQ(positions(), (std::array<int, 7>{4, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(w().AbbScorecardListbox->columnCount(), 5);
-  wListViewOptions& options = openOptions();
+  EXPECT_EQ(w().scorecardList_->columnCount(), 5);
+  ListViewOptionsWindow& options = openOptions();
   const auto boxes = options.optionalBoxes();
   for (size_t k = 0; k < boxes.size(); ++k) EXPECT_EQ(boxes[k]->isChecked(), k == 0) << k;
 }
@@ -126,27 +128,27 @@ TEST_F(PrefsTest, CancelAndEscapeLeaveTheColumnsAsTheyWere) {
   for (const bool escape : {false, true}) {
     SCOPED_TRACE(escape ? "Escape" : "Cancel");
     restoreDefaultView();
-    const QString widths = w().AbbScorecardListbox->columnWidths();
-    wListViewOptions& options = openOptions();
-    options.cNetScore->setChecked(false);
-    options.cIn->setChecked(true);
-    options.cTournament->setChecked(true);
+    const QString widths = w().scorecardList_->columnWidths();
+    ListViewOptionsWindow& options = openOptions();
+    options.netScoreCheck_->setChecked(false);
+    options.inCheck_->setChecked(true);
+    options.tournamentCheck_->setChecked(true);
     if (escape)
       QTest::keyClick(&options, Qt::Key_Escape);
     else
-      options.PushButton2->click();
-    EXPECT_EQ(wListViewOptions::openWindow(), nullptr);
+      options.cancelButton_->click();
+    EXPECT_EQ(ListViewOptionsWindow::openWindow(), nullptr);
     EXPECT_EQ(positions(), (std::array<int, 7>{4, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(w().AbbScorecardListbox->columnCount(), 5);
-    EXPECT_EQ(w().AbbScorecardListbox->columnWidths(), widths);
+    EXPECT_EQ(w().scorecardList_->columnCount(), 5);
+    EXPECT_EQ(w().scorecardList_->columnWidths(), widths);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    wListViewOptions& again = openOptions();
-    EXPECT_TRUE(again.cNetScore->isChecked());
-    EXPECT_FALSE(again.cIn->isChecked());
-    again.PushButton2->click();
+    ListViewOptionsWindow& again = openOptions();
+    EXPECT_TRUE(again.netScoreCheck_->isChecked());
+    EXPECT_FALSE(again.inCheck_->isChecked());
+    again.cancelButton_->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
 }  // namespace
-}  // namespace prefstest
+}  // namespace preferences_test

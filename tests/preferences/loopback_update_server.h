@@ -13,7 +13,7 @@
 
 #include "platform/build_config.h"
 
-namespace updatetest {
+namespace update_test {
 
 class LoopbackUpdateServer : public QObject {
  public:
@@ -134,4 +134,4 @@ class LoopbackUpdateServer : public QObject {
   qint64 bodySent_ = 0;
 };
 
-}  // namespace updatetest
+}  // namespace update_test

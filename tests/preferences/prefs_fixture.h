@@ -20,16 +20,16 @@
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
-namespace prefstest {
+namespace preferences_test {
 
+using preferences::ListViewOptionsWindow;
 using preferences::Pane;
-using preferences::wListViewOptions;
-using preferences::wPrefs;
-using shell::mainwin;
+using preferences::PreferencesWindow;
+using shell::MainWindow;
 
-inline mainwin& w() { return mainwin::instance(); }
+inline MainWindow& w() { return MainWindow::instance(); }
 // The preferences window as the main window's commands open it.
-inline wPrefs& openPrefs(Pane pane) { return wPrefs::open(pane, preferences::prefsLinks(w())); }
+inline PreferencesWindow& openPrefs(Pane pane) { return PreferencesWindow::open(pane, preferences::prefsLinks(w())); }
 
 // Points the update check at an address for one test.
 class ScopedUpdateAddress {
@@ -55,17 +55,17 @@ class PrefsTest : public ::testing::Test {
   }
   void TearDown() override {
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && (!mainwin::exists() || top != &mainwin::instance())) top->close();
+      if (top->isVisible() && (!MainWindow::exists() || top != &MainWindow::instance())) top->close();
     testsupport::endMainWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::setApplicationVersion(previousVersion_);
   }
 
-  mainwin& start() {
-    mainwin& w = testsupport::startMainWindow();
+  MainWindow& start() {
+    MainWindow& w = testsupport::startMainWindow();
     w.records().courses.removeAllRows();
     w.records().scorecards.removeAllRows();
-    w.mSortCourseListAlphabetically();
+    w.sortCourseListAlphabetically();
     return w;
   }
 
@@ -94,4 +94,4 @@ class PrefsTest : public ::testing::Test {
   QString previousVersion_;
 };
 
-}  // namespace prefstest
+}  // namespace preferences_test

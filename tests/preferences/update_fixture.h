@@ -13,14 +13,14 @@
 #include "preferences/version_window.h"
 #include "support/recording_interaction.h"
 
-namespace updatetest {
+namespace update_test {
 
 using preferences::MacPADVersionCheckSocket;
-using preferences::versionwindow;
+using preferences::VersionWindow;
 using Behaviour = LoopbackUpdateServer::Behaviour;
 
 inline void closeNotice() {
-  if (versionwindow* notice = versionwindow::openWindow()) notice->close();
+  if (VersionWindow* notice = VersionWindow::openWindow()) notice->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -39,8 +39,8 @@ class UpdateTest : public ::testing::Test {
   // The result of one check of `address`; -1 when none came within the time.
   static int resultOf(MacPADVersionCheckSocket& socket, const QString& address, bool startup = false,
                       int waitMs = 10000) {
-    QSignalSpy finished(&socket, &MacPADVersionCheckSocket::Finished);
-    socket.CheckVersion(address, startup);
+    QSignalSpy finished(&socket, &MacPADVersionCheckSocket::finished);
+    socket.checkVersion(address, startup);
     if (finished.isEmpty() && !finished.wait(waitMs)) return -1;
     EXPECT_EQ(finished.size(), 1);
     return finished.first().first().toInt();
@@ -52,4 +52,4 @@ class UpdateTest : public ::testing::Test {
   QString previousVersion_;
 };
 
-}  // namespace updatetest
+}  // namespace update_test

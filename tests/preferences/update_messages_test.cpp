@@ -7,13 +7,13 @@
 #include "prefs_fixture.h"
 #include "shell/menu_bar.h"
 
-namespace prefstest {
+namespace preferences_test {
 namespace {
 
-using updatetest::LoopbackUpdateServer;
+using update_test::LoopbackUpdateServer;
 using Behaviour = LoopbackUpdateServer::Behaviour;
 using preferences::MacPADVersionCheckSocket;
-using preferences::versionwindow;
+using preferences::VersionWindow;
 
 const QString kErrorMessage = QStringLiteral("message: An error occurred, version checking was not possible.");
 const QString kTurnedOffMessage = QStringLiteral("message: The update check is turned off in this build.");
@@ -48,14 +48,14 @@ TEST_F(PrefsTest, TheCheckAtStartUpStaysSilentUnlessItFindsANewerVersion) {
     SCOPED_TRACE(c.what);
     LoopbackUpdateServer server(c.canned);
     ScopedUpdateAddress address(server.address());
-    mainwin& main = testsupport::startMainWindow();
+    MainWindow& main = testsupport::startMainWindow();
     MacPADVersionCheckSocket& socket = preferences::versionSocket(main);
-    EXPECT_TRUE(socket.pStartupCheck);
+    EXPECT_TRUE(socket.startupCheck);
     QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty() && !socket.isWaiting(), 10000);
     EXPECT_EQ(ui.beeps, 0);
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_EQ(versionwindow::openWindow() != nullptr, c.notice);
-    if (versionwindow* notice = versionwindow::openWindow()) notice->close();
+    EXPECT_EQ(VersionWindow::openWindow() != nullptr, c.notice);
+    if (VersionWindow* notice = VersionWindow::openWindow()) notice->close();
     testsupport::endMainWindow();
   }
 
@@ -63,9 +63,9 @@ TEST_F(PrefsTest, TheCheckAtStartUpStaysSilentUnlessItFindsANewerVersion) {
   // off no check is made.
   {
     ScopedUpdateAddress address{QString()};
-    mainwin& main = testsupport::startMainWindow();
+    MainWindow& main = testsupport::startMainWindow();
     EXPECT_FALSE(preferences::versionSocket(main).isWaiting());
-    main.records().prefs.pAutoVersionCheck = false;
+    main.records().prefs.autoVersionCheck = false;
     testsupport::endMainWindow();
   }
   LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("9.0")});
@@ -79,15 +79,15 @@ TEST_F(PrefsTest, TheCheckAtStartUpStaysSilentUnlessItFindsANewerVersion) {
 
 TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
   ScopedUpdateAddress address{QString()};
-  mainwin& main = start();
+  MainWindow& main = start();
   ASSERT_TRUE(ui.events.isEmpty());  // the start-up check had no address
   MacPADVersionCheckSocket& socket = preferences::versionSocket(main);
-  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::Finished);
+  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::finished);
 
   // No address at all: answered at once.
   ASSERT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates")) == false);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
-  EXPECT_FALSE(socket.pStartupCheck);
+  EXPECT_FALSE(socket.startupCheck);
 
   for (const ServerCase& c : serverCases()) {
     SCOPED_TRACE(c.what);
@@ -99,31 +99,31 @@ TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
     shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates"));
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(ui.events, c.told);
-    EXPECT_EQ(versionwindow::openWindow() != nullptr, c.notice);
-    if (versionwindow* notice = versionwindow::openWindow()) notice->close();
+    EXPECT_EQ(VersionWindow::openWindow() != nullptr, c.notice);
+    if (VersionWindow* notice = VersionWindow::openWindow()) notice->close();
   }
 }
 
 TEST_F(PrefsTest, CheckNowReportsTheResultAndLeavesThePreferencesAsTheyAre) {
   ScopedUpdateAddress address{QString()};
-  mainwin& main = start();
-  main.records().prefs.pAutoVersionCheck = false;
-  wPrefs& p = openPrefs(Pane::Settings);
-  p.versioncheckcheckbox->setChecked(true);
-  p.PushButton3->click();
+  MainWindow& main = start();
+  main.records().prefs.autoVersionCheck = false;
+  PreferencesWindow& p = openPrefs(Pane::Settings);
+  p.versionCheckCheck_->setChecked(true);
+  p.checkNowButton_->click();
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
 
   LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")});
   address.set(server.address());
   ui.events.clear();
-  QSignalSpy finished(&preferences::versionSocket(main), &MacPADVersionCheckSocket::Finished);
-  p.PushButton3->click();
+  QSignalSpy finished(&preferences::versionSocket(main), &MacPADVersionCheckSocket::finished);
+  p.checkNowButton_->click();
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_EQ(ui.events, QStringList({kUpToDateMessage}));
-  EXPECT_EQ(wPrefs::openWindow(), &p);
-  EXPECT_TRUE(p.versioncheckcheckbox->isChecked());
-  EXPECT_FALSE(main.records().prefs.pAutoVersionCheck);
+  EXPECT_EQ(PreferencesWindow::openWindow(), &p);
+  EXPECT_TRUE(p.versionCheckCheck_->isChecked());
+  EXPECT_FALSE(main.records().prefs.autoVersionCheck);
 }
 
 }  // namespace
-}  // namespace prefstest
+}  // namespace preferences_test

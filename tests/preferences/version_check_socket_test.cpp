@@ -6,10 +6,10 @@
 #include "shell/update_check_messages.h"
 #include "update_fixture.h"
 
-namespace updatetest {
+namespace update_test {
 namespace {
 
-namespace vc = shell::versioncheck;
+namespace vc = shell::version_check;
 using Canned = LoopbackUpdateServer::Canned;
 
 TEST_F(UpdateTest, EveryAnswerOfTheServerEndsWithItsResultCode) {
@@ -112,7 +112,7 @@ TEST_F(UpdateTest, AServerThatNeverAnswersEndsWithTheNetworkErrorAtTheTimeLimit)
 
 TEST_F(UpdateTest, AddressesThatCannotBeFetchedEndAtOnce) {
   MacPADVersionCheckSocket socket;
-  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::Finished);
+  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::finished);
   const struct {
     QString address;
     int code;
@@ -123,10 +123,10 @@ TEST_F(UpdateTest, AddressesThatCannotBeFetchedEndAtOnce) {
   };
   for (const auto& c : cases) {
     finished.clear();
-    socket.CheckVersion(c.address, true);
+    socket.checkVersion(c.address, true);
     ASSERT_EQ(finished.size(), 1) << c.address.toStdString();
     EXPECT_EQ(finished.first().first().toInt(), c.code);
-    EXPECT_TRUE(socket.pStartupCheck);
+    EXPECT_TRUE(socket.startupCheck);
     EXPECT_FALSE(socket.isWaiting());
   }
   // A port where nothing listens.
@@ -140,15 +140,15 @@ TEST_F(UpdateTest, ALaterCheckReplacesOneStillWaitingAndItsFlagDecides) {
   LoopbackUpdateServer silent({Behaviour::Silence, 200, {}});
   LoopbackUpdateServer current({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")});
   MacPADVersionCheckSocket socket;
-  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::Finished);
-  socket.CheckVersion(silent.address(), true);
+  QSignalSpy finished(&socket, &MacPADVersionCheckSocket::finished);
+  socket.checkVersion(silent.address(), true);
   QTRY_COMPARE(silent.requests().size(), 1);
-  socket.CheckVersion(current.address(), false);
+  socket.checkVersion(current.address(), false);
   ASSERT_TRUE(finished.wait(10000));
   QTest::qWait(50);
   ASSERT_EQ(finished.size(), 1);
   EXPECT_EQ(finished.first().first().toInt(), vc::UpToDate);
-  EXPECT_FALSE(socket.pStartupCheck);
+  EXPECT_FALSE(socket.startupCheck);
 }
 
 TEST_F(UpdateTest, ANewerVersionFillsOneNoticeThatOffersOnlyWebPages) {
@@ -170,15 +170,15 @@ TEST_F(UpdateTest, ANewerVersionFillsOneNoticeThatOffersOnlyWebPages) {
     LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.1", c.page)});
     MacPADVersionCheckSocket socket;
     ASSERT_EQ(resultOf(socket, server.address(), true), vc::NewerVersion);
-    versionwindow* notice = versionwindow::openWindow();
+    VersionWindow* notice = VersionWindow::openWindow();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->productURL, c.offered);
-    EXPECT_EQ(notice->StaticText1->text(), QStringLiteral("TeeBrook v6.1 is now available to download."));
-    notice->PushButton1->click();
+    EXPECT_EQ(notice->noticeLabel_->text(), QStringLiteral("TeeBrook v6.1 is now available to download."));
+    notice->downloadButton_->click();
     ASSERT_FALSE(ui.openedUrls.isEmpty());
     EXPECT_EQ(ui.openedUrls.takeLast(), QUrl(c.offered));
-    EXPECT_EQ(versionwindow::openWindow(), nullptr);
+    EXPECT_EQ(VersionWindow::openWindow(), nullptr);
     closeNotice();
   }
 
@@ -187,14 +187,14 @@ TEST_F(UpdateTest, ANewerVersionFillsOneNoticeThatOffersOnlyWebPages) {
   LoopbackUpdateServer second({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.2", "https://b.example/")});
   MacPADVersionCheckSocket socket;
   ASSERT_EQ(resultOf(socket, first.address()), vc::NewerVersion);
-  versionwindow* notice = versionwindow::openWindow();
+  VersionWindow* notice = VersionWindow::openWindow();
   ASSERT_EQ(resultOf(socket, second.address()), vc::NewerVersion);
-  EXPECT_EQ(versionwindow::openWindow(), notice);
+  EXPECT_EQ(VersionWindow::openWindow(), notice);
   EXPECT_EQ(notice->productURL, QStringLiteral("https://b.example/"));
-  EXPECT_EQ(notice->StaticText1->text(), QStringLiteral("TeeBrook v6.2 is now available to download."));
+  EXPECT_EQ(notice->noticeLabel_->text(), QStringLiteral("TeeBrook v6.2 is now available to download."));
   // Cancel closes it and opens nothing.
-  notice->PushButton3->click();
-  EXPECT_EQ(versionwindow::openWindow(), nullptr);
+  notice->cancelButton_->click();
+  EXPECT_EQ(VersionWindow::openWindow(), nullptr);
   EXPECT_TRUE(ui.openedUrls.isEmpty());
 }
 
@@ -202,20 +202,20 @@ TEST_F(UpdateTest, TheNoticeShowsDownloadedTextAsPlainText) {
   MacPADVersionCheckSocket socket;
   LoopbackUpdateServer markup({Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0 &lt;b&gt;")});
   ASSERT_EQ(resultOf(socket, markup.address()), vc::NewerVersion);
-  ASSERT_NE(versionwindow::openWindow(), nullptr);
-  EXPECT_EQ(versionwindow::openWindow()->StaticText1->textFormat(), Qt::PlainText);
-  EXPECT_EQ(versionwindow::openWindow()->StaticText1->text(),
+  ASSERT_NE(VersionWindow::openWindow(), nullptr);
+  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel_->textFormat(), Qt::PlainText);
+  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel_->text(),
             QStringLiteral("TeeBrook v7.0 &lt;b&gt; is now available to download."));
   closeNotice();
   // Control characters become spaces, and the version is cut to 64 characters.
   LoopbackUpdateServer controls(
       {Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0\r\nbeta\t\x01" + QByteArray(100, '9'))});
   ASSERT_EQ(resultOf(socket, controls.address()), vc::NewerVersion);
-  ASSERT_NE(versionwindow::openWindow(), nullptr);
+  ASSERT_NE(VersionWindow::openWindow(), nullptr);
   const QString shown = QStringLiteral("7.0  beta  ") + QString(53, u'9');
-  EXPECT_EQ(versionwindow::openWindow()->StaticText1->text(),
+  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel_->text(),
             QStringLiteral("TeeBrook v") + shown + QStringLiteral(" is now available to download."));
 }
 
 }  // namespace
-}  // namespace updatetest
+}  // namespace update_test

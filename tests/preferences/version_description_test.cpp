@@ -5,7 +5,7 @@
 
 namespace {
 
-namespace vc = shell::versioncheck;
+namespace vc = shell::version_check;
 using preferences::isNewerVersion;
 using preferences::readVersionPage;
 

@@ -12,20 +12,20 @@ TEST(TeeShotCodes, CodeToMenuPositionIgnoresCaseButNotSpaces) {
       {"Gr ", 13}, {" F", 13}, {"G", 13}, {"Y", 13}, {"N", 13}, {"X", 13}, {"Fairway", 13},
   };
   for (const auto& [code, position] : cases)
-    EXPECT_EQ(rules::mGetTeeShotMenuValue(QString::fromLatin1(code)), position) << code;
+    EXPECT_EQ(rules::getTeeShotMenuValue(QString::fromLatin1(code)), position) << code;
 }
 
 TEST(TeeShotCodes, MenuPositionToCodeAndBack) {
   const std::pair<int, const char*> codes[] = {{0, "F"},  {1, "Fr"}, {2, "Gr"}, {4, "RL"}, {5, "RR"},
                                                {6, "RO"}, {8, "B"},  {9, "W"},  {11, "P"}, {13, ""}};
   for (const auto& [position, code] : codes) {
-    EXPECT_EQ(rules::mGetTeeShotLettersFromMenuValue(position), QString::fromLatin1(code)) << position;
-    EXPECT_EQ(rules::mGetTeeShotMenuValue(rules::mGetTeeShotLettersFromMenuValue(position)), position);
+    EXPECT_EQ(rules::getTeeShotLettersFromMenuValue(position), QString::fromLatin1(code)) << position;
+    EXPECT_EQ(rules::getTeeShotMenuValue(rules::getTeeShotLettersFromMenuValue(position)), position);
     EXPECT_FALSE(rules::isTeeShotMenuSeparator(position));
   }
   for (int other : {3, 7, 10, 12, -1, 14, 1000}) {
-    EXPECT_EQ(rules::mGetTeeShotLettersFromMenuValue(other), QString()) << other;
-    EXPECT_EQ(rules::mGetTeeShotMenuValue(rules::mGetTeeShotLettersFromMenuValue(other)), rules::kTeeShotNotKnown);
+    EXPECT_EQ(rules::getTeeShotLettersFromMenuValue(other), QString()) << other;
+    EXPECT_EQ(rules::getTeeShotMenuValue(rules::getTeeShotLettersFromMenuValue(other)), rules::kTeeShotNotKnown);
   }
   for (int separator : {3, 7, 10, 12}) EXPECT_TRUE(rules::isTeeShotMenuSeparator(separator));
 }
@@ -52,7 +52,7 @@ TEST(TeeShotCodes, OlderCodesAreRewrittenOnlyInTeeShotCells) {
     }
     scorecards.setCell(r, 98, QStringLiteral("n"));
   }
-  rules::mUpdateTeeShotInformation(scorecards);
+  rules::updateTeeShotInformation(scorecards);
   for (int r = 0; r < 2; ++r) {
     for (int h = 1; h <= 18; ++h) {
       EXPECT_EQ(scorecards.cell(r, 79 + h), QString::fromLatin1(after[h - 1])) << r << " hole " << h;
@@ -60,11 +60,11 @@ TEST(TeeShotCodes, OlderCodesAreRewrittenOnlyInTeeShotCells) {
     }
     EXPECT_EQ(scorecards.cell(r, 98), QStringLiteral("n"));
   }
-  rules::mUpdateTeeShotInformation(scorecards);  // a second run changes nothing
+  rules::updateTeeShotInformation(scorecards);  // a second run changes nothing
   EXPECT_EQ(scorecards.cell(1, 80), QStringLiteral("F"));
   EXPECT_EQ(scorecards.cell(1, 81), QStringLiteral("Fr"));
 
   platform::CellTable empty(108);
-  rules::mUpdateTeeShotInformation(empty);
+  rules::updateTeeShotInformation(empty);
   EXPECT_EQ(empty.rowCount(), 0);
 }

@@ -21,10 +21,10 @@
 #include "support/temp_preferences.h"
 #include "support/window_closing.h"
 
-namespace editortest {
+namespace editor_test {
 
-using scorecardeditor::wScorecardEdit;
-using shell::mainwin;
+using scorecard_editor::ScorecardEditor;
+using shell::MainWindow;
 namespace cr = records::course;
 namespace sc = records::scorecard;
 
@@ -60,24 +60,24 @@ inline TestCourse nineHoles(const QString& name) {
 
 class EditorTest : public ::testing::Test {
  protected:
-  void SetUp() override { scorecardeditor::registerScorecardEditor(); }
+  void SetUp() override { scorecard_editor::registerScorecardEditor(); }
 
   void TearDown() override {
-    if (wScorecardEdit* editor = wScorecardEdit::openEditor()) editor->bCancelButton_Action();
+    if (ScorecardEditor* editor = ScorecardEditor::openEditor()) editor->cancelButtonClicked();
     testsupport::endMainWindow();
   }
 
   // A main window without the example data of a first run.
-  mainwin& start() {
-    mainwin& w = testsupport::startMainWindow();
+  MainWindow& start() {
+    MainWindow& w = testsupport::startMainWindow();
     w.records().courses.removeAllRows();
     w.records().scorecards.removeAllRows();
-    w.records().pCurrentlySelectedCourse = -1;
-    w.mSortCourseListAlphabetically();
+    w.records().selectedCourse = -1;
+    w.sortCourseListAlphabetically();
     return w;
   }
 
-  static void addCourse(mainwin& w, const TestCourse& course) {
+  static void addCourse(MainWindow& w, const TestCourse& course) {
     w.records().courses.addRow(course.name);
     const int row = w.records().courses.lastIndex();
     for (int h = 1; h <= 18; ++h) {
@@ -86,15 +86,15 @@ class EditorTest : public ::testing::Test {
       w.records().courses.setCell(row, cr::strokeIndex(h), course.indexes.value(h - 1));
     }
     w.records().courses.setCell(row, cr::NineHole, course.nineHoleFlag);
-    w.mSortCourseListAlphabetically();
+    w.sortCourseListAlphabetically();
   }
 
   // A scorecard of the given cells (missing ones empty); returns its store row.
-  static int addRound(mainwin& w, const QStringList& cells) {
+  static int addRound(MainWindow& w, const QStringList& cells) {
     w.records().scorecards.addRow(cells.value(0));
     const int row = w.records().scorecards.lastIndex();
     for (int c = 1; c < records::kScorecardCells; ++c) w.records().scorecards.setCell(row, c, cells.value(c));
-    w.mFilterRounds();
+    w.filterRounds();
     return row;
   }
 
@@ -106,29 +106,29 @@ class EditorTest : public ::testing::Test {
     return cells;
   }
 
-  static QStringList storedCells(mainwin& w, int row) {
+  static QStringList storedCells(MainWindow& w, int row) {
     QStringList cells;
     for (int c = 0; c < records::kScorecardCells; ++c) cells.append(w.records().scorecards.cell(row, c));
     return cells;
   }
 
   // Opens the editor on a store row the way the main window does.
-  static wScorecardEdit* open(mainwin& w, int storeRow) {
+  static ScorecardEditor* open(MainWindow& w, int storeRow) {
     for (int visible = 0; visible < w.visibleRounds.rowCount(); ++visible) {
       if (w.storeRowOfVisibleRow(visible) == storeRow) {
-        w.records().pCurrentlySelectedRow = visible;
-        w.LoadCurrentlySelectedRound();
-        return wScorecardEdit::openEditor();
+        w.records().selectedRow = visible;
+        w.loadSelectedRound();
+        return ScorecardEditor::openEditor();
       }
     }
     ADD_FAILURE() << "store row " << storeRow << " is not listed";
     return nullptr;
   }
 
-  static void chooseCourse(wScorecardEdit& e, const QString& name) {
-    const int entry = e.coursemenu->findText(name);
+  static void chooseCourse(ScorecardEditor& e, const QString& name) {
+    const int entry = e.courseMenu_->findText(name);
     ASSERT_GE(entry, 0) << name.toStdString();
-    e.coursemenu->setCurrentIndex(entry);
+    e.courseMenu_->setCurrentIndex(entry);
   }
 
   static void type(QLineEdit* field, const QString& text) {
@@ -143,10 +143,10 @@ class EditorTest : public ::testing::Test {
     (void)QTest::qWaitForWindowActive(window);
   }
 
-  static QPoint at(const wScorecardEdit& e, const QWidget* control) { return e.positionInWindow(control); }
+  static QPoint at(const ScorecardEditor& e, const QWidget* control) { return e.positionInWindow(control); }
 
   testsupport::TempPreferences prefsFolder;
   testsupport::RecordingInteraction ui;
 };
 
-}  // namespace editortest
+}  // namespace editor_test

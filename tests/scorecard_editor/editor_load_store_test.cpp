@@ -1,13 +1,13 @@
 #include "editor_fixture.h"
 #include "shell/pictures.h"
 
-namespace editortest {
+namespace editor_test {
 namespace {
 
 using EditorLoadStoreTest = EditorTest;
 
 TEST_F(EditorLoadStoreTest, OkayWithoutChangesWritesTheRecordBackAsTheEditorHoldsIt) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   QStringList cells = roundOn(QStringLiteral("brook"));
   cells[sc::Date] = QStringLiteral("15\tJun");
@@ -30,9 +30,9 @@ TEST_F(EditorLoadStoreTest, OkayWithoutChangesWritesTheRecordBackAsTheEditorHold
   cells[sc::weather(1)] = QStringLiteral("Yes");
   const int row = addRound(w, cells);
 
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  e->bOkay_Action();
+  e->okayButtonClicked();
 
   QStringList expected = cells;
   expected[sc::Course] = QStringLiteral("Brook");  // the chosen course's own spelling
@@ -46,11 +46,11 @@ TEST_F(EditorLoadStoreTest, OkayWithoutChangesWritesTheRecordBackAsTheEditorHold
   expected[sc::weather(0)] = QStringLiteral("Y");
   expected[sc::weather(1)] = QString();
   EXPECT_EQ(storedCells(w, row), expected);
-  EXPECT_FALSE(wScorecardEdit::exists());
+  EXPECT_FALSE(ScorecardEditor::exists());
 }
 
 TEST_F(EditorLoadStoreTest, EditedRoundIsStoredCellForCell) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   addCourse(w, eighteenHoles(QStringLiteral("Acre")));
   QStringList cells = roundOn(QStringLiteral("Brook"));
@@ -59,37 +59,38 @@ TEST_F(EditorLoadStoreTest, EditedRoundIsStoredCellForCell) {
     cells[sc::fairway(h)] = QStringLiteral("F");
   }
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
   chooseCourse(*e, QStringLiteral("Acre"));
-  type(e->nametext, QStringLiteral("Bob"));
-  type(e->datetext, QStringLiteral("2009-01-02"));
-  type(e->comptext, QStringLiteral("Club Cup"));
-  type(e->handicaptext, QStringLiteral("9"));
+  type(e->nameText_, QStringLiteral("Bob"));
+  type(e->dateText_, QStringLiteral("2009-01-02"));
+  type(e->competitionField_, QStringLiteral("Club Cup"));
+  type(e->handicapText_, QStringLiteral("9"));
   for (int h = 1; h <= 18; ++h) {
     type(e->score[h], QString::number(h % 7 + 2));
     type(e->putt[h], QString::number(h % 3));
   }
-  ASSERT_TRUE(e->bFairway[1]->choose(9));
-  ASSERT_TRUE(e->bFairway[2]->choose(13));
-  ASSERT_TRUE(e->bFairway[3]->choose(6));
-  EXPECT_FALSE(e->bFairway[4]->choose(3));  // a separator
-  ASSERT_TRUE(e->GIR[1]->choose(1));
-  ASSERT_TRUE(e->GIR[2]->choose(3));
-  EXPECT_EQ(e->bFairway[1]->picture(), app::TeeShotWater());
-  EXPECT_EQ(e->bFairway[2]->picture(), app::TeeShotUnknown());
-  EXPECT_EQ(e->GIR[1]->text(), QStringLiteral("N"));
-  EXPECT_EQ(e->GIR[1]->toolTip(), QStringLiteral("The green was not reached within regulation. Click to change."));
-  EXPECT_EQ(e->GIR[2]->text(), QString());
-  e->cPartialRound->setChecked(true);
+  ASSERT_TRUE(e->fairwayButton_[1]->choose(9));
+  ASSERT_TRUE(e->fairwayButton_[2]->choose(13));
+  ASSERT_TRUE(e->fairwayButton_[3]->choose(6));
+  EXPECT_FALSE(e->fairwayButton_[4]->choose(3));  // a separator
+  ASSERT_TRUE(e->girButtons_[1]->choose(1));
+  ASSERT_TRUE(e->girButtons_[2]->choose(3));
+  EXPECT_EQ(e->fairwayButton_[1]->picture(), app::teeShotWater());
+  EXPECT_EQ(e->fairwayButton_[2]->picture(), app::teeShotUnknown());
+  EXPECT_EQ(e->girButtons_[1]->text(), QStringLiteral("N"));
+  EXPECT_EQ(e->girButtons_[1]->toolTip(),
+            QStringLiteral("The green was not reached within regulation. Click to change."));
+  EXPECT_EQ(e->girButtons_[2]->text(), QString());
+  e->partialRoundCheck_->setChecked(true);
   for (QCheckBox* box : e->weatherBoxes()) box->setChecked(true);
-  e->infobut[4]->click();
-  QTest::keyClicks(e->CommentsEditfield, QStringLiteral("windy"));
-  e->infobuttotal->click();
-  QTest::keyClicks(e->CommentsEditfield, QStringLiteral("good day"));
-  QTest::keyClick(e->CommentsEditfield, Qt::Key_Return);
-  e->bOkay->click();
+  e->infoButtons_[4]->click();
+  QTest::keyClicks(e->commentsField_, QStringLiteral("windy"));
+  e->infoButtonTotal_->click();
+  QTest::keyClicks(e->commentsField_, QStringLiteral("good day"));
+  QTest::keyClick(e->commentsField_, Qt::Key_Return);
+  e->okayButton_->click();
 
   QStringList expected(records::kScorecardCells);
   expected[sc::Course] = QStringLiteral("Acre");
@@ -113,11 +114,11 @@ TEST_F(EditorLoadStoreTest, EditedRoundIsStoredCellForCell) {
   expected[sc::PartRound] = QStringLiteral("partround");
   for (int i = 0; i < 8; ++i) expected[sc::weather(i)] = QStringLiteral("Y");
   EXPECT_EQ(storedCells(w, row), expected);
-  EXPECT_FALSE(wScorecardEdit::exists());
+  EXPECT_FALSE(ScorecardEditor::exists());
 }
 
 TEST_F(EditorLoadStoreTest, LoadingShowsStoredValuesWithoutChangingThem) {
-  mainwin& w = start();
+  MainWindow& w = start();
   QStringList cells = roundOn(QString());
   cells[sc::gir(1)] = QStringLiteral("y");
   cells[sc::gir(2)] = QStringLiteral("X");
@@ -129,36 +130,36 @@ TEST_F(EditorLoadStoreTest, LoadingShowsStoredValuesWithoutChangingThem) {
   cells[sc::weather(2)] = QStringLiteral("Y");
   cells[sc::comment(3)] = QStringLiteral("note");
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
-  EXPECT_EQ(e->GIR[1]->text(), QStringLiteral("y"));
-  EXPECT_EQ(e->GIR[1]->menuValue(), 0);
-  EXPECT_EQ(e->GIR[1]->toolTip(), QStringLiteral("The green was reached with regulation. Click to change."));
-  EXPECT_EQ(e->GIR[2]->text(), QStringLiteral("X"));
-  EXPECT_EQ(e->GIR[2]->menuValue(), 3);
-  EXPECT_EQ(e->GIR[3]->menuValue(), 1);
-  EXPECT_EQ(e->bFairway[1]->menuValue(), 1);
-  EXPECT_EQ(e->bFairway[1]->picture(), app::TeeShotFringe());
-  EXPECT_EQ(e->bFairway[2]->menuValue(), 13);
-  EXPECT_EQ(e->bFairway[2]->picture(), app::TeeShotUnknown());
-  EXPECT_EQ(e->bFairway[3]->picture(), app::TeeShotPenalty());
-  EXPECT_EQ(e->bFairway[3]->menuRowCount(), 14);
-  EXPECT_EQ(e->GIR[3]->menuRowCount(), 4);
-  EXPECT_FALSE(e->cPartialRound->isChecked());
-  EXPECT_TRUE(e->cRain->isChecked());
-  EXPECT_FALSE(e->cCloud->isChecked());
-  EXPECT_EQ(e->infobut[3]->picture(), app::maximize());
-  EXPECT_EQ(e->infobut[4]->picture(), app::greyedmaximize());
-  EXPECT_EQ(e->coursemenu->currentText(), QStringLiteral("None"));
-  EXPECT_EQ(e->focusWidget(), e->nametext);
-  EXPECT_EQ(e->nametext->cursorPosition(), 3);
-  EXPECT_TRUE(e->finishedloading && e->finishedloading2);
-  EXPECT_EQ(e->height(), wScorecardEdit::kHeight18);
+  EXPECT_EQ(e->girButtons_[1]->text(), QStringLiteral("y"));
+  EXPECT_EQ(e->girButtons_[1]->menuValue(), 0);
+  EXPECT_EQ(e->girButtons_[1]->toolTip(), QStringLiteral("The green was reached with regulation. Click to change."));
+  EXPECT_EQ(e->girButtons_[2]->text(), QStringLiteral("X"));
+  EXPECT_EQ(e->girButtons_[2]->menuValue(), 3);
+  EXPECT_EQ(e->girButtons_[3]->menuValue(), 1);
+  EXPECT_EQ(e->fairwayButton_[1]->menuValue(), 1);
+  EXPECT_EQ(e->fairwayButton_[1]->picture(), app::teeShotFringe());
+  EXPECT_EQ(e->fairwayButton_[2]->menuValue(), 13);
+  EXPECT_EQ(e->fairwayButton_[2]->picture(), app::teeShotUnknown());
+  EXPECT_EQ(e->fairwayButton_[3]->picture(), app::teeShotPenalty());
+  EXPECT_EQ(e->fairwayButton_[3]->menuRowCount(), 14);
+  EXPECT_EQ(e->girButtons_[3]->menuRowCount(), 4);
+  EXPECT_FALSE(e->partialRoundCheck_->isChecked());
+  EXPECT_TRUE(e->rainCheck_->isChecked());
+  EXPECT_FALSE(e->cloudCheck_->isChecked());
+  EXPECT_EQ(e->infoButtons_[3]->picture(), app::maximize());
+  EXPECT_EQ(e->infoButtons_[4]->picture(), app::greyedMaximize());
+  EXPECT_EQ(e->courseMenu_->currentText(), QStringLiteral("None"));
+  EXPECT_EQ(e->focusWidget(), e->nameText_);
+  EXPECT_EQ(e->nameText_->cursorPosition(), 3);
+  EXPECT_TRUE(e->finishedLoading && e->finishedLoadingRound);
+  EXPECT_EQ(e->height(), ScorecardEditor::kHeight18);
   // The Stableford columns and the comment field lie beyond the window's width.
-  EXPECT_GE(at(*e, e->stableford[1]).x(), wScorecardEdit::kWidth);
-  EXPECT_GE(at(*e, e->adjustedpartotal).x(), wScorecardEdit::kWidth);
-  EXPECT_GE(at(*e, e->CommentsEditfield).x(), wScorecardEdit::kWidth);
+  EXPECT_GE(at(*e, e->stableford[1]).x(), ScorecardEditor::kWidth);
+  EXPECT_GE(at(*e, e->adjustedParTotal_).x(), ScorecardEditor::kWidth);
+  EXPECT_GE(at(*e, e->commentsField_).x(), ScorecardEditor::kWidth);
   EXPECT_EQ(ui.beeps, 0);
   EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -167,20 +168,20 @@ TEST_F(EditorLoadStoreTest, LoadingShowsStoredValuesWithoutChangingThem) {
 // editor, shortened for a nine-hole course once it is up, keeps its whole
 // frame on the screen and stays over the main window.
 TEST_F(EditorLoadStoreTest, TheNineHoleEditorOpensWithItsWholeFrameOnTheScreen) {
-  mainwin& w = start();
+  MainWindow& w = start();
   const QRect available = w.screen()->availableGeometry();
   w.move(available.topLeft());
   addCourse(w, nineHoles(QStringLiteral("Short")));
-  wScorecardEdit* e = open(w, addRound(w, roundOn(QStringLiteral("Short"))));
+  ScorecardEditor* e = open(w, addRound(w, roundOn(QStringLiteral("Short"))));
   ASSERT_TRUE(e);
-  ASSERT_EQ(e->height(), wScorecardEdit::kHeight9);
+  ASSERT_EQ(e->height(), ScorecardEditor::kHeight9);
   EXPECT_TRUE(available.contains(e->frameGeometry()));
   EXPECT_LE(std::abs(e->frameGeometry().center().x() - w.frameGeometry().center().x()), 1);
   EXPECT_TRUE(e->frameGeometry().intersects(w.frameGeometry()));
 }
 
 TEST_F(EditorLoadStoreTest, NineHoleCourseGivesTheShortArrangement) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, nineHoles(QStringLiteral("Short")));
   QStringList cells = roundOn(QStringLiteral("Short"));
   for (int h = 1; h <= 18; ++h) {
@@ -191,41 +192,42 @@ TEST_F(EditorLoadStoreTest, NineHoleCourseGivesTheShortArrangement) {
     cells[sc::fairway(h)] = QStringLiteral("B");
   }
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
-  EXPECT_EQ(e->pNumberofHoles, 9);
-  EXPECT_EQ(e->height(), wScorecardEdit::kHeight9);
+  EXPECT_EQ(e->numberOfHoles, 9);
+  EXPECT_EQ(e->height(), ScorecardEditor::kHeight9);
   for (int h = 10; h <= 18; ++h) {
-    for (QWidget* c : std::initializer_list<QWidget*>{e->holetext[h], e->par[h], e->score[h], e->putt[h],
-                                                      e->overunder[h], e->bFairway[h], e->GIR[h], e->infobut[h]})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{e->holeText_[h], e->par[h], e->score[h], e->putt[h], e->overUnder_[h],
+                                         e->fairwayButton_[h], e->girButtons_[h], e->infoButtons_[h]})
       EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
   }
   EXPECT_TRUE(e->score[9]->isVisibleTo(e));
-  for (QWidget* c :
-       std::initializer_list<QWidget*>{e->intext, e->parin, e->puttsin, e->scoretotalin, e->infobutout, e->infobutin})
+  for (QWidget* c : std::initializer_list<QWidget*>{e->inText_, e->parIn_, e->puttsIn_, e->scoreTotalIn_,
+                                                    e->infoButtonOut_, e->infoButtonIn_})
     EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
-  EXPECT_EQ(at(*e, e->infobuttotal).y(), 324);
-  EXPECT_EQ(at(*e, e->partotal).y(), 325);
-  EXPECT_FALSE(e->outtext->isVisibleTo(e));  // the Total label stands in its place
-  EXPECT_EQ(at(*e, e->t3211).y(), 328);
-  EXPECT_EQ(at(*e, e->netscoretotal).y(), 347);
-  EXPECT_EQ(at(*e, e->bOkay).y(), 384);
-  EXPECT_EQ(at(*e, e->bCancelButton).y(), 384);
+  EXPECT_EQ(at(*e, e->infoButtonTotal_).y(), 324);
+  EXPECT_EQ(at(*e, e->parTotal_).y(), 325);
+  EXPECT_FALSE(e->outText_->isVisibleTo(e));  // the Total label stands in its place
+  EXPECT_EQ(at(*e, e->totalLabel_).y(), 328);
+  EXPECT_EQ(at(*e, e->netScoreTotal_).y(), 347);
+  EXPECT_EQ(at(*e, e->okayButton_).y(), 384);
+  EXPECT_EQ(at(*e, e->cancelButton_).y(), 384);
 
-  EXPECT_EQ(e->parout->text(), QStringLiteral("27"));
-  EXPECT_EQ(e->parin->text(), QString());
-  EXPECT_EQ(e->partotal->text(), QStringLiteral("27"));
-  EXPECT_EQ(e->yardsout->text(), QStringLiteral("1350"));
-  EXPECT_EQ(e->yardsin->text(), QString());
-  EXPECT_EQ(e->scoretotalout->text(), QStringLiteral("36"));
-  EXPECT_EQ(e->scoretotalin->text(), QString());
-  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("36"));
-  EXPECT_EQ(e->overundertotal->text(), QStringLiteral("+9"));
-  EXPECT_EQ(e->puttsin->text(), QString());
-  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("9"));
+  EXPECT_EQ(e->parOut_->text(), QStringLiteral("27"));
+  EXPECT_EQ(e->parIn_->text(), QString());
+  EXPECT_EQ(e->parTotal_->text(), QStringLiteral("27"));
+  EXPECT_EQ(e->yardsOut_->text(), QStringLiteral("1350"));
+  EXPECT_EQ(e->yardsIn_->text(), QString());
+  EXPECT_EQ(e->scoreTotalOut_->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->scoreTotalIn_->text(), QString());
+  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->overUnderTotal_->text(), QStringLiteral("+9"));
+  EXPECT_EQ(e->puttsIn_->text(), QString());
+  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("9"));
 
-  e->bOkay_Action();
+  e->okayButtonClicked();
   const QStringList stored = storedCells(w, row);
   for (int h = 1; h <= 9; ++h) {
     EXPECT_EQ(stored[sc::score(h)], QStringLiteral("4"));
@@ -237,7 +239,7 @@ TEST_F(EditorLoadStoreTest, NineHoleCourseGivesTheShortArrangement) {
 }
 
 TEST_F(EditorLoadStoreTest, ChangingTheArrangementRecomputesEveryTotalAndNoneRestoresEighteenHoles) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, nineHoles(QStringLiteral("Short")));
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   QStringList cells = roundOn(QStringLiteral("Brook"));
@@ -246,102 +248,102 @@ TEST_F(EditorLoadStoreTest, ChangingTheArrangementRecomputesEveryTotalAndNoneRes
     cells[sc::putts(h)] = QStringLiteral("2");
   }
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("36"));
 
   chooseCourse(*e, QStringLiteral("Short"));
-  EXPECT_EQ(e->pNumberofHoles, 9);
-  EXPECT_EQ(e->scoretotalin->text(), QString());
-  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("45"));
-  EXPECT_EQ(e->puttsin->text(), QString());
-  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("18"));  // no putts of hidden holes
+  EXPECT_EQ(e->numberOfHoles, 9);
+  EXPECT_EQ(e->scoreTotalIn_->text(), QString());
+  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("45"));
+  EXPECT_EQ(e->puttsIn_->text(), QString());
+  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("18"));  // no putts of hidden holes
 
   chooseCourse(*e, QStringLiteral("None"));
-  EXPECT_EQ(e->pNumberofHoles, 18);
-  EXPECT_EQ(e->height(), wScorecardEdit::kHeight18);
+  EXPECT_EQ(e->numberOfHoles, 18);
+  EXPECT_EQ(e->height(), ScorecardEditor::kHeight18);
   EXPECT_TRUE(e->score[18]->isVisibleTo(e));
-  EXPECT_TRUE(e->infobutin->isVisibleTo(e));
-  EXPECT_TRUE(e->outtext->isVisibleTo(e));
-  EXPECT_EQ(at(*e, e->bOkay).y(), 642);
-  EXPECT_EQ(at(*e, e->infobuttotal).y(), 582);
-  for (QLineEdit* total : {e->parout, e->parin, e->partotal, e->yardsout, e->yardsin, e->yardstotal})
+  EXPECT_TRUE(e->infoButtonIn_->isVisibleTo(e));
+  EXPECT_TRUE(e->outText_->isVisibleTo(e));
+  EXPECT_EQ(at(*e, e->okayButton_).y(), 642);
+  EXPECT_EQ(at(*e, e->infoButtonTotal_).y(), 582);
+  for (QLineEdit* total : {e->parOut_, e->parIn_, e->parTotal_, e->yardsOut_, e->yardsIn_, e->yardsTotal_})
     EXPECT_TRUE(total->text().isEmpty()) << total->objectName().toStdString();
   EXPECT_TRUE(e->par[1]->text().isEmpty());
-  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("90"));
-  EXPECT_EQ(e->overunder[1]->text(), QStringLiteral("+5"));
-  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("90"));
+  EXPECT_EQ(e->overUnder_[1]->text(), QStringLiteral("+5"));
+  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("36"));
   EXPECT_TRUE(ui.messages.isEmpty());
 
-  e->bOkay_Action();
+  e->okayButtonClicked();
   const QStringList stored = storedCells(w, row);
   EXPECT_EQ(stored[sc::Course], QString());
   for (int h = 1; h <= 18; ++h) EXPECT_EQ(stored[sc::score(h)], QStringLiteral("5")) << h;
 }
 
 TEST_F(EditorLoadStoreTest, DerivedTotalsFollowStrokesAndHandicap) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   QStringList cells = roundOn(QStringLiteral("Brook"));
   cells[sc::Handicap] = QStringLiteral("12");
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
-  EXPECT_EQ(e->overunder[1]->text(), QStringLiteral("-4"));
-  EXPECT_EQ(e->overundertotalout->text(), QStringLiteral("-36"));
-  EXPECT_EQ(e->overundertotalin->text(), QStringLiteral("-36"));
-  EXPECT_EQ(e->overundertotal->text(), QStringLiteral("-72"));
-  EXPECT_EQ(e->scoretotal->text(), QString());
-  EXPECT_EQ(e->netscoretotal->text(), QStringLiteral("-12"));
-  EXPECT_EQ(e->netoverunder->text(), QStringLiteral("-84"));
-  EXPECT_EQ(e->parout->text(), QStringLiteral("36"));
-  EXPECT_EQ(e->yardstotal->text(), QStringLiteral("7200"));
+  EXPECT_EQ(e->overUnder_[1]->text(), QStringLiteral("-4"));
+  EXPECT_EQ(e->overUnderTotalOut_->text(), QStringLiteral("-36"));
+  EXPECT_EQ(e->overUnderTotalIn_->text(), QStringLiteral("-36"));
+  EXPECT_EQ(e->overUnderTotal_->text(), QStringLiteral("-72"));
+  EXPECT_EQ(e->scoreTotal_->text(), QString());
+  EXPECT_EQ(e->netScoreTotal_->text(), QStringLiteral("-12"));
+  EXPECT_EQ(e->netOverUnder_->text(), QStringLiteral("-84"));
+  EXPECT_EQ(e->parOut_->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->yardsTotal_->text(), QStringLiteral("7200"));
 
   for (int h = 1; h <= 18; ++h) type(e->score[h], h == 1 ? QStringLiteral("4") : QStringLiteral("5"));
-  EXPECT_EQ(e->overunder[1]->text(), QStringLiteral("0"));
-  EXPECT_EQ(e->overunder[2]->text(), QStringLiteral("+1"));
-  EXPECT_EQ(e->scoretotalout->text(), QStringLiteral("44"));
-  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("89"));
-  EXPECT_EQ(e->overundertotal->text(), QStringLiteral("+17"));
-  EXPECT_EQ(e->netscoretotal->text(), QStringLiteral("77"));
-  EXPECT_EQ(e->netoverunder->text(), QStringLiteral("5"));
+  EXPECT_EQ(e->overUnder_[1]->text(), QStringLiteral("0"));
+  EXPECT_EQ(e->overUnder_[2]->text(), QStringLiteral("+1"));
+  EXPECT_EQ(e->scoreTotalOut_->text(), QStringLiteral("44"));
+  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("89"));
+  EXPECT_EQ(e->overUnderTotal_->text(), QStringLiteral("+17"));
+  EXPECT_EQ(e->netScoreTotal_->text(), QStringLiteral("77"));
+  EXPECT_EQ(e->netOverUnder_->text(), QStringLiteral("5"));
 
-  type(e->handicaptext, QStringLiteral("20"));
-  EXPECT_EQ(e->netoverunder->text(), QStringLiteral("-3"));
+  type(e->handicapText_, QStringLiteral("20"));
+  EXPECT_EQ(e->netOverUnder_->text(), QStringLiteral("-3"));
   type(e->putt[1], QStringLiteral("0"));
-  EXPECT_EQ(e->puttsout->text(), QString());
+  EXPECT_EQ(e->puttsOut_->text(), QString());
   type(e->putt[10], QStringLiteral("3"));
-  EXPECT_EQ(e->puttsin->text(), QStringLiteral("3"));
-  EXPECT_EQ(e->puttstotal->text(), QStringLiteral("3"));
+  EXPECT_EQ(e->puttsIn_->text(), QStringLiteral("3"));
+  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("3"));
 }
 
 TEST_F(EditorLoadStoreTest, EntryFieldsTakeTwoDigitsWhileTheProgramShowsWholeNumbers) {
-  mainwin& w = start();
+  MainWindow& w = start();
   TestCourse course = eighteenHoles(QStringLiteral("Long"));
   course.lengths = repeated(QStringLiteral("450"), 18);
   addCourse(w, course);
   const int row = addRound(w, roundOn(QStringLiteral("Long")));
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
   QTest::keyClicks(e->score[1], QStringLiteral("123"));
   EXPECT_EQ(e->score[1]->text(), QStringLiteral("12"));
   QTest::keyClicks(e->putt[1], QStringLiteral("a+-.,"));
   EXPECT_EQ(e->putt[1]->text(), QString());
-  QTest::keyClicks(e->handicaptext, QStringLiteral("x-9.5"));
-  EXPECT_EQ(e->handicaptext->text(), QStringLiteral("95"));
+  QTest::keyClicks(e->handicapText_, QStringLiteral("x-9.5"));
+  EXPECT_EQ(e->handicapText_->text(), QStringLiteral("95"));
   EXPECT_EQ(e->yards[1]->text(), QStringLiteral("450"));
-  EXPECT_EQ(e->yardstotal->text(), QStringLiteral("8100"));
+  EXPECT_EQ(e->yardsTotal_->text(), QStringLiteral("8100"));
   // Display fields take neither focus nor typing.
   EXPECT_FALSE(e->par[1]->isEnabled());
-  EXPECT_EQ(e->overunder[1]->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(e->overUnder_[1]->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(EditorLoadStoreTest, TabGoesFromPuttsToStrokesAndOnToTheNextHole) {
-  mainwin& w = start();
+  MainWindow& w = start();
   const int row = addRound(w, roundOn(QString()));
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->putt[1]->nextInFocusChain(), e->score[1]);
   QWidget* next = e->score[9]->nextInFocusChain();
@@ -350,126 +352,126 @@ TEST_F(EditorLoadStoreTest, TabGoesFromPuttsToStrokesAndOnToTheNextHole) {
 }
 
 TEST_F(EditorLoadStoreTest, ARoundOfADeletedCourseKeepsItsCourseName) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   QStringList cells = roundOn(QStringLiteral("Gone"));
   cells[sc::score(1)] = QStringLiteral("5");
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->coursemenu->currentIndex(), -1);
-  EXPECT_EQ(e->coursemenu->count(), 3);
-  EXPECT_EQ(e->pNumberofHoles, 18);
+  EXPECT_EQ(e->courseMenu_->currentIndex(), -1);
+  EXPECT_EQ(e->courseMenu_->count(), 3);
+  EXPECT_EQ(e->numberOfHoles, 18);
   EXPECT_TRUE(e->par[1]->text().isEmpty());
-  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("5"));
+  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("5"));
   EXPECT_TRUE(ui.messages.isEmpty());
-  e->bOkay_Action();
+  e->okayButtonClicked();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::Course), QStringLiteral("Gone"));
 }
 
 TEST_F(EditorLoadStoreTest, OkayWritesNothingWhenItsRowIsGone) {
-  mainwin& w = start();
+  MainWindow& w = start();
   QStringList first = roundOn(QString());
   first[sc::Player] = QStringLiteral("First");
   addRound(w, first);
   const int second = addRound(w, roundOn(QString()));
-  wScorecardEdit* e = open(w, second);
+  ScorecardEditor* e = open(w, second);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->storeRow(), second);
-  type(e->nametext, QStringLiteral("Changed"));
+  type(e->nameText_, QStringLiteral("Changed"));
   w.records().scorecards.removeRow(second);
-  e->bOkay_Action();
-  EXPECT_FALSE(wScorecardEdit::exists());
+  e->okayButtonClicked();
+  EXPECT_FALSE(ScorecardEditor::exists());
   ASSERT_EQ(w.records().scorecards.rowCount(), 1);
   EXPECT_EQ(storedCells(w, 0), first);
 }
 
 TEST_F(EditorLoadStoreTest, CancelStoresNothingAndTheNextOpeningStartsAfresh) {
-  mainwin& w = start();
+  MainWindow& w = start();
   QStringList cells = roundOn(QString());
   cells[sc::comment(2)] = QStringLiteral("kept");
   const int row = addRound(w, cells);
-  wScorecardEdit* first = open(w, row);
+  ScorecardEditor* first = open(w, row);
   ASSERT_TRUE(first);
   type(first->score[1], QStringLiteral("7"));
-  first->infobut[2]->click();
-  QTest::keyClicks(first->CommentsEditfield, QStringLiteral("typed"));
-  QTest::keyClick(first->bCancelButton, Qt::Key_Space);
-  EXPECT_FALSE(wScorecardEdit::exists());
+  first->infoButtons_[2]->click();
+  QTest::keyClicks(first->commentsField_, QStringLiteral("typed"));
+  QTest::keyClick(first->cancelButton_, Qt::Key_Space);
+  EXPECT_FALSE(ScorecardEditor::exists());
   EXPECT_EQ(storedCells(w, row), cells);
 
-  wScorecardEdit* second = open(w, row);
+  ScorecardEditor* second = open(w, row);
   ASSERT_TRUE(second);
   EXPECT_NE(second, first);
   EXPECT_TRUE(second->score[1]->text().isEmpty());
   EXPECT_EQ(second->info[2], QStringLiteral("kept"));
-  EXPECT_TRUE(second->pCurrentEditInfo.isEmpty());
+  EXPECT_TRUE(second->currentEditInfo.isEmpty());
 }
 
 TEST_F(EditorLoadStoreTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWindow) {
-  mainwin& w = start();
+  MainWindow& w = start();
   const QStringList cells = roundOn(QString());
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
   activate(e);
   type(e->score[1], QStringLiteral("7"));
-  const QPointer<wScorecardEdit> closing = e;
+  const QPointer<ScorecardEditor> closing = e;
   testsupport::closeAsWindowManager(e);
   EXPECT_TRUE(closing.isNull() || !closing->isVisible());
-  EXPECT_FALSE(wScorecardEdit::exists());
+  EXPECT_FALSE(ScorecardEditor::exists());
   EXPECT_EQ(storedCells(w, row), cells);
   testsupport::expectActiveAfterClosing(&w);
   testsupport::expectMainWindowTakesCommands(w);
 
   // The next opening works as usual.
-  wScorecardEdit* again = open(w, row);
+  ScorecardEditor* again = open(w, row);
   ASSERT_TRUE(again);
-  again->bCancelButton_Action();
+  again->cancelButtonClicked();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(EditorLoadStoreTest, OpensCentredOverTheMainWindow) {
-  mainwin& w = start();
+  MainWindow& w = start();
   const QRect screen = w.screen()->availableGeometry();
   const int row = addRound(w, roundOn(QString()));
   for (int left : {screen.left(), screen.right() - w.frameGeometry().width()}) {
     SCOPED_TRACE(left);
     w.move(left, screen.top());
-    wScorecardEdit* e = open(w, row);
+    ScorecardEditor* e = open(w, row);
     ASSERT_TRUE(e);
     const int offCentre = e->frameGeometry().center().x() - w.frameGeometry().center().x();
     // Held on the screen where centring would push it off.
     const bool held = e->frameGeometry().left() == screen.left() || e->frameGeometry().right() == screen.right();
     EXPECT_TRUE(std::abs(offCentre) <= 2 || held) << offCentre;
     EXPECT_TRUE(screen.contains(e->frameGeometry().topLeft()));
-    e->bCancelButton_Action();
+    e->cancelButtonClicked();
   }
 }
 
 TEST_F(EditorLoadStoreTest, NothingOpensWithoutAScorecard) {
-  mainwin& w = start();
+  MainWindow& w = start();
   ASSERT_EQ(w.visibleRounds.rowCount(), 0);
-  w.LoadCurrentlySelectedRound();
-  scorecardeditor::LoadCurrentlySelectedRound(w);
-  EXPECT_FALSE(wScorecardEdit::exists());
+  w.loadSelectedRound();
+  scorecard_editor::loadSelectedRound(w);
+  EXPECT_FALSE(ScorecardEditor::exists());
   EXPECT_EQ(ui.beeps, 0);
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(EditorLoadStoreTest, HeaderFieldsAreCleanedWhenTheyLoseTheFocus) {
-  mainwin& w = start();
+  MainWindow& w = start();
   const int row = addRound(w, roundOn(QString()));
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
   activate(e);
-  for (QLineEdit* field : {e->nametext, e->datetext, e->comptext}) {
+  for (QLineEdit* field : {e->nameText_, e->dateText_, e->competitionField_}) {
     field->setFocus();
     field->setText(QStringLiteral("a\tb"));
-    e->handicaptext->setFocus();
+    e->handicapText_->setFocus();
     EXPECT_EQ(field->text(), QStringLiteral("a b")) << field->objectName().toStdString();
   }
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace editor_test

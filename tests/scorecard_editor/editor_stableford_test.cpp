@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-namespace editortest {
+namespace editor_test {
 namespace {
 
 const QString kRefusal = QStringLiteral(
@@ -9,31 +9,31 @@ const QString kRefusal = QStringLiteral(
 
 class StablefordTest : public EditorTest {
  protected:
-  static void expectStrokePlayArrangement(const wScorecardEdit& e) {
-    EXPECT_EQ(at(e, e.cLeftCanvas).x(), 35);
-    EXPECT_EQ(at(e, e.cRightCanvas).x(), 359);
+  static void expectStrokePlayArrangement(const ScorecardEditor& e) {
+    EXPECT_EQ(at(e, e.leftCanvas_).x(), 35);
+    EXPECT_EQ(at(e, e.rightCanvas_).x(), 359);
     EXPECT_EQ(at(e, e.score[1]).x(), 282);
-    EXPECT_GE(at(e, e.stableford[1]).x(), wScorecardEdit::kWidth);
-    EXPECT_GE(at(e, e.adjustedpar[1]).x(), wScorecardEdit::kWidth);
-    EXPECT_GE(at(e, e.stablefordtotal).x(), wScorecardEdit::kWidth);
+    EXPECT_GE(at(e, e.stableford[1]).x(), ScorecardEditor::kWidth);
+    EXPECT_GE(at(e, e.adjustedPar_[1]).x(), ScorecardEditor::kWidth);
+    EXPECT_GE(at(e, e.stablefordTotal_).x(), ScorecardEditor::kWidth);
   }
-  static void expectStablefordArrangement(const wScorecardEdit& e) {
-    EXPECT_EQ(at(e, e.cLeftCanvas).x(), -31);
-    EXPECT_EQ(at(e, e.cRightCanvas).x(), 379);
+  static void expectStablefordArrangement(const ScorecardEditor& e) {
+    EXPECT_EQ(at(e, e.leftCanvas_).x(), -31);
+    EXPECT_EQ(at(e, e.rightCanvas_).x(), 379);
     EXPECT_EQ(at(e, e.score[1]).x(), 216);
-    EXPECT_EQ(at(e, e.overunder[18]).x(), 260);
-    EXPECT_EQ(at(e, e.bFairway[1]).x(), 386);
-    EXPECT_EQ(at(e, e.infobut[1]).x(), 454);
-    EXPECT_EQ(at(e, e.adjustedpar[1]).x(), 302);
+    EXPECT_EQ(at(e, e.overUnder_[18]).x(), 260);
+    EXPECT_EQ(at(e, e.fairwayButton_[1]).x(), 386);
+    EXPECT_EQ(at(e, e.infoButtons_[1]).x(), 454);
+    EXPECT_EQ(at(e, e.adjustedPar_[1]).x(), 302);
     EXPECT_EQ(at(e, e.stableford[18]).x(), 344);
-    EXPECT_EQ(at(e, e.tStablefordHeader).x(), 302);
-    EXPECT_EQ(at(e, e.adjustedpartotal).y(), at(e, e.scoretotal).y());
-    EXPECT_EQ(at(e, e.stablefordtotal).y(), at(e, e.scoretotal).y());
+    EXPECT_EQ(at(e, e.stablefordHeader_).x(), 302);
+    EXPECT_EQ(at(e, e.adjustedParTotal_).y(), at(e, e.scoreTotal_).y());
+    EXPECT_EQ(at(e, e.stablefordTotal_).y(), at(e, e.scoreTotal_).y());
   }
 };
 
 TEST_F(StablefordTest, RefusedWithoutValidStrokeIndexes) {
-  mainwin& w = start();
+  MainWindow& w = start();
   TestCourse twice = eighteenHoles(QStringLiteral("Twice"));
   twice.indexes[5] = QStringLiteral("5");  // two holes of index 5, none of 6
   addCourse(w, twice);
@@ -52,75 +52,75 @@ TEST_F(StablefordTest, RefusedWithoutValidStrokeIndexes) {
        {QString(), QStringLiteral("Twice"), QStringLiteral("Leading"), QStringLiteral("Gap"), QStringLiteral("High")}) {
     SCOPED_TRACE(course.toStdString());
     const int row = addRound(w, roundOn(course));
-    wScorecardEdit* e = open(w, row);
+    ScorecardEditor* e = open(w, row);
     ASSERT_TRUE(e);
     ui.beeps = 0;
     ui.messages.clear();
-    e->cStableford->click();
-    EXPECT_FALSE(e->cStableford->isChecked());
+    e->stablefordCheck_->click();
+    EXPECT_FALSE(e->stablefordCheck_->isChecked());
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(ui.messages, QStringList{kRefusal});
     expectStrokePlayArrangement(*e);
-    e->cStableford->click();
+    e->stablefordCheck_->click();
     EXPECT_EQ(ui.beeps, 2);
     expectStrokePlayArrangement(*e);
-    e->bCancelButton_Action();
+    e->cancelButtonClicked();
   }
 }
 
 TEST_F(StablefordTest, SwitchingOnBringsInTheColumnsAndComputesThem) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   QStringList cells = roundOn(QStringLiteral("Brook"));
   cells[sc::Handicap] = QStringLiteral("20");
   const int strokes[] = {5, 6, 7, 4, 3, 9, 2, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
   for (int h = 1; h <= 17; ++h) cells[sc::score(h)] = QString::number(strokes[h - 1]);
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
   expectStrokePlayArrangement(*e);
 
-  e->cStableford->click();
-  ASSERT_TRUE(e->cStableford->isChecked());
+  e->stablefordCheck_->click();
+  ASSERT_TRUE(e->stablefordCheck_->isChecked());
   EXPECT_EQ(ui.beeps, 0);
   expectStablefordArrangement(*e);
   // Handicap 20 over indexes 1-18: one stroke on every hole, two on indexes 1 and 2.
-  EXPECT_EQ(e->adjustedpar[1]->text(), QStringLiteral("6"));
-  EXPECT_EQ(e->adjustedpar[2]->text(), QStringLiteral("6"));
-  EXPECT_EQ(e->adjustedpar[3]->text(), QStringLiteral("5"));
-  EXPECT_EQ(e->adjustedpartotal->text(), QStringLiteral("92"));
-  EXPECT_EQ(e->adjustedparout->text(), QStringLiteral("47"));
-  EXPECT_EQ(e->adjustedparin->text(), QStringLiteral("45"));
+  EXPECT_EQ(e->adjustedPar_[1]->text(), QStringLiteral("6"));
+  EXPECT_EQ(e->adjustedPar_[2]->text(), QStringLiteral("6"));
+  EXPECT_EQ(e->adjustedPar_[3]->text(), QStringLiteral("5"));
+  EXPECT_EQ(e->adjustedParTotal_->text(), QStringLiteral("92"));
+  EXPECT_EQ(e->adjustedParOut_->text(), QStringLiteral("47"));
+  EXPECT_EQ(e->adjustedParIn_->text(), QStringLiteral("45"));
   const char* points[] = {"3", "2", "0", "3", "4", "0", "5", "2", "2"};
   for (int h = 1; h <= 9; ++h) EXPECT_EQ(e->stableford[h]->text(), QLatin1String(points[h - 1])) << h;
   EXPECT_EQ(e->stableford[18]->text(), QStringLiteral("0"));  // no strokes
-  EXPECT_EQ(e->stablefordout->text(), QStringLiteral("21"));
-  EXPECT_EQ(e->stablefordin->text(), QStringLiteral("16"));
-  EXPECT_EQ(e->stablefordtotal->text(), QStringLiteral("37"));
+  EXPECT_EQ(e->stablefordOut_->text(), QStringLiteral("21"));
+  EXPECT_EQ(e->stablefordIn_->text(), QStringLiteral("16"));
+  EXPECT_EQ(e->stablefordTotal_->text(), QStringLiteral("37"));
 
   type(e->score[18], QStringLiteral("4"));
   EXPECT_EQ(e->stableford[18]->text(), QStringLiteral("3"));
-  type(e->handicaptext, QStringLiteral("0"));
-  EXPECT_EQ(e->adjustedpar[1]->text(), QStringLiteral("4"));
-  EXPECT_EQ(e->adjustedpartotal->text(), QStringLiteral("72"));
+  type(e->handicapText_, QStringLiteral("0"));
+  EXPECT_EQ(e->adjustedPar_[1]->text(), QStringLiteral("4"));
+  EXPECT_EQ(e->adjustedParTotal_->text(), QStringLiteral("72"));
   EXPECT_EQ(e->stableford[1]->text(), QStringLiteral("1"));
 
-  e->cStableford->click();
+  e->stablefordCheck_->click();
   expectStrokePlayArrangement(*e);
-  EXPECT_EQ(at(*e, e->stablefordtotal).y(), at(*e, e->scoretotal).y());
+  EXPECT_EQ(at(*e, e->stablefordTotal_).y(), at(*e, e->scoreTotal_).y());
   type(e->score[1], QStringLiteral("2"));
   EXPECT_EQ(e->stableford[1]->text(), QStringLiteral("1"));  // hidden points wait for the next switch-on
-  e->cStableford->click();
+  e->stablefordCheck_->click();
   expectStablefordArrangement(*e);
   EXPECT_EQ(e->stableford[1]->text(), QStringLiteral("4"));
   EXPECT_TRUE(ui.messages.isEmpty());
 
-  e->bOkay_Action();
+  e->okayButtonClicked();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QStringLiteral("Stableford"));
 }
 
 TEST_F(StablefordTest, StoredStablefordRoundOpensInStablefordModeOrFallsBackWithOneBeep) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, nineHoles(QStringLiteral("Short")));
   TestCourse broken = eighteenHoles(QStringLiteral("Broken"));
   broken.indexes[3] = QStringLiteral("0");
@@ -131,36 +131,36 @@ TEST_F(StablefordTest, StoredStablefordRoundOpensInStablefordModeOrFallsBackWith
   cells[sc::Handicap] = QStringLiteral("18");
   cells[sc::score(1)] = QStringLiteral("5");
   int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_TRUE(e->cStableford->isChecked());
+  EXPECT_TRUE(e->stablefordCheck_->isChecked());
   EXPECT_EQ(ui.beeps, 0);
   expectStablefordArrangement(*e);
-  EXPECT_EQ(at(*e, e->stablefordtotal).y(), 325);
+  EXPECT_EQ(at(*e, e->stablefordTotal_).y(), 325);
   // Eighteen strokes over nine holes: two on each.
-  EXPECT_EQ(e->adjustedpar[1]->text(), QStringLiteral("5"));
-  EXPECT_EQ(e->adjustedparin->text(), QStringLiteral("0"));
-  EXPECT_EQ(e->adjustedpartotal->text(), QStringLiteral("45"));
+  EXPECT_EQ(e->adjustedPar_[1]->text(), QStringLiteral("5"));
+  EXPECT_EQ(e->adjustedParIn_->text(), QStringLiteral("0"));
+  EXPECT_EQ(e->adjustedParTotal_->text(), QStringLiteral("45"));
   EXPECT_EQ(e->stableford[1]->text(), QStringLiteral("2"));
-  EXPECT_EQ(e->stablefordtotal->text(), QStringLiteral("2"));
+  EXPECT_EQ(e->stablefordTotal_->text(), QStringLiteral("2"));
   EXPECT_FALSE(e->stableford[10]->isVisibleTo(e));
-  e->bOkay_Action();
+  e->okayButtonClicked();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QStringLiteral("Stableford"));
 
   cells[sc::Course] = QStringLiteral("Broken");
   row = addRound(w, cells);
   e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_FALSE(e->cStableford->isChecked());
+  EXPECT_FALSE(e->stablefordCheck_->isChecked());
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_TRUE(ui.messages.isEmpty());
   expectStrokePlayArrangement(*e);
-  e->bOkay_Action();
+  e->okayButtonClicked();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QString());
 }
 
 TEST_F(StablefordTest, ACourseWithoutValidIndexesEndsStablefordModeWithABeep) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   addCourse(w, nineHoles(QStringLiteral("Short")));
   TestCourse broken = eighteenHoles(QStringLiteral("Broken"));
@@ -170,21 +170,21 @@ TEST_F(StablefordTest, ACourseWithoutValidIndexesEndsStablefordModeWithABeep) {
   QStringList cells = roundOn(QStringLiteral("Brook"));
   cells[sc::RoundType] = QStringLiteral("Stableford");
   const int row = addRound(w, cells);
-  wScorecardEdit* e = open(w, row);
+  ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  ASSERT_TRUE(e->cStableford->isChecked());
+  ASSERT_TRUE(e->stablefordCheck_->isChecked());
 
   chooseCourse(*e, QStringLiteral("Short"));
-  EXPECT_TRUE(e->cStableford->isChecked());
+  EXPECT_TRUE(e->stablefordCheck_->isChecked());
   expectStablefordArrangement(*e);
-  EXPECT_EQ(at(*e, e->adjustedpartotal).y(), 325);
+  EXPECT_EQ(at(*e, e->adjustedParTotal_).y(), 325);
 
   chooseCourse(*e, QStringLiteral("Broken"));
-  EXPECT_FALSE(e->cStableford->isChecked());
+  EXPECT_FALSE(e->stablefordCheck_->isChecked());
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_TRUE(ui.messages.isEmpty());
   expectStrokePlayArrangement(*e);
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace editor_test

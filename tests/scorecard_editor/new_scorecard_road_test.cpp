@@ -5,66 +5,66 @@
 #include "platform/list_box.h"
 #include "shell/computed_columns.h"
 
-namespace editortest {
+namespace editor_test {
 namespace {
 
 using NewScorecardRoadTest = EditorTest;
 
 TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARestart) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
-  w.records().prefs.pDefaultPlayerName = QStringLiteral("Ann");
-  w.records().pCurrentlySelectedCourse = 0;
-  w.CourseListbox->setListIndex(0);
-  w.mFilterRounds();
+  w.records().prefs.defaultPlayerName = QStringLiteral("Ann");
+  w.records().selectedCourse = 0;
+  w.courseList_->setListIndex(0);
+  w.filterRounds();
   ASSERT_EQ(w.visibleRounds.rowCount(), 0);
 
-  QTest::mouseClick(w.newbut, Qt::LeftButton);
+  QTest::mouseClick(w.newScorecardButton_, Qt::LeftButton);
   ASSERT_EQ(w.records().scorecards.rowCount(), 1);
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
-  QTest::mouseClick(w.bEditScorecard, Qt::LeftButton);
-  wScorecardEdit* e = wScorecardEdit::openEditor();
+  QTest::mouseClick(w.editScorecardButton_, Qt::LeftButton);
+  ScorecardEditor* e = ScorecardEditor::openEditor();
   ASSERT_TRUE(e);
   EXPECT_TRUE(e->isModal());
-  EXPECT_EQ(e->coursemenu->currentText(), QStringLiteral("Brook"));
-  EXPECT_EQ(e->nametext->text(), QStringLiteral("Ann"));
-  EXPECT_EQ(e->GIR[1]->text(), QStringLiteral("Y"));
-  EXPECT_EQ(e->bFairway[1]->menuValue(), 0);
+  EXPECT_EQ(e->courseMenu_->currentText(), QStringLiteral("Brook"));
+  EXPECT_EQ(e->nameText_->text(), QStringLiteral("Ann"));
+  EXPECT_EQ(e->girButtons_[1]->text(), QStringLiteral("Y"));
+  EXPECT_EQ(e->fairwayButton_[1]->menuValue(), 0);
 
   for (int h = 1; h <= 18; ++h) {
     e->score[h]->setFocus();
     QTest::keyClicks(e->score[h], h <= 9 ? QStringLiteral("4") : QStringLiteral("5"));
   }
-  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("81"));
-  EXPECT_EQ(e->overundertotal->text(), QStringLiteral("+9"));
-  QTest::mouseClick(e->bOkay, Qt::LeftButton);
-  EXPECT_FALSE(wScorecardEdit::exists());
+  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("81"));
+  EXPECT_EQ(e->overUnderTotal_->text(), QStringLiteral("+9"));
+  QTest::mouseClick(e->okayButton_, Qt::LeftButton);
+  EXPECT_FALSE(ScorecardEditor::exists());
 
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
-  EXPECT_EQ(w.visibleRounds.cell(0, shell::listcell::Player), QStringLiteral("Ann"));
-  EXPECT_EQ(w.visibleRounds.cell(0, shell::listcell::Course), QStringLiteral("Brook"));
-  EXPECT_EQ(w.visibleRounds.cell(0, shell::listcell::Total), QStringLiteral("81"));
+  EXPECT_EQ(w.visibleRounds.cell(0, shell::list_cell::Player), QStringLiteral("Ann"));
+  EXPECT_EQ(w.visibleRounds.cell(0, shell::list_cell::Course), QStringLiteral("Brook"));
+  EXPECT_EQ(w.visibleRounds.cell(0, shell::list_cell::Total), QStringLiteral("81"));
   EXPECT_EQ(w.roundSummaryCells.cell(0, 10), QStringLiteral("36"));
   EXPECT_EQ(w.roundSummaryCells.cell(1, 10), QStringLiteral("45"));
   EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("81"));
   const QStringList stored = storedCells(w, 0);
 
   testsupport::endMainWindow();
-  mainwin& again = testsupport::startMainWindow();
+  MainWindow& again = testsupport::startMainWindow();
   ASSERT_EQ(again.records().scorecards.rowCount(), 1);
   EXPECT_EQ(storedCells(again, 0), stored);
   EXPECT_EQ(again.records().scorecards.cell(0, sc::score(18)), QStringLiteral("5"));
   ASSERT_GE(again.visibleRounds.rowCount(), 1);
-  EXPECT_EQ(again.visibleRounds.cell(0, shell::listcell::Total), QStringLiteral("81"));
+  EXPECT_EQ(again.visibleRounds.cell(0, shell::list_cell::Total), QStringLiteral("81"));
 
   // The stored round opens again with what was typed.
-  again.records().pCurrentlySelectedRow = 0;
-  again.LoadCurrentlySelectedRound();
-  e = wScorecardEdit::openEditor();
+  again.records().selectedRow = 0;
+  again.loadSelectedRound();
+  e = ScorecardEditor::openEditor();
   ASSERT_TRUE(e);
   EXPECT_EQ(e->score[10]->text(), QStringLiteral("5"));
-  EXPECT_EQ(e->scoretotal->text(), QStringLiteral("81"));
+  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("81"));
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace editor_test

@@ -3,7 +3,7 @@
 #include "scorecard_editor/scorecard_form.h"
 #include "store/records.h"
 
-using namespace scorecardeditor;
+using namespace scorecard_editor;
 namespace sc = records::scorecard;
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "scorecard_editor/editor_fixture.h"
 
-namespace editortest {
+namespace editor_test {
 namespace {
 
 using EditorScreenshots = EditorTest;
@@ -13,7 +13,7 @@ using EditorScreenshots = EditorTest;
 TEST_F(EditorScreenshots, EighteenHolesNineHolesAndStableford) {
   const QString folder = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
   ASSERT_FALSE(folder.isEmpty()) << "TEEBROOK_SCREENSHOT_DIR names no folder";
-  mainwin& w = start();
+  MainWindow& w = start();
   TestCourse brook = eighteenHoles(QStringLiteral("Brook Park"));
   for (int h = 1; h <= 18; ++h) {
     brook.pars[h - 1] = QString::number(3 + (h * 7) % 3);
@@ -50,13 +50,13 @@ TEST_F(EditorScreenshots, EighteenHolesNineHolesAndStableford) {
                {QStringLiteral("Short Nine"), false, "editor-9-holes.png"},
                {QStringLiteral("Brook Park"), true, "editor-stableford.png"}};
   for (const auto& shot : shots) {
-    wScorecardEdit* e = open(w, round(shot.course, shot.stableford));
+    ScorecardEditor* e = open(w, round(shot.course, shot.stableford));
     ASSERT_TRUE(e);
-    if (shot.stableford) e->infobut[4]->click();
+    if (shot.stableford) e->infoButtons_[4]->click();
     EXPECT_TRUE(e->grab().save(QDir(folder).filePath(QLatin1String(shot.file))));
-    e->bCancelButton_Action();
+    e->cancelButtonClicked();
   }
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace editor_test

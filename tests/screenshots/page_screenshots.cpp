@@ -9,7 +9,7 @@
 #include "statistics/hole_page.h"
 #include "statistics/page_fixture.h"
 
-namespace pagetest {
+namespace page_test {
 namespace {
 
 TEST(PageScreenshots, TotalInAndOneHoleForStrokePlayAndStableford) {
@@ -35,4 +35,4 @@ TEST(PageScreenshots, TotalInAndOneHoleForStrokePlayAndStableford) {
 }
 
 }  // namespace
-}  // namespace pagetest
+}  // namespace page_test

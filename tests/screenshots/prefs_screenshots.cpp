@@ -9,7 +9,7 @@
 #include "preferences/prefs_fixture.h"
 #include "preferences/version_check_socket.h"
 
-namespace prefstest {
+namespace preferences_test {
 namespace {
 
 using PrefsScreenshots = PrefsTest;
@@ -22,35 +22,35 @@ TEST_F(PrefsScreenshots, ThreePanesListViewOptionsAndUpdateNotice) {
     QTest::qWait(100);
     EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QLatin1String(file))));
   };
-  mainwin& main = start();
-  main.records().prefs.pDefaultPlayerName = QStringLiteral("Pat Golfer");
-  main.records().prefs.pTeeShotDefault = 4;
-  main.records().prefs.pGIRDefault = 0;
-  main.records().prefs.pCountPartialRounds = true;
+  MainWindow& main = start();
+  main.records().prefs.defaultPlayerName = QStringLiteral("Pat Golfer");
+  main.records().prefs.teeShotDefault = 4;
+  main.records().prefs.girDefault = 0;
+  main.records().prefs.countPartialRounds = true;
   const struct {
     Pane pane;
     const char* file;
   } panes[] = {
       {Pane::About, "prefs-about.png"}, {Pane::Settings, "prefs-settings.png"}, {Pane::Defaults, "prefs-defaults.png"}};
-  for (const auto& shot : panes) save(&wPrefs::open(shot.pane, preferences::prefsLinks(main)), shot.file);
-  wPrefs::openWindow()->close();
+  for (const auto& shot : panes) save(&PreferencesWindow::open(shot.pane, preferences::prefsLinks(main)), shot.file);
+  PreferencesWindow::openWindow()->close();
 
-  main.records().prefs.pColumnTournament = 6;
-  main.records().prefs.pColumnOut = 5;
-  mainwin::services().showListViewOptions(main);
-  save(wListViewOptions::openWindow(), "list-view-options.png");
-  wListViewOptions::openWindow()->close();
+  main.records().prefs.columnTournament = 6;
+  main.records().prefs.columnOut = 5;
+  MainWindow::services().showListViewOptions(main);
+  save(ListViewOptionsWindow::openWindow(), "list-view-options.png");
+  ListViewOptionsWindow::openWindow()->close();
 
-  updatetest::LoopbackUpdateServer server(
-      {updatetest::LoopbackUpdateServer::Behaviour::Answer, 200,
-       updatetest::LoopbackUpdateServer::description("6.1", "https://www.veldstone.com/teebrook/")});
+  update_test::LoopbackUpdateServer server(
+      {update_test::LoopbackUpdateServer::Behaviour::Answer, 200,
+       update_test::LoopbackUpdateServer::description("6.1", "https://www.veldstone.com/teebrook/")});
   ScopedUpdateAddress address(server.address());
-  QSignalSpy finished(&preferences::versionSocket(main), &preferences::MacPADVersionCheckSocket::Finished);
+  QSignalSpy finished(&preferences::versionSocket(main), &preferences::MacPADVersionCheckSocket::finished);
   preferences::checkForUpdates(main, false);
   ASSERT_TRUE(finished.wait(10000));
-  ASSERT_NE(preferences::versionwindow::openWindow(), nullptr);
-  save(preferences::versionwindow::openWindow(), "update-notice.png");
+  ASSERT_NE(preferences::VersionWindow::openWindow(), nullptr);
+  save(preferences::VersionWindow::openWindow(), "update-notice.png");
 }
 
 }  // namespace
-}  // namespace prefstest
+}  // namespace preferences_test

@@ -5,7 +5,7 @@
 
 #include "statistics/statistics_window_fixture.h"
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
 using StatisticsScreenshots = StatisticsWindowTest;
@@ -15,7 +15,7 @@ TEST_F(StatisticsScreenshots, OpenedWithFiltersChosenAndWithNoRoundLeft) {
   ASSERT_FALSE(folder.isEmpty()) << "TEEBROOK_SCREENSHOT_DIR names no folder";
   QDir().mkpath(folder);
   // More rounds of Ann's, with strokes, so the list scrolls.
-  mainwin& w = main();
+  MainWindow& w = main();
   const QDate today = QDate::currentDate();
   for (int i = 0; i < 14; ++i) {
     const int row = addRound(w.records().scorecards, {{sc::Course, i % 3 ? "Brook Park" : "Short Nine"},
@@ -26,25 +26,25 @@ TEST_F(StatisticsScreenshots, OpenedWithFiltersChosenAndWithNoRoundLeft) {
     for (int h = 1; h <= (i % 3 ? 18 : 9); ++h)
       w.records().scorecards.setCell(row, sc::score(h), QString::number(3 + (h + i) % 4));
   }
-  auto save = [&](wStatistics& s, const char* file) {
+  auto save = [&](StatisticsWindow& s, const char* file) {
     QTest::qWait(50);
     EXPECT_TRUE(s.grab().save(QDir(folder).filePath(QLatin1String(file))));
   };
 
-  wStatistics& s = open();
+  StatisticsWindow& s = open();
   save(s, "statistics-opened.png");
-  choose(s.bPlayerMenu, QStringLiteral("Ann"));
-  choose(s.bDateMenu, QStringLiteral("Within the past 90 days"));
-  s.cSun->setChecked(true);
-  s.cIncludePartRounds->setChecked(true);
-  choose(s.bHoleSelectMenu, QStringLiteral("10th"));
+  choose(s.playerMenu_, QStringLiteral("Ann"));
+  choose(s.dateMenu_, QStringLiteral("Within the past 90 days"));
+  s.sunCheck_->setChecked(true);
+  s.includePartRoundsCheck_->setChecked(true);
+  choose(s.holeSelectMenu_, QStringLiteral("10th"));
   save(s, "statistics-filters.png");
-  s.rHoleComparison->setChecked(true);
+  s.holeComparisonRadio_->setChecked(true);
   save(s, "statistics-strokes-graph.png");
-  choose(s.bRoundType, QStringLiteral("Stableford Rounds"));
-  choose(s.bHoleSelectMenu, QStringLiteral("Stableford Points"));
+  choose(s.roundTypeButton_, QStringLiteral("Stableford Rounds"));
+  choose(s.holeSelectMenu_, QStringLiteral("Stableford Points"));
   save(s, "statistics-comparison.png");
-  s.rAnalysisStatistics->setChecked(true);
+  s.analysisStatisticsRadio_->setChecked(true);
   save(s, "statistics-no-rounds.png");
 }
 
@@ -53,7 +53,7 @@ TEST_F(StatisticsScreenshots, TenThousandRoundsOnThePageAndInEveryGraph) {
   const QString folder = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
   ASSERT_FALSE(folder.isEmpty()) << "TEEBROOK_SCREENSHOT_DIR names no folder";
   QDir().mkpath(folder);
-  mainwin& w = main();
+  MainWindow& w = main();
   for (int h = 1; h <= 18; ++h) {
     w.records().courses.setCell(0, cr::par(h), QString::number(3 + (h * 7) % 3));
     w.records().courses.setCell(0, cr::strokeIndex(h), QString::number(1 + (h * 5) % 18));
@@ -80,25 +80,25 @@ TEST_F(StatisticsScreenshots, TenThousandRoundsOnThePageAndInEveryGraph) {
       w.records().scorecards.setCell(row, sc::fairway(h), QString::fromLatin1(codes[next(12)]));
     }
   }
-  auto save = [&](wStatistics& s, const QString& file) {
+  auto save = [&](StatisticsWindow& s, const QString& file) {
     QTest::qWait(50);
     EXPECT_TRUE(s.grab().save(QDir(folder).filePath(file)));
   };
-  wStatistics& s = open();
+  StatisticsWindow& s = open();
   save(s, QStringLiteral("statistics-10000-page.png"));
-  s.rHoleComparison->setChecked(true);
+  s.holeComparisonRadio_->setChecked(true);
   for (const QString& graph :
        {QStringLiteral("Strokes"), QStringLiteral("Strokes Versus Par"), QStringLiteral("Tee Shot"),
         QStringLiteral("Green In Regulation"), QStringLiteral("Putts")}) {
-    choose(s.bHoleSelectMenu, graph);
+    choose(s.holeSelectMenu_, graph);
     save(s, QStringLiteral("statistics-10000-%1.png").arg(QString(graph).replace(QLatin1Char(' '), QLatin1Char('-'))));
   }
-  choose(s.bRoundType, QStringLiteral("Stableford Rounds"));
-  choose(s.bHoleSelectMenu, QStringLiteral("Stableford Points"));
+  choose(s.roundTypeButton_, QStringLiteral("Stableford Rounds"));
+  choose(s.holeSelectMenu_, QStringLiteral("Stableford Points"));
   save(s, QStringLiteral("statistics-10000-Stableford-Points.png"));
-  s.rAnalysisStatistics->setChecked(true);
+  s.analysisStatisticsRadio_->setChecked(true);
   save(s, QStringLiteral("statistics-10000-Stableford-page.png"));
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test

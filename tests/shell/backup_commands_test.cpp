@@ -14,7 +14,7 @@ namespace {
 using namespace backups;
 using platform::CellTable;
 using shell::createBackup;
-using storetest::StoreTest;
+using store_test::StoreTest;
 
 const QString kExists =
     QStringLiteral("A backup already exists in this location, please choose an alternative location.");
@@ -41,13 +41,13 @@ class ManualBackup : public StoreTest {
   std::function<bool()> saveCourses() {
     return [this] {
       ++saves;
-      return datafiles::SaveCourses(courses);
+      return data_files::saveCourses(courses);
     };
   }
   std::function<bool()> saveRounds() {
     return [this] {
       ++saves;
-      return datafiles::SaveRounds(rounds);
+      return data_files::saveRounds(rounds);
     };
   }
   QStringList listing(const QString& folder) const {
@@ -63,7 +63,7 @@ class ManualBackup : public StoreTest {
 TEST_F(ManualBackup, CancellingStillLeavesAFreshLiveFile) {
   createBackup(Kind::Courses, saveCourses());
   EXPECT_EQ(saves, 1);
-  EXPECT_TRUE(prefs.exists(datafiles::kCoursesFile));
+  EXPECT_TRUE(prefs.exists(data_files::kCoursesFile));
   ASSERT_EQ(ui.folderRequests.size(), 1u);
   const platform::FolderRequest& r = ui.folderRequests[0];
   EXPECT_EQ(r.title, QStringLiteral("Select Backup Location"));
@@ -81,7 +81,7 @@ TEST_F(ManualBackup, ACopyOfTheLiveFileIsAddedUnderTheBackupName) {
   for (const Kind kind : {Kind::Courses, Kind::Scorecards}) {
     ui.folderAnswers.push_back(target.path());
     createBackup(kind, kind == Kind::Courses ? saveCourses() : saveRounds());
-    const QString live = prefs.path(kind == Kind::Courses ? datafiles::kCoursesFile : datafiles::kScorecardsFile);
+    const QString live = prefs.path(kind == Kind::Courses ? data_files::kCoursesFile : data_files::kScorecardsFile);
     const QString copy = target.filePath(kind == Kind::Courses ? kCoursesBackupName : kScorecardsBackupName);
     EXPECT_EQ(readFile(copy), readFile(live));
     EXPECT_EQ(platform::fileTypeCode(copy), QStringLiteral("TbRd"));
@@ -102,7 +102,7 @@ TEST_F(ManualBackup, AnExistingCoursesBackupAsksAgainAfterSavingOnceMore) {
   EXPECT_EQ(ui.events, (QStringList{QStringLiteral("chooseFolder"), QStringLiteral("beep"),
                                     QStringLiteral("message: ") + kExists, QStringLiteral("chooseFolder")}));
   EXPECT_EQ(readFile(target.filePath(kCoursesBackupName)), QByteArray("older backup"));
-  EXPECT_EQ(readFile(second.filePath(kCoursesBackupName)), prefs.read(datafiles::kCoursesFile));
+  EXPECT_EQ(readFile(second.filePath(kCoursesBackupName)), prefs.read(data_files::kCoursesFile));
 }
 
 TEST_F(ManualBackup, AnExistingScorecardsBackupEndsTheCommand) {
@@ -127,20 +127,20 @@ TEST_F(ManualBackup, ADanglingLinkOfTheBackupNameIsNotReplaced) {
 
 TEST_F(ManualBackup, AFolderHoldingTheOtherBackupAndAnOldLiveCopyKeepsThem) {
   writeFile(target.filePath(kScorecardsBackupName), "scorecards backup");
-  writeFile(target.filePath(datafiles::kCoursesFile), "old live copy");
+  writeFile(target.filePath(data_files::kCoursesFile), "old live copy");
   ui.folderAnswers = {target.path()};
   createBackup(Kind::Courses, saveCourses());
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(readFile(target.filePath(kScorecardsBackupName)), QByteArray("scorecards backup"));
-  EXPECT_EQ(readFile(target.filePath(datafiles::kCoursesFile)), QByteArray("old live copy"));
-  EXPECT_EQ(readFile(target.filePath(kCoursesBackupName)), prefs.read(datafiles::kCoursesFile));
+  EXPECT_EQ(readFile(target.filePath(data_files::kCoursesFile)), QByteArray("old live copy"));
+  EXPECT_EQ(readFile(target.filePath(kCoursesBackupName)), prefs.read(data_files::kCoursesFile));
 }
 
 TEST_F(ManualBackup, ThePreferencesFolderItselfGetsTheBackupBesideTheLiveFile) {
   ui.folderAnswers = {prefs.folder()};
   createBackup(Kind::Courses, saveCourses());
-  EXPECT_TRUE(prefs.exists(datafiles::kCoursesFile));
-  EXPECT_EQ(prefs.read(kCoursesBackupName), prefs.read(datafiles::kCoursesFile));
+  EXPECT_TRUE(prefs.exists(data_files::kCoursesFile));
+  EXPECT_EQ(prefs.read(kCoursesBackupName), prefs.read(data_files::kCoursesFile));
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -153,8 +153,8 @@ TEST_F(ManualBackup, ACopyThatCannotBeMadeIsReported) {
 
 TEST_F(ManualBackup, ACopyCutShortByAFullDiskIsReportedAndLeavesNothing) {
   for (int i = 0; i < 50; ++i) rounds.addRow(QStringLiteral("A course with a long name %1").arg(i));
-  ASSERT_TRUE(datafiles::SaveRounds(rounds));
-  const int code = storetest::runWithFileSizeLimit(512, [&] {
+  ASSERT_TRUE(data_files::saveRounds(rounds));
+  const int code = store_test::runWithFileSizeLimit(512, [&] {
     ui.folderAnswers = {target.path()};
     createBackup(Kind::Scorecards, [] { return true; });
     return ui.messages == QStringList{kFailed} ? 0 : 1;
@@ -164,10 +164,10 @@ TEST_F(ManualBackup, ACopyCutShortByAFullDiskIsReportedAndLeavesNothing) {
 }
 
 TEST_F(ManualBackup, AFailedSaveStillCopiesTheLiveFileThatExists) {
-  ASSERT_TRUE(datafiles::SaveCourses(courses));
+  ASSERT_TRUE(data_files::saveCourses(courses));
   ui.folderAnswers = {target.path()};
   createBackup(Kind::Courses, [] { return false; });
-  EXPECT_EQ(readFile(target.filePath(kCoursesBackupName)), prefs.read(datafiles::kCoursesFile));
+  EXPECT_EQ(readFile(target.filePath(kCoursesBackupName)), prefs.read(data_files::kCoursesFile));
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 

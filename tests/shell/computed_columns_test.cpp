@@ -5,18 +5,18 @@
 #include "shell_tables.h"
 
 using namespace shell;
-using namespace shelltest;
+using namespace shell_test;
 
 namespace {
-prefsfile::PreferenceSet allColumns() {
-  prefsfile::PreferenceSet s;
-  s.pColumnNetScore = 4;
-  s.pColumnHandicap = 5;
-  s.pColumnOut = 6;
-  s.pColumnIn = 7;
-  s.pColumnPartRound = 8;
-  s.pColumnStableford = 9;
-  s.pColumnTournament = 10;
+preferences_file::PreferenceSet allColumns() {
+  preferences_file::PreferenceSet s;
+  s.columnNetScore = 4;
+  s.columnHandicap = 5;
+  s.columnOut = 6;
+  s.columnIn = 7;
+  s.columnPartRound = 8;
+  s.columnStableford = 9;
+  s.columnTournament = 10;
   return s;
 }
 
@@ -50,10 +50,10 @@ TEST_F(ColumnsFixture, EveryColumnAtItsConfiguredPosition) {
 }
 
 TEST_F(ColumnsFixture, HeadingsFollowThePositionsAndZeroShowsNothing) {
-  prefsfile::PreferenceSet s;
-  s.pColumnNetScore = 0;
-  s.pColumnOut = 4;
-  s.pColumnTournament = 5;
+  preferences_file::PreferenceSet s;
+  s.columnNetScore = 0;
+  s.columnOut = 4;
+  s.columnTournament = 5;
   const auto shown = shownComputedColumns(s);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].column, 4);
@@ -61,8 +61,8 @@ TEST_F(ColumnsFixture, HeadingsFollowThePositionsAndZeroShowsNothing) {
   EXPECT_EQ(shown[1].column, 5);
   EXPECT_EQ(shown[1].heading, QStringLiteral("Tournament"));
 
-  s.pColumnOut = 0;
-  s.pColumnTournament = 0;
+  s.columnOut = 0;
+  s.columnTournament = 0;
   EXPECT_TRUE(shownComputedColumns(s).empty());
 }
 
@@ -70,8 +70,8 @@ TEST_F(ColumnsFixture, AllPositionsZeroWritesOnlyTheTotal) {
   addRound(scorecards, {QStringLiteral("C"), {}, QStringLiteral("P"), QStringLiteral("10"), 4});
   list();
   visible.setCell(0, 4, QStringLiteral("old"));
-  prefsfile::PreferenceSet s;
-  s.pColumnNetScore = 0;
+  preferences_file::PreferenceSet s;
+  s.columnNetScore = 0;
   fillComputedColumns(visible, scorecards, s);
   EXPECT_EQ(at(0, 3), QStringLiteral("72"));
   EXPECT_EQ(at(0, 4), QStringLiteral("old"));
@@ -82,9 +82,9 @@ TEST_F(ColumnsFixture, TheLaterColumnWinsASharedPosition) {
   part.partRound = QStringLiteral("partround");
   addRound(scorecards, part);
   list();
-  prefsfile::PreferenceSet s;
-  s.pColumnNetScore = 4;
-  s.pColumnPartRound = 4;
+  preferences_file::PreferenceSet s;
+  s.columnNetScore = 4;
+  s.columnPartRound = 4;
   fillComputedColumns(visible, scorecards, s);
   EXPECT_EQ(at(0, 4), QStringLiteral("P"));
   const auto shown = shownComputedColumns(s);
@@ -94,10 +94,10 @@ TEST_F(ColumnsFixture, TheLaterColumnWinsASharedPosition) {
 TEST_F(ColumnsFixture, AnEmptyMarkerClearsAValueLeftFromEarlierPositions) {
   addRound(scorecards, {QStringLiteral("C"), {}, QStringLiteral("P"), QStringLiteral("10"), 4});
   list();
-  fillComputedColumns(visible, scorecards, prefsfile::PreferenceSet{});  // Net at 4: "62"
-  prefsfile::PreferenceSet s;
-  s.pColumnNetScore = 0;
-  s.pColumnStableford = 4;
+  fillComputedColumns(visible, scorecards, preferences_file::PreferenceSet{});  // Net at 4: "62"
+  preferences_file::PreferenceSet s;
+  s.columnNetScore = 0;
+  s.columnStableford = 4;
   fillComputedColumns(visible, scorecards, s);
   EXPECT_EQ(at(0, 4), QString());
 }
@@ -106,21 +106,21 @@ TEST_F(ColumnsFixture, PositionsOnTheHiddenCellsAreIgnored) {
   addRound(scorecards, {QStringLiteral("C"), {}, QStringLiteral("P"), QStringLiteral("10"), 4});
   addRound(scorecards, {QStringLiteral("C"), {}, QStringLiteral("P"), QStringLiteral("10"), 4});
   list();
-  prefsfile::PreferenceSet s;
-  s.pColumnOut = 99;
-  s.pColumnTournament = 100;
-  s.pColumnIn = -3;
+  preferences_file::PreferenceSet s;
+  s.columnOut = 99;
+  s.columnTournament = 100;
+  s.columnIn = -3;
   EXPECT_EQ(shownComputedColumns(s).size(), 1u);  // Net only
   fillComputedColumns(visible, scorecards, s);
-  EXPECT_EQ(at(1, listcell::StoreRow), QStringLiteral("1"));
+  EXPECT_EQ(at(1, list_cell::StoreRow), QStringLiteral("1"));
 }
 
 TEST_F(ColumnsFixture, ARowNamingNoStoreRowIsLeftAlone) {
   addRound(scorecards, {QStringLiteral("C"), {}, QStringLiteral("P"), QString(), 4});
   list();
   visible.addRow(QStringLiteral("orphan"));
-  visible.setCell(1, listcell::StoreRow, QStringLiteral("7"));
-  fillComputedColumns(visible, scorecards, prefsfile::PreferenceSet{});
+  visible.setCell(1, list_cell::StoreRow, QStringLiteral("7"));
+  fillComputedColumns(visible, scorecards, preferences_file::PreferenceSet{});
   EXPECT_EQ(at(0, 3), QStringLiteral("72"));
   EXPECT_EQ(at(1, 3), QString());
 }
@@ -130,7 +130,7 @@ TEST_F(ColumnsFixture, NonNumericStrokesCountZero) {
   scorecards.setCell(r, records::scorecard::score(3), QStringLiteral("x"));
   scorecards.setCell(r, records::scorecard::score(12), QString());
   list();
-  prefsfile::PreferenceSet s = allColumns();
+  preferences_file::PreferenceSet s = allColumns();
   fillComputedColumns(visible, scorecards, s);
   EXPECT_EQ(at(0, 3), QStringLiteral("64"));
   EXPECT_EQ(at(0, 6), QStringLiteral("32"));

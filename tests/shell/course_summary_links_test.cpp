@@ -5,7 +5,7 @@
 #include "shell_tables.h"
 
 using namespace shell;
-using namespace shelltest;
+using namespace shell_test;
 
 namespace {
 SummaryLinkArea area(bool address, bool phone, bool web, bool mail) {
@@ -16,8 +16,8 @@ SummaryLinkArea area(bool address, bool phone, bool web, bool mail) {
   if (phone) courses.setCell(c, co::Phone, QStringLiteral("555 0101"));
   if (web) courses.setCell(c, co::WebAddress, QStringLiteral("www.brookside.example"));
   if (mail) courses.setCell(c, co::Email, QStringLiteral("pro@brookside.example"));
-  prefsfile::PreferenceSet settings;
-  settings.pCourseSummaryContent = QStringLiteral("Address");
+  preferences_file::PreferenceSet settings;
+  settings.courseSummaryContent = QStringLiteral("Address");
   // The switch sits at 200, 49 of a box of 214 x 66.
   return summaryLinkArea(addressLines(courses, c), settings, c, true, courses, QPoint(200, 49));
 }
@@ -77,11 +77,11 @@ TEST(SummaryLinks, NoLinksOutsideTheAddressView) {
   platform::CellTable courses = courseTable();
   const int c = addCourse(courses, QStringLiteral("A"));
   courses.setCell(c, records::course::Email, QStringLiteral("a@b.example"));
-  prefsfile::PreferenceSet settings;
-  settings.pCourseSummaryContent = QStringLiteral("Standard");
+  preferences_file::PreferenceSet settings;
+  settings.courseSummaryContent = QStringLiteral("Standard");
   const QString box = addressLines(courses, c);
   EXPECT_FALSE(summaryLinkArea(box, settings, c, true, courses, QPoint(200, 49)).addressShown);
-  settings.pCourseSummaryContent = QStringLiteral("aDDress");
+  settings.courseSummaryContent = QStringLiteral("aDDress");
   EXPECT_FALSE(summaryLinkArea(box, settings, -1, false, courses, QPoint(200, 49)).addressShown);
   EXPECT_FALSE(summaryLinkArea(box, settings, c, false, courses, QPoint(200, 49)).addressShown);
   EXPECT_FALSE(summaryLinkArea(box, settings, 4, true, courses, QPoint(200, 49)).addressShown);

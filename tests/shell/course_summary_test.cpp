@@ -10,7 +10,7 @@
 #include "shell_tables.h"
 
 using namespace shell;
-using namespace shelltest;
+using namespace shell_test;
 
 namespace {
 QString lines(std::initializer_list<const char*> texts) {
@@ -23,7 +23,7 @@ struct SummaryFixture : ::testing::Test {
   platform::CellTable courses = courseTable();
   platform::CellTable scorecards = scorecardTable();
   platform::CellTable visible = visibleTable();
-  prefsfile::PreferenceSet settings;
+  preferences_file::PreferenceSet settings;
 
   // A round of 18 holes of `strokesPerHole` each (0: no strokes).
   void round(const char* course, int strokesPerHole, const char* handicap, bool part = false) {
@@ -52,7 +52,7 @@ TEST_F(SummaryFixture, FiguresOverTheListedRounds) {
 
   fillScorecardList(visible, scorecards, filteredScorecardRows(scorecards, courses, 0));
   ASSERT_EQ(visible.rowCount(), 3);
-  for (int i = 0; i < 3; ++i) visible.setCell(i, listcell::Total, QString::number(80 + 5 * i));
+  for (int i = 0; i < 3; ++i) visible.setCell(i, list_cell::Total, QString::number(80 + 5 * i));
   const CourseFigures f = courseFigures(visible, scorecards, false);
   EXPECT_EQ(f.roundsPlayed, 3);
   EXPECT_DOUBLE_EQ(f.averageScore, 85);
@@ -69,7 +69,7 @@ TEST_F(SummaryFixture, AveragesKeepTheirFractionAndNetsUseTheRecordHandicap) {
   round("A", 0, "x");
   summary(kAllRounds);
   const int totals[] = {90, 86, 86};
-  for (int i = 0; i < 3; ++i) visible.setCell(i, listcell::Total, QString::number(totals[i]));
+  for (int i = 0; i < 3; ++i) visible.setCell(i, list_cell::Total, QString::number(totals[i]));
   const CourseFigures f = courseFigures(visible, scorecards, true);
   EXPECT_NEAR(f.averageScore, 262.0 / 3.0, 1e-12);
   EXPECT_DOUBLE_EQ(f.bestNet, 77.5);
@@ -88,10 +88,10 @@ TEST_F(SummaryFixture, PartRoundsCountOnlyWhenAsked) {
   addCourse(courses, QStringLiteral("A"));
   round("A", 4, "10", true);
   round("A", 5, "0");
-  settings.pCountPartialRounds = false;
+  settings.countPartialRounds = false;
   EXPECT_EQ(summary(0).text,
             lines({"Rounds Played: 1", "Average Score: 90", "Best Score: 90", "Average Net: 90", "Best Net: 90"}));
-  settings.pCountPartialRounds = true;
+  settings.countPartialRounds = true;
   EXPECT_EQ(summary(0).text,
             lines({"Rounds Played: 2", "Average Score: 81", "Best Score: 72", "Average Net: 76", "Best Net: 62"}));
 }
@@ -112,7 +112,7 @@ TEST_F(SummaryFixture, AddressModeListsTheNonEmptyCells) {
   const int c = addCourse(courses, QString(), 4, true);
   courses.setCell(c, co::Address, QStringLiteral("1 Green Lane"));
   courses.setCell(c, co::Email, QStringLiteral("club@example.com"));
-  settings.pCourseSummaryContent = QStringLiteral("address");
+  settings.courseSummaryContent = QStringLiteral("address");
 
   CourseSummary s = summary(0);
   EXPECT_TRUE(s.addressShown);
@@ -131,7 +131,7 @@ TEST_F(SummaryFixture, AddressModeListsTheNonEmptyCells) {
 TEST_F(SummaryFixture, AddressModeWithoutAChosenCourseShowsTheFigures) {
   addCourse(courses, QStringLiteral("A"));
   round("A", 4, "2");
-  settings.pCourseSummaryContent = QStringLiteral("Address");
+  settings.courseSummaryContent = QStringLiteral("Address");
   CourseSummary all = summary(kAllRounds);
   EXPECT_FALSE(all.addressShown);
   EXPECT_EQ(all.picture, SummarySwitchPicture::Numbers);
@@ -147,8 +147,8 @@ TEST(SummaryContent, ToggleAndPicture) {
   EXPECT_EQ(toggledCourseSummaryContent(QString()), QStringLiteral("Address"));
   EXPECT_EQ(toggledCourseSummaryContent(QStringLiteral("Standard")), QStringLiteral("Address"));
   EXPECT_EQ(toggledCourseSummaryContent(QStringLiteral("ADDRESS")), QStringLiteral("Standard"));
-  prefsfile::PreferenceSet s;
-  s.pCourseSummaryContent = QStringLiteral("Other");
+  preferences_file::PreferenceSet s;
+  s.courseSummaryContent = QStringLiteral("Other");
   const platform::CellTable none = courseTable();
   EXPECT_EQ(courseSummary(s, kAllRounds, false, none, none, none).picture, SummarySwitchPicture::Telephone);
 }

@@ -24,7 +24,7 @@
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
-using shell::mainwin;
+using shell::MainWindow;
 
 namespace {
 
@@ -33,10 +33,10 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override { shell::installApplicationHandlers(); }
   void TearDown() override { testsupport::endMainWindow(); }
 
-  mainwin& start() { return testsupport::startMainWindow(); }
+  MainWindow& start() { return testsupport::startMainWindow(); }
 
   // Closes the window (saving) and starts a new run.
-  mainwin& restart() {
+  MainWindow& restart() {
     testsupport::endMainWindow();
     return start();
   }
@@ -46,13 +46,13 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
   }
 
-  static void addCourse(mainwin& w, const QString& name, const QString& par = QStringLiteral("4")) {
+  static void addCourse(MainWindow& w, const QString& name, const QString& par = QStringLiteral("4")) {
     w.records().courses.addRow(name);
     for (int h = 1; h <= 18; ++h)
       w.records().courses.setCell(w.records().courses.lastIndex(), records::course::par(h), par);
   }
 
-  static void addRound(mainwin& w, const QString& course, const QString& player, const QString& date, int strokes,
+  static void addRound(MainWindow& w, const QString& course, const QString& player, const QString& date, int strokes,
                        const QString& handicap = QString()) {
     w.records().scorecards.addRow(course);
     const int row = w.records().scorecards.lastIndex();
@@ -68,18 +68,18 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
-  mainwin& w = start();
+  MainWindow& w = start();
   ASSERT_EQ(w.records().courses.rowCount(), 1);
   EXPECT_EQ(w.records().courses.cell(0, 0), QStringLiteral("Veldstone Golf Course"));
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
   EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Example Player"));
   EXPECT_EQ(w.visibleRounds.cell(0, 1), platform::shortDateText(QDate::currentDate()));
   EXPECT_EQ(w.visibleRounds.cell(0, 3), QStringLiteral("73"));
-  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 0);
-  EXPECT_EQ(w.AllRoundListbox->listIndex(), 0);
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
-  EXPECT_EQ(w.coursesummarytext->text(), QStringLiteral("All Courses"));
-  EXPECT_TRUE(w.eCourseSummaryBox->text().startsWith(QStringLiteral("Rounds Played: 1")));
+  EXPECT_EQ(w.scorecardList_->listIndex(), 0);
+  EXPECT_EQ(w.allRoundsList_->listIndex(), 0);
+  EXPECT_EQ(w.records().selectedCourse, -1);
+  EXPECT_EQ(w.courseSummaryText_->text(), QStringLiteral("All Courses"));
+  EXPECT_TRUE(w.courseSummaryBox_->text().startsWith(QStringLiteral("Rounds Played: 1")));
   ASSERT_EQ(w.roundSummaryCells.rowCount(), 3);
   EXPECT_EQ(w.roundSummaryCells.cell(0, 10), QStringLiteral("37"));
   EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("73"));
@@ -88,68 +88,69 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   EXPECT_EQ(ui.beeps, 0);
 
   // Change what the next run must restore: sort, splitter, a closed panel.
-  w.sliderectangle1_MouseDrag(300);
-  w.bRoundSummaryHideButton_Action();
-  for (int i = 0; i < 6; ++i) w.HideRoundSummaryRectangleTimer_Action();
+  w.splitterGripDragged(300);
+  w.roundSummaryHideButtonClicked();
+  for (int i = 0; i < 6; ++i) w.hideRoundSummaryStep();
   w.visibleRounds.setColumnSortDirection(2, platform::CellTable::Descending);
-  w.AbbScorecardListbox->pressHeader(2);
-  w.records().prefs.pColumnHandicap = 5;
-  w.AbbScorecardListbox->setColumnCount(6);
-  w.AbbScorecardListbox->setColumnWidths(QStringLiteral("20%,20%,20%,12%,13%,15%"));
+  w.scorecardList_->pressHeader(2);
+  w.records().prefs.columnHandicap = 5;
+  w.scorecardList_->setColumnCount(6);
+  w.scorecardList_->setColumnWidths(QStringLiteral("20%,20%,20%,12%,13%,15%"));
 
-  mainwin& next = restart();
-  EXPECT_TRUE(prefsFolder.exists(datafiles::kCoursesFile));
-  EXPECT_TRUE(prefsFolder.exists(datafiles::kScorecardsFile));
-  EXPECT_TRUE(prefsFolder.exists(prefsfile::kPreferencesFile));
+  MainWindow& next = restart();
+  EXPECT_TRUE(prefsFolder.exists(data_files::kCoursesFile));
+  EXPECT_TRUE(prefsFolder.exists(data_files::kScorecardsFile));
+  EXPECT_TRUE(prefsFolder.exists(preferences_file::kPreferencesFile));
   EXPECT_EQ(next.records().courses.rowCount(), 1);
   EXPECT_EQ(next.records().scorecards.rowCount(), 1);
   EXPECT_EQ(next.splitterLeft(), 300);
-  EXPECT_EQ(next.RoundSummaryRectangle->height(), 0);
-  EXPECT_EQ(next.roundHideIcon(), app::arrowup());
+  EXPECT_EQ(next.roundSummaryPanel_->height(), 0);
+  EXPECT_EQ(next.roundHideIcon(), app::arrowUp());
   EXPECT_EQ(next.visibleRounds.sortedColumn(), 2);
   EXPECT_EQ(next.visibleRounds.columnSortDirection(2), platform::CellTable::Descending);
-  EXPECT_EQ(next.AbbScorecardListbox->columnCount(), 6);
-  EXPECT_EQ(next.records().prefs.pColumnHandicap, 5);
+  EXPECT_EQ(next.scorecardList_->columnCount(), 6);
+  EXPECT_EQ(next.records().prefs.columnHandicap, 5);
   EXPECT_EQ(next.visibleRounds.cell(0, 5), QStringLiteral("3"));
-  EXPECT_EQ(next.AbbScorecardListbox->columnWidths(), QStringLiteral("20%,20%,20%,12%,13%,15%"));
+  EXPECT_EQ(next.scorecardList_->columnWidths(), QStringLiteral("20%,20%,20%,12%,13%,15%"));
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(MainWindowTest, PanelsSlidShutComeBackShutWhereTheSlideLeftThem) {
-  mainwin& w = start();
-  w.bCourseSummaryHideButton_Action();
-  w.bRoundSummaryHideButton_Action();
+  MainWindow& w = start();
+  w.courseSummaryHideButtonClicked();
+  w.roundSummaryHideButtonClicked();
   for (int tick = 0; tick < 18; ++tick) {
-    w.HideSummaryRectangleTimer_Action();
-    w.HideRoundSummaryRectangleTimer_Action();
+    w.hideCourseSummaryStep();
+    w.hideRoundSummaryStep();
   }
-  const QRect coursePanel = w.SummaryRectangle->geometry();
-  const QRect courseList = w.CourseListbox->geometry();
-  const QRect roundPanel = w.RoundSummaryRectangle->geometry();
-  const QRect roundList = w.AbbScorecardListbox->geometry();
+  const QRect coursePanel = w.courseSummaryPanel_->geometry();
+  const QRect courseList = w.courseList_->geometry();
+  const QRect roundPanel = w.roundSummaryPanel_->geometry();
+  const QRect roundList = w.scorecardList_->geometry();
   ASSERT_EQ(coursePanel.height(), 0);
   ASSERT_EQ(roundPanel.height(), 0);
 
-  mainwin& next = restart();
-  EXPECT_EQ(next.SummaryRectangle->geometry(), coursePanel);
-  EXPECT_EQ(next.CourseListbox->geometry(), courseList);
-  EXPECT_EQ(next.RoundSummaryRectangle->geometry(), roundPanel);
-  EXPECT_EQ(next.AbbScorecardListbox->geometry(), roundList);
-  for (QWidget* content : {static_cast<QWidget*>(next.eCourseSummaryBox), static_cast<QWidget*>(next.coursesummarytext),
-                           static_cast<QWidget*>(next.eRoundSummaryBox), static_cast<QWidget*>(next.roundsummarytext)})
+  MainWindow& next = restart();
+  EXPECT_EQ(next.courseSummaryPanel_->geometry(), coursePanel);
+  EXPECT_EQ(next.courseList_->geometry(), courseList);
+  EXPECT_EQ(next.roundSummaryPanel_->geometry(), roundPanel);
+  EXPECT_EQ(next.scorecardList_->geometry(), roundList);
+  for (QWidget* content :
+       {static_cast<QWidget*>(next.courseSummaryBox_), static_cast<QWidget*>(next.courseSummaryText_),
+        static_cast<QWidget*>(next.roundSummaryBox_), static_cast<QWidget*>(next.roundSummaryText_)})
     EXPECT_TRUE(content->isHidden());
-  EXPECT_EQ(next.courseHideIcon(), app::arrowup());
+  EXPECT_EQ(next.courseHideIcon(), app::arrowUp());
 
   // Opening again slides back to the laid-out heights and shows the contents.
-  next.bCourseSummaryHideButton_Action();
-  for (int tick = 0; tick < 18; ++tick) next.ShowSummaryRectangleTimer_Action();
-  EXPECT_EQ(next.SummaryRectangle->height(), prefsfile::kPanelOpenHeight);
-  EXPECT_EQ(next.CourseListbox->height(), courseList.height() - prefsfile::kPanelOpenHeight);
-  EXPECT_FALSE(next.eCourseSummaryBox->isHidden());
+  next.courseSummaryHideButtonClicked();
+  for (int tick = 0; tick < 18; ++tick) next.showCourseSummaryStep();
+  EXPECT_EQ(next.courseSummaryPanel_->height(), preferences_file::kPanelOpenHeight);
+  EXPECT_EQ(next.courseList_->height(), courseList.height() - preferences_file::kPanelOpenHeight);
+  EXPECT_FALSE(next.courseSummaryBox_->isHidden());
 }
 
 TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
-  mainwin& w = start();
+  MainWindow& w = start();
   w.records().courses.removeAllRows();
   w.records().scorecards.removeAllRows();
   addRound(w, QString(), QStringLiteral("Cy"), QString(), 6);  // no course: only under "All Rounds"
@@ -157,107 +158,108 @@ TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   addCourse(w, QStringLiteral("Alder Park"));
   addRound(w, QStringLiteral("alder park"), QStringLiteral("Ann"), QStringLiteral("2026-05-01"), 4);
   addRound(w, QStringLiteral("Birch Links"), QStringLiteral("Bob"), QStringLiteral("2026-05-02"), 5);
-  w.mSortCourseListAlphabetically();
+  w.sortCourseListAlphabetically();
   ASSERT_EQ(w.records().courses.cell(0, 0), QStringLiteral("Alder Park"));
   EXPECT_EQ(w.visibleRounds.rowCount(), 3);
 
-  clickRow(w.CourseListbox, 1);  // Birch Links
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, 1);
-  EXPECT_EQ(w.CourseListbox->listIndex(), 1);
-  EXPECT_EQ(w.AllRoundListbox->listIndex(), -1);
+  clickRow(w.courseList_, 1);  // Birch Links
+  EXPECT_EQ(w.records().selectedCourse, 1);
+  EXPECT_EQ(w.courseList_->listIndex(), 1);
+  EXPECT_EQ(w.allRoundsList_->listIndex(), -1);
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
   EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Bob"));
-  EXPECT_TRUE(w.bEditCourse->isEnabled());
+  EXPECT_TRUE(w.editCourseButton_->isEnabled());
 
-  QTest::keyClick(w.CourseListbox, Qt::Key_Up);
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, 0);
-  EXPECT_EQ(w.CourseListbox->listIndex(), 0);
+  QTest::keyClick(w.courseList_, Qt::Key_Up);
+  EXPECT_EQ(w.records().selectedCourse, 0);
+  EXPECT_EQ(w.courseList_->listIndex(), 0);
   ASSERT_EQ(w.visibleRounds.rowCount(), 1);
   EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Ann"));  // course names compare ignoring case
 
-  QTest::keyClick(w.CourseListbox, Qt::Key_Down);
-  QTest::keyClick(w.CourseListbox, Qt::Key_Down);  // past the last course
+  QTest::keyClick(w.courseList_, Qt::Key_Down);
+  QTest::keyClick(w.courseList_, Qt::Key_Down);  // past the last course
   EXPECT_EQ(ui.beeps, 1);
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, 1);
+  EXPECT_EQ(w.records().selectedCourse, 1);
 
-  QTest::keyClick(w.CourseListbox, Qt::Key_Up);
-  QTest::keyClick(w.CourseListbox, Qt::Key_Up);  // leaves for "All Rounds"
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
-  EXPECT_EQ(w.AllRoundListbox->listIndex(), 0);
-  EXPECT_EQ(w.CourseListbox->listIndex(), -1);
+  QTest::keyClick(w.courseList_, Qt::Key_Up);
+  QTest::keyClick(w.courseList_, Qt::Key_Up);  // leaves for "All Rounds"
+  EXPECT_EQ(w.records().selectedCourse, -1);
+  EXPECT_EQ(w.allRoundsList_->listIndex(), 0);
+  EXPECT_EQ(w.courseList_->listIndex(), -1);
   EXPECT_EQ(w.visibleRounds.rowCount(), 3);
-  EXPECT_FALSE(w.bEditCourse->isEnabled());
+  EXPECT_FALSE(w.editCourseButton_->isEnabled());
 
-  clickRow(w.CourseListbox, 0);
-  clickRow(w.AllRoundListbox, 0);
-  EXPECT_EQ(w.records().pCurrentlySelectedCourse, -1);
-  EXPECT_TRUE(w.pCourseListboxGotFocus);
+  clickRow(w.courseList_, 0);
+  clickRow(w.allRoundsList_, 0);
+  EXPECT_EQ(w.records().selectedCourse, -1);
+  EXPECT_TRUE(w.courseListGotFocus);
   EXPECT_EQ(w.visibleRounds.rowCount(), 3);
 
   // The visible list: arrows move one row and beep past either end.
-  w.AbbScorecardListbox->setFocus();
-  clickRow(w.AbbScorecardListbox, 0);
+  w.scorecardList_->setFocus();
+  clickRow(w.scorecardList_, 0);
   const int beeps = ui.beeps;
-  QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Up);
+  QTest::keyClick(w.scorecardList_, Qt::Key_Up);
   EXPECT_EQ(ui.beeps, beeps + 1);
-  QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
-  EXPECT_EQ(w.records().pCurrentlySelectedRow, 1);
-  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 1);
-  QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
-  QTest::keyClick(w.AbbScorecardListbox, Qt::Key_Down);
-  EXPECT_EQ(w.records().pCurrentlySelectedRow, 2);
+  QTest::keyClick(w.scorecardList_, Qt::Key_Down);
+  EXPECT_EQ(w.records().selectedRow, 1);
+  EXPECT_EQ(w.scorecardList_->listIndex(), 1);
+  QTest::keyClick(w.scorecardList_, Qt::Key_Down);
+  QTest::keyClick(w.scorecardList_, Qt::Key_Down);
+  EXPECT_EQ(w.records().selectedRow, 2);
   EXPECT_EQ(ui.beeps, beeps + 2);
 }
 
 TEST_F(MainWindowTest, SummariesFollowTheSelectedRoundAndCourse) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Zed"), QStringLiteral("2026-01-01"), 5,
            QStringLiteral("13"));
-  w.mSortCourseListAlphabetically();
-  clickRow(w.CourseListbox, 0);
-  EXPECT_EQ(w.coursesummarytext->text(), QStringLiteral("Veldstone Golf Course (Par 71)"));
-  EXPECT_TRUE(w.eCourseSummaryBox->text().startsWith(QStringLiteral("Rounds Played: 2")));
+  w.sortCourseListAlphabetically();
+  clickRow(w.courseList_, 0);
+  EXPECT_EQ(w.courseSummaryText_->text(), QStringLiteral("Veldstone Golf Course (Par 71)"));
+  EXPECT_TRUE(w.courseSummaryBox_->text().startsWith(QStringLiteral("Rounds Played: 2")));
 
   const int zed = w.visibleRounds.cell(0, 0) == QStringLiteral("Zed") ? 0 : 1;
-  clickRow(w.AbbScorecardListbox, zed);
-  EXPECT_EQ(w.records().pCurrentlySelectedRow, zed);
+  clickRow(w.scorecardList_, zed);
+  EXPECT_EQ(w.records().selectedRow, zed);
   EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("90"));
   EXPECT_EQ(w.roundSummaryCells.cell(1, 11), QStringLiteral("(13)"));
   EXPECT_EQ(w.roundSummaryCells.cell(2, 11), QStringLiteral("77"));
 
   // The switch shows the address lines of the chosen course.
-  w.cSummaryChange_MouseDown();
-  EXPECT_EQ(w.records().prefs.pCourseSummaryContent, QStringLiteral("Address"));
-  EXPECT_TRUE(w.eCourseSummaryBox->text().startsWith(QStringLiteral("1 Long Drive, Sea View")));
-  EXPECT_EQ(w.cSummaryChange->backdrop(), app::numbers());
-  w.cSummaryChange_MouseDown();
-  EXPECT_EQ(w.cSummaryChange->backdrop(), app::telephone());
+  w.summarySwitchPressed();
+  EXPECT_EQ(w.records().prefs.courseSummaryContent, QStringLiteral("Address"));
+  EXPECT_TRUE(w.courseSummaryBox_->text().startsWith(QStringLiteral("1 Long Drive, Sea View")));
+  EXPECT_EQ(w.summarySwitch_->backdrop(), app::numbers());
+  w.summarySwitchPressed();
+  EXPECT_EQ(w.summarySwitch_->backdrop(), app::telephone());
 }
 
 TEST_F(MainWindowTest, CourseSummaryKeepsTheParOfALongNameAndItsMargins) {
-  mainwin& w = start();
+  MainWindow& w = start();
   const QString name = QStringLiteral("Veldstone Royal Heath and Northern Counties Golf and Country Club");
   w.records().courses.setCell(0, records::course::Name, name);
-  clickRow(w.CourseListbox, 0);
-  ASSERT_EQ(w.coursesummarytext->text(), name + QStringLiteral(" (Par 71)"));
-  const QString shown = w.coursesummarytext->shownText();
+  clickRow(w.courseList_, 0);
+  ASSERT_EQ(w.courseSummaryText_->text(), name + QStringLiteral(" (Par 71)"));
+  const QString shown = w.courseSummaryText_->shownText();
   EXPECT_TRUE(shown.startsWith(QStringLiteral("Veldstone Royal"))) << shown.toStdString();
   EXPECT_TRUE(shown.endsWith(QChar(0x2026) + QStringLiteral(" (Par 71)"))) << shown.toStdString();
-  EXPECT_LE(w.coursesummarytext->fontMetrics().horizontalAdvance(shown), w.coursesummarytext->width());
+  EXPECT_LE(w.courseSummaryText_->fontMetrics().horizontalAdvance(shown), w.courseSummaryText_->width());
 
   // The five lines and the title stay inside the panel's border, with room.
-  const int border = w.SummaryRectangle->height() - 1;
-  const int lastLineBottom = w.eCourseSummaryBox->y() + 5 * shell::kSummaryLineHeight;
+  const int border = w.courseSummaryPanel_->height() - 1;
+  const int lastLineBottom = w.courseSummaryBox_->y() + 5 * shell::kSummaryLineHeight;
   EXPECT_LE(lastLineBottom, border - 3);
-  EXPECT_LE(w.coursesummarytext->geometry().bottom(), w.eCourseSummaryBox->y());
-  EXPECT_GE(w.coursesummarytext->y(), 1);
-  EXPECT_LE(w.eCourseSummaryBox->mapTo(w.SummaryRectangle, w.cSummaryChange->geometry().bottomLeft()).y(), border - 3);
-  EXPECT_EQ(shell::summaryLineCount(w.eCourseSummaryBox->text()), 5);
+  EXPECT_LE(w.courseSummaryText_->geometry().bottom(), w.courseSummaryBox_->y());
+  EXPECT_GE(w.courseSummaryText_->y(), 1);
+  EXPECT_LE(w.courseSummaryBox_->mapTo(w.courseSummaryPanel_, w.summarySwitch_->geometry().bottomLeft()).y(),
+            border - 3);
+  EXPECT_EQ(shell::summaryLineCount(w.courseSummaryBox_->text()), 5);
 }
 
 TEST_F(MainWindowTest, TheScorecardListHeaderShowsTheSortedColumnAndDirection) {
-  mainwin& w = start();
-  QHeaderView* header = w.AbbScorecardListbox->horizontalHeader();
+  MainWindow& w = start();
+  QHeaderView* header = w.scorecardList_->horizontalHeader();
   auto clickHeading = [header](int column) {
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
@@ -275,19 +277,19 @@ TEST_F(MainWindowTest, TheScorecardListHeaderShowsTheSortedColumnAndDirection) {
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 
   // A rebuild of the list and the next start keep it.
-  w.mFilterRounds();
+  w.filterRounds();
   EXPECT_EQ(header->sortIndicatorSection(), 1);
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
-  header = restart().AbbScorecardListbox->horizontalHeader();
+  header = restart().scorecardList_->horizontalHeader();
   EXPECT_EQ(header->sortIndicatorSection(), 1);
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuilt) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Ann"), QStringLiteral("2026-01-01"), 5);
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Bob"), QStringLiteral("2026-01-02"), 4);
-  w.mFilterRounds();  // by Player: Ann, Bob, Example Player
+  w.filterRounds();  // by Player: Ann, Bob, Example Player
   auto players = [&w] {
     QStringList names;
     for (int r = 0; r < w.visibleRounds.rowCount(); ++r) names << w.visibleRounds.cell(r, 0);
@@ -296,7 +298,7 @@ TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuil
   ASSERT_EQ(players(), QStringList({"Ann", "Bob", "Example Player"}));
   const int annStore = w.storeRowOfVisibleRow(0);
 
-  platform::ListBox* list = w.AbbScorecardListbox;
+  platform::ListBox* list = w.scorecardList_;
   const QRect first = list->visualRect(list->model().index(0, 0));
   const QRect last = list->visualRect(list->model().index(2, 0));
   QTest::mousePress(list->viewport(), Qt::LeftButton, {}, first.center());
@@ -305,12 +307,12 @@ TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuil
   QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(first.center().x(), last.bottom() - 1));
 
   EXPECT_EQ(players(), QStringList({"Bob", "Example Player", "Ann"}));
-  EXPECT_EQ(w.records().pCurrentlySelectedRow, 2);
+  EXPECT_EQ(w.records().selectedRow, 2);
   EXPECT_EQ(list->listIndex(), 2);
   EXPECT_EQ(w.storeRowOfVisibleRow(2), annStore);
   EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("90"));  // Ann's round is the one summarised
 
-  w.mFilterRounds();
+  w.filterRounds();
   EXPECT_EQ(players(), QStringList({"Ann", "Bob", "Example Player"}));
 }
 
@@ -323,115 +325,115 @@ QRgb selectionColour(platform::ListBox* list) {
 }
 
 TEST_F(MainWindowTest, OnlyTheListWithTheFocusShowsItsSelectionInTheHighlight) {
-  mainwin& w = start();
+  MainWindow& w = start();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   const QRgb highlight = w.palette().color(QPalette::Active, QPalette::Highlight).rgb();
   const QRgb unfocused = platform::unfocusedSelectionColours(w.palette()).background.rgb();
   ASSERT_NE(highlight, unfocused);
 
-  clickRow(w.CourseListbox, 0);
-  ASSERT_TRUE(w.CourseListbox->hasFocus());
-  ASSERT_EQ(w.AbbScorecardListbox->listIndex(), 0);
-  EXPECT_EQ(selectionColour(w.CourseListbox), highlight);
-  EXPECT_EQ(selectionColour(w.AbbScorecardListbox), unfocused);
+  clickRow(w.courseList_, 0);
+  ASSERT_TRUE(w.courseList_->hasFocus());
+  ASSERT_EQ(w.scorecardList_->listIndex(), 0);
+  EXPECT_EQ(selectionColour(w.courseList_), highlight);
+  EXPECT_EQ(selectionColour(w.scorecardList_), unfocused);
 
-  clickRow(w.AbbScorecardListbox, 0);
-  ASSERT_TRUE(w.AbbScorecardListbox->hasFocus());
-  EXPECT_EQ(selectionColour(w.CourseListbox), unfocused);
-  EXPECT_EQ(selectionColour(w.AbbScorecardListbox), highlight);
+  clickRow(w.scorecardList_, 0);
+  ASSERT_TRUE(w.scorecardList_->hasFocus());
+  EXPECT_EQ(selectionColour(w.courseList_), unfocused);
+  EXPECT_EQ(selectionColour(w.scorecardList_), highlight);
 
-  clickRow(w.AllRoundListbox, 0);
-  EXPECT_EQ(selectionColour(w.AllRoundListbox), highlight);
-  EXPECT_EQ(selectionColour(w.AbbScorecardListbox), unfocused);
+  clickRow(w.allRoundsList_, 0);
+  EXPECT_EQ(selectionColour(w.allRoundsList_), highlight);
+  EXPECT_EQ(selectionColour(w.scorecardList_), unfocused);
 }
 
 TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScorecard) {
-  mainwin& w = start();
+  MainWindow& w = start();
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Ann"), QStringLiteral("2026-01-01"), 5,
            QStringLiteral("10"));
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Bob"), QStringLiteral("2026-01-02"), 4,
            QStringLiteral("8"));
-  w.records().prefs.pColumnHandicap = 5;
-  w.AbbScorecardListbox->setColumnCount(6);
-  w.mFilterRounds();
-  w.AbbScorecardListbox_HeaderPressed(3);  // by Total
-  clickRow(w.AbbScorecardListbox, 1);
+  w.records().prefs.columnHandicap = 5;
+  w.scorecardList_->setColumnCount(6);
+  w.filterRounds();
+  w.scorecardListHeaderPressed(3);  // by Total
+  clickRow(w.scorecardList_, 1);
   const int storeRow = w.storeRowOfVisibleRow(1);
   QStringList order;
   for (int r = 0; r < w.visibleRounds.rowCount(); ++r) order << w.visibleRounds.cell(r, 0);
 
   EXPECT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("ViewRestoreDefaultScorecardView")));
-  EXPECT_EQ(w.AbbScorecardListbox->columnCount(), 5);
+  EXPECT_EQ(w.scorecardList_->columnCount(), 5);
   EXPECT_EQ(w.visibleRounds.sortedColumn(), 3);
   QStringList after;
   for (int r = 0; r < w.visibleRounds.rowCount(); ++r) after << w.visibleRounds.cell(r, 0);
   EXPECT_EQ(after, order);
-  EXPECT_EQ(w.records().pCurrentlySelectedRow, 1);
-  EXPECT_EQ(w.AbbScorecardListbox->listIndex(), 1);
-  EXPECT_EQ(w.storeRowOfVisibleRow(w.AbbScorecardListbox->listIndex()), storeRow);
+  EXPECT_EQ(w.records().selectedRow, 1);
+  EXPECT_EQ(w.scorecardList_->listIndex(), 1);
+  EXPECT_EQ(w.storeRowOfVisibleRow(w.scorecardList_->listIndex()), storeRow);
 }
 
 TEST_F(MainWindowTest, SplitterStaysInItsRangeAndPanelsSlide) {
-  mainwin& w = start();
+  MainWindow& w = start();
   const int width = w.contentSize().width();
-  w.sliderectangle1_MouseDrag(10);
+  w.splitterGripDragged(10);
   EXPECT_EQ(w.splitterLeft(), 120);
-  EXPECT_EQ(w.CourseListbox->width(), 119);
-  EXPECT_EQ(w.AbbScorecardListbox->x(), 123);
-  w.sliderectangle1_MouseDrag(5000);
+  EXPECT_EQ(w.courseList_->width(), 119);
+  EXPECT_EQ(w.scorecardList_->x(), 123);
+  w.splitterGripDragged(5000);
   EXPECT_EQ(w.splitterLeft(), width - 275);
-  EXPECT_EQ(w.AbbScorecardListbox->width(), 272);
-  w.sliderectangle1_MouseDrag(225);
-  EXPECT_EQ(w.newbut->x(), 228);
-  EXPECT_EQ(w.bRoundSummaryHideButton->x(), 348);
+  EXPECT_EQ(w.scorecardList_->width(), 272);
+  w.splitterGripDragged(225);
+  EXPECT_EQ(w.newScorecardButton_->x(), 228);
+  EXPECT_EQ(w.roundSummaryHideButton_->x(), 348);
 
-  const int listHeight = w.CourseListbox->height();
-  const int panelTop = w.SummaryRectangle->y();
-  w.bCourseSummaryHideButton_Action();
-  EXPECT_EQ(w.courseHideIcon(), app::arrowup());
-  EXPECT_TRUE(w.HideSummaryRectangleTimer.isActive());
-  for (int tick = 0; tick < 17; ++tick) w.HideSummaryRectangleTimer_Action();
-  EXPECT_EQ(w.SummaryRectangle->height(), 0);
-  EXPECT_EQ(w.SummaryRectangle->y(), panelTop + 85);
-  EXPECT_EQ(w.CourseListbox->height(), listHeight + 85);
-  EXPECT_TRUE(w.eCourseSummaryBox->isHidden());
-  w.HideSummaryRectangleTimer_Action();
-  EXPECT_FALSE(w.HideSummaryRectangleTimer.isActive());
+  const int listHeight = w.courseList_->height();
+  const int panelTop = w.courseSummaryPanel_->y();
+  w.courseSummaryHideButtonClicked();
+  EXPECT_EQ(w.courseHideIcon(), app::arrowUp());
+  EXPECT_TRUE(w.hideCourseSummaryTimer_.isActive());
+  for (int tick = 0; tick < 17; ++tick) w.hideCourseSummaryStep();
+  EXPECT_EQ(w.courseSummaryPanel_->height(), 0);
+  EXPECT_EQ(w.courseSummaryPanel_->y(), panelTop + 85);
+  EXPECT_EQ(w.courseList_->height(), listHeight + 85);
+  EXPECT_TRUE(w.courseSummaryBox_->isHidden());
+  w.hideCourseSummaryStep();
+  EXPECT_FALSE(w.hideCourseSummaryTimer_.isActive());
 
-  w.bCourseSummaryHideButton_Action();
-  for (int tick = 0; tick < 17; ++tick) w.ShowSummaryRectangleTimer_Action();
-  EXPECT_EQ(w.SummaryRectangle->height(), 85);
-  EXPECT_TRUE(w.eCourseSummaryBox->isHidden());  // shown on the tick after the slide
-  w.ShowSummaryRectangleTimer_Action();
-  EXPECT_FALSE(w.eCourseSummaryBox->isHidden());
-  EXPECT_EQ(w.CourseListbox->height(), listHeight);
+  w.courseSummaryHideButtonClicked();
+  for (int tick = 0; tick < 17; ++tick) w.showCourseSummaryStep();
+  EXPECT_EQ(w.courseSummaryPanel_->height(), 85);
+  EXPECT_TRUE(w.courseSummaryBox_->isHidden());  // shown on the tick after the slide
+  w.showCourseSummaryStep();
+  EXPECT_FALSE(w.courseSummaryBox_->isHidden());
+  EXPECT_EQ(w.courseList_->height(), listHeight);
 
   // The round panel runs on the real timers.
-  w.bRoundSummaryHideButton_Action();
-  QTRY_COMPARE(w.RoundSummaryRectangle->height(), 0);
-  QTRY_VERIFY(!w.HideRoundSummaryRectangleTimer.isActive());
-  w.bRoundSummaryHideButton_Action();
-  QTRY_VERIFY(!w.ShowRoundSummaryRectangleTimer.isActive());
-  EXPECT_EQ(w.RoundSummaryRectangle->height(), 85);
-  EXPECT_FALSE(w.eRoundSummaryBox->isHidden());
+  w.roundSummaryHideButtonClicked();
+  QTRY_COMPARE(w.roundSummaryPanel_->height(), 0);
+  QTRY_VERIFY(!w.hideRoundSummaryTimer_.isActive());
+  w.roundSummaryHideButtonClicked();
+  QTRY_VERIFY(!w.showRoundSummaryTimer_.isActive());
+  EXPECT_EQ(w.roundSummaryPanel_->height(), 85);
+  EXPECT_FALSE(w.roundSummaryBox_->isHidden());
 }
 
 TEST_F(MainWindowTest, AutomaticBackupsStandInForMissingOrUnreadableFiles) {
   {
-    mainwin& w = start();
+    MainWindow& w = start();
     addCourse(w, QStringLiteral("Second Course"));
     w.close();
-    mainwin::destroyInstance();
+    MainWindow::destroyInstance();
   }
   // A second close turns the first files into the automatic backups.
   start().close();
-  mainwin::destroyInstance();
-  ASSERT_TRUE(prefsFolder.exists(datafiles::kCoursesBackupFile));
-  QFile::remove(prefsFolder.path(datafiles::kScorecardsFile));
-  prefsFolder.write(datafiles::kCoursesFile, "<plist version=\"1.0\"><dict><key>Numb");
+  MainWindow::destroyInstance();
+  ASSERT_TRUE(prefsFolder.exists(data_files::kCoursesBackupFile));
+  QFile::remove(prefsFolder.path(data_files::kScorecardsFile));
+  prefsFolder.write(data_files::kCoursesFile, "<plist version=\"1.0\"><dict><key>Numb");
 
-  mainwin& w = start();
-  const QStringList kept = datafiles::keptAsideFiles(datafiles::kCoursesFile);
+  MainWindow& w = start();
+  const QStringList kept = data_files::keptAsideFiles(data_files::kCoursesFile);
   ASSERT_EQ(kept.size(), 1);
   EXPECT_EQ(ui.beeps, 1);
   ASSERT_EQ(ui.messages.size(), 1);
@@ -446,18 +448,18 @@ TEST_F(MainWindowTest, AutomaticBackupsStandInForMissingOrUnreadableFiles) {
 
   // The close keeps the backup's records and the damaged file.
   w.close();
-  mainwin::destroyInstance();
-  EXPECT_EQ(datafiles::keptAsideFiles(datafiles::kCoursesFile), kept);
+  MainWindow::destroyInstance();
+  EXPECT_EQ(data_files::keptAsideFiles(data_files::kCoursesFile), kept);
   EXPECT_EQ(start().records().courses.rowCount(), 2);
 }
 
 TEST_F(MainWindowTest, BothBackupsStandingInForMissingFilesGiveOneMessage) {
   start().close();
-  mainwin::destroyInstance();
+  MainWindow::destroyInstance();
   start().close();
-  mainwin::destroyInstance();
-  QFile::remove(prefsFolder.path(datafiles::kCoursesFile));
-  QFile::remove(prefsFolder.path(datafiles::kScorecardsFile));
+  MainWindow::destroyInstance();
+  QFile::remove(prefsFolder.path(data_files::kCoursesFile));
+  QFile::remove(prefsFolder.path(data_files::kScorecardsFile));
   start();
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_EQ(ui.messages, QStringList{QStringLiteral("The TeeBrook courses and rounds files could not be located. The "
@@ -465,7 +467,7 @@ TEST_F(MainWindowTest, BothBackupsStandingInForMissingFilesGiveOneMessage) {
 }
 
 TEST_F(MainWindowTest, FailedSaveAtCloseOffersToTryAgainOrStay) {
-  mainwin& w = start();
+  MainWindow& w = start();
   // The Preferences folder cannot be created: a file stands in its place.
   const QString blocked = prefsFolder.path(QStringLiteral("blocked"));
   {
@@ -478,9 +480,10 @@ TEST_F(MainWindowTest, FailedSaveAtCloseOffersToTryAgainOrStay) {
   EXPECT_EQ(ui.questions.size(), 2);
   EXPECT_TRUE(w.isVisible());
   // Each attempt: one message naming the files, then the question.
-  const QString failed = XMLPreferences::saveFailuresText(
-      {blocked + QStringLiteral("/com.veldstone.teebrook-preferences.plist"),
-       blocked + QLatin1Char('/') + datafiles::kScorecardsFile, blocked + QLatin1Char('/') + datafiles::kCoursesFile});
+  const QString failed =
+      xml_preferences::saveFailuresText({blocked + QStringLiteral("/com.veldstone.teebrook-preferences.plist"),
+                                         blocked + QLatin1Char('/') + data_files::kScorecardsFile,
+                                         blocked + QLatin1Char('/') + data_files::kCoursesFile});
   ASSERT_EQ(ui.events.size(), 4);
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_EQ(ui.events[2 * attempt], QStringLiteral("message: ") + failed);
@@ -489,7 +492,7 @@ TEST_F(MainWindowTest, FailedSaveAtCloseOffersToTryAgainOrStay) {
 
   qputenv("XDG_CONFIG_HOME", prefsFolder.folder().toUtf8());
   EXPECT_TRUE(w.close());
-  EXPECT_TRUE(prefsFolder.exists(datafiles::kScorecardsFile));
+  EXPECT_TRUE(prefsFolder.exists(data_files::kScorecardsFile));
 }
 
 TEST_F(MainWindowTest, AWindowStoredMaximisedOrInACornerStartsWhollyOnTheScreen) {
@@ -505,49 +508,49 @@ TEST_F(MainWindowTest, AWindowStoredMaximisedOrInACornerStartsWhollyOnTheScreen)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     {
-      mainwin& w = start();
+      MainWindow& w = start();
       w.close();
-      mainwin::destroyInstance();
+      MainWindow::destroyInstance();
     }
-    XMLPreferences::InitPrefFile(prefsfile::kPreferencesFile);
-    XMLPreferences::SetPrefInteger(QStringLiteral("self-left"), c.content.left());
-    XMLPreferences::SetPrefInteger(QStringLiteral("self-top"), c.content.top());
-    XMLPreferences::SetPrefInteger(QStringLiteral("self-width"), c.content.width());
-    XMLPreferences::SetPrefInteger(QStringLiteral("self-height"), c.content.height());
-    XMLPreferences::WritePrefFile();
+    xml_preferences::initPrefFile(preferences_file::kPreferencesFile);
+    xml_preferences::setPrefInteger(QStringLiteral("self-left"), c.content.left());
+    xml_preferences::setPrefInteger(QStringLiteral("self-top"), c.content.top());
+    xml_preferences::setPrefInteger(QStringLiteral("self-width"), c.content.width());
+    xml_preferences::setPrefInteger(QStringLiteral("self-height"), c.content.height());
+    xml_preferences::writePrefFile();
 
-    mainwin& w = start();
+    MainWindow& w = start();
     QCoreApplication::processEvents();
     EXPECT_TRUE(available.contains(w.frameGeometry()))
         << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
         << w.frameGeometry().height();
     // The button row is on the screen.
-    EXPECT_LE(w.bPrefs->mapToGlobal(QPoint(0, w.bPrefs->height())).y(), available.bottom() + 1);
+    EXPECT_LE(w.prefsButton_->mapToGlobal(QPoint(0, w.prefsButton_->height())).y(), available.bottom() + 1);
     testsupport::endMainWindow();
   }
 }
 
 TEST_F(MainWindowTest, StoredViewStateIsHeldToWhatTheWindowCanShow) {
   {
-    mainwin& w = start();
+    MainWindow& w = start();
     w.close();
-    mainwin::destroyInstance();
+    MainWindow::destroyInstance();
   }
   // Damage the stored geometry and column positions by hand.
-  XMLPreferences::InitPrefFile(prefsfile::kPreferencesFile);
-  XMLPreferences::SetPrefInteger(QStringLiteral("self-left"), -5000);
-  XMLPreferences::SetPrefInteger(QStringLiteral("self-top"), 20);
-  XMLPreferences::SetPrefInteger(QStringLiteral("SliderLeft"), 5000);
-  XMLPreferences::SetPrefInteger(QStringLiteral("ColumnCount"), 2);
-  XMLPreferences::SetPrefInteger(QStringLiteral("ColumnNetScore"), 1);
-  XMLPreferences::WritePrefFile();
+  xml_preferences::initPrefFile(preferences_file::kPreferencesFile);
+  xml_preferences::setPrefInteger(QStringLiteral("self-left"), -5000);
+  xml_preferences::setPrefInteger(QStringLiteral("self-top"), 20);
+  xml_preferences::setPrefInteger(QStringLiteral("SliderLeft"), 5000);
+  xml_preferences::setPrefInteger(QStringLiteral("ColumnCount"), 2);
+  xml_preferences::setPrefInteger(QStringLiteral("ColumnNetScore"), 1);
+  xml_preferences::writePrefFile();
 
-  mainwin& w = start();
+  MainWindow& w = start();
   EXPECT_GE(w.geometry().top(), 42);
   EXPECT_GE(w.frameGeometry().left(), 0);
   EXPECT_EQ(w.splitterLeft(), w.contentSize().width() - 275);
-  EXPECT_EQ(w.AbbScorecardListbox->columnCount(), 4);
-  EXPECT_EQ(w.records().prefs.pColumnNetScore, 0);
+  EXPECT_EQ(w.scorecardList_->columnCount(), 4);
+  EXPECT_EQ(w.records().prefs.columnNetScore, 0);
   EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Example Player"));  // fixed columns intact
 }
 

@@ -14,7 +14,7 @@
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
-using shell::mainwin;
+using shell::MainWindow;
 using shell::Menu;
 
 namespace {
@@ -78,7 +78,7 @@ class MenuWindowTest : public ::testing::Test {
 };
 
 TEST_F(MenuWindowTest, BindingsIgnoreLetterCaseAndShortcutsReachTheirCommands) {
-  mainwin& w = mainwin::instance();
+  MainWindow& w = MainWindow::instance();
   const int rounds = w.records().scorecards.rowCount();
   // The window binds "filenew"; the item is named "FileNew".
   EXPECT_TRUE(enabled("FileNew"));
@@ -90,7 +90,7 @@ TEST_F(MenuWindowTest, BindingsIgnoreLetterCaseAndShortcutsReachTheirCommands) {
 }
 
 TEST_F(MenuWindowTest, AltAndTheFirstLetterOpenEachMenu) {
-  mainwin& w = mainwin::instance();
+  MainWindow& w = MainWindow::instance();
   const struct {
     Qt::Key key;
     const char* menu;
@@ -118,14 +118,14 @@ TEST_F(MenuWindowTest, AltAndTheFirstLetterOpenEachMenu) {
 }
 
 TEST_F(MenuWindowTest, EnablingFollowsFocusSelectionAndTheWindowInFront) {
-  mainwin& w = mainwin::instance();
-  w.AllRoundListbox->setFocus();
+  MainWindow& w = MainWindow::instance();
+  w.allRoundsList_->setFocus();
   EXPECT_FALSE(enabled("ViewViewandEditCourse"));  // "All Rounds" chosen
   // Windows that land later leave their commands disabled until then.
-  const bool editorPresent = bool(mainwin::services().openScorecardEditor);
-  w.AbbScorecardListbox->setFocus();
+  const bool editorPresent = bool(MainWindow::services().openScorecardEditor);
+  w.scorecardList_->setFocus();
   EXPECT_EQ(enabled("ViewViewandEditScorecard"), editorPresent);
-  w.AllRoundListbox->setFocus();
+  w.allRoundsList_->setFocus();
   EXPECT_FALSE(enabled("ViewViewandEditScorecard"));
 
   // A window without handlers in front disables the main window's commands.

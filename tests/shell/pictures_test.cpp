@@ -42,36 +42,36 @@ TEST(NamedPictures, EveryAccessorLoadsItsOwnPictureOnceAndKeepsIt) {
   platform::setResourcesFolder(kShipped);
   using Accessor = const QPixmap* (*)();
   const std::pair<Accessor, Picture> accessors[] = {
-      {app::RoundBallIcon, Picture::RoundBallIcon},
-      {app::RoundBallIconMask, Picture::RoundBallIconMask},
-      {app::deleteicon, Picture::deleteicon},
-      {app::printicon, Picture::printicon},
-      {app::infoicon, Picture::infoicon},
-      {app::prefsicon, Picture::prefsicon},
+      {app::roundBallIcon, Picture::roundBallIcon},
+      {app::roundBallIconMask, Picture::roundBallIconMask},
+      {app::deleteIcon, Picture::deleteIcon},
+      {app::printIcon, Picture::printIcon},
+      {app::infoIcon, Picture::infoIcon},
+      {app::prefsIcon, Picture::prefsIcon},
       {app::maximize, Picture::maximize},
-      {app::arrowdown, Picture::arrowdown},
-      {app::arrowup, Picture::arrowup},
-      {app::newnote, Picture::newnote},
-      {app::greyedmaximize, Picture::greyedmaximize},
+      {app::arrowDown, Picture::arrowDown},
+      {app::arrowUp, Picture::arrowUp},
+      {app::newNote, Picture::newNote},
+      {app::greyedMaximize, Picture::greyedMaximize},
       {app::statistics, Picture::statistics},
-      {app::settingsicon, Picture::settingsicon},
-      {app::settingsiconmask, Picture::settingsiconmask},
-      {app::RoundBallIcon32, Picture::RoundBallIcon32},
-      {app::RoundBallIconMask32, Picture::RoundBallIconMask32},
+      {app::settingsIcon, Picture::settingsIcon},
+      {app::settingsIconMask, Picture::settingsIconMask},
+      {app::roundBallIcon32, Picture::roundBallIcon32},
+      {app::roundBallIconMask32, Picture::roundBallIconMask32},
       {app::telephone, Picture::telephone},
       {app::numbers, Picture::numbers},
-      {app::TeeShotFairway, Picture::TeeShotFairway},
-      {app::TeeShotFringe, Picture::TeeShotFringe},
-      {app::TeeShotGreen, Picture::TeeShotGreen},
-      {app::TeeShotLeftRough, Picture::TeeShotLeftRough},
-      {app::TeeShotRightRough, Picture::TeeShotRightRough},
-      {app::TeeShotRoughOther, Picture::TeeShotRoughOther},
-      {app::TeeShotBunker, Picture::TeeShotBunker},
-      {app::TeeShotWater, Picture::TeeShotWater},
-      {app::TeeShotPenalty, Picture::TeeShotPenalty},
-      {app::TeeShotUnknown, Picture::TeeShotUnknown},
-      {app::defaultsicon, Picture::defaultsicon},
-      {app::defaultsiconmask, Picture::defaultsiconmask},
+      {app::teeShotFairway, Picture::teeShotFairway},
+      {app::teeShotFringe, Picture::teeShotFringe},
+      {app::teeShotGreen, Picture::teeShotGreen},
+      {app::teeShotLeftRough, Picture::teeShotLeftRough},
+      {app::teeShotRightRough, Picture::teeShotRightRough},
+      {app::teeShotRoughOther, Picture::teeShotRoughOther},
+      {app::teeShotBunker, Picture::teeShotBunker},
+      {app::teeShotWater, Picture::teeShotWater},
+      {app::teeShotPenalty, Picture::teeShotPenalty},
+      {app::teeShotUnknown, Picture::teeShotUnknown},
+      {app::defaultsIcon, Picture::defaultsIcon},
+      {app::defaultsIconMask, Picture::defaultsIconMask},
   };
   ASSERT_EQ(std::size(accessors), size_t(app::kPictureCount));
   std::set<const QPixmap*> seen;
@@ -85,53 +85,53 @@ TEST(NamedPictures, EveryAccessorLoadsItsOwnPictureOnceAndKeepsIt) {
   }
   EXPECT_EQ(seen.size(), size_t(app::kPictureCount));
   platform::setResourcesFolder(QString());
-  EXPECT_EQ(app::arrowdown(), app::namedPictures().get(Picture::arrowdown)) << "a loaded picture needs no folder";
+  EXPECT_EQ(app::arrowDown(), app::namedPictures().get(Picture::arrowDown)) << "a loaded picture needs no folder";
 }
 
 TEST(NamedPictures, FileNamesAndSizesFitTheirControls) {
-  EXPECT_EQ(fileOf(Picture::RoundBallIcon), QStringLiteral("Round Ball Icon"));
-  EXPECT_EQ(fileOf(Picture::RoundBallIconMask32), QStringLiteral("Round Ball Icon Mask 32.tif"));
-  EXPECT_EQ(fileOf(Picture::printicon), QStringLiteral("print.gif"));
+  EXPECT_EQ(fileOf(Picture::roundBallIcon), QStringLiteral("Round Ball Icon"));
+  EXPECT_EQ(fileOf(Picture::roundBallIconMask32), QStringLiteral("Round Ball Icon Mask 32.tif"));
+  EXPECT_EQ(fileOf(Picture::printIcon), QStringLiteral("print.gif"));
   PictureCache cache([] { return kShipped; });
-  EXPECT_EQ(cache.get(Picture::RoundBallIcon)->size(), QSize(128, 128));
-  EXPECT_EQ(cache.get(Picture::RoundBallIcon32)->size(), QSize(32, 32));
+  EXPECT_EQ(cache.get(Picture::roundBallIcon)->size(), QSize(128, 128));
+  EXPECT_EQ(cache.get(Picture::roundBallIcon32)->size(), QSize(32, 32));
   EXPECT_EQ(cache.get(Picture::telephone)->size(), QSize(14, 14));
-  for (Picture p : {Picture::newnote, Picture::deleteicon, Picture::printicon, Picture::arrowdown})
+  for (Picture p : {Picture::newNote, Picture::deleteIcon, Picture::printIcon, Picture::arrowDown})
     EXPECT_EQ(cache.get(p)->size(), QSize(25, 25)) << fileOf(p).toStdString();
 }
 
 TEST(NamedPictures, TransparencyIsAppliedAtLoad) {
   PictureCache cache([] { return kShipped; });
   // White: the white surround is transparent, the drawing is not.
-  const QPixmap* print = cache.get(Picture::printicon);
+  const QPixmap* print = cache.get(Picture::printIcon);
   EXPECT_EQ(alphaAt(print, 0, 0), 0);
   EXPECT_EQ(alphaAt(print, 12, 14), 255);
-  const QPixmap* info = cache.get(Picture::infoicon);
+  const QPixmap* info = cache.get(Picture::infoIcon);
   EXPECT_EQ(alphaAt(info, 12, 12), 255) << "the light letter stays visible";
   // Mask: the mask picture's white hides, its black keeps.
-  const QPixmap* ball = cache.get(Picture::RoundBallIcon);
+  const QPixmap* ball = cache.get(Picture::roundBallIcon);
   EXPECT_EQ(alphaAt(ball, 2, 2), 0);
   EXPECT_EQ(alphaAt(ball, 64, 50), 255);
-  const QPixmap* settings = cache.get(Picture::settingsicon);
+  const QPixmap* settings = cache.get(Picture::settingsIcon);
   EXPECT_EQ(alphaAt(settings, 0, 0), 0);
   EXPECT_EQ(alphaAt(settings, 16, 16), 255);
   // None: used as drawn.
-  const QPixmap* fairway = cache.get(Picture::TeeShotFairway);
+  const QPixmap* fairway = cache.get(Picture::teeShotFairway);
   EXPECT_EQ(alphaAt(fairway, 0, 0), 255);
 }
 
 TEST(NamedPictures, NothingLoadsBeforeItIsAskedForAndAMaskPictureAloneIsPlain) {
   PictureCache cache([] { return kShipped; });
-  const QPixmap* mask = cache.get(Picture::settingsiconmask);
+  const QPixmap* mask = cache.get(Picture::settingsIconMask);
   ASSERT_NE(mask, nullptr);
   EXPECT_FALSE(mask->hasAlphaChannel());
-  EXPECT_FALSE(cache.isLoaded(Picture::settingsicon));
+  EXPECT_FALSE(cache.isLoaded(Picture::settingsIcon));
 
-  cache.get(Picture::defaultsicon);
+  cache.get(Picture::defaultsIcon);
   int loaded = 0;
   for (int i = 0; i < app::kPictureCount; ++i) loaded += cache.isLoaded(Picture(i));
-  EXPECT_EQ(loaded, 3);  // settingsiconmask, defaultsicon and its mask
-  EXPECT_TRUE(cache.isLoaded(Picture::defaultsiconmask));
+  EXPECT_EQ(loaded, 3);  // settingsIconMask, defaultsIcon and its mask
+  EXPECT_TRUE(cache.isLoaded(Picture::defaultsIconMask));
 }
 
 TEST_F(PictureFolder, MissingFileIsTriedAgainUntilItLoadsThenKept) {
@@ -148,42 +148,42 @@ TEST_F(PictureFolder, MissingFileIsTriedAgainUntilItLoadsThenKept) {
 
 TEST_F(PictureFolder, UnreadableFileAndMissingFolderGiveNothing) {
   {
-    QFile bad(path(Picture::printicon));
+    QFile bad(path(Picture::printIcon));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
     bad.write("GIF89a then nothing useful");
   }
-  EXPECT_EQ(cache_.get(Picture::printicon), nullptr);
-  remove(Picture::printicon);
-  restore(Picture::printicon);
-  EXPECT_NE(cache_.get(Picture::printicon), nullptr);
+  EXPECT_EQ(cache_.get(Picture::printIcon), nullptr);
+  remove(Picture::printIcon);
+  restore(Picture::printIcon);
+  EXPECT_NE(cache_.get(Picture::printIcon), nullptr);
 
   QString folder;
   PictureCache late([&folder] { return folder; });
-  EXPECT_EQ(late.get(Picture::arrowup), nullptr);
+  EXPECT_EQ(late.get(Picture::arrowUp), nullptr);
   folder = kShipped;
-  EXPECT_NE(late.get(Picture::arrowup), nullptr);
+  EXPECT_NE(late.get(Picture::arrowUp), nullptr);
 }
 
 TEST_F(PictureFolder, PictureWhoseMaskIsMissingLoadsUnmasked) {
-  remove(Picture::settingsiconmask);
-  const QPixmap* settings = cache_.get(Picture::settingsicon);
+  remove(Picture::settingsIconMask);
+  const QPixmap* settings = cache_.get(Picture::settingsIcon);
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(alphaAt(settings, 0, 0), 255);
-  EXPECT_EQ(cache_.get(Picture::settingsiconmask), nullptr);
+  EXPECT_EQ(cache_.get(Picture::settingsIconMask), nullptr);
 }
 
 TEST(NamedPictures, TeeShotPictureByMenuPosition) {
   const std::pair<int, Picture> cases[] = {
-      {0, Picture::TeeShotFairway},   {1, Picture::TeeShotFringe},     {2, Picture::TeeShotGreen},
-      {4, Picture::TeeShotLeftRough}, {5, Picture::TeeShotRightRough}, {6, Picture::TeeShotRoughOther},
-      {8, Picture::TeeShotBunker},    {9, Picture::TeeShotWater},      {11, Picture::TeeShotPenalty},
-      {13, Picture::TeeShotUnknown},  {3, Picture::TeeShotUnknown},    {7, Picture::TeeShotUnknown},
-      {10, Picture::TeeShotUnknown},  {12, Picture::TeeShotUnknown},   {-1, Picture::TeeShotUnknown},
-      {14, Picture::TeeShotUnknown},
+      {0, Picture::teeShotFairway},   {1, Picture::teeShotFringe},     {2, Picture::teeShotGreen},
+      {4, Picture::teeShotLeftRough}, {5, Picture::teeShotRightRough}, {6, Picture::teeShotRoughOther},
+      {8, Picture::teeShotBunker},    {9, Picture::teeShotWater},      {11, Picture::teeShotPenalty},
+      {13, Picture::teeShotUnknown},  {3, Picture::teeShotUnknown},    {7, Picture::teeShotUnknown},
+      {10, Picture::teeShotUnknown},  {12, Picture::teeShotUnknown},   {-1, Picture::teeShotUnknown},
+      {14, Picture::teeShotUnknown},
   };
   for (const auto& [position, picture] : cases) EXPECT_EQ(app::teeShotPictureOf(position), picture) << position;
   platform::setResourcesFolder(kShipped);
-  EXPECT_EQ(app::mGetTeeShotPictureFromMenuValue(9), app::TeeShotWater());
-  EXPECT_EQ(app::teeShotPicture(12), app::TeeShotUnknown());
+  EXPECT_EQ(app::getTeeShotPictureFromMenuValue(9), app::teeShotWater());
+  EXPECT_EQ(app::teeShotPicture(12), app::teeShotUnknown());
   platform::setResourcesFolder(QString());
 }

@@ -7,7 +7,7 @@
 #include "shell_tables.h"
 
 using namespace shell;
-using namespace shelltest;
+using namespace shell_test;
 
 namespace {
 struct GridFixture : ::testing::Test {
@@ -19,7 +19,7 @@ struct GridFixture : ::testing::Test {
   // Lists every round, computes the Total and fills the grid for row 0.
   void show(int selectedRow = 0) {
     fillScorecardList(visible, scorecards, filteredScorecardRows(scorecards, courses, kAllRounds));
-    fillComputedColumns(visible, scorecards, prefsfile::PreferenceSet{});
+    fillComputedColumns(visible, scorecards, preferences_file::PreferenceSet{});
     fillRoundSummary(grid, visible, selectedRow, scorecards);
   }
   QColor colour(int row, int column) {
@@ -76,7 +76,7 @@ TEST_F(GridFixture, NoRowsWithoutAShownRound) {
     EXPECT_FALSE(fillRoundSummary(grid, visible, selected, scorecards));
     EXPECT_EQ(grid.rowCount(), 0);
   }
-  visible.setCell(0, listcell::StoreRow, QStringLiteral("5"));
+  visible.setCell(0, list_cell::StoreRow, QStringLiteral("5"));
   EXPECT_FALSE(fillRoundSummary(grid, visible, 0, scorecards));
 }
 
@@ -155,10 +155,10 @@ TEST_F(GridFixture, NothingIsColouredWithoutARoundOrItsCourse) {
   EXPECT_EQ(colour(0, 1), kAtPar);
   EXPECT_EQ(roundSummaryCellPaint(grid, 0, 1, visible, 1, courses, scorecards).colour, kRoundSummaryBase);
   EXPECT_EQ(roundSummaryCellPaint(grid, 0, 1, visible, -1, courses, scorecards).colour, kRoundSummaryBase);
-  visible.setCell(0, listcell::Total, QString());
+  visible.setCell(0, list_cell::Total, QString());
   EXPECT_EQ(colour(0, 1), kRoundSummaryBase);
   const platform::CellTable noCourses = courseTable();
-  visible.setCell(0, listcell::Total, QStringLiteral("72"));
+  visible.setCell(0, list_cell::Total, QStringLiteral("72"));
   EXPECT_EQ(roundSummaryCellPaint(grid, 0, 1, visible, 0, noCourses, scorecards).colour, kRoundSummaryBase);
 }
 

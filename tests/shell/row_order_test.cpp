@@ -13,7 +13,7 @@ platform::CellTable listOf(int column, const QStringList& texts) {
   platform::CellTable visible(5);
   for (int i = 0; i < texts.size(); ++i) {
     visible.addRow(QStringLiteral("p%1").arg(i));
-    visible.setCell(i, listcell::StoreRow, QString::number(i));
+    visible.setCell(i, list_cell::StoreRow, QString::number(i));
     visible.setCell(i, column, texts[i]);
   }
   return visible;
@@ -54,7 +54,7 @@ TEST(RowOrder, NumberColumnsSortByValue) {
   platform::CellTable visible = listOf(3, {"72", "100", "", "9"});
   sortOn(visible, 3, platform::CellTable::Descending);
   EXPECT_EQ(column(visible, 3), (QStringList{"100", "72", "9", ""}));
-  EXPECT_EQ(column(visible, listcell::StoreRow), (QStringList{"1", "0", "3", "2"}));  // hidden cells travel
+  EXPECT_EQ(column(visible, list_cell::StoreRow), (QStringList{"1", "0", "3", "2"}));  // hidden cells travel
 }
 
 TEST(RowOrder, TextColumnsKeepTextOrder) {
@@ -68,26 +68,26 @@ TEST(RowOrder, DatesSortByDateWhateverTheirForm) {
   const QString shortForm = platform::shortDateText(QDate(2008, 3, 2));
   const QString abbreviated = platform::abbreviatedDateText(QDate(2007, 12, 24));
   platform::CellTable visible =
-      listOf(listcell::Date, {shortForm, "", "2007-06-15", abbreviated, "2007-06-15", "rain"});
+      listOf(list_cell::Date, {shortForm, "", "2007-06-15", abbreviated, "2007-06-15", "rain"});
   const QDateTime now(QDate(2010, 1, 1), QTime(12, 0));
-  sortOn(visible, listcell::Date, platform::CellTable::Ascending, now);
-  EXPECT_EQ(column(visible, listcell::Date),
+  sortOn(visible, list_cell::Date, platform::CellTable::Ascending, now);
+  EXPECT_EQ(column(visible, list_cell::Date),
             (QStringList{"2007-06-15", "2007-06-15", abbreviated, shortForm, "", "rain"}));
-  EXPECT_EQ(visible.cell(0, listcell::DateSortKey).toLongLong(), platform::totalSeconds(QDate(2007, 6, 15)));
-  EXPECT_EQ(visible.cell(5, listcell::DateSortKey).toLongLong(), platform::totalSeconds(now));
+  EXPECT_EQ(visible.cell(0, list_cell::DateSortKey).toLongLong(), platform::totalSeconds(QDate(2007, 6, 15)));
+  EXPECT_EQ(visible.cell(5, list_cell::DateSortKey).toLongLong(), platform::totalSeconds(now));
 
-  sortOn(visible, listcell::Date, platform::CellTable::Descending, now);
-  EXPECT_EQ(column(visible, listcell::Date).first(2), (QStringList{"", "rain"}));
-  EXPECT_EQ(column(visible, listcell::Date).last(), QStringLiteral("2007-06-15"));
+  sortOn(visible, list_cell::Date, platform::CellTable::Descending, now);
+  EXPECT_EQ(column(visible, list_cell::Date).first(2), (QStringList{"", "rain"}));
+  EXPECT_EQ(column(visible, list_cell::Date).last(), QStringLiteral("2007-06-15"));
 }
 
 TEST(RowOrder, EqualDatesCompareEqual) {
-  platform::CellTable visible = listOf(listcell::Date, {"2008-01-05", "2008-01-05", "2008-01-04"});
+  platform::CellTable visible = listOf(list_cell::Date, {"2008-01-05", "2008-01-05", "2008-01-04"});
   writeDateSortKeys(visible, QDateTime::currentDateTime());
   int result = 7;
-  ASSERT_TRUE(compareScorecardRows(visible, 0, 1, listcell::Date, result));
+  ASSERT_TRUE(compareScorecardRows(visible, 0, 1, list_cell::Date, result));
   EXPECT_EQ(result, 0);
-  ASSERT_TRUE(compareScorecardRows(visible, 0, 2, listcell::Date, result));
+  ASSERT_TRUE(compareScorecardRows(visible, 0, 2, list_cell::Date, result));
   EXPECT_EQ(result, 1);
-  EXPECT_FALSE(compareScorecardRows(visible, 0, 2, listcell::Player, result));
+  EXPECT_FALSE(compareScorecardRows(visible, 0, 2, list_cell::Player, result));
 }

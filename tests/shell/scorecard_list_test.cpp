@@ -5,7 +5,7 @@
 #include "shell_tables.h"
 
 using namespace shell;
-using namespace shelltest;
+using namespace shell_test;
 
 namespace {
 struct FilterFixture : ::testing::Test {
@@ -42,12 +42,12 @@ TEST_F(FilterFixture, FillCopiesPlayerDateCourseAndStoreRowAndReplacesOldRows) {
   visible.addRow(QStringLiteral("stale"));
   fillScorecardList(visible, scorecards, {3, 5, 99});
   ASSERT_EQ(visible.rowCount(), 2);
-  EXPECT_EQ(visible.cell(0, listcell::Player), QStringLiteral("Di"));
-  EXPECT_EQ(visible.cell(0, listcell::Date), QStringLiteral("2008-05-04"));
-  EXPECT_EQ(visible.cell(0, listcell::Course), QStringLiteral("Brookside"));
-  EXPECT_EQ(visible.cell(0, listcell::StoreRow), QStringLiteral("3"));
-  EXPECT_EQ(visible.cell(1, listcell::Date), QString());
-  EXPECT_EQ(visible.cell(1, listcell::StoreRow), QStringLiteral("5"));
+  EXPECT_EQ(visible.cell(0, list_cell::Player), QStringLiteral("Di"));
+  EXPECT_EQ(visible.cell(0, list_cell::Date), QStringLiteral("2008-05-04"));
+  EXPECT_EQ(visible.cell(0, list_cell::Course), QStringLiteral("Brookside"));
+  EXPECT_EQ(visible.cell(0, list_cell::StoreRow), QStringLiteral("3"));
+  EXPECT_EQ(visible.cell(1, list_cell::Date), QString());
+  EXPECT_EQ(visible.cell(1, list_cell::StoreRow), QStringLiteral("5"));
 }
 
 TEST(SelectionAfterRebuild, KeepsAnExistingRowElseFallsBackToRowZero) {
@@ -69,12 +69,12 @@ TEST_F(FilterFixture, StoreRowOfChecksBothRows) {
   EXPECT_EQ(storeRowOf(visible, 0, scorecards), 4);
   EXPECT_EQ(storeRowOf(visible, 1, scorecards), -1);
   EXPECT_EQ(storeRowOf(visible, -1, scorecards), -1);
-  visible.setCell(0, listcell::StoreRow, QStringLiteral("6"));
+  visible.setCell(0, list_cell::StoreRow, QStringLiteral("6"));
   EXPECT_EQ(storeRowOf(visible, 0, scorecards), -1);
 }
 
 TEST_F(FilterFixture, RebuildSetsButtonsSelectionAndTotals) {
-  prefsfile::PreferenceSet settings;
+  preferences_file::PreferenceSet settings;
   platform::CellTable visible = visibleTable();
 
   ScorecardListRebuild empty = rebuildScorecardList(visible, scorecards, courses, settings, 2, 5);
@@ -89,8 +89,8 @@ TEST_F(FilterFixture, RebuildSetsButtonsSelectionAndTotals) {
   EXPECT_EQ(all.selection.selectRow, 5);
   ASSERT_EQ(visible.rowCount(), 6);
   // Sorted on column 0 ascending by default: Ann ... Flo.
-  EXPECT_EQ(visible.cell(0, listcell::Player), QStringLiteral("Ann"));
-  EXPECT_EQ(visible.cell(5, listcell::Player), QStringLiteral("Flo"));
-  EXPECT_EQ(visible.cell(0, listcell::Total), QStringLiteral("0"));
+  EXPECT_EQ(visible.cell(0, list_cell::Player), QStringLiteral("Ann"));
+  EXPECT_EQ(visible.cell(5, list_cell::Player), QStringLiteral("Flo"));
+  EXPECT_EQ(visible.cell(0, list_cell::Total), QStringLiteral("0"));
   EXPECT_EQ(visible.cell(0, 4), QStringLiteral("0"));  // Net at its default position
 }

@@ -421,7 +421,7 @@ class ScorecardPrintingWindow : public ::testing::Test {
   }
   void TearDown() override { testsupport::endMainWindow(); }
   // First run: the example course and scorecard.
-  shell::mainwin& start() { return testsupport::startMainWindow(); }
+  shell::MainWindow& start() { return testsupport::startMainWindow(); }
   QString pdf() const { return dir.filePath(QStringLiteral("scorecard.pdf")); }
 
   testsupport::TempPreferences prefsFolder;
@@ -430,9 +430,9 @@ class ScorecardPrintingWindow : public ::testing::Test {
 };
 
 TEST_F(ScorecardPrintingWindow, NoScorecardGivesTheBeepAndMessageWithoutADialog) {
-  shell::mainwin& w = start();
+  shell::MainWindow& w = start();
   w.records().scorecards.removeAllRows();
-  w.mFilterRounds();
+  w.filterRounds();
   ASSERT_EQ(w.visibleRounds.rowCount(), 0);
   ui.events.clear();
   shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
@@ -441,10 +441,10 @@ TEST_F(ScorecardPrintingWindow, NoScorecardGivesTheBeepAndMessageWithoutADialog)
 }
 
 TEST_F(ScorecardPrintingWindow, PrintsTheSelectedScorecardToAReadablePage) {
-  shell::mainwin& w = start();
+  shell::MainWindow& w = start();
   ASSERT_GT(w.visibleRounds.rowCount(), 0);
   ui.printAnswers.push_back(pdf());
-  w.bPrintScorecard_Action();
+  w.printSelectedScorecard();
   ASSERT_EQ(ui.printRequests.size(), 1u);
   EXPECT_TRUE(ui.messages.isEmpty());
   ASSERT_TRUE(QFile::exists(pdf()));
@@ -463,7 +463,7 @@ TEST_F(ScorecardPrintingWindow, PrintsTheSelectedScorecardToAReadablePage) {
     QFile::remove(screens + QStringLiteral("/scorecard_printout.png"));
     QFile::copy(prefix + QStringLiteral(".png"), screens + QStringLiteral("/scorecard_printout.png"));
   }
-  EXPECT_TRUE(w.records().prefs.pPageS.isEmpty());
+  EXPECT_TRUE(w.records().prefs.pageSetup.isEmpty());
 }
 
 // The page's words as the PDF's text layer holds them.
@@ -483,10 +483,10 @@ int pdfImageCount(const QString& pdf) {
 }
 
 TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShortened) {
-  shell::mainwin& w = start();
+  shell::MainWindow& w = start();
   const QString longCourse = QStringLiteral("Veldstone Royal Heath and Northern Counties Golf Club");
   w.records().courses.setCell(0, cc::Name, longCourse);
-  const int storeRow = w.storeRowOfVisibleRow(w.records().pCurrentlySelectedRow);
+  const int storeRow = w.storeRowOfVisibleRow(w.records().selectedRow);
   ASSERT_GE(storeRow, 0);
   w.records().scorecards.setCell(storeRow, sc::Course, longCourse);
   w.records().scorecards.setCell(storeRow, sc::Player, QStringLiteral("Alexandra Montgomery-Fitzwilliam"));
@@ -494,7 +494,7 @@ TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShort
                                  QStringLiteral("Autumn Invitational Foursomes of the Northern League"));
   w.records().scorecards.setCell(storeRow, sc::comment(1), QStringLiteral("Drove into the trees, chipped out"));
   ui.printAnswers.push_back(pdf());
-  w.bPrintScorecard_Action();
+  w.printSelectedScorecard();
   ASSERT_TRUE(QFile::exists(pdf()));
 
   EXPECT_EQ(pdfImageCount(pdf()), 0);
@@ -520,8 +520,8 @@ TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShort
 }
 
 TEST_F(ScorecardPrintingWindow, CancelledPrintShowsAndChangesNothing) {
-  shell::mainwin& w = start();
-  w.records().prefs.pPageS = QStringLiteral("page=A5;orientation=landscape;");
+  shell::MainWindow& w = start();
+  w.records().prefs.pageSetup = QStringLiteral("page=A5;orientation=landscape;");
   ui.printAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
   ASSERT_EQ(ui.printRequests.size(), 1u);
@@ -530,36 +530,36 @@ TEST_F(ScorecardPrintingWindow, CancelledPrintShowsAndChangesNothing) {
   EXPECT_EQ(ui.printRequests[0].parent, &w);  // the dialog opens over the main window
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(ui.beeps, 0);
-  EXPECT_EQ(w.records().prefs.pPageS, QStringLiteral("page=A5;orientation=landscape;"));
+  EXPECT_EQ(w.records().prefs.pageSetup, QStringLiteral("page=A5;orientation=landscape;"));
 }
 
 TEST_F(ScorecardPrintingWindow, PageSetupConfirmStoresAndCancelKeeps) {
-  shell::mainwin& w = start();
+  shell::MainWindow& w = start();
   const QString chosen = QStringLiteral("printer=;page=Letter;orientation=landscape;margins=18,18,18,18;");
   ui.pageSetupAnswers.push_back(chosen);
   shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
-  EXPECT_EQ(w.records().prefs.pPageS, chosen);
+  EXPECT_EQ(w.records().prefs.pageSetup, chosen);
   ui.pageSetupAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
-  EXPECT_EQ(w.records().prefs.pPageS, chosen);
+  EXPECT_EQ(w.records().prefs.pageSetup, chosen);
   EXPECT_EQ(ui.pageSetupRequests, QStringList({QString(), chosen}));
   EXPECT_EQ(ui.pageSetupParents, (std::vector<QWidget*>{&w, &w}));
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(ScorecardPrintingWindow, ADamagedPageSetupStillPrintsAndSurvivesARestart) {
-  shell::mainwin& w = start();
+  shell::MainWindow& w = start();
   const QString damaged = QString::fromUtf8("page=%%;margins=1e999,x;\x01 orientation=ü;=;;");
-  w.records().prefs.pPageS = damaged;
+  w.records().prefs.pageSetup = damaged;
   ui.pageSetupAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
-  EXPECT_EQ(w.records().prefs.pPageS, damaged);
+  EXPECT_EQ(w.records().prefs.pageSetup, damaged);
   ui.printAnswers.push_back(pdf());
   shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
   EXPECT_TRUE(QFile::exists(pdf()));
 
   testsupport::endMainWindow();
-  EXPECT_EQ(start().records().prefs.pPageS, damaged);
+  EXPECT_EQ(start().records().prefs.pageSetup, damaged);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/cell_table.h"
 #include "store/records.h"
 
-namespace shelltest {
+namespace shell_test {
 
 struct Round {
   QString course{};
@@ -49,4 +49,4 @@ inline int addCourse(platform::CellTable& courses, const QString& name, int parP
   return c;
 }
 
-}  // namespace shelltest
+}  // namespace shell_test

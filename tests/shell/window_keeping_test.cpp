@@ -18,7 +18,7 @@
 #include "support/temp_preferences.h"
 #include "support/window_closing.h"
 
-using shell::mainwin;
+using shell::MainWindow;
 
 namespace {
 
@@ -28,8 +28,8 @@ class WindowKeepingTest : public ::testing::Test {
   void TearDown() override { testsupport::endMainWindow(); }
 
   // The main window as a first run leaves it: at the top of the screen.
-  mainwin& startAtTop() {
-    mainwin& w = testsupport::startMainWindow();
+  MainWindow& startAtTop() {
+    MainWindow& w = testsupport::startMainWindow();
     w.move(available().topLeft());
     return w;
   }
@@ -53,7 +53,7 @@ class WindowKeepingTest : public ::testing::Test {
 // A dialog taller than the room above the main window's centre, and one
 // that grows after it is shown, as the scorecard editor does.
 TEST_F(WindowKeepingTest, DialogsOpenOverTheMainWindowWithTheirWholeFrameOnTheScreen) {
-  mainwin& w = startAtTop();
+  MainWindow& w = startAtTop();
   QDialog dialog(&w);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setFixedSize(400, available().height() - 80);
@@ -72,7 +72,7 @@ TEST_F(WindowKeepingTest, DialogsOpenOverTheMainWindowWithTheirWholeFrameOnTheSc
 
 // A window of its own kind (not a dialog) is placed over the main window too.
 TEST_F(WindowKeepingTest, DocumentWindowsOpenOverTheMainWindow) {
-  mainwin& w = startAtTop();
+  MainWindow& w = startAtTop();
   w.move(available().left() + 200, available().top() + 100);
   QWidget notice(&w, Qt::Window);
   notice.setFixedSize(360, 100);
@@ -86,7 +86,7 @@ TEST_F(WindowKeepingTest, DocumentWindowsOpenOverTheMainWindow) {
 // Closed by its own button or by the window manager, a window hands the
 // activation back to the one it was opened over, dialogs over dialogs too.
 TEST_F(WindowKeepingTest, TheWindowUnderneathIsActiveAgainAfterAClose) {
-  mainwin& w = startAtTop();
+  MainWindow& w = startAtTop();
   const std::function<void(QDialog&)> ways[] = {
       [](QDialog& d) { d.reject(); },
       [](QDialog& d) { testsupport::closeAsWindowManager(&d); },
@@ -112,7 +112,7 @@ TEST_F(WindowKeepingTest, TheWindowUnderneathIsActiveAgainAfterAClose) {
 // The desktop message box belongs to the window in front, or to the main
 // window while nothing is active, never to a window just closed.
 TEST_F(WindowKeepingTest, MessageBoxesOpenOverTheWindowTheyBelongTo) {
-  mainwin& w = startAtTop();
+  MainWindow& w = startAtTop();
   w.move(available().left() + 150, available().top() + 60);
   platform::setInteraction(nullptr);
   QDialog editor(&w);
@@ -157,7 +157,7 @@ TEST_F(WindowKeepingTest, MessageBoxesOpenOverTheWindowTheyBelongTo) {
 // The menu keys reach the main window from a notice in front; Ctrl+W closes
 // the notice, not the main window.
 TEST_F(WindowKeepingTest, TheProgramsKeysWorkFromANotice) {
-  mainwin& w = startAtTop();
+  MainWindow& w = startAtTop();
   auto* notice = new QWidget(&w, Qt::Window);
   notice->setAttribute(Qt::WA_DeleteOnClose);
   notice->show();

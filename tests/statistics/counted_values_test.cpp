@@ -22,7 +22,7 @@ TEST(CountedValues, ThePageAndTheGraphsCountTheSameStrokesAndPutts) {
                {"3", "1.5"}, {"7", "3"},   {"0", "2"},   {"5", ""},    {"-3", "1"}};
   for (bool include0Putts : {true, false}) {
     SCOPED_TRACE(include0Putts);
-    graphtest::Tables t;
+    graph_test::Tables t;
     t.course(QStringLiteral("Heath"));
     for (const auto& c : cells) {
       const int r = t.round();

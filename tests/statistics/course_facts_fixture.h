@@ -5,7 +5,7 @@
 #include "platform/cell_table.h"
 #include "rules/course_lookup.h"
 
-namespace statstest {
+namespace statistics_test {
 
 class CourseFactsOf {
  public:
@@ -22,4 +22,4 @@ class CourseFactsOf {
   mutable quint64 revision_ = 0;
 };
 
-}  // namespace statstest
+}  // namespace statistics_test

@@ -7,7 +7,7 @@
 #include "statistics/hole_selection.h"
 #include "statistics_tables.h"
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
 using statistics::HoleSet;
@@ -142,4 +142,4 @@ TEST(ViewMenu, ACaptionNamesAGraphOrAHoleSet) {
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test

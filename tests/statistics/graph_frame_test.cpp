@@ -8,8 +8,8 @@
 namespace {
 
 namespace g = statistics::graph;
-using graphtest::Bar;
-using graphtest::textAt;
+using graph_test::Bar;
+using graph_test::textAt;
 
 TEST(GraphFrame, BarWidthAndMarginFollowTheCanvasWidth) {
   struct Case {
@@ -123,7 +123,7 @@ TEST(GraphFrame, LegendSquaresAndTextsFollowTheMargin) {
 // Every graph of an empty working list: its title, the 18 hole labels and
 // its legend, and not a bar.
 TEST(ComparisonGraphs, AnEmptyWorkingListGivesTitleHoleLabelsAndLegendOnly) {
-  graphtest::Tables t;
+  graph_test::Tables t;
   t.course(QStringLiteral("Heath"));
   struct Case {
     statistics::ComparisonGraph graph;
@@ -137,14 +137,14 @@ TEST(ComparisonGraphs, AnEmptyWorkingListGivesTitleHoleLabelsAndLegendOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title.toStdString());
     const platform::DrawSteps steps = statistics::comparisonGraphSteps(c.graph, t.input());
-    EXPECT_TRUE(graphtest::polygons(steps).empty());
+    EXPECT_TRUE(graph_test::polygons(steps).empty());
     const auto title = textAt(steps, 335, 16);
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text, c.title);
     EXPECT_TRUE(title->style.bold);
     int holeLabels = 0;
     int legendTexts = 0;
-    for (const auto& text : graphtest::texts(steps)) {
+    for (const auto& text : graph_test::texts(steps)) {
       holeLabels += text.baseline.y() == 171;
       legendTexts += text.baseline.y() == 200;
     }

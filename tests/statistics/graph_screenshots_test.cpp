@@ -11,8 +11,8 @@ namespace {
 
 using statistics::ComparisonGraph;
 
-TEST(GraphPictures, EveryGraphPaintsItsBarsInTheirColours) {
-  graphtest::Tables t;
+TEST(graphPictures_, EveryGraphPaintsItsBarsInTheirColours) {
+  graph_test::Tables t;
   t.sampleRounds(40);
   statistics::StatisticsInput input = t.input();
   input.stablefordRounds = true;
@@ -24,12 +24,12 @@ TEST(GraphPictures, EveryGraphPaintsItsBarsInTheirColours) {
   for (const auto& [graph, name] : graphs) {
     SCOPED_TRACE(name);
     const platform::DrawSteps steps = statistics::comparisonGraphSteps(graph, input);
-    const QImage image = graphtest::painted(steps);
-    const auto polygons = graphtest::polygons(steps);
+    const QImage image = graph_test::painted(steps);
+    const auto polygons = graph_test::polygons(steps);
     ASSERT_FALSE(polygons.empty());
     int checked = 0;
     for (const platform::FillPolygon& p : polygons) {
-      const graphtest::Bar b = graphtest::barOf(p);
+      const graph_test::Bar b = graph_test::barOf(p);
       if (std::abs(b.top - b.base) < 4) continue;
       // Inside the bar and clear of the next bar drawn over its right edge.
       const QPoint inside((b.left + b.right) / 2 - 1, (b.top + b.base) / 2);

@@ -9,10 +9,10 @@ namespace {
 
 namespace g = statistics::graph;
 namespace wl = statistics::wl;
-using graphtest::Bar;
-using graphtest::bars;
-using graphtest::labelAt;
-using graphtest::Tables;
+using graph_test::Bar;
+using graph_test::bars;
+using graph_test::labelAt;
+using graph_test::Tables;
 
 // Par 4 and stroke index h on every hole of "Heath".
 TEST(StablefordGraph, TheHandicapIsDealtByStrokeIndexBeforeThePoints) {
@@ -79,7 +79,7 @@ TEST(StablefordGraph, BestWorstAverageBarsAndTheirLabels) {
   EXPECT_EQ(labelAt(steps, 108, 154), "0");   // a flat bar's label
   EXPECT_EQ(labelAt(steps, 415, 171), "10th");
   EXPECT_EQ(labelAt(steps, 215, 200), "Average Points");
-  EXPECT_EQ(graphtest::polygons(steps)[0].colour, QColor(200, 100, 255));
+  EXPECT_EQ(graph_test::polygons(steps)[0].colour, QColor(200, 100, 255));
 }
 
 TEST(StablefordGraph, NineHoleRoundsGiveSamplesOnTheFirstNineOnly) {

@@ -9,11 +9,11 @@ namespace {
 
 namespace g = statistics::graph;
 namespace wl = statistics::wl;
-using graphtest::Bar;
-using graphtest::bars;
-using graphtest::labelAt;
-using graphtest::Tables;
-using graphtest::textAt;
+using graph_test::Bar;
+using graph_test::bars;
+using graph_test::labelAt;
+using graph_test::Tables;
+using graph_test::textAt;
 using statistics::ComparisonGraph;
 
 TEST(StrokesGraph, OneRoundOfFoursFillsEveryHoleToTheFullScale) {
@@ -34,7 +34,7 @@ TEST(StrokesGraph, OneRoundOfFoursFillsEveryHoleToTheFullScale) {
       EXPECT_EQ(label->text, "4");
     }
   }
-  const auto polygons = graphtest::polygons(steps);
+  const auto polygons = graph_test::polygons(steps);
   EXPECT_EQ(polygons[0].colour, QColor(50, 200, 50));
   EXPECT_EQ(polygons[1].colour, QColor(0, 100, 50));
   EXPECT_EQ(polygons[2].colour, QColor(100, 255, 100));
@@ -112,7 +112,7 @@ TEST(PuttsGraph, CountingRuleWithAndWithoutZeroPutts) {
   input.include0Putts = true;
   const auto steps = statistics::comparisonGraphSteps(ComparisonGraph::Putts, input);
   EXPECT_EQ(labelAt(steps, 32, 94), "1");  // whole average at the third bar + 2
-  EXPECT_EQ(graphtest::polygons(steps)[0].colour, QColor(255, 150, 0));
+  EXPECT_EQ(graph_test::polygons(steps)[0].colour, QColor(255, 150, 0));
   input.include0Putts = false;
   EXPECT_EQ(bars(statistics::comparisonGraphSteps(ComparisonGraph::Putts, input)).size(), 3u);
 }

@@ -9,10 +9,10 @@ namespace {
 
 namespace g = statistics::graph;
 namespace wl = statistics::wl;
-using graphtest::Bar;
-using graphtest::bars;
-using graphtest::labelAt;
-using graphtest::Tables;
+using graph_test::Bar;
+using graph_test::bars;
+using graph_test::labelAt;
+using graph_test::Tables;
 using statistics::ComparisonGraph;
 
 TEST(TeeShotGraph, CodesFallIntoTheirCategoryWholeAndIgnoringCase) {
@@ -54,7 +54,7 @@ TEST(TeeShotGraph, TenBarsPerHoleOfTheSharesOfItsSamples) {
   EXPECT_EQ(found[9], (Bar{81, 84, 156, 126}));
   // Hole 2 at g = 85: all in "Rough (Right)".
   EXPECT_EQ(found[14], (Bar{101, 105, 156, 36}));
-  const auto polygons = graphtest::polygons(steps);
+  const auto polygons = graph_test::polygons(steps);
   EXPECT_EQ(polygons[0].colour, QColor(255, 220, 220));
   EXPECT_EQ(polygons[9].colour, QColor(75, 40, 40));
 }
@@ -81,11 +81,11 @@ TEST(TeeShotGraph, SharesOfThirdsAndSevenths) {
 TEST(TeeShotGraph, HoleLabelsInGreyBeforeTheTitleAndTenLegendEntries) {
   Tables t;
   const platform::DrawSteps steps = statistics::comparisonGraphSteps(ComparisonGraph::TeeShot, t.input());
-  const auto labels = graphtest::texts(steps);
+  const auto labels = graph_test::texts(steps);
   ASSERT_EQ(labels.size(), 18u + 1 + 10);
   const std::pair<int, QString> holes[] = {{52, "1st"}, {372, "9th"}, {411, "10th"}, {731, "18th"}};
   for (const auto& [x, text] : holes) {
-    const auto label = graphtest::textAt(steps, x, 171);
+    const auto label = graph_test::textAt(steps, x, 171);
     ASSERT_TRUE(label) << text.toStdString();
     EXPECT_EQ(label->text, text);
     EXPECT_EQ(label->colour, QColor(100, 100, 100));
@@ -145,8 +145,8 @@ TEST(GreenGraph, OnlyRowsWithStrokesAreSamplesAndNoValueLabelsAreDrawn) {
   EXPECT_EQ(f.no[11], 1);
   const platform::DrawSteps steps = g::greenGraphSteps(f, 810);
   EXPECT_EQ(bars(steps), (std::vector<Bar>{{496, 511, 156, 156}, {510, 525, 156, 36}, {525, 539, 156, 156}}));
-  EXPECT_EQ(graphtest::texts(steps).size(), 1u + 18 + 3);
-  const auto polygons = graphtest::polygons(steps);
+  EXPECT_EQ(graph_test::texts(steps).size(), 1u + 18 + 3);
+  const auto polygons = graph_test::polygons(steps);
   EXPECT_EQ(polygons[0].colour, QColor(100, 200, 255));
   EXPECT_EQ(labelAt(steps, 215, 200), "Not Known");
 }

@@ -15,7 +15,7 @@
 #include "statistics/working_list.h"
 #include "store/records.h"
 
-namespace graphtest {
+namespace graph_test {
 
 using platform::DrawSteps;
 using platform::DrawText;
@@ -24,7 +24,7 @@ using platform::FillPolygon;
 struct Tables {
   platform::CellTable workingList{statistics::kWorkingListColumns};
   platform::CellTable courses{records::kCourseCells};
-  statstest::CourseFactsOf facts;
+  statistics_test::CourseFactsOf facts;
 
   // A round on `course`; its other cells empty. Returns its row.
   int round(const QString& course = QStringLiteral("Heath")) {
@@ -157,4 +157,4 @@ inline QImage painted(const DrawSteps& steps, QSize size = statistics::kGraphPic
   return image;
 }
 
-}  // namespace graphtest
+}  // namespace graph_test

@@ -8,10 +8,10 @@
 namespace {
 
 namespace g = statistics::graph;
-using graphtest::Bar;
-using graphtest::bars;
-using graphtest::labelAt;
-using graphtest::Tables;
+using graph_test::Bar;
+using graph_test::bars;
+using graph_test::labelAt;
+using graph_test::Tables;
 
 platform::DrawSteps versusPar(const Tables& t) {
   return statistics::comparisonGraphSteps(statistics::ComparisonGraph::StrokesVersusPar, t.input());
@@ -45,7 +45,7 @@ TEST(VersusParGraph, BarsStandUpHangDownOrStayFlatOnTheBaseline) {
   const Label labels[] = {{3, 39, "2"},    {18, 39, "2"}, {32, 39, "2"},  {46, 135, "-1"}, {60, 135, "-1"},
                           {77, 135, "-1"}, {93, 94, "0"}, {108, 94, "0"}, {122, 108, "0"}};
   for (const Label& l : labels) EXPECT_EQ(labelAt(steps, l.x, l.y), l.text) << l.x << "," << l.y;
-  const auto polygons = graphtest::polygons(steps);
+  const auto polygons = graph_test::polygons(steps);
   EXPECT_EQ(polygons[0].colour, QColor(200, 100, 255));
   EXPECT_EQ(polygons[1].colour, QColor(150, 50, 200));
   EXPECT_EQ(polygons[2].colour, QColor(225, 125, 255));

@@ -10,7 +10,7 @@
 #include "statistics/working_list.h"
 #include "store/records.h"
 
-namespace pagetest {
+namespace page_test {
 
 using statistics::HoleSet;
 inline const HoleSet kTotal{HoleSet::Kind::Total, 0};
@@ -21,7 +21,7 @@ inline HoleSet hole(int h) { return HoleSet{HoleSet::Kind::Hole, h}; }
 struct PageData {
   platform::CellTable rounds{statistics::kWorkingListColumns};
   platform::CellTable courses{80};
-  statstest::CourseFactsOf facts;
+  statistics_test::CourseFactsOf facts;
 
   // A course with the given pars and stroke indexes of holes 1, 2, ...
   void addCourse(const QString& name, const std::vector<int>& pars, const std::vector<int>& indexes = {},
@@ -90,4 +90,4 @@ inline PageData season() {
   return d;
 }
 
-}  // namespace pagetest
+}  // namespace page_test

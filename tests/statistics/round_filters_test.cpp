@@ -9,7 +9,7 @@
 #include "statistics/statistics_generation.h"
 #include "statistics_tables.h"
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
 using statistics::FilterChoices;
@@ -27,8 +27,8 @@ QStringList leftBy(statistics::RoundFilter filter, int column, const QStringList
 TEST(RoundFilters, RunInTheirOrder) {
   using namespace statistics;
   const std::array<RoundFilter, 8> order{
-      mDeletePartRounds,       mDeleteNineHoleCourseRounds,   mDeleteNonRelevantCourses,    mDeleteNonRelevantPlayers,
-      mDeleteNonRelevantDates, mDeleteNonRelevantTournaments, mDeleteNonRelevantRoundTypes, mDeleteBasedOnWeather};
+      deletePartRounds,       deleteNineHoleCourseRounds,   deleteNonRelevantCourses,    deleteNonRelevantPlayers,
+      deleteNonRelevantDates, deleteNonRelevantTournaments, deleteNonRelevantRoundTypes, deleteBasedOnWeather};
   EXPECT_EQ(kRoundFilters, order);
 }
 
@@ -36,9 +36,9 @@ TEST(RoundFilters, PartRoundsGoUnlessIncluded) {
   const QStringList markers{QStringLiteral("partround"), QStringLiteral("PartRound"), QString(),
                             QStringLiteral("part")};
   FilterChoices choices;
-  EXPECT_EQ(leftBy(statistics::mDeletePartRounds, wl::PartRound, markers, choices), (QStringList{"", "part"}));
+  EXPECT_EQ(leftBy(statistics::deletePartRounds, wl::PartRound, markers, choices), (QStringList{"", "part"}));
   choices.includePartRounds = true;
-  EXPECT_EQ(leftBy(statistics::mDeletePartRounds, wl::PartRound, markers, choices), markers);
+  EXPECT_EQ(leftBy(statistics::deletePartRounds, wl::PartRound, markers, choices), markers);
 }
 
 TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByTheFirstCourseOfTheName) {
@@ -50,9 +50,9 @@ TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByTheFirstCourseOfTheName) {
   const QStringList rounds{QStringLiteral("short nine"), QStringLiteral("twin"), QStringLiteral("Long"), QString(),
                            QStringLiteral("Gone")};
   FilterChoices choices;
-  EXPECT_EQ(leftBy(statistics::mDeleteNineHoleCourseRounds, wl::Course, rounds, choices, courses), rounds);
+  EXPECT_EQ(leftBy(statistics::deleteNineHoleCourseRounds, wl::Course, rounds, choices, courses), rounds);
   choices.includeNineHoleRounds = false;
-  EXPECT_EQ(leftBy(statistics::mDeleteNineHoleCourseRounds, wl::Course, rounds, choices, courses),
+  EXPECT_EQ(leftBy(statistics::deleteNineHoleCourseRounds, wl::Course, rounds, choices, courses),
             (QStringList{"twin", "Long", "", "Gone"}));
 }
 
@@ -67,12 +67,12 @@ TEST(RoundFilters, CoursesPlayersAndTournamentsByNameIgnoringCase) {
     int column;
     QString notSpecified;
   } filters[] = {
-      {"courses", statistics::mDeleteNonRelevantCourses, &FilterChoices::course, wl::Course,
-       statistics::menutext::NoCourse},
-      {"players", statistics::mDeleteNonRelevantPlayers, &FilterChoices::player, wl::Player,
-       statistics::menutext::NoPlayer},
-      {"tournaments", statistics::mDeleteNonRelevantTournaments, &FilterChoices::tournament, wl::Tournament,
-       statistics::menutext::NoTournament},
+      {"courses", statistics::deleteNonRelevantCourses, &FilterChoices::course, wl::Course,
+       statistics::menu_text::NoCourse},
+      {"players", statistics::deleteNonRelevantPlayers, &FilterChoices::player, wl::Player,
+       statistics::menu_text::NoPlayer},
+      {"tournaments", statistics::deleteNonRelevantTournaments, &FilterChoices::tournament, wl::Tournament,
+       statistics::menu_text::NoTournament},
   };
   const QStringList rounds{QStringLiteral("Birdie"), QStringLiteral("birdie"), QString(), QStringLiteral("BIRDIE"),
                            QStringLiteral("Birdie Two")};
@@ -104,9 +104,9 @@ TEST(RoundFilters, DatesAroundTodayByYearAndByMonthInAnyYear) {
     QString caption;
     QStringList left;
   } cases[] = {
-      {0, statistics::menutext::AllDates, dates},
-      {2, statistics::menutext::NoDate, {QString()}},
-      {4, statistics::menutext::Today, {"2026-06-10", "6/10/26"}},
+      {0, statistics::menu_text::AllDates, dates},
+      {2, statistics::menu_text::NoDate, {QString()}},
+      {4, statistics::menu_text::Today, {"2026-06-10", "6/10/26"}},
       {6, QStringLiteral("Within the past 7 days"), {"2026-06-10", "6/10/26", "2026-06-04", "2026-06-17"}},
       {7,
        QStringLiteral("Within the past 30 days"),
@@ -124,7 +124,7 @@ TEST(RoundFilters, DatesAroundTodayByYearAndByMonthInAnyYear) {
     SCOPED_TRACE(c.caption.toStdString());
     FilterChoices choices;
     choices.date = {c.value, c.caption};
-    EXPECT_EQ(leftBy(statistics::mDeleteNonRelevantDates, wl::Date, dates, choices, courseList(), now), c.left);
+    EXPECT_EQ(leftBy(statistics::deleteNonRelevantDates, wl::Date, dates, choices, courseList(), now), c.left);
   }
 }
 
@@ -135,14 +135,14 @@ TEST(RoundFilters, RoundTypes) {
     QString caption;
     QStringList left;
   } cases[] = {
-      {0, statistics::menutext::AllRoundTypes, types},
-      {2, statistics::menutext::StrokeplayRounds, {"", "x"}},
+      {0, statistics::menu_text::AllRoundTypes, types},
+      {2, statistics::menu_text::StrokeplayRounds, {"", "x"}},
       {3, QStringLiteral("stableford rounds"), {"Stableford", "STABLEFORD"}},
   };
   for (const auto& c : cases) {
     FilterChoices choices;
     choices.roundType = {c.value, c.caption};
-    EXPECT_EQ(leftBy(statistics::mDeleteNonRelevantRoundTypes, wl::RoundType, types, choices), c.left) << c.value;
+    EXPECT_EQ(leftBy(statistics::deleteNonRelevantRoundTypes, wl::RoundType, types, choices), c.left) << c.value;
   }
 }
 
@@ -159,10 +159,10 @@ TEST(RoundFilters, WeatherBoxesThatAreOnMustAllBeMarked) {
 
   FilterChoices choices;
   platform::CellTable all = list;
-  statistics::mDeleteBasedOnWeather(all, FilterContext{rules::CourseFactsTable(courseList()), choices, {}});
+  statistics::deleteBasedOnWeather(all, FilterContext{rules::CourseFactsTable(courseList()), choices, {}});
   EXPECT_EQ(columnOf(all, wl::Course), rounds);
   choices.weather[1] = choices.weather[3] = true;  // Sun and Wind
-  statistics::mDeleteBasedOnWeather(list, FilterContext{rules::CourseFactsTable(courseList()), choices, {}});
+  statistics::deleteBasedOnWeather(list, FilterContext{rules::CourseFactsTable(courseList()), choices, {}});
   EXPECT_EQ(columnOf(list, wl::Course), (QStringList{"sun wind", "sun wind rain"}));
 }
 
@@ -191,4 +191,4 @@ TEST(RoundFilters, TheGenerationCopiesTheStoreThenAppliesEveryFilter) {
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test

@@ -6,7 +6,7 @@
 #include "statistics/stableford_panel.h"
 
 using namespace statistics::page;
-using namespace pagetest;
+using namespace page_test;
 
 namespace {
 

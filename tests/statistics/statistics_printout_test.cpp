@@ -17,8 +17,8 @@
 
 namespace {
 
-using graphtest::labelAt;
-using graphtest::Tables;
+using graph_test::labelAt;
+using graph_test::Tables;
 using statistics::ComparisonGraph;
 using statistics::PrintoutFilters;
 
@@ -91,7 +91,7 @@ TEST(StatisticsPrintout, CaptionLinesAndBoldHeadingAboveThePage) {
   input.holes = {statistics::HoleSet::Kind::Hole, 7};
   input.include0Putts = false;
   const auto printout = statistics::statisticsPrintout(input, PrintoutFilters());
-  const auto texts = graphtest::texts(printout.captionAndHeading);
+  const auto texts = graph_test::texts(printout.captionAndHeading);
   ASSERT_EQ(texts.size(), 4u);
   const int lineHeight = texts[1].baseline.y() - texts[0].baseline.y();
   EXPECT_GT(lineHeight, 10);
@@ -157,10 +157,10 @@ TEST(StatisticsPrintout, ItsRegionsEqualThePicturesShownOnScreen) {
     if (!stableford) onScreen.pop_back();
     for (size_t i = 0; i < onScreen.size(); ++i) {
       const QImage region = image.copy(QRect(QPoint(0, 90 + 245 * int(i)), statistics::kGraphPictureSize));
-      EXPECT_EQ(region, graphtest::painted(onScreen[i])) << "picture " << i;
+      EXPECT_EQ(region, graph_test::painted(onScreen[i])) << "picture " << i;
     }
     // The caption stands above the page and nothing lies below the last picture.
-    EXPECT_NE(image.copy(0, 0, 810, 90), graphtest::painted({}, QSize(810, 90)));
+    EXPECT_NE(image.copy(0, 0, 810, 90), graph_test::painted({}, QSize(810, 90)));
   }
 }
 
@@ -296,7 +296,7 @@ TEST_F(StatisticsPrinting, ThreeHundredAndThreeThousandRoundsPrintWithoutOverlap
       const statistics::StatisticsPrintout printout = statistics::statisticsPrintout(input, PrintoutFilters());
       QSet<QString> drawn;
       for (const statistics::PrintoutPicture& picture : printout.pictures)
-        for (const platform::DrawText& text : graphtest::texts(picture.steps))
+        for (const platform::DrawText& text : graph_test::texts(picture.steps))
           for (const QString& w : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) drawn.insert(w);
       ui.printAnswers.push_back(pdf(name));
       ASSERT_TRUE(statistics::printStatistics(a4, nullptr, [&] { return printout; }));

@@ -10,7 +10,7 @@
 #include "statistics/working_list_build.h"
 #include "store/records.h"
 
-namespace statstest {
+namespace statistics_test {
 
 namespace sc = records::scorecard;
 namespace cr = records::course;
@@ -68,4 +68,4 @@ inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0) 
   return QDateTime(QDate(year, month, day), QTime(hour, minute));
 }
 
-}  // namespace statstest
+}  // namespace statistics_test

@@ -6,7 +6,7 @@
 #include "statistics/statistics_generation.h"
 #include "statistics_tables.h"
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
 using statistics::StatisticsView;
@@ -46,4 +46,4 @@ TEST(StatisticsView, GraphsWhateverTheRoundsThePageOrTheNoticeOtherwise) {
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test

@@ -20,16 +20,16 @@
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
-namespace statstest {
+namespace statistics_test {
 
-using shell::mainwin;
-using statistics::wStatistics;
+using shell::MainWindow;
+using statistics::StatisticsWindow;
 
 class StatisticsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     statistics::registerStatistics();
-    mainwin& w = testsupport::startMainWindow();
+    MainWindow& w = testsupport::startMainWindow();
     w.records().courses.removeAllRows();
     w.records().scorecards.removeAllRows();
     addCourse(w.records().courses, {QStringLiteral("Brook Park"), QString(), {}, {}});
@@ -65,25 +65,25 @@ class StatisticsWindowTest : public ::testing::Test {
     // three days ago, 2 Bob's Stableford round on the nine-hole course 400
     // days ago, 3 Bob's Stableford round 40 days ago in sun and wind, 4 a
     // round without course or player and with an unreadable date.
-    w.records().pCurrentlySelectedCourse = -1;
-    w.mSortCourseListAlphabetically();
+    w.records().selectedCourse = -1;
+    w.sortCourseListAlphabetically();
   }
 
   void TearDown() override {
-    if (wStatistics::exists()) wStatistics::instance(main()).close();
+    if (StatisticsWindow::exists()) StatisticsWindow::instance(main()).close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    wStatistics::printStatisticsHook() = nullptr;
+    StatisticsWindow::printStatisticsHook() = nullptr;
     testsupport::endMainWindow();
   }
 
-  static mainwin& main() { return mainwin::instance(); }
+  static MainWindow& main() { return MainWindow::instance(); }
 
   // Opens the window with the main window's button and brings it to the
   // front, which the window system here does not do by itself.
-  static wStatistics& open() {
-    main().bViewStatistics->click();
-    EXPECT_TRUE(wStatistics::exists());
-    wStatistics& s = wStatistics::instance(main());
+  static StatisticsWindow& open() {
+    main().viewStatisticsButton_->click();
+    EXPECT_TRUE(StatisticsWindow::exists());
+    StatisticsWindow& s = StatisticsWindow::instance(main());
     QApplication::setActiveWindow(&s);
     return s;
   }
@@ -100,7 +100,7 @@ class StatisticsWindowTest : public ::testing::Test {
   }
 
   // The rounds of the working list, by the number each holds as its handicap.
-  static QStringList rounds(const wStatistics& s) { return columnOf(s.workingList, wl::Handicap); }
+  static QStringList rounds(const StatisticsWindow& s) { return columnOf(s.workingList, wl::Handicap); }
   static QStringList rowsOf(const platform::BevelButton* menu) {
     QStringList rows;
     for (int row = 0; row < menu->menuRowCount(); ++row) rows.append(menu->menuRowText(row));
@@ -111,4 +111,4 @@ class StatisticsWindowTest : public ::testing::Test {
   testsupport::RecordingInteraction ui;
 };
 
-}  // namespace statstest
+}  // namespace statistics_test

@@ -13,50 +13,50 @@
 #include "statistics_window_fixture.h"
 #include "support/window_closing.h"
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
 using shell::Menu;
 
 TEST_F(StatisticsWindowTest, OpensFromTheButtonAndTheViewMenuAsAFreshModalDialog) {
-  wStatistics& s = open();
-  const QPointer<wStatistics> first = &s;
+  StatisticsWindow& s = open();
+  const QPointer<StatisticsWindow> first = &s;
   EXPECT_TRUE(s.isVisible());
   EXPECT_TRUE(s.isModal());
   EXPECT_EQ(s.windowTitle(), QStringLiteral("Statistics"));
   EXPECT_EQ(s.size(), QSize(810, 640));
-  EXPECT_EQ(s.GraphCanvas->geometry(), QRect(0, 351, 810, 245));
-  EXPECT_EQ(s.bPlayerMenu->caption(), QStringLiteral("All Players"));
-  EXPECT_EQ(rowsOf(s.bPlayerMenu), (QStringList{"All Players", "", "No player specified", "", "Ann", "Bob"}));
-  EXPECT_EQ(rowsOf(s.bCoursesMenuBevel).mid(4), (QStringList{"Brook Park", "Short Nine"}));
-  EXPECT_EQ(rowsOf(s.bTournamentMenu).mid(4), QStringList{"Spring Medal"});
-  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("Total"));
-  EXPECT_TRUE(s.rAnalysisStatistics->isChecked());
+  EXPECT_EQ(s.graphCanvas_->geometry(), QRect(0, 351, 810, 245));
+  EXPECT_EQ(s.playerMenu_->caption(), QStringLiteral("All Players"));
+  EXPECT_EQ(rowsOf(s.playerMenu_), (QStringList{"All Players", "", "No player specified", "", "Ann", "Bob"}));
+  EXPECT_EQ(rowsOf(s.coursesMenu_).mid(4), (QStringList{"Brook Park", "Short Nine"}));
+  EXPECT_EQ(rowsOf(s.tournamentMenu_).mid(4), QStringList{"Spring Medal"});
+  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Total"));
+  EXPECT_TRUE(s.analysisStatisticsRadio_->isChecked());
   // Part rounds are left out by the settings' start values.
   EXPECT_EQ(rounds(s), (QStringList{"0", "2", "3", "4"}));
 
-  choose(s.bPlayerMenu, QStringLiteral("Bob"));
-  s.cSun->setChecked(true);
-  s.rHoleComparison->setChecked(true);
-  s.bClose->click();
-  EXPECT_FALSE(wStatistics::exists());
+  choose(s.playerMenu_, QStringLiteral("Bob"));
+  s.sunCheck_->setChecked(true);
+  s.holeComparisonRadio_->setChecked(true);
+  s.closeButton_->click();
+  EXPECT_FALSE(StatisticsWindow::exists());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());  // closing ended the window
   QApplication::setActiveWindow(&main());
 
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewStatistics"))->isEnabled());
   Menu::instance().dispatch(QStringLiteral("ViewViewStatistics"));
-  ASSERT_TRUE(wStatistics::exists());
-  wStatistics& again = wStatistics::instance(main());
-  EXPECT_EQ(again.bPlayerMenu->caption(), QStringLiteral("All Players"));
-  EXPECT_FALSE(again.cSun->isChecked());
-  EXPECT_TRUE(again.rAnalysisStatistics->isChecked());
-  EXPECT_EQ(again.bHoleSelectMenu->caption(), QStringLiteral("Total"));
+  ASSERT_TRUE(StatisticsWindow::exists());
+  StatisticsWindow& again = StatisticsWindow::instance(main());
+  EXPECT_EQ(again.playerMenu_->caption(), QStringLiteral("All Players"));
+  EXPECT_FALSE(again.sunCheck_->isChecked());
+  EXPECT_TRUE(again.analysisStatisticsRadio_->isChecked());
+  EXPECT_EQ(again.holeSelectMenu_->caption(), QStringLiteral("Total"));
   // Escape closes it as its close box does.
-  again.cIncludePartRounds->setChecked(true);
+  again.includePartRoundsCheck_->setChecked(true);
   QTest::keyClick(&again, Qt::Key_Escape);
-  EXPECT_FALSE(wStatistics::exists());
-  EXPECT_FALSE(main().records().prefs.pAnalysisIgnorePartRounds);
+  EXPECT_FALSE(StatisticsWindow::exists());
+  EXPECT_FALSE(main().records().prefs.analysisIgnorePartRounds);
 }
 
 TEST_F(StatisticsWindowTest, IncludeBoxesComeFromTheSettingsAndGoBackWhenItCloses) {
@@ -72,60 +72,68 @@ TEST_F(StatisticsWindowTest, IncludeBoxesComeFromTheSettingsAndGoBackWhenItClose
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.generationsOnOpening);
-    prefsfile::PreferenceSet& prefs = main().records().prefs;
-    prefs.pAnalysisIgnorePartRounds = c.ignorePartRounds;
-    prefs.pAnalysisInclude0Putts = c.include0Putts;
-    prefs.pAnalysisInclude9HoleRounds = c.include9Holes;
-    wStatistics& s = wStatistics::instance(main());
+    preferences_file::PreferenceSet& prefs = main().records().prefs;
+    prefs.analysisIgnorePartRounds = c.ignorePartRounds;
+    prefs.analysisInclude0Putts = c.include0Putts;
+    prefs.analysisInclude9HoleRounds = c.include9Holes;
+    StatisticsWindow& s = StatisticsWindow::instance(main());
     EXPECT_EQ(s.generationCount(), c.generationsOnOpening);
-    EXPECT_EQ(s.cIncludePartRounds->isChecked(), !c.ignorePartRounds);
-    EXPECT_EQ(s.cInclude0Putts->isChecked(), c.include0Putts);
-    EXPECT_EQ(s.cIncludeNineHoleRounds->isChecked(), c.include9Holes);
+    EXPECT_EQ(s.includePartRoundsCheck_->isChecked(), !c.ignorePartRounds);
+    EXPECT_EQ(s.include0PuttsCheck_->isChecked(), c.include0Putts);
+    EXPECT_EQ(s.includeNineHoleRoundsCheck_->isChecked(), c.include9Holes);
     EXPECT_EQ(rounds(s), c.rounds);
     s.show();
     QApplication::setActiveWindow(&s);
     EXPECT_EQ(s.generationCount(), c.generationsOnOpening + 1);  // its activation
 
     // A change regenerates at once; the settings follow only when it closes.
-    s.cIncludePartRounds->toggle();
-    s.cInclude0Putts->toggle();
-    s.cInclude0Putts->toggle();
-    s.cIncludeNineHoleRounds->toggle();
+    s.includePartRoundsCheck_->toggle();
+    s.include0PuttsCheck_->toggle();
+    s.include0PuttsCheck_->toggle();
+    s.includeNineHoleRoundsCheck_->toggle();
     EXPECT_EQ(s.generationCount(), c.generationsOnOpening + 5);
-    EXPECT_EQ(prefs.pAnalysisIgnorePartRounds, c.ignorePartRounds);
+    EXPECT_EQ(prefs.analysisIgnorePartRounds, c.ignorePartRounds);
     s.close();  // its close box
-    EXPECT_EQ(prefs.pAnalysisIgnorePartRounds, !c.ignorePartRounds);
-    EXPECT_EQ(prefs.pAnalysisInclude0Putts, c.include0Putts);
-    EXPECT_EQ(prefs.pAnalysisInclude9HoleRounds, !c.include9Holes);
+    EXPECT_EQ(prefs.analysisIgnorePartRounds, !c.ignorePartRounds);
+    EXPECT_EQ(prefs.analysisInclude0Putts, c.include0Putts);
+    EXPECT_EQ(prefs.analysisInclude9HoleRounds, !c.include9Holes);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::setActiveWindow(&main());
   }
 }
 
 TEST_F(StatisticsWindowTest, EveryFilterChangeRegeneratesTheWorkingList) {
-  wStatistics& s = open();
+  StatisticsWindow& s = open();
   const struct {
     const char* change;
-    std::function<void(wStatistics&)> make;
+    std::function<void(StatisticsWindow&)> make;
     QStringList rounds;
   } steps[] = {
-      {"part rounds in", [](wStatistics& w) { w.cIncludePartRounds->setChecked(true); }, {"0", "1", "2", "3", "4"}},
-      {"player ann", [](wStatistics& w) { choose(w.bPlayerMenu, QStringLiteral("Ann")); }, {"0", "1"}},
+      {"part rounds in",
+       [](StatisticsWindow& w) { w.includePartRoundsCheck_->setChecked(true); },
+       {"0", "1", "2", "3", "4"}},
+      {"player ann", [](StatisticsWindow& w) { choose(w.playerMenu_, QStringLiteral("Ann")); }, {"0", "1"}},
       {"all players",
-       [](wStatistics& w) { choose(w.bPlayerMenu, QStringLiteral("All Players")); },
+       [](StatisticsWindow& w) { choose(w.playerMenu_, QStringLiteral("All Players")); },
        {"0", "1", "2", "3", "4"}},
-      {"no player", [](wStatistics& w) { choose(w.bPlayerMenu, QStringLiteral("No player specified")); }, {"4"}},
+      {"no player", [](StatisticsWindow& w) { choose(w.playerMenu_, QStringLiteral("No player specified")); }, {"4"}},
       {"all again",
-       [](wStatistics& w) { choose(w.bPlayerMenu, QStringLiteral("All Players")); },
+       [](StatisticsWindow& w) { choose(w.playerMenu_, QStringLiteral("All Players")); },
        {"0", "1", "2", "3", "4"}},
-      {"course", [](wStatistics& w) { choose(w.bCoursesMenuBevel, QStringLiteral("Brook Park")); }, {"0", "1", "3"}},
-      {"sun", [](wStatistics& w) { w.cSun->setChecked(true); }, {"0", "3"}},
-      {"past 30 days", [](wStatistics& w) { choose(w.bDateMenu, QStringLiteral("Within the past 30 days")); }, {"0"}},
-      {"all dates", [](wStatistics& w) { choose(w.bDateMenu, QStringLiteral("All Dates")); }, {"0", "3"}},
-      {"stableford", [](wStatistics& w) { choose(w.bRoundType, QStringLiteral("Stableford Rounds")); }, {"3"}},
-      {"tournament", [](wStatistics& w) { choose(w.bTournamentMenu, QStringLiteral("Spring Medal")); }, {}},
-      {"strokeplay", [](wStatistics& w) { choose(w.bRoundType, QStringLiteral("Strokeplay Rounds")); }, {"0"}},
-      {"nine holes out", [](wStatistics& w) { w.cIncludeNineHoleRounds->setChecked(false); }, {"0"}},
+      {"course", [](StatisticsWindow& w) { choose(w.coursesMenu_, QStringLiteral("Brook Park")); }, {"0", "1", "3"}},
+      {"sun", [](StatisticsWindow& w) { w.sunCheck_->setChecked(true); }, {"0", "3"}},
+      {"past 30 days",
+       [](StatisticsWindow& w) { choose(w.dateMenu_, QStringLiteral("Within the past 30 days")); },
+       {"0"}},
+      {"all dates", [](StatisticsWindow& w) { choose(w.dateMenu_, QStringLiteral("All Dates")); }, {"0", "3"}},
+      {"stableford",
+       [](StatisticsWindow& w) { choose(w.roundTypeButton_, QStringLiteral("Stableford Rounds")); },
+       {"3"}},
+      {"tournament", [](StatisticsWindow& w) { choose(w.tournamentMenu_, QStringLiteral("Spring Medal")); }, {}},
+      {"strokeplay",
+       [](StatisticsWindow& w) { choose(w.roundTypeButton_, QStringLiteral("Strokeplay Rounds")); },
+       {"0"}},
+      {"nine holes out", [](StatisticsWindow& w) { w.includeNineHoleRoundsCheck_->setChecked(false); }, {"0"}},
   };
   for (const auto& step : steps) {
     const int before = s.generationCount();
@@ -133,44 +141,44 @@ TEST_F(StatisticsWindowTest, EveryFilterChangeRegeneratesTheWorkingList) {
     EXPECT_EQ(s.generationCount(), before + 1) << step.change;
     EXPECT_EQ(rounds(s), step.rounds) << step.change;
   }
-  EXPECT_EQ(s.bDateMenu->caption(), QStringLiteral("All Dates"));
-  EXPECT_EQ(s.bRoundType->caption(), QStringLiteral("Strokeplay Rounds"));
+  EXPECT_EQ(s.dateMenu_->caption(), QStringLiteral("All Dates"));
+  EXPECT_EQ(s.roundTypeButton_->caption(), QStringLiteral("Strokeplay Rounds"));
   EXPECT_EQ(main().records().scorecards.rowCount(), 5);  // the store is never changed
 }
 
 TEST_F(StatisticsWindowTest, TheViewMenuFollowsTheViewAndTheRoundType) {
-  wStatistics& s = open();
-  choose(s.bHoleSelectMenu, QStringLiteral("12th"));
-  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("12th"));
-  const QImage page = s.GraphPicture1;
+  StatisticsWindow& s = open();
+  choose(s.holeSelectMenu_, QStringLiteral("12th"));
+  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("12th"));
+  const QImage page = s.graphPicture1_;
   EXPECT_FALSE(page.isNull());
   EXPECT_EQ(page.size(), QSize(810, 245));
 
-  s.rHoleComparison->setChecked(true);
-  EXPECT_EQ(rowsOf(s.bHoleSelectMenu), statistics::comparisonMenuRows(false));
-  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("Strokes"));
-  EXPECT_FALSE(s.GraphPicture2.isNull());
-  EXPECT_EQ(s.GraphPicture1.cacheKey(), page.cacheKey());  // the page stays as it was
-  choose(s.bHoleSelectMenu, QStringLiteral("Putts"));
-  EXPECT_FALSE(s.GraphPicture6.isNull());
+  s.holeComparisonRadio_->setChecked(true);
+  EXPECT_EQ(rowsOf(s.holeSelectMenu_), statistics::comparisonMenuRows(false));
+  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Strokes"));
+  EXPECT_FALSE(s.graphPicture2_.isNull());
+  EXPECT_EQ(s.graphPicture1_.cacheKey(), page.cacheKey());  // the page stays as it was
+  choose(s.holeSelectMenu_, QStringLiteral("Putts"));
+  EXPECT_FALSE(s.graphPicture6_.isNull());
 
-  choose(s.bRoundType, QStringLiteral("Stableford Rounds"));
-  EXPECT_EQ(rowsOf(s.bHoleSelectMenu), statistics::comparisonMenuRows(true));
-  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("Strokes"));
-  choose(s.bHoleSelectMenu, QStringLiteral("Stableford Points"));
-  EXPECT_FALSE(s.GraphPicture7.isNull());
-  choose(s.bRoundType, QStringLiteral("Strokeplay Rounds"));
-  EXPECT_EQ(rowsOf(s.bHoleSelectMenu).size(), 5);
-  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("Strokes"));
+  choose(s.roundTypeButton_, QStringLiteral("Stableford Rounds"));
+  EXPECT_EQ(rowsOf(s.holeSelectMenu_), statistics::comparisonMenuRows(true));
+  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Strokes"));
+  choose(s.holeSelectMenu_, QStringLiteral("Stableford Points"));
+  EXPECT_FALSE(s.graphPicture7_.isNull());
+  choose(s.roundTypeButton_, QStringLiteral("Strokeplay Rounds"));
+  EXPECT_EQ(rowsOf(s.holeSelectMenu_).size(), 5);
+  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Strokes"));
 
-  s.rAnalysisStatistics->setChecked(true);
-  EXPECT_EQ(rowsOf(s.bHoleSelectMenu), statistics::holeMenuRows());
-  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("Total"));  // not the 12th chosen before
-  EXPECT_EQ(s.bHoleSelectMenu->menuValue(), 24);
-  choose(s.bHoleSelectMenu, QStringLiteral("7th"));
-  choose(s.bRoundType, QStringLiteral("All Round Types"));
-  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("7th"));
-  EXPECT_NE(s.GraphPicture1.cacheKey(), page.cacheKey());
+  s.analysisStatisticsRadio_->setChecked(true);
+  EXPECT_EQ(rowsOf(s.holeSelectMenu_), statistics::holeMenuRows());
+  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Total"));  // not the 12th chosen before
+  EXPECT_EQ(s.holeSelectMenu_->menuValue(), 24);
+  choose(s.holeSelectMenu_, QStringLiteral("7th"));
+  choose(s.roundTypeButton_, QStringLiteral("All Round Types"));
+  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("7th"));
+  EXPECT_NE(s.graphPicture1_.cacheKey(), page.cacheKey());
 }
 
 // Pixels darker than the window's background inside a rectangle.
@@ -182,46 +190,46 @@ int inkIn(const QImage& image, const QRect& rect) {
 }
 
 TEST_F(StatisticsWindowTest, NoRoundLeftShowsTheNoticeAndKeepsThePage) {
-  wStatistics& s = open();
-  choose(s.bTournamentMenu, QStringLiteral("No Tournament Specified"));
+  StatisticsWindow& s = open();
+  choose(s.tournamentMenu_, QStringLiteral("No Tournament Specified"));
   ASSERT_EQ(rounds(s), (QStringList{"2", "3", "4"}));
-  const QImage page = s.GraphPicture1;
-  EXPECT_EQ(s.GraphCanvas->backing().pixelColor(5, 5), QColor(Qt::white));  // the page picture covers the canvas
-  choose(s.bDateMenu, QStringLiteral("Today"));
+  const QImage page = s.graphPicture1_;
+  EXPECT_EQ(s.graphCanvas_->backing().pixelColor(5, 5), QColor(Qt::white));  // the page picture covers the canvas
+  choose(s.dateMenu_, QStringLiteral("Today"));
   ASSERT_EQ(s.workingList.rowCount(), 0);
-  const QImage notice = s.GraphCanvas->backing();
+  const QImage notice = s.graphCanvas_->backing();
   EXPECT_GT(inkIn(notice, QRect(350, 158, 150, 16)), 20);
   EXPECT_EQ(inkIn(notice, QRect(0, 0, 810, 150)), 0);
   EXPECT_EQ(inkIn(notice, QRect(0, 175, 810, 70)), 0);
   EXPECT_NE(notice.pixelColor(5, 5), QColor(Qt::white));  // cleared to the window's background
-  EXPECT_EQ(s.GraphPicture1.cacheKey(), page.cacheKey());
+  EXPECT_EQ(s.graphPicture1_.cacheKey(), page.cacheKey());
 
   // A graph is drawn over no rounds too: the canvas shows its picture.
-  s.rHoleComparison->setChecked(true);
-  ASSERT_FALSE(s.GraphPicture2.isNull());
-  EXPECT_TRUE(s.GraphCanvas->backing() == s.GraphPicture2);
+  s.holeComparisonRadio_->setChecked(true);
+  ASSERT_FALSE(s.graphPicture2_.isNull());
+  EXPECT_TRUE(s.graphCanvas_->backing() == s.graphPicture2_);
 }
 
 TEST_F(StatisticsWindowTest, TheDateHeadingSortsByDateAndOutInTotalStayBold) {
-  wStatistics& s = open();
-  QHeaderView* header = s.lScorecardsListbox->horizontalHeader();
+  StatisticsWindow& s = open();
+  QHeaderView* header = s.scorecardsList_->horizontalHeader();
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 10, 5));
   // By date, oldest first; the unreadable date sorts as the moment of the sort.
   EXPECT_EQ(rounds(s), (QStringList{"2", "3", "0", "4"}));
   EXPECT_FALSE(s.workingList.cell(0, statistics::kDateSortKeyColumn).isEmpty());
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 10, 5));
   EXPECT_EQ(rounds(s), (QStringList{"4", "0", "3", "2"}));
-  const QModelIndex total = s.lScorecardsListbox->model().index(3, statistics::kTotalColumn);
-  EXPECT_TRUE(s.lScorecardsListbox->model().data(total, Qt::FontRole).value<QFont>().bold());
-  EXPECT_EQ(s.lScorecardsListbox->model().headerData(statistics::kTotalColumn, Qt::Horizontal, Qt::DisplayRole),
+  const QModelIndex total = s.scorecardsList_->model().index(3, statistics::kTotalColumn);
+  EXPECT_TRUE(s.scorecardsList_->model().data(total, Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(s.scorecardsList_->model().headerData(statistics::kTotalColumn, Qt::Horizontal, Qt::DisplayRole),
             QStringLiteral("Total"));
 }
 
 TEST_F(StatisticsWindowTest, PrintingReachesTheStatisticsWhileTheWindowIsInFront) {
   int prints = 0;
-  wStatistics::printStatisticsHook() = [&prints](wStatistics&) { ++prints; };
-  wStatistics& s = open();
-  s.bPrintScorecard->click();
+  StatisticsWindow::printStatisticsHook() = [&prints](StatisticsWindow&) { ++prints; };
+  StatisticsWindow& s = open();
+  s.printButton_->click();
   EXPECT_EQ(prints, 1);
   QTest::keyClick(&s, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(prints, 2);
@@ -231,32 +239,32 @@ TEST_F(StatisticsWindowTest, PrintingReachesTheStatisticsWhileTheWindowIsInFront
   EXPECT_TRUE(ui.events.isEmpty());  // no scorecard was printed
   s.close();
   QApplication::setActiveWindow(&main());
-  wStatistics::printStatisticsHook() = nullptr;
-  EXPECT_FALSE(wStatistics::exists());
+  StatisticsWindow::printStatisticsHook() = nullptr;
+  EXPECT_FALSE(StatisticsWindow::exists());
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
 // From the comparison view the printout is of the page for "Total", and the
 // window is left showing it; a cancelled print changes nothing.
 TEST_F(StatisticsWindowTest, PrintingFromTheComparisonViewPrintsThePageForTotal) {
-  wStatistics& s = open();
-  s.rHoleComparison->setChecked(true);
-  ASSERT_TRUE(s.rHoleComparison->isChecked());
+  StatisticsWindow& s = open();
+  s.holeComparisonRadio_->setChecked(true);
+  ASSERT_TRUE(s.holeComparisonRadio_->isChecked());
   ui.printAnswers.push_back(std::nullopt);
-  s.bPrintScorecard->click();
-  EXPECT_TRUE(s.rHoleComparison->isChecked());
+  s.printButton_->click();
+  EXPECT_TRUE(s.holeComparisonRadio_->isChecked());
 
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("statistics.pdf"));
   ui.printAnswers.push_back(pdf);
-  s.bPrintScorecard->click();
-  EXPECT_TRUE(s.rAnalysisStatistics->isChecked());
-  EXPECT_EQ(s.bHoleSelectMenu->caption(), QStringLiteral("Total"));
+  s.printButton_->click();
+  EXPECT_TRUE(s.analysisStatisticsRadio_->isChecked());
+  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Total"));
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   ASSERT_TRUE(text.waitForFinished());
@@ -267,28 +275,28 @@ TEST_F(StatisticsWindowTest, PrintingFromTheComparisonViewPrintsThePageForTotal)
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
 // Each way of closing leaves the window gone and the main window taking
 // commands: the Close button, Escape and the window manager's close box.
 TEST_F(StatisticsWindowTest, EveryWayOfClosingEndsTheWindow) {
-  const std::function<void(wStatistics&)> ways[] = {
-      [](wStatistics& s) { s.bClose->click(); },
-      [](wStatistics& s) { QTest::keyClick(&s, Qt::Key_Escape); },
-      [](wStatistics& s) { testsupport::closeAsWindowManager(&s); },
+  const std::function<void(StatisticsWindow&)> ways[] = {
+      [](StatisticsWindow& s) { s.closeButton_->click(); },
+      [](StatisticsWindow& s) { QTest::keyClick(&s, Qt::Key_Escape); },
+      [](StatisticsWindow& s) { testsupport::closeAsWindowManager(&s); },
   };
   for (const auto& close : ways) {
-    QPointer<wStatistics> s = &open();
+    QPointer<StatisticsWindow> s = &open();
     s->show();
     QApplication::setActiveWindow(s);
     close(*s);
     EXPECT_TRUE(!s || !s->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(s.isNull());
-    EXPECT_FALSE(wStatistics::exists());
+    EXPECT_FALSE(StatisticsWindow::exists());
     testsupport::expectMainWindowTakesCommands(main());
   }
 }
@@ -297,34 +305,40 @@ TEST_F(StatisticsWindowTest, EveryWayOfClosingEndsTheWindow) {
 // the tab order of their creation, between the other controls.
 TEST_F(StatisticsWindowTest, TheMenuButtonsAndThePrintButtonTakeTheFocusInTheirTabOrder) {
   int prints = 0;
-  wStatistics::printStatisticsHook() = [&prints](wStatistics&) { ++prints; };
-  wStatistics& s = open();
-  const std::vector<QWidget*> order{s.bPlayerMenu,        s.bCoursesMenuBevel, s.bDateMenu,
-                                    s.bTournamentMenu,    s.bHoleSelectMenu,   s.bRoundType,
-                                    s.cIncludePartRounds, s.cInclude0Putts,    s.bPrintScorecard};
+  StatisticsWindow::printStatisticsHook() = [&prints](StatisticsWindow&) { ++prints; };
+  StatisticsWindow& s = open();
+  const std::vector<QWidget*> order{s.playerMenu_,
+                                    s.coursesMenu_,
+                                    s.dateMenu_,
+                                    s.tournamentMenu_,
+                                    s.holeSelectMenu_,
+                                    s.roundTypeButton_,
+                                    s.includePartRoundsCheck_,
+                                    s.include0PuttsCheck_,
+                                    s.printButton_};
   std::vector<QWidget*> chain;
-  for (QWidget* w = s.bPlayerMenu->nextInFocusChain(); w != s.bPlayerMenu; w = w->nextInFocusChain())
+  for (QWidget* w = s.playerMenu_->nextInFocusChain(); w != s.playerMenu_; w = w->nextInFocusChain())
     if (std::find(order.begin(), order.end(), w) != order.end() && (w->focusPolicy() & Qt::TabFocus))
       chain.push_back(w);
-  chain.insert(chain.begin(), s.bPlayerMenu);
+  chain.insert(chain.begin(), s.playerMenu_);
   EXPECT_EQ(chain, order);
 
-  s.bPlayerMenu->setFocus();
-  for (QWidget* next : {s.bCoursesMenuBevel, s.bDateMenu, s.bTournamentMenu}) {
+  s.playerMenu_->setFocus();
+  for (QWidget* next : {s.coursesMenu_, s.dateMenu_, s.tournamentMenu_}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
   }
-  s.bHoleSelectMenu->setFocus();
+  s.holeSelectMenu_->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), s.bRoundType);  // the canvas takes no focus
-  s.cInclude0Putts->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), s.roundTypeButton_);  // the canvas takes no focus
+  s.include0PuttsCheck_->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), s.bPrintScorecard);
-  QTest::keyClick(s.bPrintScorecard, Qt::Key_Return);
-  QTest::keyClick(s.bPrintScorecard, Qt::Key_Space);
+  EXPECT_EQ(QApplication::focusWidget(), s.printButton_);
+  QTest::keyClick(s.printButton_, Qt::Key_Return);
+  QTest::keyClick(s.printButton_, Qt::Key_Space);
   EXPECT_EQ(prints, 2);
-  EXPECT_TRUE(wStatistics::exists());  // Return went to the print button, not to Close
+  EXPECT_TRUE(StatisticsWindow::exists());  // Return went to the print button, not to Close
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test

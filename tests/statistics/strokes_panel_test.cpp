@@ -5,7 +5,7 @@
 #include "statistics/strokes_panel.h"
 
 using namespace statistics::page;
-using namespace pagetest;
+using namespace page_test;
 
 namespace {
 

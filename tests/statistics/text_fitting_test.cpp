@@ -11,7 +11,7 @@
 
 namespace {
 
-using pagetest::PageData;
+using page_test::PageData;
 using platform::DrawText;
 using statistics::ComparisonGraph;
 
@@ -95,7 +95,7 @@ TEST(ReadableStatistics, NoTextOverlapsOrLeavesItsPanelFromThirtyToAHundredThous
     const PageData d = golfersRounds(rounds);
     for (bool stableford : {false, true}) {
       SCOPED_TRACE(testing::Message() << rounds << " rounds" << (stableford ? ", Stableford" : ""));
-      const statistics::StatisticsInput in = d.input(pagetest::kTotal, stableford);
+      const statistics::StatisticsInput in = d.input(page_test::kTotal, stableford);
       const std::vector<DrawText> page = textsOf(statistics::holeByHolePageSteps(in));
       std::vector<Band> bands;
       Band current{0, 0};

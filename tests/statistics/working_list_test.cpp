@@ -4,7 +4,7 @@
 #include "rules/course_lookup.h"
 #include "statistics_tables.h"
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
 using statistics::kInColumn;
@@ -92,7 +92,7 @@ TEST(WorkingList, EveryStoreCellLandsInItsColumnInStoreOrder) {
   }
   platform::CellTable list = workingList();
   list.addRow(QStringLiteral("left from before"));
-  statistics::mGenerateScorecardSummary(store, list);
+  statistics::generateScorecardSummary(store, list);
   ASSERT_EQ(list.rowCount(), 3);
   const struct {
     int cell;
@@ -142,7 +142,7 @@ TEST(WorkingList, OutInAndTotalAreSummedFromTheCopiedStrokes) {
     store.addRow(QStringLiteral("Brook Park"));
     for (int h = 1; h <= c.strokes.size(); ++h) store.setCell(0, sc::score(h), c.strokes[h - 1]);
     platform::CellTable list = workingList();
-    statistics::mGenerateScorecardSummary(store, list);
+    statistics::generateScorecardSummary(store, list);
     SCOPED_TRACE(c.name);
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_EQ(list.cell(0, kOutColumn), QLatin1String(c.out));
@@ -154,7 +154,7 @@ TEST(WorkingList, OutInAndTotalAreSummedFromTheCopiedStrokes) {
 TEST(WorkingList, AnEmptyStoreLeavesItEmpty) {
   platform::CellTable list = workingList();
   list.addRow(QStringLiteral("old"));
-  statistics::mGenerateScorecardSummary(scorecardStore(), list);
+  statistics::generateScorecardSummary(scorecardStore(), list);
   EXPECT_EQ(list.rowCount(), 0);
 }
 
@@ -212,4 +212,4 @@ TEST(WorkingList, SortingByAnotherColumnComparesTextsAndWritesNoKey) {
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test

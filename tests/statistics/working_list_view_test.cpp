@@ -6,11 +6,11 @@
 
 #include "statistics_window_fixture.h"
 
-namespace statstest {
+namespace statistics_test {
 namespace {
 
-void pressHeading(wStatistics& s, int column) {
-  QHeaderView* header = s.lScorecardsListbox->horizontalHeader();
+void pressHeading(StatisticsWindow& s, int column) {
+  QHeaderView* header = s.scorecardsList_->horizontalHeader();
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5));
 }
@@ -20,7 +20,7 @@ TEST_F(StatisticsWindowTest, FigureHeadingsSortByValueWithEmptyCellsLast) {
   for (const auto& [handicap, strokes] : {std::pair{"5", "100"}, {"6", "10.5"}, {"7", "11"}, {"8", "9"}})
     addRound(main().records().scorecards,
              {{sc::Handicap, handicap}, {sc::Course, "Brook Park"}, {sc::score(1), strokes}});
-  wStatistics& s = open();
+  StatisticsWindow& s = open();
   ASSERT_EQ(rounds(s), (QStringList{"0", "2", "3", "4", "5", "6", "7", "8"}));
 
   pressHeading(s, statistics::kTotalColumn);
@@ -42,8 +42,8 @@ TEST_F(StatisticsWindowTest, FiguresAndDatesShowWholeAndOtherColumnsKeepTheirWid
                                      {sc::Date, "Sep 30, 2026"},
                                      {sc::Player, "Bartholomew Featherstonehaugh"}});
   for (int hole = 1; hole <= 18; ++hole) store.setCell(round, sc::score(hole), hole <= 9 ? "11.25" : "4.5");
-  wStatistics& s = open();
-  platform::ListBox& list = *s.lScorecardsListbox;
+  StatisticsWindow& s = open();
+  platform::ListBox& list = *s.scorecardsList_;
   ASSERT_EQ(s.workingList.cell(4, statistics::kOutColumn), QStringLiteral("101.25"));
 
   // The width a cell needs not to be elided, as the list's delegate sizes it.
@@ -65,4 +65,4 @@ TEST_F(StatisticsWindowTest, FiguresAndDatesShowWholeAndOtherColumnsKeepTheirWid
 }
 
 }  // namespace
-}  // namespace statstest
+}  // namespace statistics_test

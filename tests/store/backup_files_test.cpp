@@ -11,7 +11,7 @@
 namespace {
 
 using namespace backups;
-using storetest::StoreTest;
+using store_test::StoreTest;
 
 // The store's half of the backup commands: paths in, outcomes out, nothing
 // asked or shown.
@@ -27,10 +27,10 @@ TEST_F(BackupFiles, WritingABackupReturnsWhatHappenedAndAsksNothing) {
   EXPECT_EQ(writeBackup(Kind::Courses, target.path()), BackupOutcome::Failed);  // no live file yet
   EXPECT_NE(lastBackupFolder(), target.path());
 
-  ASSERT_TRUE(datafiles::SaveCourses(courses));
+  ASSERT_TRUE(data_files::saveCourses(courses));
   EXPECT_EQ(writeBackup(Kind::Courses, target.path()), BackupOutcome::Made);
   EXPECT_EQ(lastBackupFolder(), target.path());
-  EXPECT_EQ(prefs.read(datafiles::kCoursesFile), [&] {
+  EXPECT_EQ(prefs.read(data_files::kCoursesFile), [&] {
     QFile f(QDir(target.path()).filePath(kCoursesBackupName));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }());

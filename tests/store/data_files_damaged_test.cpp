@@ -8,10 +8,10 @@
 
 namespace {
 
-using namespace datafiles;
+using namespace data_files;
 using platform::CellTable;
-using storetest::StoreTest;
-using storetest::textEntry;
+using store_test::StoreTest;
+using store_test::textEntry;
 
 // A scorecards file with the count `count` and records 1 to `records`, each
 // holding only its course name, "Links <n>".
@@ -66,13 +66,13 @@ TEST_P(DamagedFile, IsRefusedAndNothingGoodIsLost) {
   prefs.write(kScorecardsBackupFile, goodRoundsFile());
 
   CellTable read(records::kScorecardCells);
-  EXPECT_FALSE(OpenRoundsv60(read, QString()));
+  EXPECT_FALSE(openRoundsV60(read, QString()));
   EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::kMsgUnreadable});
+  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
 
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("New"));
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   EXPECT_EQ(*textEntry(entriesOf(kScorecardsFile), "CourseText-1"), "New");
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), goodRoundsFile());
   const QStringList kept = keptAsideFiles(kScorecardsFile);
@@ -111,16 +111,16 @@ TEST_P(ReadableDamage, GivesTheRecordsOfTheFile) {
   const ReadableDamageCase& c = GetParam();
   prefs.write(kScorecardsFile, c.bytes);
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  EXPECT_TRUE(openRoundsV60(read, QString()));
   EXPECT_TRUE(ui.messages.isEmpty());
   ASSERT_EQ(read.rowCount(), c.rows);
   EXPECT_EQ(read.cell(0, 0), c.firstCourse);
   for (int r = 1; r < c.rows; ++r) EXPECT_EQ(read.cell(r, 0), QStringLiteral("Links %1").arg(r + 1));
 
   // Written back, the records make a clean file of their own number.
-  ASSERT_TRUE(SaveRounds(read));
+  ASSERT_TRUE(saveRounds(read));
   const plist::Dictionary written = entriesOf(kScorecardsFile);
-  EXPECT_EQ(*storetest::entry(written, "NumberOfScorecards")->get<std::int32_t>(), c.rows);
+  EXPECT_EQ(*store_test::entry(written, "NumberOfScorecards")->get<std::int32_t>(), c.rows);
   EXPECT_EQ(written.count(), size_t(c.rows) + 1);
 }
 
@@ -170,7 +170,7 @@ TEST_P(CountVersusRecords, GivesOnlyTheRowsTheRecordsBearOut) {
   prefs.write(c.courses ? kCoursesFile : kScorecardsFile,
               "<plist version=\"1.0\"><dict><key>" + countKey + "</key>" + c.count + c.records + "</dict></plist>");
   CellTable read(c.courses ? records::kCourseCells : records::kScorecardCells);
-  const bool opened = c.courses ? OpenCoursesv60(read, QString()) : OpenRoundsv60(read, QString());
+  const bool opened = c.courses ? openCoursesV60(read, QString()) : openRoundsV60(read, QString());
   EXPECT_TRUE(opened);
   ASSERT_EQ(read.rowCount(), c.rows);
   for (const Cell& cell : c.cells)
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "<key>CourseName-1</key><string>A</string>",
                                 0,
                                 {},
-                                {XMLPreferences::wrongTypeText(QStringLiteral("NumberOfCourses"))}},
+                                {xml_preferences::wrongTypeText(QStringLiteral("NumberOfCourses"))}},
                       // A record number far beyond what the file could hold builds no rows.
                       CountCase{"key_of_a_record_number_beyond_any_count",
                                 false,
@@ -238,7 +238,7 @@ TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
               "<key>Comment1\x02-1</key><string>x</string>"
               "<key>DateText-1</key><string>\xFF\xFE</string></dict></plist>");
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  EXPECT_TRUE(openRoundsV60(read, QString()));
   ASSERT_EQ(read.rowCount(), 1);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral(" \x7f    ."));
   EXPECT_EQ(read.cell(0, records::scorecard::Date), QString::fromUtf8("\xEF\xBF\xBD\xEF\xBF\xBD"));
@@ -247,7 +247,7 @@ TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
   prefs.write(kScorecardsFile,
               "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
               "<key>CourseText-1</key><string>&#1</string></dict></plist>");
-  EXPECT_FALSE(OpenRoundsv60(read, QString()));
+  EXPECT_FALSE(openRoundsV60(read, QString()));
 }
 
 }  // namespace

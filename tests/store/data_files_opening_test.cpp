@@ -8,9 +8,9 @@
 
 namespace {
 
-using namespace datafiles;
+using namespace data_files;
 using platform::CellTable;
-using storetest::StoreTest;
+using store_test::StoreTest;
 
 QByteArray roundsFile(int rounds) {
   QByteArray b =
@@ -74,7 +74,7 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
   // The close keeps nothing aside a second time.
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("New"));
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   EXPECT_EQ(keptAsideFiles(kScorecardsFile).size(), currentKept.isEmpty() ? 0 : 1);
   if (c.current == State::Damaged) {
     EXPECT_EQ(prefs.read(kScorecardsBackupFile), c.backup == State::Good      ? roundsFile(2)

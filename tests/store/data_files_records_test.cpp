@@ -9,10 +9,10 @@
 
 namespace {
 
-using namespace datafiles;
+using namespace data_files;
 using platform::CellTable;
-using storetest::StoreTest;
-using storetest::textEntry;
+using store_test::StoreTest;
+using store_test::textEntry;
 
 // Every cell holds a different text, with markup, accents and an emoji.
 QString cellValue(int record, int cell) {
@@ -38,9 +38,9 @@ using DataFiles = StoreTest;
 
 TEST_F(DataFiles, FullCoursesComeBackCellForCell) {
   const CellTable courses = fullTable(3, records::kCourseCells);
-  ASSERT_TRUE(SaveCourses(courses));
+  ASSERT_TRUE(saveCourses(courses));
   CellTable read(records::kCourseCells);
-  EXPECT_TRUE(OpenCoursesv60(read, QString()));
+  EXPECT_TRUE(openCoursesV60(read, QString()));
   expectSameCells(courses, read, records::kCourseCells);
   EXPECT_TRUE(ui.messages.isEmpty());
   // 80 keys per course and the count.
@@ -49,9 +49,9 @@ TEST_F(DataFiles, FullCoursesComeBackCellForCell) {
 
 TEST_F(DataFiles, FullScorecardsComeBackCellForCell) {
   const CellTable rounds = fullTable(4, records::kScorecardCells);
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  EXPECT_TRUE(openRoundsV60(read, QString()));
   expectSameCells(rounds, read, records::kScorecardCells);
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(entriesOf(kScorecardsFile).count(), 4u * 108 + 1);
@@ -68,9 +68,9 @@ std::string documentOf(const CellTable& table, const std::vector<records::KeyedC
       const QString text = table.cell(r, keys[i].cell);
       if (text.isEmpty() && !(firstCellAlways && i == 0)) continue;
       d.set(records::recordKeyUtf8(keys[i].field, keys[i].hole, r + 1),
-            (keys[i].cleaned ? store::mConvertToXMLValid(text) : text).toStdString());
+            (keys[i].cleaned ? store::toValidXml(text) : text).toStdString());
     }
-  return XMLDictionary::ExportXMLString(d);
+  return xml_dictionary::exportXmlString(d);
 }
 
 // Written cell by cell, the files hold exactly the property-list writer's
@@ -90,7 +90,7 @@ TEST_F(DataFiles, FilesAreTheWritersDocumentOfTheirEntries) {
       table.addRow(texts[r % texts.size()]);
       for (int c = 1; c < cells; ++c) table.setCell(r, c, texts[(r * 3 + c) % texts.size()]);
     }
-    ASSERT_TRUE(courses ? SaveCourses(table) : SaveRounds(table));
+    ASSERT_TRUE(courses ? saveCourses(table) : saveRounds(table));
     const std::string expected = courses
                                      ? documentOf(table, records::courseKeys(), records::kNumberOfCourses, true)
                                      : documentOf(table, records::scorecardKeys(), records::kNumberOfScorecards, false);
@@ -107,9 +107,9 @@ TEST_F(DataFiles, ShortCellsComeBackExactly) {
     rounds.addRow(shortTexts[r]);
     for (int c = 1; c < records::kScorecardCells; ++c) rounds.setCell(r, c, shortTexts[(r + c) % shortTexts.size()]);
   }
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   CellTable read(records::kScorecardCells);
-  OpenRoundsv60(read, QString());
+  openRoundsV60(read, QString());
   expectSameCells(rounds, read, records::kScorecardCells);
 }
 
@@ -123,32 +123,32 @@ TEST_F(DataFiles, KeysCarryTheHoleAndRecordNumber) {
   rounds.setCell(11, records::scorecard::score(18), QStringLiteral("6"));
   rounds.setCell(1, records::scorecard::CommentsOut, QStringLiteral("windy"));
   rounds.setCell(4, records::scorecard::weather(7), QStringLiteral("Y"));
-  ASSERT_TRUE(SaveCourses(courses));
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveCourses(courses));
+  ASSERT_TRUE(saveRounds(rounds));
 
   const plist::Dictionary c = entriesOf(kCoursesFile);
   EXPECT_EQ(*textEntry(c, "HolePar7-3"), "4");
   EXPECT_EQ(*textEntry(c, "HolePar1-1"), "3");
-  EXPECT_EQ(*storetest::entry(c, "NumberOfCourses")->get<std::int32_t>(), 3);
+  EXPECT_EQ(*store_test::entry(c, "NumberOfCourses")->get<std::int32_t>(), 3);
   const plist::Dictionary s = entriesOf(kScorecardsFile);
   EXPECT_EQ(s.count(), 4u);
   EXPECT_EQ(*textEntry(s, "Scores18-12"), "6");
   EXPECT_EQ(*textEntry(s, "CommentsOut-2"), "windy");
   EXPECT_EQ(*textEntry(s, "Fog-5"), "Y");
-  EXPECT_EQ(*storetest::entry(s, "NumberOfScorecards")->get<std::int32_t>(), 12);
+  EXPECT_EQ(*store_test::entry(s, "NumberOfScorecards")->get<std::int32_t>(), 12);
 }
 
 TEST_F(DataFiles, ACourseWithAnEmptyNameKeepsItsNameEntry) {
   CellTable courses(records::kCourseCells);
   courses.addRow(QString());
   courses.setCell(0, records::course::par(1), QStringLiteral("4"));
-  ASSERT_TRUE(SaveCourses(courses));
+  ASSERT_TRUE(saveCourses(courses));
   const plist::Dictionary written = entriesOf(kCoursesFile);
   ASSERT_NE(textEntry(written, "CourseName-1"), nullptr);
   EXPECT_EQ(*textEntry(written, "CourseName-1"), "");
 
   CellTable read(records::kCourseCells);
-  OpenCoursesv60(read, QString());
+  openCoursesV60(read, QString());
   ASSERT_EQ(read.rowCount(), 1);
   EXPECT_EQ(read.cell(0, 0), QString());
   EXPECT_EQ(read.cell(0, records::course::par(1)), QStringLiteral("4"));
@@ -159,13 +159,13 @@ TEST_F(DataFiles, AnAllEmptyScorecardStoresNothingButStillCounts) {
   rounds.addRow(QStringLiteral("A"));
   rounds.addRow();
   rounds.addRow(QStringLiteral("B"));
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   const plist::Dictionary written = entriesOf(kScorecardsFile);
   EXPECT_EQ(written.count(), 3u);  // the count and two course names
   EXPECT_EQ(textEntry(written, "CourseText-2"), nullptr);
 
   CellTable read(records::kScorecardCells);
-  OpenRoundsv60(read, QString());
+  openRoundsV60(read, QString());
   ASSERT_EQ(read.rowCount(), 3);
   for (int c = 0; c < records::kScorecardCells; ++c) EXPECT_EQ(read.cell(1, c), QString());
   EXPECT_EQ(read.cell(2, 0), QStringLiteral("B"));
@@ -175,7 +175,7 @@ TEST_F(DataFiles, ThePartRoundMarkerIsWrittenPartroundAndFoundAsPartRound) {
   CellTable rounds(records::kScorecardCells);
   rounds.addRow();
   rounds.setCell(0, records::scorecard::PartRound, QStringLiteral("partround"));
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   const plist::Dictionary written = entriesOf(kScorecardsFile);
   bool found = false;
   for (const auto& e : written.entries()) found = found || e.key.keyText() == "Partround-1";
@@ -185,7 +185,7 @@ TEST_F(DataFiles, ThePartRoundMarkerIsWrittenPartroundAndFoundAsPartRound) {
               "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
               "<key>PARTROUND-1</key><string>partround</string></dict></plist>");
   CellTable read(records::kScorecardCells);
-  OpenRoundsv60(read, QString());
+  openRoundsV60(read, QString());
   EXPECT_EQ(read.cell(0, records::scorecard::PartRound), QStringLiteral("partround"));
 }
 
@@ -208,7 +208,7 @@ TEST_F(DataFiles, CleanedFieldsAreWrittenWithSpacesAndTheCellsKeepTheirTabs) {
     CellTable table(kind.cells);
     table.addRow(tabbed);
     for (int c = 1; c < kind.cells; ++c) table.setCell(0, c, tabbed);
-    ASSERT_TRUE(kind.courses ? SaveCourses(table) : SaveRounds(table));
+    ASSERT_TRUE(kind.courses ? saveCourses(table) : saveRounds(table));
     const plist::Dictionary written = entriesOf(kind.courses ? kCoursesFile : kScorecardsFile);
     for (const records::KeyedCell& k : kind.keys) {
       const std::string key = records::recordKeyUtf8(k.field, k.hole, 1);
@@ -220,22 +220,22 @@ TEST_F(DataFiles, CleanedFieldsAreWrittenWithSpacesAndTheCellsKeepTheirTabs) {
 }
 
 TEST_F(DataFiles, AnEmptyListGivesAFileWithOnlyTheCount) {
-  ASSERT_TRUE(SaveCourses(CellTable(records::kCourseCells)));
+  ASSERT_TRUE(saveCourses(CellTable(records::kCourseCells)));
   const plist::Dictionary written = entriesOf(kCoursesFile);
   EXPECT_EQ(written.count(), 1u);
-  EXPECT_EQ(*storetest::entry(written, "NumberOfCourses")->get<std::int32_t>(), 0);
+  EXPECT_EQ(*store_test::entry(written, "NumberOfCourses")->get<std::int32_t>(), 0);
   CellTable read(records::kCourseCells);
-  EXPECT_TRUE(OpenCoursesv60(read, QString()));
+  EXPECT_TRUE(openCoursesV60(read, QString()));
   EXPECT_EQ(read.rowCount(), 0);
 }
 
 TEST_F(DataFiles, ReadersAppendAndReadingTwiceGivesEveryRecordTwice) {
   const CellTable courses = fullTable(2, records::kCourseCells);
-  ASSERT_TRUE(SaveCourses(courses));
+  ASSERT_TRUE(saveCourses(courses));
   CellTable read(records::kCourseCells);
   read.addRow(QStringLiteral("already there"));
-  OpenCoursesv60(read, QString());
-  OpenCoursesv60(read, kCoursesFile);
+  openCoursesV60(read, QString());
+  openCoursesV60(read, kCoursesFile);
   ASSERT_EQ(read.rowCount(), 5);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("already there"));
   EXPECT_EQ(read.cell(1, 0), read.cell(3, 0));
@@ -243,16 +243,16 @@ TEST_F(DataFiles, ReadersAppendAndReadingTwiceGivesEveryRecordTwice) {
 }
 
 TEST_F(DataFiles, ANamedFileIsReadInsteadOfTheCurrentOne) {
-  ASSERT_TRUE(SaveRounds(fullTable(1, records::kScorecardCells)));
+  ASSERT_TRUE(saveRounds(fullTable(1, records::kScorecardCells)));
   ASSERT_TRUE(QFile::rename(prefs.path(kScorecardsFile), prefs.path(kScorecardsBackupFile)));
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(read, kScorecardsBackupFile));
+  EXPECT_TRUE(openRoundsV60(read, kScorecardsBackupFile));
   EXPECT_EQ(read.rowCount(), 1);
 }
 
 TEST_F(DataFiles, AMissingFileReadsNothingWithoutAMessage) {
   CellTable read(records::kScorecardCells);
-  EXPECT_FALSE(OpenRoundsv60(read, QString()));
+  EXPECT_FALSE(openRoundsV60(read, QString()));
   EXPECT_EQ(read.rowCount(), 0);
   EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -264,12 +264,12 @@ TEST_F(DataFiles, AnEntryThatIsNotTextGivesTheTypeMessageAndAnEmptyCell) {
               "<key>Scores1-1</key><integer>5</integer>"
               "<key>Scores2-1</key><string>4</string></dict></plist>");
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  EXPECT_TRUE(openRoundsV60(read, QString()));
   ASSERT_EQ(read.rowCount(), 1);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("Links"));
   EXPECT_EQ(read.cell(0, records::scorecard::score(1)), QString());
   EXPECT_EQ(read.cell(0, records::scorecard::score(2)), QStringLiteral("4"));
-  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::wrongTypeText(QStringLiteral("Scores1-1"))});
+  EXPECT_EQ(ui.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
 }
 
 // Keys are found in any order and letter case, as they are written and no
@@ -293,7 +293,7 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
               "<key>numberofscorecards</key><integer>2</integer>"
               "</dict></plist>");
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(read, QString()));
+  EXPECT_TRUE(openRoundsV60(read, QString()));
   ASSERT_EQ(read.rowCount(), 2);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
   EXPECT_EQ(read.cell(0, records::scorecard::score(2)), QStringLiteral("6"));
@@ -303,17 +303,17 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
   EXPECT_EQ(read.cell(1, 0), QStringLiteral("B"));
   EXPECT_EQ(read.cell(1, records::scorecard::score(1)), QString());
   EXPECT_EQ(read.cell(1, records::scorecard::PartRound), QStringLiteral("partround"));
-  EXPECT_EQ(ui.messages, (QStringList{XMLPreferences::wrongTypeText(QStringLiteral("NameText-1")),
-                                      XMLPreferences::wrongTypeText(QStringLiteral("Scores1-2"))}));
+  EXPECT_EQ(ui.messages, (QStringList{xml_preferences::wrongTypeText(QStringLiteral("NameText-1")),
+                                      xml_preferences::wrongTypeText(QStringLiteral("Scores1-2"))}));
 }
 
 // The store that was open before must not stand in for a file it cannot open.
 TEST_F(DataFiles, ANameTheFolderCannotGiveReadsNothingFromThePreviousFile) {
-  ASSERT_TRUE(SaveCourses(fullTable(2, records::kCourseCells)));
+  ASSERT_TRUE(saveCourses(fullTable(2, records::kCourseCells)));
   CellTable read(records::kCourseCells);
-  EXPECT_FALSE(OpenCoursesv60(read, QStringLiteral("elsewhere/courses.plist")));
+  EXPECT_FALSE(openCoursesV60(read, QStringLiteral("elsewhere/courses.plist")));
   EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::kMsgNoItem});
+  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgNoItem});
 }
 
 }  // namespace

@@ -18,10 +18,10 @@
 
 namespace {
 
-using namespace datafiles;
+using namespace data_files;
 using platform::CellTable;
-using storetest::StoreTest;
-using storetest::textEntry;
+using store_test::StoreTest;
+using store_test::textEntry;
 
 // A file with the count entry `count` (none when empty) and records 1 to
 // `records`, each holding only its first cell, "Links <n>"; `extra` goes
@@ -88,7 +88,7 @@ TEST_F(RepairedFile, ACountOfZeroOverTheRecordsReadsThemAllAndKeepsTheBackup) {
                 quoted(kept[0]) + QLatin1Char('.'));
 
   // Two closes and a start later, the records are all there.
-  ASSERT_TRUE(SaveRounds(read));
+  ASSERT_TRUE(saveRounds(read));
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), goodBackup);
   EXPECT_EQ(keptAsideFiles(kScorecardsFile), kept) << "kept once";
   forgetFilesSeen();
@@ -96,9 +96,9 @@ TEST_F(RepairedFile, ACountOfZeroOverTheRecordsReadsThemAllAndKeepsTheBackup) {
   const Opening again = openRoundsAtStart(second);
   EXPECT_FALSE(again.currentRepaired);
   EXPECT_EQ(second.rowCount(), 120);
-  ASSERT_TRUE(SaveRounds(second));
+  ASSERT_TRUE(saveRounds(second));
   CellTable fromBackup(records::kScorecardCells);
-  EXPECT_TRUE(OpenRoundsv60(fromBackup, kScorecardsBackupFile));
+  EXPECT_TRUE(openRoundsV60(fromBackup, kScorecardsBackupFile));
   EXPECT_EQ(fromBackup.rowCount(), 120);
 }
 
@@ -151,7 +151,7 @@ TEST_P(Repairs, DecideWhetherTheFileBecomesTheBackup) {
   EXPECT_EQ(opening.currentRepaired, c.repaired);
   EXPECT_EQ(openingReport(Opening{}, opening).isEmpty(), !c.repaired);
 
-  ASSERT_TRUE(c.courses ? SaveCourses(read) : SaveRounds(read));
+  ASSERT_TRUE(c.courses ? saveCourses(read) : saveRounds(read));
   EXPECT_EQ(prefs.read(backup), c.repaired ? oldBackup : c.bytes);
   const QStringList kept = keptAsideFiles(current);
   ASSERT_EQ(kept.size(), c.repaired ? 1 : 0);
@@ -163,7 +163,7 @@ TEST_P(Repairs, DecideWhetherTheFileBecomesTheBackup) {
   prefs.write(current, c.bytes);
   prefs.write(backup, oldBackup);
   forgetFilesSeen();
-  ASSERT_TRUE(c.courses ? SaveCourses(read) : SaveRounds(read));
+  ASSERT_TRUE(c.courses ? saveCourses(read) : saveRounds(read));
   EXPECT_EQ(prefs.read(backup), c.repaired ? oldBackup : c.bytes);
   EXPECT_EQ(keptAsideFiles(current).size(), c.repaired ? 2 : 0);
 }
@@ -202,13 +202,13 @@ TEST_P(Modes, ASavedFileIsReadableAndWritableByItsOwner) {
   ASSERT_EQ(::chmod(QFile::encodeName(prefs.path(kScorecardsFile)).constData(), old), 0);
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("New"));
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   EXPECT_EQ(modeOf(prefs.path(kScorecardsFile)), expected);
 
   const QString preferences = prefs.path(QStringLiteral("preferences.plist"));
-  ASSERT_TRUE(XMLDictionary::SaveXML(plist::Dictionary(), preferences));
+  ASSERT_TRUE(xml_dictionary::saveXml(plist::Dictionary(), preferences));
   ASSERT_EQ(::chmod(QFile::encodeName(preferences).constData(), old), 0);
-  ASSERT_TRUE(XMLDictionary::SaveXML(plist::Dictionary(), preferences));
+  ASSERT_TRUE(xml_dictionary::saveXml(plist::Dictionary(), preferences));
   EXPECT_EQ(modeOf(preferences), expected);
 }
 
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Modes, ::testing::Values(0200, 0000, 0400, 0220,
 // descriptor left) is kept aside once in the run, not once more by the close.
 TEST_F(RepairedFile, AFileThatCannotBeOpenedIsKeptAsideOnce) {
   prefs.write(kScorecardsFile, roundsFile(1, 1).left(60));
-  const int kept = storetest::runWithFileSizeLimit(RLIM_INFINITY, [] {
+  const int kept = store_test::runWithFileSizeLimit(RLIM_INFINITY, [] {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit none{0, limit.rlim_max};
@@ -233,7 +233,7 @@ TEST_F(RepairedFile, AFileThatCannotBeOpenedIsKeptAsideOnce) {
     if (!opening.currentUnreadable || opening.currentKeptAs.isEmpty()) return 100;
     CellTable rounds(records::kScorecardCells);
     rounds.addRow(QStringLiteral("New"));
-    if (!SaveRounds(rounds)) return 101;
+    if (!saveRounds(rounds)) return 101;
     return int(keptAsideFiles(kScorecardsFile).size());
   });
   EXPECT_EQ(kept, 1);
@@ -262,7 +262,7 @@ TEST_P(ChangedOnDisk, IsKeptAsideBeforeTheSave) {
 
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("Ours"));
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   EXPECT_EQ(*textEntry(entriesOf(kScorecardsFile), "CourseText-1"), "Ours");
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), backup);
   const QStringList kept = keptAsideFiles(kScorecardsFile);
@@ -275,7 +275,7 @@ TEST_P(ChangedOnDisk, IsKeptAsideBeforeTheSave) {
 
   // The file this run wrote is its own again.
   ui.messages.clear();
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   EXPECT_EQ(keptAsideFiles(kScorecardsFile), kept);
   EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -292,12 +292,12 @@ TEST_F(RepairedFile, AChangedBackupIsKeptAsideBeforeItIsReplaced) {
   prefs.write(kScorecardsBackupFile, roundsFile(2, 2));
   CellTable read(records::kScorecardCells);
   ASSERT_EQ(openRoundsAtStart(read).from, Opening::From::Backup);
-  ASSERT_TRUE(SaveRounds(read));  // a manual backup: there was no current file
+  ASSERT_TRUE(saveRounds(read));  // a manual backup: there was no current file
   const QByteArray firstSave = prefs.read(kScorecardsFile);
   const QByteArray theirs = roundsFile(5, 5);
   prefs.write(kScorecardsBackupFile, theirs);
 
-  ASSERT_TRUE(SaveRounds(read));
+  ASSERT_TRUE(saveRounds(read));
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), firstSave);
   const QStringList kept = keptAsideFiles(kScorecardsBackupFile);
   ASSERT_EQ(kept.size(), 1);
@@ -307,7 +307,7 @@ TEST_F(RepairedFile, AChangedBackupIsKeptAsideBeforeItIsReplaced) {
                                                     "kept as ") +
                                      quoted(kept[0]) + QLatin1Char('.')});
   ui.messages.clear();
-  ASSERT_TRUE(SaveRounds(read));
+  ASSERT_TRUE(saveRounds(read));
   EXPECT_TRUE(ui.messages.isEmpty()) << "the backup the rotation made is this run's own";
 }
 
@@ -346,7 +346,7 @@ TEST(DocumentEnd, IsLookedForInTheTailAlone) {
       if (endInTail) std::memcpy(region + kHead + kTail - 20, "</plist>", 8);
       region[kHead + kTail - 1] = 'x';
       const std::string_view text(region, kHead + kTail);
-      const size_t kept = XMLDictionary::WithoutStrayLastCharacter(text).size();
+      const size_t kept = xml_dictionary::withoutStrayLastCharacter(text).size();
       _exit(kept == text.size() - (endInTail ? 1 : 0) ? 0 : 101);
     }
     int status = 0;

@@ -11,10 +11,10 @@
 
 namespace {
 
-using namespace datafiles;
+using namespace data_files;
 using platform::CellTable;
-using storetest::StoreTest;
-using storetest::textEntry;
+using store_test::StoreTest;
+using store_test::textEntry;
 
 CellTable roundsNamed(const QString& course, int count = 1) {
   CellTable t(records::kScorecardCells);
@@ -68,7 +68,7 @@ TEST_P(Rotation, TheNewFileIsWrittenAndThePreviousOneKeptWhereItBelongs) {
   const RotationCase& c = GetParam();
   if (c.keptEarlier) {
     prefs.write(kScorecardsFile, *c.keptEarlier);
-    ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("Between"))));
+    ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Between"))));
     QFile::remove(prefs.path(kScorecardsFile));
     QFile::remove(prefs.path(kScorecardsBackupFile));
     forgetFilesSeen();  // a later run
@@ -76,7 +76,7 @@ TEST_P(Rotation, TheNewFileIsWrittenAndThePreviousOneKeptWhereItBelongs) {
   if (c.current) prefs.write(kScorecardsFile, *c.current);
   if (c.backup) prefs.write(kScorecardsBackupFile, *c.backup);
 
-  ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("New"))));
+  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("New"))));
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(*textEntry(entriesOf(kScorecardsFile), "CourseText-1"), "New");
   EXPECT_EQ(platform::fileTypeCode(prefs.path(kScorecardsFile)), QStringLiteral("TbRd"));
@@ -118,30 +118,30 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Rotation, TwoSavesLeaveTheFirstSavesFileAsTheBackup) {
-  ASSERT_TRUE(SaveCourses(CellTable(records::kCourseCells)));
+  ASSERT_TRUE(saveCourses(CellTable(records::kCourseCells)));
   CellTable one(records::kCourseCells);
   one.addRow(QStringLiteral("First"));
-  ASSERT_TRUE(SaveCourses(one));
+  ASSERT_TRUE(saveCourses(one));
   const QByteArray firstSave = prefs.read(kCoursesFile);
   CellTable two(records::kCourseCells);
   two.addRow(QStringLiteral("Second"));
-  ASSERT_TRUE(SaveCourses(two));
+  ASSERT_TRUE(saveCourses(two));
   EXPECT_EQ(prefs.read(kCoursesBackupFile), firstSave);
   EXPECT_EQ(platform::fileTypeCode(prefs.path(kCoursesBackupFile)), QStringLiteral("TbRd"));
 }
 
 TEST_F(Rotation, AnEntryThatBecameEmptyLeavesNothingBehind) {
   CellTable rounds = roundsNamed(QStringLiteral("Links"));
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   rounds.setCell(0, records::scorecard::score(3), QString());
-  ASSERT_TRUE(SaveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds));
   EXPECT_EQ(textEntry(entriesOf(kScorecardsFile), "Scores3-1"), nullptr);
 }
 
 TEST_F(Rotation, TheFolderIsCreatedOnTheFirstSave) {
   const QString nested = prefs.folder() + QStringLiteral("/fresh/Preferences");
   qputenv("XDG_CONFIG_HOME", nested.toUtf8());
-  const bool saved = SaveCourses(CellTable(records::kCourseCells));
+  const bool saved = saveCourses(CellTable(records::kCourseCells));
   qputenv("XDG_CONFIG_HOME", prefs.folder().toUtf8());
   EXPECT_TRUE(saved);
   EXPECT_TRUE(QFileInfo(nested + QLatin1Char('/') + kCoursesFile).isFile());
@@ -156,9 +156,9 @@ TEST_F(Rotation, AFailedWriteLeavesTheCurrentFileAndTheBackupAsTheyWere) {
     const QStringList listing = folderListing();
     const CellTable rounds = roundsNamed(QStringLiteral("New"), 20);
 
-    const int code = storetest::runWithFileSizeLimit(1024, [&] {
-      const bool saved = SaveRounds(rounds);
-      return !saved && ui.messages == QStringList{XMLPreferences::kMsgSaveFailed} ? 0 : 1;
+    const int code = store_test::runWithFileSizeLimit(1024, [&] {
+      const bool saved = saveRounds(rounds);
+      return !saved && ui.messages == QStringList{xml_preferences::kMsgSaveFailed} ? 0 : 1;
     });
     EXPECT_EQ(code, 0) << "save reported its failure";
     EXPECT_EQ(prefs.read(kScorecardsFile), current);
@@ -169,8 +169,8 @@ TEST_F(Rotation, AFailedWriteLeavesTheCurrentFileAndTheBackupAsTheyWere) {
 
 TEST_F(Rotation, AFailedWriteIsReportedOnce) {
   QDir(prefs.folder()).mkdir(kCoursesFile);
-  EXPECT_FALSE(SaveCourses(CellTable(records::kCourseCells)));
-  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::kMsgSaveFailed});
+  EXPECT_FALSE(saveCourses(CellTable(records::kCourseCells)));
+  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgSaveFailed});
 }
 
 // The step of a save at which the child below is killed, counted from 1.
@@ -192,7 +192,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
     bool finished = false;
     for (int step = 1; !finished; ++step) {
       for (const QString& name : folderListing()) QFile::remove(prefs.path(name));
-      ASSERT_TRUE(SaveRounds(previous));
+      ASSERT_TRUE(saveRounds(previous));
       if (damagedCurrent) prefs.write(kScorecardsFile, kDamaged);
       prefs.write(kScorecardsBackupFile, validRoundsFile("Old backup"));
       const QByteArray before = prefs.read(kScorecardsFile);
@@ -201,7 +201,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       if (child == 0) {
         killAtStep = step;
         files::setStepHook(killHere);
-        _exit(SaveRounds(next) ? 0 : 1);
+        _exit(saveRounds(next) ? 0 : 1);
       }
       int status = 0;
       waitpid(child, &status, 0);
@@ -215,7 +215,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       CellTable read(records::kScorecardCells);
       const bool replaced = current != before;
       if (replaced) {
-        ASSERT_TRUE(OpenRoundsv60(read, QString())) << at;
+        ASSERT_TRUE(openRoundsV60(read, QString())) << at;
         EXPECT_EQ(read.rowCount(), kRounds) << at;
         EXPECT_EQ(read.cell(kRounds - 1, 0), QStringLiteral("New")) << at;
       }
@@ -230,13 +230,13 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       }
 
       // The next run reads a whole file, and its save clears what was left.
-      XMLPreferences::ResetStore();
+      xml_preferences::resetStore();
       ui.messages.clear();
       CellTable started(records::kScorecardCells);
       const Opening opening = openRoundsAtStart(started);
       EXPECT_NE(opening.from, Opening::From::Neither) << at;
       EXPECT_TRUE(started.rowCount() == kRounds || started.rowCount() == 1) << at;
-      ASSERT_TRUE(SaveRounds(next)) << at;
+      ASSERT_TRUE(saveRounds(next)) << at;
       for (const QString& name : folderListing()) EXPECT_FALSE(name.endsWith(QStringLiteral(".new"))) << at;
     }
   }
@@ -245,7 +245,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
 // Whether the previous file reads is taken from this run's own read or
 // write of it while its identity is unchanged; a changed file is read again.
 TEST_F(Rotation, APreviousFileIsCheckedAgainOnlyWhenItHasChanged) {
-  ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("First"))));
+  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("First"))));
   const QByteArray path = QFile::encodeName(prefs.path(kScorecardsFile));
   struct stat written {};
   ASSERT_EQ(::stat(path.constData(), &written), 0);
@@ -260,12 +260,12 @@ TEST_F(Rotation, APreviousFileIsCheckedAgainOnlyWhenItHasChanged) {
   const timespec times[2] = {written.st_atim, written.st_mtim};
   ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
 
-  ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("Second"))));
+  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Second"))));
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), damaged) << "taken as the file this run wrote";
   EXPECT_TRUE(keptAsideFiles(kScorecardsFile).isEmpty());
 
   prefs.write(kScorecardsFile, damaged);
-  ASSERT_TRUE(SaveRounds(roundsNamed(QStringLiteral("Third"))));
+  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Third"))));
   EXPECT_EQ(keptAsideContents(), QByteArrayList{damaged}) << "changed, so read again";
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), damaged);
 }

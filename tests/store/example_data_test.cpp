@@ -8,7 +8,7 @@
 namespace {
 
 using platform::CellTable;
-using storetest::StoreTest;
+using store_test::StoreTest;
 namespace course = records::course;
 namespace card = records::scorecard;
 
@@ -26,7 +26,7 @@ int countOf(const CellTable& t, int (*cell)(int), int first, int last, const QSt
 
 class ExampleData : public StoreTest {
  protected:
-  ExampleData() { exampledata::addExampleCourseAndScorecard(courses, rounds, QStringLiteral("01/02/25")); }
+  ExampleData() { example_data::addExampleCourseAndScorecard(courses, rounds, QStringLiteral("01/02/25")); }
   CellTable courses{records::kCourseCells};
   CellTable rounds{records::kScorecardCells};
 };
@@ -80,14 +80,14 @@ TEST_F(ExampleData, TheScorecardIsARoundOf73) {
 }
 
 TEST_F(ExampleData, SavedItGives60CourseKeysAnd76ScorecardKeys) {
-  ASSERT_TRUE(datafiles::SaveCourses(courses));
-  ASSERT_TRUE(datafiles::SaveRounds(rounds));
-  const plist::Dictionary c = entriesOf(datafiles::kCoursesFile);
-  const plist::Dictionary s = entriesOf(datafiles::kScorecardsFile);
+  ASSERT_TRUE(data_files::saveCourses(courses));
+  ASSERT_TRUE(data_files::saveRounds(rounds));
+  const plist::Dictionary c = entriesOf(data_files::kCoursesFile);
+  const plist::Dictionary s = entriesOf(data_files::kScorecardsFile);
   EXPECT_EQ(c.count(), 60u + 1);
-  EXPECT_EQ(*storetest::entry(c, "NumberOfCourses")->get<std::int32_t>(), 1);
+  EXPECT_EQ(*store_test::entry(c, "NumberOfCourses")->get<std::int32_t>(), 1);
   EXPECT_EQ(s.count(), 76u + 1);
-  EXPECT_EQ(*storetest::entry(s, "NumberOfScorecards")->get<std::int32_t>(), 1);
+  EXPECT_EQ(*store_test::entry(s, "NumberOfScorecards")->get<std::int32_t>(), 1);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(KeptFiles, ACopyKeepsEverythingOrNothing) {
 
   write("backup", "old backup");
   const int code =
-      storetest::runWithFileSizeLimit(4096, [&] { return files::keepCopyAs(path("data"), path("backup")); });
+      store_test::runWithFileSizeLimit(4096, [&] { return files::keepCopyAs(path("data"), path("backup")); });
   EXPECT_EQ(code, 0) << "the failed copy is reported";
   EXPECT_EQ(read("backup"), "old backup");
   EXPECT_EQ(listing(), (QStringList{"backup", "data"}));

@@ -4,7 +4,7 @@
 
 #include "store/plist_value.h"
 
-namespace storetest {
+namespace store_test {
 
 inline std::string describe(const plist::Value& v, int depth = 0);
 
@@ -40,4 +40,4 @@ inline std::string describe(const plist::Value& v, int depth) {
   return std::visit(Visitor{depth}, v.variant());
 }
 
-}  // namespace storetest
+}  // namespace store_test

@@ -161,7 +161,7 @@ plist::Dictionary sampleDictionary() {
 
 TEST_F(PlistInterop, PlistlibReadsWhatWeWrite) {
   const plist::Dictionary d = sampleDictionary();
-  ASSERT_TRUE(XMLDictionary::SaveXML(d, path("ours.plist")));
+  ASSERT_TRUE(xml_dictionary::saveXml(d, path("ours.plist")));
   const ProcessResult r = run("python3", {"-c", QString(kConvert) + kRead, path("ours.plist")});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_EQ(parsedJson(r.out), asJson(d));
@@ -169,7 +169,7 @@ TEST_F(PlistInterop, PlistlibReadsWhatWeWrite) {
 
 TEST_F(PlistInterop, PlistutilConvertsWhatWeWrite) {
   const plist::Dictionary d = sampleDictionary();
-  ASSERT_TRUE(XMLDictionary::SaveXML(d, path("ours.plist")));
+  ASSERT_TRUE(xml_dictionary::saveXml(d, path("ours.plist")));
   // plistutil copies XML given for XML output unparsed: going through its
   // binary form makes it read our text.
   const ProcessResult toBinary = run("plistutil", {"-i", path("ours.plist"), "-o", path("ours.bin"), "-f", "bin"});
@@ -184,7 +184,7 @@ TEST_F(PlistInterop, PlistutilConvertsWhatWeWrite) {
   const ProcessResult toXml = run("plistutil", {"-i", path("ours.bin"), "-o", path("libplist.plist"), "-f", "xml"});
   ASSERT_EQ(toXml.exitCode, 0) << toXml.err.toStdString();
   plist::Dictionary back;
-  ASSERT_TRUE(XMLDictionary::LoadXML(back, path("libplist.plist")));
+  ASSERT_TRUE(xml_dictionary::loadXml(back, path("libplist.plist")));
   plist::Dictionary expected = sampleDictionary();
   expected.set("LineEnds", "one\ntwo\nthree\nfour\tfive");
   EXPECT_EQ(asJson(back), asJson(expected));
@@ -197,14 +197,14 @@ TEST_F(PlistInterop, WeReadWhatPlistlibAndPlistutilWrite) {
   const QJsonValue expected = parsedJson(written.out);
 
   plist::Dictionary fromPython;
-  ASSERT_TRUE(XMLDictionary::LoadXML(fromPython, path("python.plist")));
+  ASSERT_TRUE(xml_dictionary::loadXml(fromPython, path("python.plist")));
   EXPECT_EQ(asJson(fromPython), expected);
 
   const ProcessResult converted =
       run("plistutil", {"-i", path("python.bin"), "-o", path("fromBinary.plist"), "-f", "xml"});
   ASSERT_EQ(converted.exitCode, 0) << converted.err.toStdString();
   plist::Dictionary fromPlistutil;
-  ASSERT_TRUE(XMLDictionary::LoadXML(fromPlistutil, path("fromBinary.plist")));
+  ASSERT_TRUE(xml_dictionary::loadXml(fromPlistutil, path("fromBinary.plist")));
   EXPECT_EQ(asJson(fromPlistutil), expected);
 }
 

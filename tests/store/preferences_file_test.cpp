@@ -7,34 +7,34 @@
 
 namespace {
 
-using namespace prefsfile;
-using storetest::StoreTest;
-using storetest::textEntry;
+using namespace preferences_file;
+using store_test::StoreTest;
+using store_test::textEntry;
 
 using PreferencesFile = StoreTest;
 
 // Values unlike every start value and default.
 PreferenceSet changedSettings() {
   PreferenceSet s;
-  s.pDefaultPlayerName = QString::fromUtf8("J\xC3\xB6rg <&>");
-  s.pShowConfirms = false;
-  s.pAutoVersionCheck = true;
-  s.pPageS = QString::fromUtf8("page \xE2\x82\xAC setup ") + QString(120, QLatin1Char('p'));
-  s.pCountPartialRounds = true;
-  s.pAnalysisIgnorePartRounds = false;
-  s.pAnalysisInclude0Putts = true;
-  s.pDefaultDateStyle = QStringLiteral("abbdate");
-  s.pCourseSummaryContent = QStringLiteral("Address");
-  s.pAnalysisInclude9HoleRounds = false;
-  s.pTeeShotDefault = 5;
-  s.pGIRDefault = 1;
-  s.pColumnNetScore = 6;
-  s.pColumnHandicap = 4;
-  s.pColumnIn = 7;
-  s.pColumnOut = 8;
-  s.pColumnPartRound = 9;
-  s.pColumnStableford = 10;
-  s.pColumnTournament = 5;
+  s.defaultPlayerName = QString::fromUtf8("J\xC3\xB6rg <&>");
+  s.showConfirms = false;
+  s.autoVersionCheck = true;
+  s.pageSetup = QString::fromUtf8("page \xE2\x82\xAC setup ") + QString(120, QLatin1Char('p'));
+  s.countPartialRounds = true;
+  s.analysisIgnorePartRounds = false;
+  s.analysisInclude0Putts = true;
+  s.defaultDateStyle = QStringLiteral("abbdate");
+  s.courseSummaryContent = QStringLiteral("Address");
+  s.analysisInclude9HoleRounds = false;
+  s.teeShotDefault = 5;
+  s.girDefault = 1;
+  s.columnNetScore = 6;
+  s.columnHandicap = 4;
+  s.columnIn = 7;
+  s.columnOut = 8;
+  s.columnPartRound = 9;
+  s.columnStableford = 10;
+  s.columnTournament = 5;
   return s;
 }
 
@@ -55,25 +55,25 @@ ViewState changedView() {
 }
 
 void expectSameSettings(const PreferenceSet& a, const PreferenceSet& b) {
-  EXPECT_EQ(a.pDefaultPlayerName, b.pDefaultPlayerName);
-  EXPECT_EQ(a.pShowConfirms, b.pShowConfirms);
-  EXPECT_EQ(a.pAutoVersionCheck, b.pAutoVersionCheck);
-  EXPECT_EQ(a.pPageS, b.pPageS);
-  EXPECT_EQ(a.pCountPartialRounds, b.pCountPartialRounds);
-  EXPECT_EQ(a.pAnalysisIgnorePartRounds, b.pAnalysisIgnorePartRounds);
-  EXPECT_EQ(a.pAnalysisInclude0Putts, b.pAnalysisInclude0Putts);
-  EXPECT_EQ(a.pDefaultDateStyle, b.pDefaultDateStyle);
-  EXPECT_EQ(a.pCourseSummaryContent, b.pCourseSummaryContent);
-  EXPECT_EQ(a.pAnalysisInclude9HoleRounds, b.pAnalysisInclude9HoleRounds);
-  EXPECT_EQ(a.pTeeShotDefault, b.pTeeShotDefault);
-  EXPECT_EQ(a.pGIRDefault, b.pGIRDefault);
-  EXPECT_EQ(a.pColumnNetScore, b.pColumnNetScore);
-  EXPECT_EQ(a.pColumnHandicap, b.pColumnHandicap);
-  EXPECT_EQ(a.pColumnIn, b.pColumnIn);
-  EXPECT_EQ(a.pColumnOut, b.pColumnOut);
-  EXPECT_EQ(a.pColumnPartRound, b.pColumnPartRound);
-  EXPECT_EQ(a.pColumnStableford, b.pColumnStableford);
-  EXPECT_EQ(a.pColumnTournament, b.pColumnTournament);
+  EXPECT_EQ(a.defaultPlayerName, b.defaultPlayerName);
+  EXPECT_EQ(a.showConfirms, b.showConfirms);
+  EXPECT_EQ(a.autoVersionCheck, b.autoVersionCheck);
+  EXPECT_EQ(a.pageSetup, b.pageSetup);
+  EXPECT_EQ(a.countPartialRounds, b.countPartialRounds);
+  EXPECT_EQ(a.analysisIgnorePartRounds, b.analysisIgnorePartRounds);
+  EXPECT_EQ(a.analysisInclude0Putts, b.analysisInclude0Putts);
+  EXPECT_EQ(a.defaultDateStyle, b.defaultDateStyle);
+  EXPECT_EQ(a.courseSummaryContent, b.courseSummaryContent);
+  EXPECT_EQ(a.analysisInclude9HoleRounds, b.analysisInclude9HoleRounds);
+  EXPECT_EQ(a.teeShotDefault, b.teeShotDefault);
+  EXPECT_EQ(a.girDefault, b.girDefault);
+  EXPECT_EQ(a.columnNetScore, b.columnNetScore);
+  EXPECT_EQ(a.columnHandicap, b.columnHandicap);
+  EXPECT_EQ(a.columnIn, b.columnIn);
+  EXPECT_EQ(a.columnOut, b.columnOut);
+  EXPECT_EQ(a.columnPartRound, b.columnPartRound);
+  EXPECT_EQ(a.columnStableford, b.columnStableford);
+  EXPECT_EQ(a.columnTournament, b.columnTournament);
 }
 
 void expectSameView(const ViewState& a, const ViewState& b) {
@@ -95,7 +95,7 @@ QByteArray plistWith(const char* entries) {
 }
 
 TEST_F(PreferencesFile, AllThirtyOneKeysAreWrittenWithTheirKinds) {
-  ASSERT_TRUE(SavePreferences(changedSettings(), changedView(), QStringLiteral("6.0")));
+  ASSERT_TRUE(savePreferences(changedSettings(), changedView(), QStringLiteral("6.0")));
   const plist::Dictionary d = entriesOf(kPreferencesFile);
   const char* texts[] = {"AppShortVersion", "DefaultDateStyle",     "DefaultPlayerName",
                          "PageSetup",       "CourseSummaryContent", "ColumnWidths"};
@@ -123,24 +123,24 @@ TEST_F(PreferencesFile, AllThirtyOneKeysAreWrittenWithTheirKinds) {
                             "ColumnTournament"};
   EXPECT_EQ(d.count(), 31u);
   for (const char* k : texts)
-    EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Text) << k;
+    EXPECT_EQ(store_test::entry(d, k) ? store_test::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Text) << k;
   for (const char* k : booleans)
-    EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Boolean) << k;
+    EXPECT_EQ(store_test::entry(d, k) ? store_test::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Boolean) << k;
   for (const char* k : integers)
-    EXPECT_EQ(storetest::entry(d, k) ? storetest::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Integer) << k;
+    EXPECT_EQ(store_test::entry(d, k) ? store_test::entry(d, k)->kind() : plist::Kind::Nil, plist::Kind::Integer) << k;
   EXPECT_EQ(*textEntry(d, "AppShortVersion"), "6.0");
-  EXPECT_EQ(*storetest::entry(d, "ScorecardListboxColumnSortDirection")->get<std::int32_t>(), -1);
+  EXPECT_EQ(*store_test::entry(d, "ScorecardListboxColumnSortDirection")->get<std::int32_t>(), -1);
   EXPECT_EQ(platform::fileTypeCode(prefs.path(kPreferencesFile)), QStringLiteral("TbRd"));
 }
 
 TEST_F(PreferencesFile, WhatIsWrittenReadsBackTheSame) {
   const PreferenceSet written = changedSettings();
   const ViewState view = changedView();
-  ASSERT_TRUE(SavePreferences(written, view, QStringLiteral("6.0")));
+  ASSERT_TRUE(savePreferences(written, view, QStringLiteral("6.0")));
   PreferenceSet read;
   read.setOpenHandlerStartValues();
   ViewState readView;
-  OpenPreferencesv60(read, readView);
+  openPreferencesV60(read, readView);
   expectSameSettings(read, written);
   expectSameView(readView, view);
   EXPECT_TRUE(ui.messages.isEmpty());
@@ -148,7 +148,7 @@ TEST_F(PreferencesFile, WhatIsWrittenReadsBackTheSame) {
 
 TEST_F(PreferencesFile, PageSetupIsBase64InLinesOf76) {
   PreferenceSet s = changedSettings();
-  ASSERT_TRUE(SavePreferences(s, ViewState{}, QStringLiteral("6.0")));
+  ASSERT_TRUE(savePreferences(s, ViewState{}, QStringLiteral("6.0")));
   const QByteArray stored = QByteArray::fromStdString(*textEntry(entriesOf(kPreferencesFile), "PageSetup"));
   const QList<QByteArray> lines = stored.split('\n');
   ASSERT_GT(lines.size(), 1);
@@ -156,33 +156,33 @@ TEST_F(PreferencesFile, PageSetupIsBase64InLinesOf76) {
     EXPECT_TRUE(lines[i].endsWith('\r'));
     EXPECT_EQ(lines[i].size(), 77);
   }
-  EXPECT_EQ(QByteArray::fromBase64(QByteArray(stored).replace("\r\n", "")), s.pPageS.toUtf8());
+  EXPECT_EQ(QByteArray::fromBase64(QByteArray(stored).replace("\r\n", "")), s.pageSetup.toUtf8());
 
-  s.pPageS.clear();
-  ASSERT_TRUE(SavePreferences(s, ViewState{}, QStringLiteral("6.0")));
+  s.pageSetup.clear();
+  ASSERT_TRUE(savePreferences(s, ViewState{}, QStringLiteral("6.0")));
   EXPECT_EQ(*textEntry(entriesOf(kPreferencesFile), "PageSetup"), "");
   PreferenceSet read = changedSettings();
   ViewState view;
-  OpenPreferencesv60(read, view);
-  EXPECT_EQ(read.pPageS, QString());
+  openPreferencesV60(read, view);
+  EXPECT_EQ(read.pageSetup, QString());
 }
 
 TEST_F(PreferencesFile, ThePlayerNameIsWrittenCleanAndThePropertyKeepsItsTab) {
   PreferenceSet s;
-  s.pDefaultPlayerName = QStringLiteral("Ann\tLee");
-  ASSERT_TRUE(SavePreferences(s, ViewState{}, QStringLiteral("6.0")));
+  s.defaultPlayerName = QStringLiteral("Ann\tLee");
+  ASSERT_TRUE(savePreferences(s, ViewState{}, QStringLiteral("6.0")));
   EXPECT_EQ(*textEntry(entriesOf(kPreferencesFile), "DefaultPlayerName"), "Ann Lee");
-  EXPECT_EQ(s.pDefaultPlayerName, QStringLiteral("Ann\tLee"));
+  EXPECT_EQ(s.defaultPlayerName, QStringLiteral("Ann\tLee"));
 }
 
 TEST_F(PreferencesFile, EntriesOfOtherKeysStayInTheFile) {
   prefs.write(kPreferencesFile, plistWith("<key>FutureSetting</key><string>keep me</string>"
                                           "<key>ShowConfirms</key><true/>"));
-  ASSERT_TRUE(SavePreferences(PreferenceSet{}, ViewState{}, QStringLiteral("6.0")));
+  ASSERT_TRUE(savePreferences(PreferenceSet{}, ViewState{}, QStringLiteral("6.0")));
   const plist::Dictionary d = entriesOf(kPreferencesFile);
   EXPECT_EQ(d.count(), 32u);
   EXPECT_EQ(*textEntry(d, "FutureSetting"), "keep me");
-  EXPECT_FALSE(*storetest::entry(d, "ShowConfirms")->get<bool>());
+  EXPECT_FALSE(*store_test::entry(d, "ShowConfirms")->get<bool>());
 }
 
 TEST_F(PreferencesFile, MissingKeysGiveTheReadersDefaults) {
@@ -191,16 +191,16 @@ TEST_F(PreferencesFile, MissingKeysGiveTheReadersDefaults) {
   ViewState view = changedView();
   const PreferenceSet before = s;
   const ViewState viewBefore = view;
-  OpenPreferencesv60(s, view);
+  openPreferencesV60(s, view);
 
   PreferenceSet expected = before;
-  expected.pPageS.clear();
-  expected.pCourseSummaryContent = QStringLiteral("Standard");
-  expected.pTeeShotDefault = 11;
-  expected.pGIRDefault = 3;
-  expected.pColumnNetScore = 4;
-  expected.pColumnHandicap = expected.pColumnIn = expected.pColumnOut = expected.pColumnPartRound =
-      expected.pColumnStableford = expected.pColumnTournament = 0;
+  expected.pageSetup.clear();
+  expected.courseSummaryContent = QStringLiteral("Standard");
+  expected.teeShotDefault = 11;
+  expected.girDefault = 3;
+  expected.columnNetScore = 4;
+  expected.columnHandicap = expected.columnIn = expected.columnOut = expected.columnPartRound =
+      expected.columnStableford = expected.columnTournament = 0;
   expectSameSettings(s, expected);
 
   ViewState expectedView = viewBefore;
@@ -232,7 +232,7 @@ TEST_P(PreferencesView, SplitterAndSortFollowTheirRules) {
   ViewState view;  // splitter 225, column 0 ascending
   view.sortedColumn = 1;
   view.sortDirection = -1;
-  OpenPreferencesv60(s, view);
+  openPreferencesV60(s, view);
   EXPECT_EQ(view.sliderLeft, c.sliderLeft) << c.what;
   EXPECT_EQ(view.sortedColumn, c.sortedColumn) << c.what;
   EXPECT_EQ(view.sortDirection, c.sortDirection) << c.what;
@@ -266,13 +266,13 @@ TEST_F(PreferencesFile, AnEntryOfTheWrongKindKeepsTheCurrentValueAndStaysInTheFi
   PreferenceSet s;
   s.setOpenHandlerStartValues();
   ViewState view;
-  OpenPreferencesv60(s, view);
-  EXPECT_TRUE(s.pShowConfirms);
-  const QString typeMessage = XMLPreferences::wrongTypeText(QStringLiteral("ShowConfirms"));
+  openPreferencesV60(s, view);
+  EXPECT_TRUE(s.showConfirms);
+  const QString typeMessage = xml_preferences::wrongTypeText(QStringLiteral("ShowConfirms"));
   EXPECT_EQ(ui.messages, QStringList{typeMessage});
 
-  s.pShowConfirms = false;
-  ASSERT_TRUE(SavePreferences(s, view, QStringLiteral("6.0")));
+  s.showConfirms = false;
+  ASSERT_TRUE(savePreferences(s, view, QStringLiteral("6.0")));
   EXPECT_EQ(ui.messages, (QStringList{typeMessage, typeMessage}));
   EXPECT_EQ(*textEntry(entriesOf(kPreferencesFile), "ShowConfirms"), "yes");
 }
@@ -282,31 +282,31 @@ TEST_F(PreferencesFile, ADamagedFileGivesTheDefaultsAndIsRewrittenOnSave) {
   PreferenceSet s;
   s.setOpenHandlerStartValues();
   ViewState view;
-  OpenPreferencesv60(s, view);
-  EXPECT_EQ(ui.messages, QStringList{XMLPreferences::kMsgUnreadable});
-  EXPECT_EQ(s.pGIRDefault, 3);
-  EXPECT_EQ(s.pTeeShotDefault, 11);
-  EXPECT_EQ(s.pCourseSummaryContent, QStringLiteral("Standard"));
+  openPreferencesV60(s, view);
+  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
+  EXPECT_EQ(s.girDefault, 3);
+  EXPECT_EQ(s.teeShotDefault, 11);
+  EXPECT_EQ(s.courseSummaryContent, QStringLiteral("Standard"));
   EXPECT_EQ(view.columnCount, 5);
 
-  ASSERT_TRUE(SavePreferences(s, view, QStringLiteral("6.0")));
+  ASSERT_TRUE(savePreferences(s, view, QStringLiteral("6.0")));
   EXPECT_EQ(entriesOf(kPreferencesFile).count(), 31u);
 }
 
 TEST_F(PreferencesFile, OpenHandlerStartValues) {
   PreferenceSet s;
   s.setOpenHandlerStartValues();
-  EXPECT_TRUE(s.pShowConfirms);
-  EXPECT_TRUE(s.pAutoVersionCheck);
-  EXPECT_TRUE(s.pAnalysisIgnorePartRounds);
-  EXPECT_TRUE(s.pAnalysisInclude0Putts);
-  EXPECT_TRUE(s.pAnalysisInclude9HoleRounds);
-  EXPECT_FALSE(s.pCountPartialRounds);
-  EXPECT_EQ(s.pDefaultDateStyle, QStringLiteral("sqldate"));
-  EXPECT_EQ(s.pTeeShotDefault, 0);
-  EXPECT_EQ(s.pGIRDefault, 0);
-  EXPECT_EQ(s.pColumnNetScore, 4);
-  EXPECT_EQ(s.pCourseSummaryContent, QString());
+  EXPECT_TRUE(s.showConfirms);
+  EXPECT_TRUE(s.autoVersionCheck);
+  EXPECT_TRUE(s.analysisIgnorePartRounds);
+  EXPECT_TRUE(s.analysisInclude0Putts);
+  EXPECT_TRUE(s.analysisInclude9HoleRounds);
+  EXPECT_FALSE(s.countPartialRounds);
+  EXPECT_EQ(s.defaultDateStyle, QStringLiteral("sqldate"));
+  EXPECT_EQ(s.teeShotDefault, 0);
+  EXPECT_EQ(s.girDefault, 0);
+  EXPECT_EQ(s.columnNetScore, 4);
+  EXPECT_EQ(s.courseSummaryContent, QString());
 }
 
 }  // namespace
@@ -317,7 +317,7 @@ namespace {
 TEST(PreferenceSettingsTable, NamesEachKeyAndEachMemberOnce) {
   std::set<QString> keys;
   std::set<std::pair<std::size_t, QByteArray>> members;
-  for (const prefsfile::Setting& setting : prefsfile::settingsTable()) {
+  for (const preferences_file::Setting& setting : preferences_file::settingsTable()) {
     EXPECT_TRUE(keys.insert(QString::fromLatin1(setting.key).toLower()).second) << setting.key;
     const QByteArray identity =
         std::visit([](auto pointer) { return QByteArray(reinterpret_cast<const char*>(&pointer), sizeof pointer); },

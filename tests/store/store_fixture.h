@@ -18,17 +18,17 @@
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 
-namespace storetest {
+namespace store_test {
 
 class StoreTest : public ::testing::Test {
  protected:
-  StoreTest() { XMLPreferences::ResetStore(); }
-  ~StoreTest() override { XMLPreferences::ResetStore(); }
+  StoreTest() { xml_preferences::resetStore(); }
+  ~StoreTest() override { xml_preferences::resetStore(); }
 
   // The entries of a file as the property-list reader gives them.
   plist::Dictionary entriesOf(const QString& name) const {
     plist::Dictionary d;
-    EXPECT_TRUE(XMLDictionary::LoadXML(d, prefs.path(name))) << name.toStdString();
+    EXPECT_TRUE(xml_dictionary::loadXml(d, prefs.path(name))) << name.toStdString();
     return d;
   }
   QStringList folderListing() const {
@@ -62,4 +62,4 @@ inline int runWithFileSizeLimit(rlim_t limit, const std::function<int()>& body) 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace storetest
+}  // namespace store_test

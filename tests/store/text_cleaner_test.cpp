@@ -22,10 +22,10 @@ class TextCleaner : public ::testing::TestWithParam<CleanCase> {};
 
 TEST_P(TextCleaner, ReplacesEachControlCharacterByOneSpace) {
   const CleanCase& c = GetParam();
-  const QString cleaned = store::mConvertToXMLValid(c.input);
+  const QString cleaned = store::toValidXml(c.input);
   EXPECT_EQ(cleaned, c.expected) << c.what;
   EXPECT_EQ(cleaned.size(), c.input.size()) << c.what;
-  EXPECT_EQ(store::mConvertToXMLValid(cleaned), cleaned) << c.what << ": cleaning twice changes nothing more";
+  EXPECT_EQ(store::toValidXml(cleaned), cleaned) << c.what << ": cleaning twice changes nothing more";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,7 +14,7 @@
 
 namespace {
 
-using storetest::describe;
+using store_test::describe;
 
 plist::Dictionary sample(int entries) {
   plist::Dictionary d;
@@ -39,23 +39,23 @@ class PlistFiles : public ::testing::Test {
 
 TEST_F(PlistFiles, SaveReplacesTheFileAndReadsBack) {
   const QString file = path("data.plist");
-  ASSERT_TRUE(XMLDictionary::SaveXML(sample(3), file));
+  ASSERT_TRUE(xml_dictionary::saveXml(sample(3), file));
   platform::setFileCodes(file, "TbRd", "TbBk");
   bool calledBeforeReplace = false;
   const plist::Dictionary next = sample(50);
-  ASSERT_TRUE(XMLDictionary::SaveXML(next, file, [&] {
+  ASSERT_TRUE(xml_dictionary::saveXml(next, file, [&] {
     calledBeforeReplace = true;
     // The new text is complete beside the old file, which is still in place.
-    EXPECT_EQ(contentsOf(file).toStdString(), XMLDictionary::ExportXMLString(sample(3)));
-    EXPECT_EQ(contentsOf(file + ".new").toStdString(), XMLDictionary::ExportXMLString(next));
+    EXPECT_EQ(contentsOf(file).toStdString(), xml_dictionary::exportXmlString(sample(3)));
+    EXPECT_EQ(contentsOf(file + ".new").toStdString(), xml_dictionary::exportXmlString(next));
   }));
   EXPECT_TRUE(calledBeforeReplace);
-  EXPECT_EQ(contentsOf(file).toStdString(), XMLDictionary::ExportXMLString(next));
+  EXPECT_EQ(contentsOf(file).toStdString(), xml_dictionary::exportXmlString(next));
   EXPECT_EQ(listing(dir.path()), QStringList{"data.plist"});
   EXPECT_EQ(platform::fileTypeCode(file), "");
   EXPECT_EQ(platform::fileCreatorCode(file), "");
   plist::Dictionary back;
-  ASSERT_TRUE(XMLDictionary::LoadXML(back, file));
+  ASSERT_TRUE(xml_dictionary::loadXml(back, file));
   EXPECT_EQ(describe(back), describe(next));
 }
 
@@ -64,20 +64,20 @@ TEST_F(PlistFiles, SaveIntoAFolderThatCannotExistFails) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   bool called = false;
-  EXPECT_FALSE(XMLDictionary::SaveXML(sample(2), path("plain-file/data.plist"), [&] { called = true; }));
+  EXPECT_FALSE(xml_dictionary::saveXml(sample(2), path("plain-file/data.plist"), [&] { called = true; }));
   EXPECT_FALSE(called);
   EXPECT_EQ(listing(dir.path()), QStringList{"plain-file"});
 }
 
 TEST_F(PlistFiles, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
   const QString file = path("data.plist");
-  ASSERT_TRUE(XMLDictionary::SaveXML(sample(5), file));
+  ASSERT_TRUE(xml_dictionary::saveXml(sample(5), file));
   const QByteArray before = contentsOf(file);
   const plist::Dictionary bigger = sample(2000);
-  ASSERT_GT(XMLDictionary::ExportXMLString(bigger).size(), 4096u);
-  const int code = storetest::runWithFileSizeLimit(4096, [&] {
+  ASSERT_GT(xml_dictionary::exportXmlString(bigger).size(), 4096u);
+  const int code = store_test::runWithFileSizeLimit(4096, [&] {
     bool called = false;
-    const bool saved = XMLDictionary::SaveXML(bigger, file, [&] { called = true; });
+    const bool saved = xml_dictionary::saveXml(bigger, file, [&] { called = true; });
     return saved ? 1 : called ? 2 : 0;
   });
   EXPECT_EQ(code, 0) << "1: reported success, 2: replaced after a failed write, -1: did not exit";
@@ -87,9 +87,9 @@ TEST_F(PlistFiles, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
 
 TEST_F(PlistFiles, SaveKeepsThePermissionsOfTheOldFile) {
   const QString file = path("data.plist");
-  ASSERT_TRUE(XMLDictionary::SaveXML(sample(1), file));
+  ASSERT_TRUE(xml_dictionary::saveXml(sample(1), file));
   ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-  ASSERT_TRUE(XMLDictionary::SaveXML(sample(2), file));
+  ASSERT_TRUE(xml_dictionary::saveXml(sample(2), file));
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -97,31 +97,31 @@ TEST_F(PlistFiles, SaveKeepsThePermissionsOfTheOldFile) {
 
 TEST_F(PlistFiles, WriteToADeviceReportsAFailedWrite) {
   const plist::Dictionary d = sample(100);
-  const std::string text = XMLDictionary::ExportXMLString(d);
+  const std::string text = xml_dictionary::exportXmlString(d);
   for (qint64 capacity : {qint64(0), qint64(1), qint64(text.size() / 2), qint64(text.size() - 1)}) {
     testsupport::FailingDevice device(capacity);
-    EXPECT_FALSE(XMLDictionary::WriteXML(d, device)) << capacity;
+    EXPECT_FALSE(xml_dictionary::writeXml(d, device)) << capacity;
   }
   testsupport::FailingDevice roomy(qint64(text.size()));
-  EXPECT_TRUE(XMLDictionary::WriteXML(d, roomy));
+  EXPECT_TRUE(xml_dictionary::writeXml(d, roomy));
   EXPECT_EQ(roomy.written().toStdString(), text);
 }
 
 TEST_F(PlistFiles, ReadingFiles) {
   plist::Dictionary d;
-  EXPECT_FALSE(XMLDictionary::LoadXML(d, path("missing.plist")));
-  EXPECT_FALSE(XMLDictionary::LoadXML(d, dir.path()));
+  EXPECT_FALSE(xml_dictionary::loadXml(d, path("missing.plist")));
+  EXPECT_FALSE(xml_dictionary::loadXml(d, dir.path()));
   QFile empty(path("empty.plist"));
   ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
   empty.close();
-  EXPECT_FALSE(XMLDictionary::LoadXML(d, path("empty.plist")));
+  EXPECT_FALSE(xml_dictionary::loadXml(d, path("empty.plist")));
   // A file cut short by a crash.
-  const std::string whole = XMLDictionary::ExportXMLString(sample(40));
+  const std::string whole = xml_dictionary::exportXmlString(sample(40));
   QFile cut(path("cut.plist"));
   ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
   cut.write(whole.data(), qint64(whole.size() / 2));
   cut.close();
-  EXPECT_FALSE(XMLDictionary::LoadXML(d, path("cut.plist")));
+  EXPECT_FALSE(xml_dictionary::loadXml(d, path("cut.plist")));
   EXPECT_EQ(d.count(), 0u);
   // A stray byte after the end.
   QFile stray(path("stray.plist"));
@@ -129,13 +129,13 @@ TEST_F(PlistFiles, ReadingFiles) {
   stray.write(whole.data(), qint64(whole.size()));
   stray.write("\0", 1);
   stray.close();
-  ASSERT_TRUE(XMLDictionary::LoadXML(d, path("stray.plist")));
+  ASSERT_TRUE(xml_dictionary::loadXml(d, path("stray.plist")));
   EXPECT_EQ(d.count(), 40u);
 }
 
 // The verdict without the entries, for missing, unreadable, damaged and good files.
 TEST_F(PlistFiles, CanLoadXMLGivesTheVerdictOfLoadXML) {
-  const std::string whole = XMLDictionary::ExportXMLString(sample(40));
+  const std::string whole = xml_dictionary::exportXmlString(sample(40));
   const std::vector<std::pair<QString, std::string>> files = {
       {"empty.plist", ""},
       {"cut.plist", whole.substr(0, whole.size() / 2)},
@@ -151,10 +151,10 @@ TEST_F(PlistFiles, CanLoadXMLGivesTheVerdictOfLoadXML) {
   for (const QString& name :
        QStringList{"missing.plist", "", "empty.plist", "cut.plist", "stray.plist", "two-stray.plist", "whole.plist"}) {
     plist::Dictionary d;
-    EXPECT_EQ(XMLDictionary::CanLoadXML(path(name)), XMLDictionary::LoadXML(d, path(name))) << name.toStdString();
+    EXPECT_EQ(xml_dictionary::canLoadXml(path(name)), xml_dictionary::loadXml(d, path(name))) << name.toStdString();
   }
-  EXPECT_TRUE(XMLDictionary::CanLoadXML(path("stray.plist")));
-  EXPECT_FALSE(XMLDictionary::CanLoadXML(path("cut.plist")));
+  EXPECT_TRUE(xml_dictionary::canLoadXml(path("stray.plist")));
+  EXPECT_FALSE(xml_dictionary::canLoadXml(path("cut.plist")));
 }
 
 }  // namespace

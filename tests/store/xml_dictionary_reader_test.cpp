@@ -11,7 +11,7 @@
 namespace {
 
 using plist::Value;
-using storetest::describe;
+using store_test::describe;
 
 std::string plistOf(const std::string& entries, const std::string& version = R"( version="1.0")") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist" + version + ">\n<dict>" + entries + "</dict>\n</plist>\n";
@@ -125,7 +125,7 @@ const std::vector<Case>& cases() {
 TEST(PlistReader, AcceptsAndRefusesByTheRules) {
   for (const Case& c : cases()) {
     plist::Dictionary d;
-    EXPECT_EQ(XMLDictionary::LoadXMLText(d, c.text), c.accepted) << c.name;
+    EXPECT_EQ(xml_dictionary::loadXmlText(d, c.text), c.accepted) << c.name;
     if (c.accepted)
       EXPECT_EQ(describe(d), c.entries) << c.name;
     else
@@ -137,13 +137,13 @@ TEST(PlistReader, DocumentFormAgreesWithTheTextForm) {
   for (const Case& c : cases()) {
     pugi::xml_document document;
     // The text form's trim of one stray character, for the document form.
-    const std::string_view text = XMLDictionary::WithoutStrayLastCharacter(c.text);
+    const std::string_view text = xml_dictionary::withoutStrayLastCharacter(c.text);
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_full | pugi::parse_ws_pcdata)) {
       EXPECT_FALSE(c.accepted) << c.name;
       continue;
     }
     plist::Dictionary fromDocument;
-    const bool accepted = XMLDictionary::LoadXML(fromDocument, document);
+    const bool accepted = xml_dictionary::loadXml(fromDocument, document);
     if (!c.accepted) continue;  // pugixml lets through some of what the scanner rejects
     EXPECT_TRUE(accepted) << c.name;
     EXPECT_EQ(describe(fromDocument), c.entries) << c.name;
@@ -162,7 +162,7 @@ TEST(PlistReader, RefusedDocumentLeavesTheTargetAsItWas) {
     plist::Dictionary d;
     d.set("a", "old");
     d.set("z", std::int32_t(1));
-    EXPECT_FALSE(XMLDictionary::LoadXMLText(d, text)) << text;
+    EXPECT_FALSE(xml_dictionary::loadXmlText(d, text)) << text;
     EXPECT_EQ(describe(d), "{'a':'old','z':i1,}") << text;
   }
 }
@@ -189,9 +189,9 @@ TEST(PlistReader, AddsToTheTargetAndMergesIntoItsDictionaries) {
     if (fromDocument) {
       pugi::xml_document document;
       ASSERT_TRUE(document.load_string(text.c_str(), pugi::parse_full | pugi::parse_ws_pcdata));
-      ASSERT_TRUE(XMLDictionary::LoadXML(target, document));
+      ASSERT_TRUE(xml_dictionary::loadXml(target, document));
     } else {
-      ASSERT_TRUE(XMLDictionary::LoadXMLText(target, text));
+      ASSERT_TRUE(xml_dictionary::loadXmlText(target, text));
     }
     EXPECT_EQ(describe(target), "{'Keep':'kept','Card':{'a':i1,'b':i3,'c':i4,},'Replace':'now text','New':true,}");
     EXPECT_EQ(target.find(std::string_view("Card"))->dictionary(), sameCard.get());
@@ -207,7 +207,7 @@ std::string nested(int levels, const std::string& open, const std::string& close
 }
 
 TEST(PlistReader, NestingBeyondTheBoundRefusesTheDocument) {
-  const int bound = XMLDictionary::kMaxDepth;
+  const int bound = xml_dictionary::kMaxDepth;
   struct Depth {
     int levels;  // containers inside the top dictionary
     bool accepted;
@@ -215,26 +215,26 @@ TEST(PlistReader, NestingBeyondTheBoundRefusesTheDocument) {
   for (const Depth& depth : {Depth{bound - 1, true}, Depth{bound, false}, Depth{100000, false}}) {
     const std::string text = plistOf("<key>d</key>" + nested(depth.levels, "<array>", "</array>"));
     plist::Dictionary d;
-    EXPECT_EQ(XMLDictionary::LoadXMLText(d, text), depth.accepted) << depth.levels;
+    EXPECT_EQ(xml_dictionary::loadXmlText(d, text), depth.accepted) << depth.levels;
     pugi::xml_document document;
     ASSERT_TRUE(document.load_buffer(text.data(), text.size()));
     plist::Dictionary fromDocument;
-    EXPECT_EQ(XMLDictionary::LoadXML(fromDocument, document), depth.accepted) << depth.levels;
+    EXPECT_EQ(xml_dictionary::loadXml(fromDocument, document), depth.accepted) << depth.levels;
   }
   // Deep markup inside a string is text, not nesting of containers.
   const std::string deepMarkup = nested(100000, "<b>", "</b>", "x");
   plist::Dictionary d;
-  ASSERT_TRUE(XMLDictionary::LoadXMLText(d, plistOf("<key>s</key><string>" + deepMarkup + "</string>")));
+  ASSERT_TRUE(xml_dictionary::loadXmlText(d, plistOf("<key>s</key><string>" + deepMarkup + "</string>")));
   EXPECT_EQ(*d.find(std::string_view("s"))->text(), deepMarkup);
   // A dictionary without a key is still read, and counts.
   plist::Dictionary dropped;
-  EXPECT_FALSE(XMLDictionary::LoadXMLText(dropped, plistOf(nested(100000, "<dict>", "</dict>"))));
+  EXPECT_FALSE(xml_dictionary::loadXmlText(dropped, plistOf(nested(100000, "<dict>", "</dict>"))));
 }
 
 TEST(PlistReader, DocumentWithoutRootElement) {
   pugi::xml_document empty;
   plist::Dictionary d;
-  EXPECT_FALSE(XMLDictionary::LoadXML(d, empty));
+  EXPECT_FALSE(xml_dictionary::loadXml(d, empty));
 }
 
 }  // namespace

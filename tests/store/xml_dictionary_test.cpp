@@ -12,7 +12,7 @@
 namespace {
 
 using plist::Value;
-using storetest::describe;
+using store_test::describe;
 
 const std::string kHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -25,7 +25,7 @@ const std::string kTail = "\n</dict>\n</plist>\n";
 
 // The lines between the top "dict" tags.
 std::string body(const plist::Dictionary& d) {
-  const std::string text = XMLDictionary::ExportXMLString(d);
+  const std::string text = xml_dictionary::exportXmlString(d);
   EXPECT_EQ(text.substr(0, kHead.size()), kHead);
   EXPECT_GE(text.size(), kHead.size() + kTail.size());
   EXPECT_EQ(text.substr(text.size() - kTail.size()), kTail);
@@ -36,7 +36,7 @@ const Value* at(const plist::Dictionary& d, std::string_view key) { return d.fin
 
 plist::Dictionary reread(const plist::Dictionary& d) {
   plist::Dictionary back;
-  EXPECT_TRUE(XMLDictionary::LoadXMLText(back, XMLDictionary::ExportXMLString(d)));
+  EXPECT_TRUE(xml_dictionary::loadXmlText(back, xml_dictionary::exportXmlString(d)));
   return back;
 }
 
@@ -45,7 +45,7 @@ TEST(PlistWriter, WritesTheExampleFileLineByLine) {
   d.set("NumberOfCourses", std::int32_t(2));
   d.set("CourseName-1", "Old Course");
   d.set("ShowConfirms", true);
-  const QStringList lines = QString::fromStdString(XMLDictionary::ExportXMLString(d)).split('\n');
+  const QStringList lines = QString::fromStdString(xml_dictionary::exportXmlString(d)).split('\n');
   const QStringList expected = {
       R"(<?xml version="1.0" encoding="UTF-8"?>)",
       R"(<!DOCTYPE plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">)",
@@ -68,7 +68,7 @@ TEST(PlistWriter, WritesTheExampleFileLineByLine) {
 
 TEST(PlistWriter, EmptyDictionaryIsTwoLines) {
   EXPECT_EQ(body(plist::Dictionary()), "");
-  EXPECT_EQ(XMLDictionary::ExportXMLString(plist::Dictionary()), kHead + kTail);
+  EXPECT_EQ(xml_dictionary::exportXmlString(plist::Dictionary()), kHead + kTail);
 }
 
 TEST(PlistWriter, ValueElementsByKind) {
@@ -187,13 +187,13 @@ TEST(PlistWriter, ExportXMLHoldsTheSameText) {
   plist::Dictionary d;
   d.set("A", "x<y");
   d.set("B", plist::makeCollection());
-  const auto document = XMLDictionary::ExportXML(d);
+  const auto document = xml_dictionary::exportXml(d);
   const pugi::xml_node root = document->document_element();
   EXPECT_STREQ(root.name(), "plist");
   EXPECT_STREQ(root.attribute("version").value(), "1.0");
   EXPECT_STREQ(root.child("dict").child("string").text().get(), "x<y");
   plist::Dictionary back;
-  EXPECT_TRUE(XMLDictionary::LoadXML(back, *document));
+  EXPECT_TRUE(xml_dictionary::loadXml(back, *document));
   EXPECT_EQ(describe(back), describe(d));
 }
 
@@ -224,7 +224,7 @@ TEST(PlistWriter, TextsComeBackUnchanged) {
     ASSERT_TRUE(back.at(0).value.text()) << text;
     EXPECT_EQ(*back.at(0).value.text(), text);
     plist::Dictionary fromDocument;
-    EXPECT_TRUE(XMLDictionary::LoadXML(fromDocument, *XMLDictionary::ExportXML(d)));
+    EXPECT_TRUE(xml_dictionary::loadXml(fromDocument, *xml_dictionary::exportXml(d)));
     EXPECT_EQ(describe(fromDocument), describe(back)) << text;
   }
 }

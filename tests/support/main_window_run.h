@@ -11,9 +11,9 @@
 
 namespace testsupport {
 
-inline shell::mainwin& startMainWindow() {
+inline shell::MainWindow& startMainWindow() {
   platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
-  shell::mainwin& w = shell::mainwin::instance();
+  shell::MainWindow& w = shell::MainWindow::instance();
   w.show();
   // The offscreen window system activates nothing by itself.
   QApplication::setActiveWindow(&w);
@@ -22,9 +22,9 @@ inline shell::mainwin& startMainWindow() {
 }
 
 inline void endMainWindow() {
-  if (!shell::mainwin::exists()) return;
-  shell::mainwin::instance().close();
-  shell::mainwin::destroyInstance();
+  if (!shell::MainWindow::exists()) return;
+  shell::MainWindow::instance().close();
+  shell::MainWindow::destroyInstance();
 }
 
 }  // namespace testsupport

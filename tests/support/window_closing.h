@@ -27,7 +27,7 @@ inline void expectActiveAfterClosing(QWidget* expected) {
 
 // Nothing modal is left in front of the main window, and a command key
 // typed into it reaches its command (Ctrl+N adds a scorecard).
-inline void expectMainWindowTakesCommands(shell::mainwin& w) {
+inline void expectMainWindowTakesCommands(shell::MainWindow& w) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   QApplication::setActiveWindow(&w);
   const int before = w.records().scorecards.rowCount();
