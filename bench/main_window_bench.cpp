@@ -22,7 +22,7 @@ void BM_FilterRounds(benchmark::State& state) {
   w.records().courses.removeAllRows();
   w.records().scorecards.removeAllRows();
   bench_support::fillStore(w.records().courses, w.records().scorecards, int(state.range(0)), false);
-  w.visibleRounds.setSortedColumn(1);  // by date, the slowest order
+  w.visibleRounds().setSortedColumn(1);  // by date, the slowest order
   for (auto _ : state) w.filterRounds();
   state.SetComplexityN(state.range(0));
   shell::MainWindow::destroyInstance();
@@ -74,7 +74,7 @@ void BM_StartUp(benchmark::State& state) {
     shell::MainWindow& w = shell::MainWindow::instance();
     w.show();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(w.visibleRounds.rowCount());
+    benchmark::DoNotOptimize(w.visibleRounds().rowCount());
     state.PauseTiming();
     shell::MainWindow::destroyInstance();
     state.ResumeTiming();

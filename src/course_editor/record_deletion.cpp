@@ -18,13 +18,13 @@ void deleteCourse(shell::MainWindow& w) {
   if (!w.records().courses.isValidRow(r)) return;
   w.records().selectedCourse = r - 1;
   if (r - 1 >= 0) {
-    w.courseList_->setListIndex(r - 1);
+    w.courseList()->setListIndex(r - 1);
   } else {
     // What the focus handler of "All Rounds" does, also while another window
     // holds the focus.
-    w.courseList_->setListIndex(-1);
-    w.allRoundsList_->setFocus(Qt::OtherFocusReason);
-    w.allRoundsList_->setListIndex(0);
+    w.courseList()->setListIndex(-1);
+    w.allRoundsList()->setFocus(Qt::OtherFocusReason);
+    w.allRoundsList()->setListIndex(0);
   }
   w.records().courses.removeRow(r);
   w.sortCourseListAlphabetically();

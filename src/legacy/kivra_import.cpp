@@ -43,10 +43,10 @@ void importKivraFile(shell::MainWindow& window) {
 
   window.focusAllRoundsList();
   window.filterRounds();
-  for (int visible = 0; visible < window.visibleRounds.rowCount(); ++visible) {
+  for (int visible = 0; visible < window.visibleRounds().rowCount(); ++visible) {
     if (window.storeRowOfVisibleRow(visible) != row) continue;
     window.records().selectedRow = visible;
-    window.scorecardList_->setListIndex(visible);
+    window.scorecardList()->setListIndex(visible);
     break;
   }
   window.updateRoundSummary();

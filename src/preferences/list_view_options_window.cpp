@@ -90,7 +90,7 @@ void ListViewOptionsWindow::okayClicked() {
   const auto boxes = optionalBoxes();
   for (size_t k = 0; k < boxes.size(); ++k) choice[k] = boxes[k]->isChecked();
   const int columns = setColumnPositions(choice, main_->records().prefs);
-  platform::ListBox& list = *main_->scorecardList_;
+  platform::ListBox& list = *main_->scorecardList();
   const bool changed = list.columnCount() != columns;
   list.setColumnCount(columns);
   if (changed) list.setColumnWidths(equalColumnWidths(columns));

@@ -46,7 +46,14 @@ struct BevelButton {
 };
 
 // clang-format off
-const BevelButton kBevelButtons[] = {
+}  // namespace
+
+// A friend of the window: its rows name the window's private buttons.
+struct MainWindowButtons {
+  static const BevelButton rows[];
+};
+
+const BevelButton MainWindowButtons::rows[] = {
     {&MainWindow::newCourseButton_, app::newNote, {1, 315}, L | B, &MainWindow::openNewCourse,
      "Create A New Course."},
     {&MainWindow::editCourseButton_, app::infoIcon, {31, 315}, L | B, &MainWindow::openSelectedCourse,
@@ -71,6 +78,8 @@ const BevelButton kBevelButtons[] = {
      "Preferences."},
 };
 // clang-format on
+
+namespace {
 
 QToolButton* makeBevelButton(QWidget* parent, const QPixmap* icon, const QString& tip) {
   auto* button = new QToolButton(parent);
@@ -162,7 +171,7 @@ void MainWindow::createControls() {
              {courseSummaryPanel_, L | B},
              {scorecardList_, L | T | R | B},
              {allRoundsList_, T}};
-  for (const BevelButton& b : kBevelButtons) lockOf_.emplace_back(this->*b.control, b.locks);
+  for (const BevelButton& b : MainWindowButtons::rows) lockOf_.emplace_back(this->*b.control, b.locks);
   attachSummaryPanels();
   content_->installEventFilter(this);
   roundSummaryPanel_->installEventFilter(this);
@@ -178,7 +187,7 @@ void MainWindow::createRoundSummaryPanel() {
   roundSummaryText_->setFont(platform::smallSystemFont(true));
   roundSummaryText_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   roundSummaryText_->setGeometry(0, 4, 388, 16);
-  roundSummaryBox_ = new platform::ListBox(roundSummaryCells, roundSummaryPanel_);
+  roundSummaryBox_ = new platform::ListBox(roundSummaryCells_, roundSummaryPanel_);
   roundSummaryBox_->setObjectName(QStringLiteral("eRoundSummaryBox"));
   roundSummaryBox_->setGeometry(0, 25, 388, 60);
   roundSummaryBox_->setColumnCount(12);
@@ -251,7 +260,7 @@ void MainWindow::createCourseSummaryPanel() {
 
 void MainWindow::createScorecardList() {
   QWidget* w = content_;
-  scorecardList_ = new platform::ListBox(visibleRounds, w);
+  scorecardList_ = new platform::ListBox(visibleRounds_, w);
   scorecardList_->setObjectName(QStringLiteral("AbbScorecardListbox"));
   scorecardList_->setGeometry(228, 0, 388, 228);
   scorecardList_->setColumnCount(5);
@@ -267,11 +276,11 @@ void MainWindow::createScorecardList() {
   }
   scorecardList_->onCellClick = [this](int row, int, int, int) { return scorecardListCellClicked(row); };
   scorecardList_->onGotFocus = [this] {
-    abbreviatedScorecardListGotFocus = true;
+    abbreviatedScorecardListGotFocus_ = true;
     Menu::instance().updateEnabling();
   };
   scorecardList_->onLostFocus = [this] {
-    abbreviatedScorecardListGotFocus = false;
+    abbreviatedScorecardListGotFocus_ = false;
     Menu::instance().updateEnabling();
   };
   scorecardList_->onKeyDown = [this](const QString& key) { return scorecardListKeyPressed(key); };
@@ -286,7 +295,7 @@ void MainWindow::createScorecardList() {
 
 void MainWindow::createButtons() {
   QWidget* w = content_;
-  for (const BevelButton& b : kBevelButtons) {
+  for (const BevelButton& b : MainWindowButtons::rows) {
     QToolButton* button = makeBevelButton(w, b.picture(), QString::fromLatin1(b.toolTip));
     button->setGeometry(QRect(b.position, QSize(25, 25)));
     connect(button, &QToolButton::clicked, this, [this, handler = b.handler] { (this->*handler)(); });
@@ -298,7 +307,7 @@ void MainWindow::createButtons() {
 
 void MainWindow::createAllRoundsList() {
   QWidget* w = content_;
-  allRoundsList_ = new platform::ListBox(allRounds, w);
+  allRoundsList_ = new platform::ListBox(allRounds_, w);
   allRoundsList_->setObjectName(QStringLiteral("AllRoundListbox"));
   allRoundsList_->setGeometry(0, 0, 224, 45);
   allRoundsList_->setColumnCount(1);
@@ -329,7 +338,7 @@ void MainWindow::createAllRoundsList() {
 // scorecard list's left edge.
 void MainWindow::placeScorecardButtons(int listLeft) {
   constexpr int kLaidOutListLeft = 228;
-  for (const BevelButton& b : kBevelButtons) {
+  for (const BevelButton& b : MainWindowButtons::rows) {
     if (b.locks & (L | R)) continue;
     QToolButton* button = this->*b.control;
     button->move(listLeft + b.position.x() - kLaidOutListLeft, button->y());

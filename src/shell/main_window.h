@@ -24,6 +24,7 @@ class CourseSummaryBox;
 class ElidedTitle;
 class SplitterGrip;
 class SummarySwitch;
+struct MainWindowButtons;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -46,41 +47,37 @@ class MainWindow : public QMainWindow {
   const store::ProgramRecords& records() const { return records_; }
 
   // Views.
-  platform::CellTable visibleRounds{5, 12};
-  platform::CellTable allRounds{1};
-  platform::CellTable roundSummaryCells{12};
-
+  platform::CellTable& visibleRounds() { return visibleRounds_; }
+  const platform::CellTable& visibleRounds() const { return visibleRounds_; }
+  platform::CellTable& roundSummaryCells() { return roundSummaryCells_; }
+  const platform::CellTable& roundSummaryCells() const { return roundSummaryCells_; }
   // Which list had the keyboard focus last.
-  bool courseListGotFocus = false;
-  bool abbreviatedScorecardListGotFocus = false;
-
+  bool courseListGotFocus() const { return courseListGotFocus_; }
+  void setCourseListGotFocus(bool got) { courseListGotFocus_ = got; }
+  void setAbbreviatedScorecardListGotFocus(bool got) { abbreviatedScorecardListGotFocus_ = got; }
   // Controls.
-  platform::FilledRect* roundSummaryPanel_ = nullptr;
-  QLabel* roundSummaryText_ = nullptr;
-  platform::ListBox* roundSummaryBox_ = nullptr;
-  platform::ListBox* courseList_ = nullptr;
-  platform::FilledRect* courseSummaryPanel_ = nullptr;
-  ElidedTitle* courseSummaryText_ = nullptr;
-  CourseSummaryBox* courseSummaryBox_ = nullptr;
-  SummarySwitch* summarySwitch_ = nullptr;
-  platform::ListBox* scorecardList_ = nullptr;
-  QToolButton* newCourseButton_ = nullptr;
-  QToolButton* editCourseButton_ = nullptr;
-  QToolButton* deleteCourseButton_ = nullptr;
-  QToolButton* newScorecardButton_ = nullptr;
-  QToolButton* editScorecardButton_ = nullptr;
-  QToolButton* deleteScorecardButton_ = nullptr;
-  QToolButton* printScorecardButton_ = nullptr;
-  QToolButton* viewStatisticsButton_ = nullptr;
-  QToolButton* prefsButton_ = nullptr;
-  SplitterGrip* splitterGrip_ = nullptr;
-  QToolButton* courseSummaryHideButton_ = nullptr;
-  platform::ListBox* allRoundsList_ = nullptr;
-  QToolButton* roundSummaryHideButton_ = nullptr;
-  QTimer hideCourseSummaryTimer_;
-  QTimer showCourseSummaryTimer_;
-  QTimer hideRoundSummaryTimer_;
-  QTimer showRoundSummaryTimer_;
+  platform::FilledRect* roundSummaryPanel() const { return roundSummaryPanel_; }
+  QLabel* roundSummaryText() const { return roundSummaryText_; }
+  platform::ListBox* roundSummaryBox() const { return roundSummaryBox_; }
+  platform::ListBox* courseList() const { return courseList_; }
+  platform::FilledRect* courseSummaryPanel() const { return courseSummaryPanel_; }
+  ElidedTitle* courseSummaryText() const { return courseSummaryText_; }
+  CourseSummaryBox* courseSummaryBox() const { return courseSummaryBox_; }
+  SummarySwitch* summarySwitch() const { return summarySwitch_; }
+  platform::ListBox* scorecardList() const { return scorecardList_; }
+  QToolButton* newCourseButton() const { return newCourseButton_; }
+  QToolButton* editCourseButton() const { return editCourseButton_; }
+  QToolButton* deleteCourseButton() const { return deleteCourseButton_; }
+  QToolButton* newScorecardButton() const { return newScorecardButton_; }
+  QToolButton* editScorecardButton() const { return editScorecardButton_; }
+  QToolButton* deleteScorecardButton() const { return deleteScorecardButton_; }
+  QToolButton* viewStatisticsButton() const { return viewStatisticsButton_; }
+  QToolButton* prefsButton() const { return prefsButton_; }
+  platform::ListBox* allRoundsList() const { return allRoundsList_; }
+  QToolButton* roundSummaryHideButton() const { return roundSummaryHideButton_; }
+  QTimer& hideCourseSummaryTimer() { return hideCourseSummaryTimer_; }
+  QTimer& hideRoundSummaryTimer() { return hideRoundSummaryTimer_; }
+  QTimer& showRoundSummaryTimer() { return showRoundSummaryTimer_; }
 
   QWidget* content() const { return content_; }
 
@@ -211,6 +208,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend struct MainWindowButtons;
   explicit MainWindow(store::ProgramRecords& records);
   void createControls();
   void createRoundSummaryPanel();
@@ -244,6 +242,41 @@ class MainWindow : public QMainWindow {
   preferences_file::PreferenceSet& prefs = records_.prefs;
   int& selectedRow = records_.selectedRow;
   int& selectedCourse = records_.selectedCourse;
+
+  // Views.
+  platform::CellTable visibleRounds_{5, 12};
+  platform::CellTable allRounds_{1};
+  platform::CellTable roundSummaryCells_{12};
+  // Which list had the keyboard focus last.
+  bool courseListGotFocus_ = false;
+  bool abbreviatedScorecardListGotFocus_ = false;
+  // Controls.
+  platform::FilledRect* roundSummaryPanel_ = nullptr;
+  QLabel* roundSummaryText_ = nullptr;
+  platform::ListBox* roundSummaryBox_ = nullptr;
+  platform::ListBox* courseList_ = nullptr;
+  platform::FilledRect* courseSummaryPanel_ = nullptr;
+  ElidedTitle* courseSummaryText_ = nullptr;
+  CourseSummaryBox* courseSummaryBox_ = nullptr;
+  SummarySwitch* summarySwitch_ = nullptr;
+  platform::ListBox* scorecardList_ = nullptr;
+  QToolButton* newCourseButton_ = nullptr;
+  QToolButton* editCourseButton_ = nullptr;
+  QToolButton* deleteCourseButton_ = nullptr;
+  QToolButton* newScorecardButton_ = nullptr;
+  QToolButton* editScorecardButton_ = nullptr;
+  QToolButton* deleteScorecardButton_ = nullptr;
+  QToolButton* printScorecardButton_ = nullptr;
+  QToolButton* viewStatisticsButton_ = nullptr;
+  QToolButton* prefsButton_ = nullptr;
+  SplitterGrip* splitterGrip_ = nullptr;
+  QToolButton* courseSummaryHideButton_ = nullptr;
+  platform::ListBox* allRoundsList_ = nullptr;
+  QToolButton* roundSummaryHideButton_ = nullptr;
+  QTimer hideCourseSummaryTimer_;
+  QTimer showCourseSummaryTimer_;
+  QTimer hideRoundSummaryTimer_;
+  QTimer showRoundSummaryTimer_;
 
   QWidget* content_ = nullptr;
   std::vector<std::pair<QWidget*, int>> lockOf_;

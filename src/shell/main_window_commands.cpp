@@ -70,16 +70,16 @@ void MainWindow::restoreDefaultScorecardView() {
 void MainWindow::enableMenuItems() {
   Menu& menu = Menu::instance();
   if (QAction* a = menu.item(QStringLiteral("ViewViewandEditScorecard")))
-    a->setEnabled(services().openScorecardEditor && abbreviatedScorecardListGotFocus && visibleRounds.rowCount() > 0);
+    a->setEnabled(services().openScorecardEditor && abbreviatedScorecardListGotFocus_ && visibleRounds_.rowCount() > 0);
   if (QAction* a = menu.item(QStringLiteral("ViewViewandEditCourse")))
     a->setEnabled(services().openCourseEditor && selectedCourse != -1 && courses.isValidRow(selectedCourse));
 }
 
 bool MainWindow::keyPressed(const QString& key) {
   if (key != QString(QChar(platform::keys::Backspace))) return false;
-  if (abbreviatedScorecardListGotFocus) {
+  if (abbreviatedScorecardListGotFocus_) {
     deleteSelectedRound();
-  } else if (courseListGotFocus) {
+  } else if (courseListGotFocus_) {
     deleteChosenCourse();
   } else {
     platform::beep();
@@ -127,7 +127,7 @@ void MainWindow::makeNewRound() {
   }
   filterRounds();
   // The new scorecard's row becomes the selected one.
-  for (int visible = 0; visible < visibleRounds.rowCount(); ++visible) {
+  for (int visible = 0; visible < visibleRounds_.rowCount(); ++visible) {
     if (storeRowOfVisibleRow(visible) == row) {
       selectedRow = visible;
       scorecardList_->setListIndex(visible);

@@ -19,7 +19,9 @@
 
 namespace shell {
 
-int MainWindow::storeRowOfVisibleRow(int visibleRow) const { return storeRowOf(visibleRounds, visibleRow, scorecards); }
+int MainWindow::storeRowOfVisibleRow(int visibleRow) const {
+  return storeRowOf(visibleRounds_, visibleRow, scorecards);
+}
 
 void MainWindow::filterRounds() {
   if (opening_) return;
@@ -30,7 +32,7 @@ void MainWindow::filterRounds() {
   ScorecardListRebuild rebuild;
   {
     platform::ListBox::BulkUpdate bulk(*scorecardList_);
-    rebuild = rebuildScorecardList(visibleRounds, scorecards, courses, prefs, selectedCourse, selectedRow);
+    rebuild = rebuildScorecardList(visibleRounds_, scorecards, courses, prefs, selectedCourse, selectedRow);
   }
   if (selectedCourse == -1)
     courseList_->setListIndex(-1);
@@ -61,7 +63,7 @@ void MainWindow::setComputedHeadings() {
 void MainWindow::calculateAbbreviatedScorecardDetails() {
   {
     platform::ListBox::BulkUpdate bulk(*scorecardList_);
-    fillComputedColumns(visibleRounds, scorecards, prefs);
+    fillComputedColumns(visibleRounds_, scorecards, prefs);
   }
   setComputedHeadings();
 }
@@ -84,7 +86,7 @@ void MainWindow::sortCourseListAlphabetically() {
 
 void MainWindow::calculateCourseSummary() {
   const CourseSummary summary =
-      courseSummary(prefs, selectedCourse, courseList_->listIndex() >= 0, courses, visibleRounds, scorecards);
+      courseSummary(prefs, selectedCourse, courseList_->listIndex() >= 0, courses, visibleRounds_, scorecards);
   summarySwitch_->setBackdrop(summary.picture == SummarySwitchPicture::Numbers ? app::numbers() : app::telephone());
   courseSummaryText_->setTitle(summary.title, summary.titleParLength);
   courseSummaryBox_->setText(summary.text);
@@ -92,18 +94,18 @@ void MainWindow::calculateCourseSummary() {
 
 void MainWindow::updateRoundSummary() {
   platform::ListBox::BulkUpdate bulk(*roundSummaryBox_);
-  fillRoundSummary(roundSummaryCells, visibleRounds, selectedRow, scorecards);
-  for (int row = 0; row < roundSummaryCells.rowCount(); ++row)
+  fillRoundSummary(roundSummaryCells_, visibleRounds_, selectedRow, scorecards);
+  for (int row = 0; row < roundSummaryCells_.rowCount(); ++row)
     for (int column = 0; column < kRoundSummaryColumns; ++column)
       roundSummaryBox_->model().setCellBold(row, column, isRoundSummaryBoldCell(row, column));
 }
 
 void MainWindow::paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column) {
   const RoundSummaryCellPaint paint =
-      roundSummaryCellPaint(roundSummaryCells, row, column, visibleRounds, selectedRow, courses, scorecards);
+      roundSummaryCellPaint(roundSummaryCells_, row, column, visibleRounds_, selectedRow, courses, scorecards);
   p.fillRect(QRect(QPoint(0, 0), size), paint.colour);
   // Emptied once; the cell then has no text, so no further repaint follows.
-  if (paint.emptyInLabel) roundSummaryCells.setCell(1, 0, QString());
+  if (paint.emptyInLabel) roundSummaryCells_.setCell(1, 0, QString());
 }
 
 // ---- course list -------------------------------------------------------------
@@ -116,7 +118,7 @@ bool MainWindow::courseListCellClicked(int row) {
 }
 
 void MainWindow::courseListFocusIn() {
-  courseListGotFocus = true;
+  courseListGotFocus_ = true;
   if (courses.rowCount() > 0 && (courseList_->listIndex() == -1 || selectedCourse == -1)) {
     selectedCourse = 0;
     courseList_->setListIndex(0);
@@ -125,7 +127,7 @@ void MainWindow::courseListFocusIn() {
 }
 
 void MainWindow::courseListFocusOut() {
-  courseListGotFocus = false;
+  courseListGotFocus_ = false;
   Menu::instance().updateEnabling();
 }
 
@@ -185,7 +187,7 @@ void MainWindow::focusAllRoundsList() {
 }
 
 bool MainWindow::allRoundsListCellClicked() {
-  courseListGotFocus = true;
+  courseListGotFocus_ = true;
   chooseAllRounds();
   return false;
 }
@@ -204,13 +206,13 @@ bool MainWindow::allRoundsListKeyPressed(const QString& key) {
 // ---- visible scorecard list ------------------------------------------------------
 
 bool MainWindow::scorecardListCellClicked(int row) {
-  if (visibleRounds.isValidRow(row)) selectedRow = row;
+  if (visibleRounds_.isValidRow(row)) selectedRow = row;
   return false;
 }
 
 bool MainWindow::scorecardListKeyPressed(const QString& key) {
   const QChar c = key.isEmpty() ? QChar() : key.at(0);
-  const int n = visibleRounds.rowCount();
+  const int n = visibleRounds_.rowCount();
   if (c == QChar(platform::keys::Down)) {
     if (selectedRow < n - 1) {
       ++selectedRow;
@@ -253,12 +255,12 @@ void MainWindow::scorecardListDoubleClicked() { loadSelectedRound(); }
 bool MainWindow::scorecardListHeaderPressed(int column) {
   // The highlighted scorecard stays highlighted, and stays the one acted on.
   const int storeRow = storeRowOfVisibleRow(scorecardList_->listIndex());
-  visibleRounds.setSortedColumn(column);
+  visibleRounds_.setSortedColumn(column);
   {
     platform::ListBox::BulkUpdate bulk(*scorecardList_);
-    sortScorecardList(visibleRounds);
+    sortScorecardList(visibleRounds_);
   }
-  for (int row = 0; storeRow >= 0 && row < visibleRounds.rowCount(); ++row) {
+  for (int row = 0; storeRow >= 0 && row < visibleRounds_.rowCount(); ++row) {
     if (storeRowOfVisibleRow(row) == storeRow) {
       selectedRow = row;
       scorecardList_->setListIndex(row);
@@ -277,9 +279,9 @@ void MainWindow::summarySwitchPressed() {
 
 namespace {
 SummaryLinkArea linkAreaOf(const MainWindow& w) {
-  const QPoint offset = w.summarySwitch_->pos();  // the switch lies inside the box
-  return summaryLinkArea(w.courseSummaryBox_->text(), w.records().prefs, w.records().selectedCourse,
-                         w.courseList_->listIndex() >= 0, w.records().courses, offset);
+  const QPoint offset = w.summarySwitch()->pos();  // the switch lies inside the box
+  return summaryLinkArea(w.courseSummaryBox()->text(), w.records().prefs, w.records().selectedCourse,
+                         w.courseList()->listIndex() >= 0, w.records().courses, offset);
 }
 }  // namespace
 

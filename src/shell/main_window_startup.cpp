@@ -38,7 +38,7 @@ void MainWindow::windowOpened() {
   selectedRow = 0;
   selectedCourse = -1;
   prefs.setOpenHandlerStartValues();
-  visibleRounds.setColumnSortDirection(0, platform::CellTable::Ascending);
+  visibleRounds_.setColumnSortDirection(0, platform::CellTable::Ascending);
   scorecardList_->pressHeader(0);
 
   if (platform::preferencesFileExists(preferences_file::kPreferencesFile))
@@ -59,8 +59,8 @@ void MainWindow::windowOpened() {
   if (prefs.autoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
   selectedCourse = -1;
 
-  allRounds.removeAllRows();
-  allRounds.addRow(QStringLiteral("All Rounds"));
+  allRounds_.removeAllRows();
+  allRounds_.addRow(QStringLiteral("All Rounds"));
   allRoundsList_->setFocus(Qt::OtherFocusReason);
   allRoundsListFocusIn();
 
@@ -138,8 +138,8 @@ preferences_file::ViewState MainWindow::currentViewState() const {
   view.summaryHeight = courseSummaryPanel_->height();
   view.roundSummaryHeight = roundSummaryPanel_->height();
   view.sliderLeft = splitterLeft();
-  view.sortedColumn = visibleRounds.sortedColumn();
-  view.sortDirection = visibleRounds.columnSortDirection(view.sortedColumn);
+  view.sortedColumn = visibleRounds_.sortedColumn();
+  view.sortDirection = visibleRounds_.columnSortDirection(view.sortedColumn);
   view.columnCount = scorecardList_->columnCount();
   view.columnWidths = scorecardList_->columnWidths();
   return view;
@@ -179,7 +179,7 @@ void MainWindow::applyViewState(const preferences_file::ViewState& stored) {
 
   int column = view.sortedColumn;
   if (column < 0 || column > columns - 1) column = 0;
-  visibleRounds.setColumnSortDirection(
+  visibleRounds_.setColumnSortDirection(
       column, view.sortDirection < 0 ? platform::CellTable::Descending : platform::CellTable::Ascending);
   scorecardList_->pressHeader(column);
   paintWindow();

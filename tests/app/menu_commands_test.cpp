@@ -46,7 +46,7 @@ class MenuCommandsTest : public ::testing::Test {
 
 TEST_F(MenuCommandsTest, NewCourseOpensAnEmptyCreateNewCourseEditor) {
   MainWindow& w = MainWindow::instance();
-  w.courseList_->setFocus();  // a course is chosen: it is not passed on
+  w.courseList()->setFocus();  // a course is chosen: it is not passed on
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("FileNewCourse"))->isEnabled());
   Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
   QWidget* editor = QApplication::activeModalWidget();
@@ -54,14 +54,14 @@ TEST_F(MenuCommandsTest, NewCourseOpensAnEmptyCreateNewCourseEditor) {
   EXPECT_EQ(editor->windowTitle(), QStringLiteral("Create New Course"));
   editor->close();
   front(&w);
-  w.newCourseButton_->click();
+  w.newCourseButton()->click();
   ASSERT_NE(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), QStringLiteral("Create New Course"));
 }
 
 TEST_F(MenuCommandsTest, EditCommandsFollowTheFocusAndTheSelection) {
   MainWindow& w = MainWindow::instance();
-  w.scorecardList_->setFocus();
+  w.scorecardList()->setFocus();
   front(&w);
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewandEditScorecard"))->isEnabled());
   QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
@@ -70,7 +70,7 @@ TEST_F(MenuCommandsTest, EditCommandsFollowTheFocusAndTheSelection) {
   QApplication::activeModalWidget()->close();
 
   front(&w);
-  w.courseList_->setFocus();  // chooses the first course
+  w.courseList()->setFocus();  // chooses the first course
   front(&w);
   EXPECT_FALSE(Menu::instance().item(QStringLiteral("ViewViewandEditScorecard"))->isEnabled());
   ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewandEditCourse"))->isEnabled());
@@ -83,7 +83,7 @@ TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
   MainWindow& w = MainWindow::instance();
   w.records().scorecards.removeAllRows();
   w.filterRounds();
-  w.scorecardList_->setFocus();
+  w.scorecardList()->setFocus();
   front(&w);
   Menu::instance().dispatch(QStringLiteral("editDeleteRound"));
   EXPECT_EQ(ui.beeps, 1);
@@ -92,7 +92,7 @@ TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
   Menu::instance().dispatch(QStringLiteral("FilePrint"));
   EXPECT_EQ(ui.beeps, 3);
   EXPECT_EQ(ui.messages.value(0), QStringLiteral("No scorecards are available for printing."));
-  w.allRoundsList_->setFocus();
+  w.allRoundsList()->setFocus();
   Menu::instance().dispatch(QStringLiteral("EditDeleteCourse"));  // "All Rounds" chosen
   EXPECT_EQ(ui.beeps, 4);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoo
       ASSERT_TRUE(Menu::instance().item(QString::fromLatin1(door.item))->isEnabled()) << door.item;
       Menu::instance().dispatch(QString::fromLatin1(door.item));
     } else {
-      w.prefsButton_->click();
+      w.prefsButton()->click();
     }
     PreferencesWindow* prefs = PreferencesWindow::openWindow();
     ASSERT_NE(prefs, nullptr);
@@ -138,7 +138,7 @@ TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoo
 
 TEST_F(MenuCommandsTest, StatisticsButtonAndViewMenuOpenTheStatisticsWindow) {
   MainWindow& w = MainWindow::instance();
-  w.viewStatisticsButton_->click();
+  w.viewStatisticsButton()->click();
   EXPECT_NE(qobject_cast<statistics::StatisticsWindow*>(QApplication::activeModalWidget()), nullptr);
   QApplication::activeModalWidget()->close();
   front(&w);

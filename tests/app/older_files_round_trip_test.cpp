@@ -56,8 +56,8 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   {
     shell::MainWindow& w = testsupport::startMainWindow();
     EXPECT_EQ(column(w.records().courses, co::Name), QStringList({"Brora", "Westward Ho"}));
-    EXPECT_EQ(w.courseList_->table().rowCount(), 2);
-    EXPECT_EQ(w.visibleRounds.rowCount(), 2);
+    EXPECT_EQ(w.courseList()->table().rowCount(), 2);
+    EXPECT_EQ(w.visibleRounds().rowCount(), 2);
     EXPECT_EQ(w.records().scorecards.cell(0, sc::score(1)), QStringLiteral("5"));
     EXPECT_EQ(w.records().prefs.defaultPlayerName, QStringLiteral("Sam"));
     EXPECT_TRUE(ui.messages.isEmpty());

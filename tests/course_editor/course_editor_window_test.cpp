@@ -17,12 +17,12 @@ namespace {
 class CourseEditorTest : public course_test::MainWindowFixture {
  protected:
   CourseEditor& openNew() {
-    w().newCourseButton_->click();
+    w().newCourseButton()->click();
     return activeEditor();
   }
   CourseEditor& openCourse(int row) {
     chooseCourse(row);
-    w().editCourseButton_->click();
+    w().editCourseButton()->click();
     return activeEditor();
   }
   // The window system here activates nothing by itself.
@@ -184,7 +184,7 @@ TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong)
   EXPECT_EQ(w().records().scorecards.cell(2, records::scorecard::Course), QString());
   // The edited course stays selected under its new name, with its scorecard listed.
   EXPECT_EQ(w().records().selectedCourse, 1);
-  ASSERT_EQ(w().visibleRounds.rowCount(), 1);
+  ASSERT_EQ(w().visibleRounds().rowCount(), 1);
   EXPECT_EQ(visibleRowOf(QStringLiteral("Ann")), 0);
 }
 

@@ -52,9 +52,9 @@ TEST_F(DeleteTest, ScorecardUnderACourseFilterRemovesTheStoreRowBehindTheVisible
   w().records().prefs.showConfirms = false;
   chooseCourse(0);  // Alder: Ann and Cy
   chooseRound(QStringLiteral("Cy"));
-  w().deleteScorecardButton_->click();
+  w().deleteScorecardButton()->click();
   EXPECT_EQ(storedPlayers(), QStringList({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Di")}));
-  ASSERT_EQ(w().visibleRounds.rowCount(), 1);
+  ASSERT_EQ(w().visibleRounds().rowCount(), 1);
   EXPECT_EQ(w().records().selectedRow, 0);
   EXPECT_EQ(ui.beeps, 0);
 
@@ -73,7 +73,7 @@ TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
     chooseRound(QStringLiteral("Bob"));
     const QStringList before = storedPlayers();
     answerConfirmation([answer](DeleteConfirmation& d) { give(d, answer); });
-    w().deleteScorecardButton_->click();
+    w().deleteScorecardButton()->click();
     EXPECT_EQ(answered, QStringLiteral("Delete Scorecard?"));
     EXPECT_EQ(question, QStringLiteral("Are you sure you want to permanently delete the selected scorecard?"));
     EXPECT_FALSE(QApplication::activeModalWidget());
@@ -93,22 +93,22 @@ TEST_F(DeleteTest, ScorecardConfirmationDeletesOnlyOnYes) {
 TEST_F(DeleteTest, CourseDeletionSelectsTheCourseBeforeAndKeepsItsScorecards) {
   w().records().prefs.showConfirms = false;
   chooseCourse(1);  // Birch
-  w().deleteCourseButton_->click();
+  w().deleteCourseButton()->click();
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Cedar")}));
   EXPECT_EQ(storedPlayers(), allPlayers);
   EXPECT_EQ(w().records().scorecards.cell(1, records::scorecard::Course), QStringLiteral("Birch"));
   EXPECT_EQ(w().records().selectedCourse, 0);
-  EXPECT_EQ(w().courseList_->listIndex(), 0);
-  EXPECT_EQ(w().visibleRounds.rowCount(), 2);  // Alder's
+  EXPECT_EQ(w().courseList()->listIndex(), 0);
+  EXPECT_EQ(w().visibleRounds().rowCount(), 2);  // Alder's
 
   // The first course gives way to "All Rounds", which lists every scorecard.
   chooseCourse(0);
-  w().deleteCourseButton_->click();
+  w().deleteCourseButton()->click();
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Cedar")}));
   EXPECT_EQ(w().records().selectedCourse, -1);
-  EXPECT_EQ(w().allRoundsList_->listIndex(), 0);
-  EXPECT_EQ(w().courseList_->listIndex(), -1);
-  EXPECT_EQ(w().visibleRounds.rowCount(), 4);
+  EXPECT_EQ(w().allRoundsList()->listIndex(), 0);
+  EXPECT_EQ(w().courseList()->listIndex(), -1);
+  EXPECT_EQ(w().visibleRounds().rowCount(), 4);
   EXPECT_EQ(ui.beeps, 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(DeleteTest, CourseConfirmationDeletesOnlyOnYes) {
     chooseCourse(w().records().courses.rowCount() - 1);
     const QStringList before = courseNames();
     answerConfirmation([answer](DeleteConfirmation& d) { give(d, answer); });
-    w().deleteCourseButton_->click();
+    w().deleteCourseButton()->click();
     EXPECT_EQ(answered, QStringLiteral("Delete Course?"));
     EXPECT_EQ(question, QStringLiteral("Are you sure you want to permanently delete the selected course?"));
     EXPECT_EQ(courseNames().size(), before.size() - (deletes(answer) ? 1 : 0));
@@ -135,22 +135,22 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
     bool course;
     std::function<void(shell::MainWindow&)> invoke;
   } entries[] = {
-      {"scorecard button", false, [](shell::MainWindow& m) { m.deleteScorecardButton_->click(); }},
+      {"scorecard button", false, [](shell::MainWindow& m) { m.deleteScorecardButton()->click(); }},
       {"scorecard menu item", false,
        [](shell::MainWindow&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound")); }},
       {"scorecard key", false,
        [](shell::MainWindow& m) {
-         m.abbreviatedScorecardListGotFocus = true;
-         m.courseListGotFocus = false;
+         m.setAbbreviatedScorecardListGotFocus(true);
+         m.setCourseListGotFocus(false);
          m.keyPressed(QString(QChar(8)));
        }},
-      {"course button", true, [](shell::MainWindow& m) { m.deleteCourseButton_->click(); }},
+      {"course button", true, [](shell::MainWindow& m) { m.deleteCourseButton()->click(); }},
       {"course menu item", true,
        [](shell::MainWindow&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteCourse")); }},
       {"course key", true,
        [](shell::MainWindow& m) {
-         m.abbreviatedScorecardListGotFocus = false;
-         m.courseListGotFocus = true;
+         m.setAbbreviatedScorecardListGotFocus(false);
+         m.setCourseListGotFocus(true);
          m.keyPressed(QString(QChar(8)));
        }},
   };
@@ -187,21 +187,21 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
   EXPECT_EQ(ui.beeps, 1);
   w().deleteCourseButtonClicked();
   EXPECT_EQ(ui.beeps, 2);
-  w().courseListGotFocus = true;
-  w().abbreviatedScorecardListGotFocus = false;
+  w().setCourseListGotFocus(true);
+  w().setAbbreviatedScorecardListGotFocus(false);
   w().records().selectedCourse = -1;
   w().keyPressed(QString(QChar(8)));
   EXPECT_EQ(ui.beeps, 3);
-  w().courseListGotFocus = false;
+  w().setCourseListGotFocus(false);
   w().keyPressed(QString(QChar(8)));  // neither list has the focus
   EXPECT_EQ(ui.beeps, 4);
 
   // A course without scorecards: the scorecard commands find nothing.
   chooseCourse(2);  // Cedar
-  ASSERT_EQ(w().visibleRounds.rowCount(), 0);
+  ASSERT_EQ(w().visibleRounds().rowCount(), 0);
   w().deleteScorecardButtonClicked();
   shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound"));
-  w().abbreviatedScorecardListGotFocus = true;
+  w().setAbbreviatedScorecardListGotFocus(true);
   w().keyPressed(QString(QChar(8)));
   EXPECT_EQ(ui.beeps, 7);
 

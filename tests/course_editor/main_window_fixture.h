@@ -76,18 +76,18 @@ class MainWindowFixture : public ::testing::Test {
   // Chooses a course (-1 for "All Rounds") as a click in the lists would.
   void chooseCourse(int row) {
     if (row < 0) {
-      w().allRoundsList_->setFocus(Qt::OtherFocusReason);
+      w().allRoundsList()->setFocus(Qt::OtherFocusReason);
       w().allRoundsListCellClicked();
     } else {
-      w().courseList_->setFocus(Qt::OtherFocusReason);
-      w().courseList_->setListIndex(row);
+      w().courseList()->setFocus(Qt::OtherFocusReason);
+      w().courseList()->setListIndex(row);
       w().courseListCellClicked(row);
     }
   }
 
   // The row of the visible list showing the scorecard of `player`.
   int visibleRowOf(const QString& player) {
-    for (int r = 0; r < w().visibleRounds.rowCount(); ++r) {
+    for (int r = 0; r < w().visibleRounds().rowCount(); ++r) {
       const int store = w().storeRowOfVisibleRow(r);
       if (store >= 0 && w().records().scorecards.cell(store, records::scorecard::Player) == player) return r;
     }
@@ -97,8 +97,8 @@ class MainWindowFixture : public ::testing::Test {
   void chooseRound(const QString& player) {
     const int row = visibleRowOf(player);
     ASSERT_GE(row, 0) << player.toStdString();
-    w().scorecardList_->setFocus(Qt::OtherFocusReason);
-    w().scorecardList_->setListIndex(row);
+    w().scorecardList()->setFocus(Qt::OtherFocusReason);
+    w().scorecardList()->setListIndex(row);
     w().records().selectedRow = row;
   }
 

@@ -176,7 +176,7 @@ TEST_F(Recovery, CurrentFormBackupsOfScorecardsShowAllRoundsAndOlderFilesKeepThe
   writeOlderFile(Kind::Scorecards, chosen.path(), QStringLiteral("TeeBrook Scorecards"), "Links");
   ASSERT_GE(w.records().courses.rowCount(), 1);
 
-  w.courseList_->setFocus();
+  w.courseList()->setFocus();
   w.courseListCellClicked(0);
   ASSERT_EQ(w.records().selectedCourse, 0);
   ui.fileAnswers.push_back(chosen.filePath(QStringLiteral("TeeBrook Scorecards")));
@@ -186,22 +186,22 @@ TEST_F(Recovery, CurrentFormBackupsOfScorecardsShowAllRoundsAndOlderFilesKeepThe
   ui.fileAnswers.push_back(backup);
   w.recoverFromScorecardBackup();
   EXPECT_EQ(w.records().selectedCourse, -1);
-  EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
+  EXPECT_EQ(w.visibleRounds().rowCount(), w.records().scorecards.rowCount());
 }
 
 TEST_F(Recovery, CoursesEndOnAllRoundsAndClearALeftOverCopyEvenWhenCancelled) {
   shell::MainWindow& w = window();
   const QString copy = backups::recoveryCopyName(Kind::Courses);
   prefs.write(copy, "left over");
-  w.courseList_->setFocus();
+  w.courseList()->setFocus();
   w.courseListCellClicked(0);
   ui.fileAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(QStringLiteral("FileRecoverFromCoursesBackup"));
   EXPECT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_FALSE(prefs.exists(copy));
   EXPECT_EQ(w.records().selectedCourse, -1);
-  EXPECT_TRUE(w.allRoundsList_->hasFocus());
-  EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
+  EXPECT_TRUE(w.allRoundsList()->hasFocus());
+  EXPECT_EQ(w.visibleRounds().rowCount(), w.records().scorecards.rowCount());
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 

@@ -153,7 +153,7 @@ TEST_F(KivraImport, TheNewScorecardIsShownSelectedUnderAllRounds) {
   shell::MainWindow& w = window();
   w.records().prefs.defaultDateStyle = QStringLiteral("sqldate");
   // A course is chosen, and the list sorts by date descending.
-  w.courseList_->setFocus();
+  w.courseList()->setFocus();
   w.courseListCellClicked(0);
   w.scorecardListHeaderPressed(0);
   const int rows = w.records().scorecards.rowCount();
@@ -169,9 +169,9 @@ TEST_F(KivraImport, TheNewScorecardIsShownSelectedUnderAllRounds) {
   for (const int cell : {3, 4, sc::gir(1), sc::fairway(1), sc::putts(1), sc::RoundType})
     EXPECT_EQ(w.records().scorecards.cell(row, cell), QString()) << cell;
   EXPECT_EQ(w.records().selectedCourse, -1);
-  EXPECT_EQ(w.visibleRounds.rowCount(), w.records().scorecards.rowCount());
+  EXPECT_EQ(w.visibleRounds().rowCount(), w.records().scorecards.rowCount());
   EXPECT_EQ(w.storeRowOfVisibleRow(w.records().selectedRow), row);
-  EXPECT_EQ(w.scorecardList_->listIndex(), w.records().selectedRow);
+  EXPECT_EQ(w.scorecardList()->listIndex(), w.records().selectedRow);
   EXPECT_TRUE(ui.messages.isEmpty());
   ASSERT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_TRUE(ui.fileRequests[0].filter.typeCode.isEmpty());

@@ -124,8 +124,8 @@ TEST_F(OlderPreferencesInTheWindow, BoundsAndSplitterAreHeldToTheScreen) {
   EXPECT_LE(w.contentSize().width(), std::max(616, available.width()));
   EXPECT_EQ(w.splitterLeft(), 120);
   // Column 9 names no column: column 0 takes the direction and the press.
-  EXPECT_EQ(w.visibleRounds.sortedColumn(), 0);
-  EXPECT_EQ(w.visibleRounds.columnSortDirection(0), platform::CellTable::Descending);
+  EXPECT_EQ(w.visibleRounds().sortedColumn(), 0);
+  EXPECT_EQ(w.visibleRounds().columnSortDirection(0), platform::CellTable::Descending);
 }
 
 }  // namespace

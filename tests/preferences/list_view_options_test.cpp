@@ -10,7 +10,7 @@ namespace {
 namespace sc = records::scorecard;
 
 QString heading(int column) {
-  return w().scorecardList_->model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  return w().scorecardList()->model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 std::array<int, 7> positions() {
@@ -78,16 +78,16 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
     options.okayButton_->click();
     EXPECT_EQ(ListViewOptionsWindow::openWindow(), nullptr);
     EXPECT_EQ(positions(), c.positions);
-    EXPECT_EQ(w().scorecardList_->columnCount(), c.columns);
-    EXPECT_EQ(w().scorecardList_->columnWidths(), c.widths);
+    EXPECT_EQ(w().scorecardList()->columnCount(), c.columns);
+    EXPECT_EQ(w().scorecardList()->columnWidths(), c.widths);
     // The list shows the chosen columns at once.
     if (c.positions[1]) {
       EXPECT_EQ(heading(c.positions[1]), QStringLiteral("H/cap"));
-      EXPECT_EQ(w().visibleRounds.cell(0, c.positions[1]), QStringLiteral("10"));
+      EXPECT_EQ(w().visibleRounds().cell(0, c.positions[1]), QStringLiteral("10"));
     }
     if (c.positions[6]) {
       EXPECT_EQ(heading(c.positions[6]), QStringLiteral("Tournament"));
-      EXPECT_EQ(w().visibleRounds.cell(0, c.positions[6]), QStringLiteral("Spring Cup"));
+      EXPECT_EQ(w().visibleRounds().cell(0, c.positions[6]), QStringLiteral("Spring Cup"));
     }
     if (c.positions[5]) {
       EXPECT_EQ(heading(c.positions[5]), QStringLiteral("S/ford"));
@@ -117,7 +117,7 @@ TEST_F(PrefsTest, TheBoxesShowTheStoredChoiceAndRestoreDefaultLeavesOnlyNet) {
   }
   restoreDefaultView();
   EXPECT_EQ(positions(), (std::array<int, 7>{4, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(w().scorecardList_->columnCount(), 5);
+  EXPECT_EQ(w().scorecardList()->columnCount(), 5);
   ListViewOptionsWindow& options = openOptions();
   const auto boxes = options.optionalBoxes();
   for (size_t k = 0; k < boxes.size(); ++k) EXPECT_EQ(boxes[k]->isChecked(), k == 0) << k;
@@ -128,7 +128,7 @@ TEST_F(PrefsTest, CancelAndEscapeLeaveTheColumnsAsTheyWere) {
   for (const bool escape : {false, true}) {
     SCOPED_TRACE(escape ? "Escape" : "Cancel");
     restoreDefaultView();
-    const QString widths = w().scorecardList_->columnWidths();
+    const QString widths = w().scorecardList()->columnWidths();
     ListViewOptionsWindow& options = openOptions();
     options.netScoreCheck_->setChecked(false);
     options.inCheck_->setChecked(true);
@@ -139,8 +139,8 @@ TEST_F(PrefsTest, CancelAndEscapeLeaveTheColumnsAsTheyWere) {
       options.cancelButton_->click();
     EXPECT_EQ(ListViewOptionsWindow::openWindow(), nullptr);
     EXPECT_EQ(positions(), (std::array<int, 7>{4, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(w().scorecardList_->columnCount(), 5);
-    EXPECT_EQ(w().scorecardList_->columnWidths(), widths);
+    EXPECT_EQ(w().scorecardList()->columnCount(), 5);
+    EXPECT_EQ(w().scorecardList()->columnWidths(), widths);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ListViewOptionsWindow& again = openOptions();
     EXPECT_TRUE(again.netScoreCheck_->isChecked());

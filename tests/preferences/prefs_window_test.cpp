@@ -191,7 +191,7 @@ TEST_F(PrefsTest, OkayStoresEveryChangeRefreshesTheCourseSummaryAndNewScorecards
   addRound(QString(), 5, /*partRound=*/true);
   useSettings(storedSettings(QStringLiteral("Old"), true, true, false, QStringLiteral("sqldate"), 0, 0));
   main.filterRounds();
-  ASSERT_TRUE(main.courseSummaryBox_->text().startsWith(QStringLiteral("Rounds Played: 1")));
+  ASSERT_TRUE(main.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 1")));
 
   PreferencesWindow& p = openPrefs(Pane::Settings);
   p.countPartialsCheck_->setChecked(true);
@@ -205,7 +205,7 @@ TEST_F(PrefsTest, OkayStoresEveryChangeRefreshesTheCourseSummaryAndNewScorecards
   p.okayButton_->click();
 
   expectSettings(storedSettings(QStringLiteral("Jo Smith "), false, false, true, QStringLiteral("none"), 9, 1));
-  EXPECT_TRUE(main.courseSummaryBox_->text().startsWith(QStringLiteral("Rounds Played: 2")));
+  EXPECT_TRUE(main.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 2")));
 
   main.makeNewRound();
   namespace sc = records::scorecard;
@@ -294,7 +294,7 @@ TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
   expectOnlyPane(made, Pane::About);
 
   front(&main);
-  main.prefsButton_->click();
+  main.prefsButton()->click();
   expectOnlyPane(made, Pane::Settings);
   made.topToolBar_->Defaults->trigger();
   front(&main);

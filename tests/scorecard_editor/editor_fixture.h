@@ -114,7 +114,7 @@ class EditorTest : public ::testing::Test {
 
   // Opens the editor on a store row the way the main window does.
   static ScorecardEditor* open(MainWindow& w, int storeRow) {
-    for (int visible = 0; visible < w.visibleRounds.rowCount(); ++visible) {
+    for (int visible = 0; visible < w.visibleRounds().rowCount(); ++visible) {
       if (w.storeRowOfVisibleRow(visible) == storeRow) {
         w.records().selectedRow = visible;
         w.loadSelectedRound();

@@ -451,7 +451,7 @@ TEST_F(EditorLoadStoreTest, OpensCentredOverTheMainWindow) {
 
 TEST_F(EditorLoadStoreTest, NothingOpensWithoutAScorecard) {
   MainWindow& w = start();
-  ASSERT_EQ(w.visibleRounds.rowCount(), 0);
+  ASSERT_EQ(w.visibleRounds().rowCount(), 0);
   w.loadSelectedRound();
   scorecard_editor::loadSelectedRound(w);
   EXPECT_FALSE(ScorecardEditor::exists());

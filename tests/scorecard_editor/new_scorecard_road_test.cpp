@@ -15,14 +15,14 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   w.records().prefs.defaultPlayerName = QStringLiteral("Ann");
   w.records().selectedCourse = 0;
-  w.courseList_->setListIndex(0);
+  w.courseList()->setListIndex(0);
   w.filterRounds();
-  ASSERT_EQ(w.visibleRounds.rowCount(), 0);
+  ASSERT_EQ(w.visibleRounds().rowCount(), 0);
 
-  QTest::mouseClick(w.newScorecardButton_, Qt::LeftButton);
+  QTest::mouseClick(w.newScorecardButton(), Qt::LeftButton);
   ASSERT_EQ(w.records().scorecards.rowCount(), 1);
-  ASSERT_EQ(w.visibleRounds.rowCount(), 1);
-  QTest::mouseClick(w.editScorecardButton_, Qt::LeftButton);
+  ASSERT_EQ(w.visibleRounds().rowCount(), 1);
+  QTest::mouseClick(w.editScorecardButton(), Qt::LeftButton);
   ScorecardEditor* e = ScorecardEditor::openEditor();
   ASSERT_TRUE(e);
   EXPECT_TRUE(e->isModal());
@@ -40,13 +40,13 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
   QTest::mouseClick(e->okayButton_, Qt::LeftButton);
   EXPECT_FALSE(ScorecardEditor::exists());
 
-  ASSERT_EQ(w.visibleRounds.rowCount(), 1);
-  EXPECT_EQ(w.visibleRounds.cell(0, shell::list_cell::Player), QStringLiteral("Ann"));
-  EXPECT_EQ(w.visibleRounds.cell(0, shell::list_cell::Course), QStringLiteral("Brook"));
-  EXPECT_EQ(w.visibleRounds.cell(0, shell::list_cell::Total), QStringLiteral("81"));
-  EXPECT_EQ(w.roundSummaryCells.cell(0, 10), QStringLiteral("36"));
-  EXPECT_EQ(w.roundSummaryCells.cell(1, 10), QStringLiteral("45"));
-  EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("81"));
+  ASSERT_EQ(w.visibleRounds().rowCount(), 1);
+  EXPECT_EQ(w.visibleRounds().cell(0, shell::list_cell::Player), QStringLiteral("Ann"));
+  EXPECT_EQ(w.visibleRounds().cell(0, shell::list_cell::Course), QStringLiteral("Brook"));
+  EXPECT_EQ(w.visibleRounds().cell(0, shell::list_cell::Total), QStringLiteral("81"));
+  EXPECT_EQ(w.roundSummaryCells().cell(0, 10), QStringLiteral("36"));
+  EXPECT_EQ(w.roundSummaryCells().cell(1, 10), QStringLiteral("45"));
+  EXPECT_EQ(w.roundSummaryCells().cell(2, 10), QStringLiteral("81"));
   const QStringList stored = storedCells(w, 0);
 
   testsupport::endMainWindow();
@@ -54,8 +54,8 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
   ASSERT_EQ(again.records().scorecards.rowCount(), 1);
   EXPECT_EQ(storedCells(again, 0), stored);
   EXPECT_EQ(again.records().scorecards.cell(0, sc::score(18)), QStringLiteral("5"));
-  ASSERT_GE(again.visibleRounds.rowCount(), 1);
-  EXPECT_EQ(again.visibleRounds.cell(0, shell::list_cell::Total), QStringLiteral("81"));
+  ASSERT_GE(again.visibleRounds().rowCount(), 1);
+  EXPECT_EQ(again.visibleRounds().cell(0, shell::list_cell::Total), QStringLiteral("81"));
 
   // The stored round opens again with what was typed.
   again.records().selectedRow = 0;

@@ -71,19 +71,19 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   MainWindow& w = start();
   ASSERT_EQ(w.records().courses.rowCount(), 1);
   EXPECT_EQ(w.records().courses.cell(0, 0), QStringLiteral("Veldstone Golf Course"));
-  ASSERT_EQ(w.visibleRounds.rowCount(), 1);
-  EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Example Player"));
-  EXPECT_EQ(w.visibleRounds.cell(0, 1), platform::shortDateText(QDate::currentDate()));
-  EXPECT_EQ(w.visibleRounds.cell(0, 3), QStringLiteral("73"));
-  EXPECT_EQ(w.scorecardList_->listIndex(), 0);
-  EXPECT_EQ(w.allRoundsList_->listIndex(), 0);
+  ASSERT_EQ(w.visibleRounds().rowCount(), 1);
+  EXPECT_EQ(w.visibleRounds().cell(0, 0), QStringLiteral("Example Player"));
+  EXPECT_EQ(w.visibleRounds().cell(0, 1), platform::shortDateText(QDate::currentDate()));
+  EXPECT_EQ(w.visibleRounds().cell(0, 3), QStringLiteral("73"));
+  EXPECT_EQ(w.scorecardList()->listIndex(), 0);
+  EXPECT_EQ(w.allRoundsList()->listIndex(), 0);
   EXPECT_EQ(w.records().selectedCourse, -1);
-  EXPECT_EQ(w.courseSummaryText_->text(), QStringLiteral("All Courses"));
-  EXPECT_TRUE(w.courseSummaryBox_->text().startsWith(QStringLiteral("Rounds Played: 1")));
-  ASSERT_EQ(w.roundSummaryCells.rowCount(), 3);
-  EXPECT_EQ(w.roundSummaryCells.cell(0, 10), QStringLiteral("37"));
-  EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("73"));
-  EXPECT_EQ(w.roundSummaryCells.cell(2, 11), QStringLiteral("70"));
+  EXPECT_EQ(w.courseSummaryText()->text(), QStringLiteral("All Courses"));
+  EXPECT_TRUE(w.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 1")));
+  ASSERT_EQ(w.roundSummaryCells().rowCount(), 3);
+  EXPECT_EQ(w.roundSummaryCells().cell(0, 10), QStringLiteral("37"));
+  EXPECT_EQ(w.roundSummaryCells().cell(2, 10), QStringLiteral("73"));
+  EXPECT_EQ(w.roundSummaryCells().cell(2, 11), QStringLiteral("70"));
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(ui.beeps, 0);
 
@@ -91,11 +91,11 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   w.splitterGripDragged(300);
   w.roundSummaryHideButtonClicked();
   for (int i = 0; i < 6; ++i) w.hideRoundSummaryStep();
-  w.visibleRounds.setColumnSortDirection(2, platform::CellTable::Descending);
-  w.scorecardList_->pressHeader(2);
+  w.visibleRounds().setColumnSortDirection(2, platform::CellTable::Descending);
+  w.scorecardList()->pressHeader(2);
   w.records().prefs.columnHandicap = 5;
-  w.scorecardList_->setColumnCount(6);
-  w.scorecardList_->setColumnWidths(QStringLiteral("20%,20%,20%,12%,13%,15%"));
+  w.scorecardList()->setColumnCount(6);
+  w.scorecardList()->setColumnWidths(QStringLiteral("20%,20%,20%,12%,13%,15%"));
 
   MainWindow& next = restart();
   EXPECT_TRUE(prefsFolder.exists(data_files::kCoursesFile));
@@ -104,14 +104,14 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   EXPECT_EQ(next.records().courses.rowCount(), 1);
   EXPECT_EQ(next.records().scorecards.rowCount(), 1);
   EXPECT_EQ(next.splitterLeft(), 300);
-  EXPECT_EQ(next.roundSummaryPanel_->height(), 0);
+  EXPECT_EQ(next.roundSummaryPanel()->height(), 0);
   EXPECT_EQ(next.roundHideIcon(), app::arrowUp());
-  EXPECT_EQ(next.visibleRounds.sortedColumn(), 2);
-  EXPECT_EQ(next.visibleRounds.columnSortDirection(2), platform::CellTable::Descending);
-  EXPECT_EQ(next.scorecardList_->columnCount(), 6);
+  EXPECT_EQ(next.visibleRounds().sortedColumn(), 2);
+  EXPECT_EQ(next.visibleRounds().columnSortDirection(2), platform::CellTable::Descending);
+  EXPECT_EQ(next.scorecardList()->columnCount(), 6);
   EXPECT_EQ(next.records().prefs.columnHandicap, 5);
-  EXPECT_EQ(next.visibleRounds.cell(0, 5), QStringLiteral("3"));
-  EXPECT_EQ(next.scorecardList_->columnWidths(), QStringLiteral("20%,20%,20%,12%,13%,15%"));
+  EXPECT_EQ(next.visibleRounds().cell(0, 5), QStringLiteral("3"));
+  EXPECT_EQ(next.scorecardList()->columnWidths(), QStringLiteral("20%,20%,20%,12%,13%,15%"));
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -123,30 +123,30 @@ TEST_F(MainWindowTest, PanelsSlidShutComeBackShutWhereTheSlideLeftThem) {
     w.hideCourseSummaryStep();
     w.hideRoundSummaryStep();
   }
-  const QRect coursePanel = w.courseSummaryPanel_->geometry();
-  const QRect courseList = w.courseList_->geometry();
-  const QRect roundPanel = w.roundSummaryPanel_->geometry();
-  const QRect roundList = w.scorecardList_->geometry();
+  const QRect coursePanel = w.courseSummaryPanel()->geometry();
+  const QRect courseList = w.courseList()->geometry();
+  const QRect roundPanel = w.roundSummaryPanel()->geometry();
+  const QRect roundList = w.scorecardList()->geometry();
   ASSERT_EQ(coursePanel.height(), 0);
   ASSERT_EQ(roundPanel.height(), 0);
 
   MainWindow& next = restart();
-  EXPECT_EQ(next.courseSummaryPanel_->geometry(), coursePanel);
-  EXPECT_EQ(next.courseList_->geometry(), courseList);
-  EXPECT_EQ(next.roundSummaryPanel_->geometry(), roundPanel);
-  EXPECT_EQ(next.scorecardList_->geometry(), roundList);
+  EXPECT_EQ(next.courseSummaryPanel()->geometry(), coursePanel);
+  EXPECT_EQ(next.courseList()->geometry(), courseList);
+  EXPECT_EQ(next.roundSummaryPanel()->geometry(), roundPanel);
+  EXPECT_EQ(next.scorecardList()->geometry(), roundList);
   for (QWidget* content :
-       {static_cast<QWidget*>(next.courseSummaryBox_), static_cast<QWidget*>(next.courseSummaryText_),
-        static_cast<QWidget*>(next.roundSummaryBox_), static_cast<QWidget*>(next.roundSummaryText_)})
+       {static_cast<QWidget*>(next.courseSummaryBox()), static_cast<QWidget*>(next.courseSummaryText()),
+        static_cast<QWidget*>(next.roundSummaryBox()), static_cast<QWidget*>(next.roundSummaryText())})
     EXPECT_TRUE(content->isHidden());
   EXPECT_EQ(next.courseHideIcon(), app::arrowUp());
 
   // Opening again slides back to the laid-out heights and shows the contents.
   next.courseSummaryHideButtonClicked();
   for (int tick = 0; tick < 18; ++tick) next.showCourseSummaryStep();
-  EXPECT_EQ(next.courseSummaryPanel_->height(), preferences_file::kPanelOpenHeight);
-  EXPECT_EQ(next.courseList_->height(), courseList.height() - preferences_file::kPanelOpenHeight);
-  EXPECT_FALSE(next.courseSummaryBox_->isHidden());
+  EXPECT_EQ(next.courseSummaryPanel()->height(), preferences_file::kPanelOpenHeight);
+  EXPECT_EQ(next.courseList()->height(), courseList.height() - preferences_file::kPanelOpenHeight);
+  EXPECT_FALSE(next.courseSummaryBox()->isHidden());
 }
 
 TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
@@ -160,52 +160,52 @@ TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   addRound(w, QStringLiteral("Birch Links"), QStringLiteral("Bob"), QStringLiteral("2026-05-02"), 5);
   w.sortCourseListAlphabetically();
   ASSERT_EQ(w.records().courses.cell(0, 0), QStringLiteral("Alder Park"));
-  EXPECT_EQ(w.visibleRounds.rowCount(), 3);
+  EXPECT_EQ(w.visibleRounds().rowCount(), 3);
 
-  clickRow(w.courseList_, 1);  // Birch Links
+  clickRow(w.courseList(), 1);  // Birch Links
   EXPECT_EQ(w.records().selectedCourse, 1);
-  EXPECT_EQ(w.courseList_->listIndex(), 1);
-  EXPECT_EQ(w.allRoundsList_->listIndex(), -1);
-  ASSERT_EQ(w.visibleRounds.rowCount(), 1);
-  EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Bob"));
-  EXPECT_TRUE(w.editCourseButton_->isEnabled());
+  EXPECT_EQ(w.courseList()->listIndex(), 1);
+  EXPECT_EQ(w.allRoundsList()->listIndex(), -1);
+  ASSERT_EQ(w.visibleRounds().rowCount(), 1);
+  EXPECT_EQ(w.visibleRounds().cell(0, 0), QStringLiteral("Bob"));
+  EXPECT_TRUE(w.editCourseButton()->isEnabled());
 
-  QTest::keyClick(w.courseList_, Qt::Key_Up);
+  QTest::keyClick(w.courseList(), Qt::Key_Up);
   EXPECT_EQ(w.records().selectedCourse, 0);
-  EXPECT_EQ(w.courseList_->listIndex(), 0);
-  ASSERT_EQ(w.visibleRounds.rowCount(), 1);
-  EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Ann"));  // course names compare ignoring case
+  EXPECT_EQ(w.courseList()->listIndex(), 0);
+  ASSERT_EQ(w.visibleRounds().rowCount(), 1);
+  EXPECT_EQ(w.visibleRounds().cell(0, 0), QStringLiteral("Ann"));  // course names compare ignoring case
 
-  QTest::keyClick(w.courseList_, Qt::Key_Down);
-  QTest::keyClick(w.courseList_, Qt::Key_Down);  // past the last course
+  QTest::keyClick(w.courseList(), Qt::Key_Down);
+  QTest::keyClick(w.courseList(), Qt::Key_Down);  // past the last course
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_EQ(w.records().selectedCourse, 1);
 
-  QTest::keyClick(w.courseList_, Qt::Key_Up);
-  QTest::keyClick(w.courseList_, Qt::Key_Up);  // leaves for "All Rounds"
+  QTest::keyClick(w.courseList(), Qt::Key_Up);
+  QTest::keyClick(w.courseList(), Qt::Key_Up);  // leaves for "All Rounds"
   EXPECT_EQ(w.records().selectedCourse, -1);
-  EXPECT_EQ(w.allRoundsList_->listIndex(), 0);
-  EXPECT_EQ(w.courseList_->listIndex(), -1);
-  EXPECT_EQ(w.visibleRounds.rowCount(), 3);
-  EXPECT_FALSE(w.editCourseButton_->isEnabled());
+  EXPECT_EQ(w.allRoundsList()->listIndex(), 0);
+  EXPECT_EQ(w.courseList()->listIndex(), -1);
+  EXPECT_EQ(w.visibleRounds().rowCount(), 3);
+  EXPECT_FALSE(w.editCourseButton()->isEnabled());
 
-  clickRow(w.courseList_, 0);
-  clickRow(w.allRoundsList_, 0);
+  clickRow(w.courseList(), 0);
+  clickRow(w.allRoundsList(), 0);
   EXPECT_EQ(w.records().selectedCourse, -1);
-  EXPECT_TRUE(w.courseListGotFocus);
-  EXPECT_EQ(w.visibleRounds.rowCount(), 3);
+  EXPECT_TRUE(w.courseListGotFocus());
+  EXPECT_EQ(w.visibleRounds().rowCount(), 3);
 
   // The visible list: arrows move one row and beep past either end.
-  w.scorecardList_->setFocus();
-  clickRow(w.scorecardList_, 0);
+  w.scorecardList()->setFocus();
+  clickRow(w.scorecardList(), 0);
   const int beeps = ui.beeps;
-  QTest::keyClick(w.scorecardList_, Qt::Key_Up);
+  QTest::keyClick(w.scorecardList(), Qt::Key_Up);
   EXPECT_EQ(ui.beeps, beeps + 1);
-  QTest::keyClick(w.scorecardList_, Qt::Key_Down);
+  QTest::keyClick(w.scorecardList(), Qt::Key_Down);
   EXPECT_EQ(w.records().selectedRow, 1);
-  EXPECT_EQ(w.scorecardList_->listIndex(), 1);
-  QTest::keyClick(w.scorecardList_, Qt::Key_Down);
-  QTest::keyClick(w.scorecardList_, Qt::Key_Down);
+  EXPECT_EQ(w.scorecardList()->listIndex(), 1);
+  QTest::keyClick(w.scorecardList(), Qt::Key_Down);
+  QTest::keyClick(w.scorecardList(), Qt::Key_Down);
   EXPECT_EQ(w.records().selectedRow, 2);
   EXPECT_EQ(ui.beeps, beeps + 2);
 }
@@ -215,51 +215,51 @@ TEST_F(MainWindowTest, SummariesFollowTheSelectedRoundAndCourse) {
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Zed"), QStringLiteral("2026-01-01"), 5,
            QStringLiteral("13"));
   w.sortCourseListAlphabetically();
-  clickRow(w.courseList_, 0);
-  EXPECT_EQ(w.courseSummaryText_->text(), QStringLiteral("Veldstone Golf Course (Par 71)"));
-  EXPECT_TRUE(w.courseSummaryBox_->text().startsWith(QStringLiteral("Rounds Played: 2")));
+  clickRow(w.courseList(), 0);
+  EXPECT_EQ(w.courseSummaryText()->text(), QStringLiteral("Veldstone Golf Course (Par 71)"));
+  EXPECT_TRUE(w.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 2")));
 
-  const int zed = w.visibleRounds.cell(0, 0) == QStringLiteral("Zed") ? 0 : 1;
-  clickRow(w.scorecardList_, zed);
+  const int zed = w.visibleRounds().cell(0, 0) == QStringLiteral("Zed") ? 0 : 1;
+  clickRow(w.scorecardList(), zed);
   EXPECT_EQ(w.records().selectedRow, zed);
-  EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("90"));
-  EXPECT_EQ(w.roundSummaryCells.cell(1, 11), QStringLiteral("(13)"));
-  EXPECT_EQ(w.roundSummaryCells.cell(2, 11), QStringLiteral("77"));
+  EXPECT_EQ(w.roundSummaryCells().cell(2, 10), QStringLiteral("90"));
+  EXPECT_EQ(w.roundSummaryCells().cell(1, 11), QStringLiteral("(13)"));
+  EXPECT_EQ(w.roundSummaryCells().cell(2, 11), QStringLiteral("77"));
 
   // The switch shows the address lines of the chosen course.
   w.summarySwitchPressed();
   EXPECT_EQ(w.records().prefs.courseSummaryContent, QStringLiteral("Address"));
-  EXPECT_TRUE(w.courseSummaryBox_->text().startsWith(QStringLiteral("1 Long Drive, Sea View")));
-  EXPECT_EQ(w.summarySwitch_->backdrop(), app::numbers());
+  EXPECT_TRUE(w.courseSummaryBox()->text().startsWith(QStringLiteral("1 Long Drive, Sea View")));
+  EXPECT_EQ(w.summarySwitch()->backdrop(), app::numbers());
   w.summarySwitchPressed();
-  EXPECT_EQ(w.summarySwitch_->backdrop(), app::telephone());
+  EXPECT_EQ(w.summarySwitch()->backdrop(), app::telephone());
 }
 
 TEST_F(MainWindowTest, CourseSummaryKeepsTheParOfALongNameAndItsMargins) {
   MainWindow& w = start();
   const QString name = QStringLiteral("Veldstone Royal Heath and Northern Counties Golf and Country Club");
   w.records().courses.setCell(0, records::course::Name, name);
-  clickRow(w.courseList_, 0);
-  ASSERT_EQ(w.courseSummaryText_->text(), name + QStringLiteral(" (Par 71)"));
-  const QString shown = w.courseSummaryText_->shownText();
+  clickRow(w.courseList(), 0);
+  ASSERT_EQ(w.courseSummaryText()->text(), name + QStringLiteral(" (Par 71)"));
+  const QString shown = w.courseSummaryText()->shownText();
   EXPECT_TRUE(shown.startsWith(QStringLiteral("Veldstone Royal"))) << shown.toStdString();
   EXPECT_TRUE(shown.endsWith(QChar(0x2026) + QStringLiteral(" (Par 71)"))) << shown.toStdString();
-  EXPECT_LE(w.courseSummaryText_->fontMetrics().horizontalAdvance(shown), w.courseSummaryText_->width());
+  EXPECT_LE(w.courseSummaryText()->fontMetrics().horizontalAdvance(shown), w.courseSummaryText()->width());
 
   // The five lines and the title stay inside the panel's border, with room.
-  const int border = w.courseSummaryPanel_->height() - 1;
-  const int lastLineBottom = w.courseSummaryBox_->y() + 5 * shell::kSummaryLineHeight;
+  const int border = w.courseSummaryPanel()->height() - 1;
+  const int lastLineBottom = w.courseSummaryBox()->y() + 5 * shell::kSummaryLineHeight;
   EXPECT_LE(lastLineBottom, border - 3);
-  EXPECT_LE(w.courseSummaryText_->geometry().bottom(), w.courseSummaryBox_->y());
-  EXPECT_GE(w.courseSummaryText_->y(), 1);
-  EXPECT_LE(w.courseSummaryBox_->mapTo(w.courseSummaryPanel_, w.summarySwitch_->geometry().bottomLeft()).y(),
+  EXPECT_LE(w.courseSummaryText()->geometry().bottom(), w.courseSummaryBox()->y());
+  EXPECT_GE(w.courseSummaryText()->y(), 1);
+  EXPECT_LE(w.courseSummaryBox()->mapTo(w.courseSummaryPanel(), w.summarySwitch()->geometry().bottomLeft()).y(),
             border - 3);
-  EXPECT_EQ(shell::summaryLineCount(w.courseSummaryBox_->text()), 5);
+  EXPECT_EQ(shell::summaryLineCount(w.courseSummaryBox()->text()), 5);
 }
 
 TEST_F(MainWindowTest, TheScorecardListHeaderShowsTheSortedColumnAndDirection) {
   MainWindow& w = start();
-  QHeaderView* header = w.scorecardList_->horizontalHeader();
+  QHeaderView* header = w.scorecardList()->horizontalHeader();
   auto clickHeading = [header](int column) {
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
@@ -269,18 +269,18 @@ TEST_F(MainWindowTest, TheScorecardListHeaderShowsTheSortedColumnAndDirection) {
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
 
   clickHeading(1);
-  EXPECT_EQ(w.visibleRounds.sortedColumn(), 1);
+  EXPECT_EQ(w.visibleRounds().sortedColumn(), 1);
   EXPECT_EQ(header->sortIndicatorSection(), 1);
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
   clickHeading(1);
-  EXPECT_EQ(w.visibleRounds.columnSortDirection(1), platform::CellTable::Descending);
+  EXPECT_EQ(w.visibleRounds().columnSortDirection(1), platform::CellTable::Descending);
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 
   // A rebuild of the list and the next start keep it.
   w.filterRounds();
   EXPECT_EQ(header->sortIndicatorSection(), 1);
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
-  header = restart().scorecardList_->horizontalHeader();
+  header = restart().scorecardList()->horizontalHeader();
   EXPECT_EQ(header->sortIndicatorSection(), 1);
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
@@ -292,13 +292,13 @@ TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuil
   w.filterRounds();  // by Player: Ann, Bob, Example Player
   auto players = [&w] {
     QStringList names;
-    for (int r = 0; r < w.visibleRounds.rowCount(); ++r) names << w.visibleRounds.cell(r, 0);
+    for (int r = 0; r < w.visibleRounds().rowCount(); ++r) names << w.visibleRounds().cell(r, 0);
     return names;
   };
   ASSERT_EQ(players(), QStringList({"Ann", "Bob", "Example Player"}));
   const int annStore = w.storeRowOfVisibleRow(0);
 
-  platform::ListBox* list = w.scorecardList_;
+  platform::ListBox* list = w.scorecardList();
   const QRect first = list->visualRect(list->model().index(0, 0));
   const QRect last = list->visualRect(list->model().index(2, 0));
   QTest::mousePress(list->viewport(), Qt::LeftButton, {}, first.center());
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuil
   EXPECT_EQ(w.records().selectedRow, 2);
   EXPECT_EQ(list->listIndex(), 2);
   EXPECT_EQ(w.storeRowOfVisibleRow(2), annStore);
-  EXPECT_EQ(w.roundSummaryCells.cell(2, 10), QStringLiteral("90"));  // Ann's round is the one summarised
+  EXPECT_EQ(w.roundSummaryCells().cell(2, 10), QStringLiteral("90"));  // Ann's round is the one summarised
 
   w.filterRounds();
   EXPECT_EQ(players(), QStringList({"Ann", "Bob", "Example Player"}));
@@ -331,20 +331,20 @@ TEST_F(MainWindowTest, OnlyTheListWithTheFocusShowsItsSelectionInTheHighlight) {
   const QRgb unfocused = platform::unfocusedSelectionColours(w.palette()).background.rgb();
   ASSERT_NE(highlight, unfocused);
 
-  clickRow(w.courseList_, 0);
-  ASSERT_TRUE(w.courseList_->hasFocus());
-  ASSERT_EQ(w.scorecardList_->listIndex(), 0);
-  EXPECT_EQ(selectionColour(w.courseList_), highlight);
-  EXPECT_EQ(selectionColour(w.scorecardList_), unfocused);
+  clickRow(w.courseList(), 0);
+  ASSERT_TRUE(w.courseList()->hasFocus());
+  ASSERT_EQ(w.scorecardList()->listIndex(), 0);
+  EXPECT_EQ(selectionColour(w.courseList()), highlight);
+  EXPECT_EQ(selectionColour(w.scorecardList()), unfocused);
 
-  clickRow(w.scorecardList_, 0);
-  ASSERT_TRUE(w.scorecardList_->hasFocus());
-  EXPECT_EQ(selectionColour(w.courseList_), unfocused);
-  EXPECT_EQ(selectionColour(w.scorecardList_), highlight);
+  clickRow(w.scorecardList(), 0);
+  ASSERT_TRUE(w.scorecardList()->hasFocus());
+  EXPECT_EQ(selectionColour(w.courseList()), unfocused);
+  EXPECT_EQ(selectionColour(w.scorecardList()), highlight);
 
-  clickRow(w.allRoundsList_, 0);
-  EXPECT_EQ(selectionColour(w.allRoundsList_), highlight);
-  EXPECT_EQ(selectionColour(w.scorecardList_), unfocused);
+  clickRow(w.allRoundsList(), 0);
+  EXPECT_EQ(selectionColour(w.allRoundsList()), highlight);
+  EXPECT_EQ(selectionColour(w.scorecardList()), unfocused);
 }
 
 TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScorecard) {
@@ -354,23 +354,23 @@ TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScor
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Bob"), QStringLiteral("2026-01-02"), 4,
            QStringLiteral("8"));
   w.records().prefs.columnHandicap = 5;
-  w.scorecardList_->setColumnCount(6);
+  w.scorecardList()->setColumnCount(6);
   w.filterRounds();
   w.scorecardListHeaderPressed(3);  // by Total
-  clickRow(w.scorecardList_, 1);
+  clickRow(w.scorecardList(), 1);
   const int storeRow = w.storeRowOfVisibleRow(1);
   QStringList order;
-  for (int r = 0; r < w.visibleRounds.rowCount(); ++r) order << w.visibleRounds.cell(r, 0);
+  for (int r = 0; r < w.visibleRounds().rowCount(); ++r) order << w.visibleRounds().cell(r, 0);
 
   EXPECT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("ViewRestoreDefaultScorecardView")));
-  EXPECT_EQ(w.scorecardList_->columnCount(), 5);
-  EXPECT_EQ(w.visibleRounds.sortedColumn(), 3);
+  EXPECT_EQ(w.scorecardList()->columnCount(), 5);
+  EXPECT_EQ(w.visibleRounds().sortedColumn(), 3);
   QStringList after;
-  for (int r = 0; r < w.visibleRounds.rowCount(); ++r) after << w.visibleRounds.cell(r, 0);
+  for (int r = 0; r < w.visibleRounds().rowCount(); ++r) after << w.visibleRounds().cell(r, 0);
   EXPECT_EQ(after, order);
   EXPECT_EQ(w.records().selectedRow, 1);
-  EXPECT_EQ(w.scorecardList_->listIndex(), 1);
-  EXPECT_EQ(w.storeRowOfVisibleRow(w.scorecardList_->listIndex()), storeRow);
+  EXPECT_EQ(w.scorecardList()->listIndex(), 1);
+  EXPECT_EQ(w.storeRowOfVisibleRow(w.scorecardList()->listIndex()), storeRow);
 }
 
 TEST_F(MainWindowTest, SplitterStaysInItsRangeAndPanelsSlide) {
@@ -378,44 +378,44 @@ TEST_F(MainWindowTest, SplitterStaysInItsRangeAndPanelsSlide) {
   const int width = w.contentSize().width();
   w.splitterGripDragged(10);
   EXPECT_EQ(w.splitterLeft(), 120);
-  EXPECT_EQ(w.courseList_->width(), 119);
-  EXPECT_EQ(w.scorecardList_->x(), 123);
+  EXPECT_EQ(w.courseList()->width(), 119);
+  EXPECT_EQ(w.scorecardList()->x(), 123);
   w.splitterGripDragged(5000);
   EXPECT_EQ(w.splitterLeft(), width - 275);
-  EXPECT_EQ(w.scorecardList_->width(), 272);
+  EXPECT_EQ(w.scorecardList()->width(), 272);
   w.splitterGripDragged(225);
-  EXPECT_EQ(w.newScorecardButton_->x(), 228);
-  EXPECT_EQ(w.roundSummaryHideButton_->x(), 348);
+  EXPECT_EQ(w.newScorecardButton()->x(), 228);
+  EXPECT_EQ(w.roundSummaryHideButton()->x(), 348);
 
-  const int listHeight = w.courseList_->height();
-  const int panelTop = w.courseSummaryPanel_->y();
+  const int listHeight = w.courseList()->height();
+  const int panelTop = w.courseSummaryPanel()->y();
   w.courseSummaryHideButtonClicked();
   EXPECT_EQ(w.courseHideIcon(), app::arrowUp());
-  EXPECT_TRUE(w.hideCourseSummaryTimer_.isActive());
+  EXPECT_TRUE(w.hideCourseSummaryTimer().isActive());
   for (int tick = 0; tick < 17; ++tick) w.hideCourseSummaryStep();
-  EXPECT_EQ(w.courseSummaryPanel_->height(), 0);
-  EXPECT_EQ(w.courseSummaryPanel_->y(), panelTop + 85);
-  EXPECT_EQ(w.courseList_->height(), listHeight + 85);
-  EXPECT_TRUE(w.courseSummaryBox_->isHidden());
+  EXPECT_EQ(w.courseSummaryPanel()->height(), 0);
+  EXPECT_EQ(w.courseSummaryPanel()->y(), panelTop + 85);
+  EXPECT_EQ(w.courseList()->height(), listHeight + 85);
+  EXPECT_TRUE(w.courseSummaryBox()->isHidden());
   w.hideCourseSummaryStep();
-  EXPECT_FALSE(w.hideCourseSummaryTimer_.isActive());
+  EXPECT_FALSE(w.hideCourseSummaryTimer().isActive());
 
   w.courseSummaryHideButtonClicked();
   for (int tick = 0; tick < 17; ++tick) w.showCourseSummaryStep();
-  EXPECT_EQ(w.courseSummaryPanel_->height(), 85);
-  EXPECT_TRUE(w.courseSummaryBox_->isHidden());  // shown on the tick after the slide
+  EXPECT_EQ(w.courseSummaryPanel()->height(), 85);
+  EXPECT_TRUE(w.courseSummaryBox()->isHidden());  // shown on the tick after the slide
   w.showCourseSummaryStep();
-  EXPECT_FALSE(w.courseSummaryBox_->isHidden());
-  EXPECT_EQ(w.courseList_->height(), listHeight);
+  EXPECT_FALSE(w.courseSummaryBox()->isHidden());
+  EXPECT_EQ(w.courseList()->height(), listHeight);
 
   // The round panel runs on the real timers.
   w.roundSummaryHideButtonClicked();
-  QTRY_COMPARE(w.roundSummaryPanel_->height(), 0);
-  QTRY_VERIFY(!w.hideRoundSummaryTimer_.isActive());
+  QTRY_COMPARE(w.roundSummaryPanel()->height(), 0);
+  QTRY_VERIFY(!w.hideRoundSummaryTimer().isActive());
   w.roundSummaryHideButtonClicked();
-  QTRY_VERIFY(!w.showRoundSummaryTimer_.isActive());
-  EXPECT_EQ(w.roundSummaryPanel_->height(), 85);
-  EXPECT_FALSE(w.roundSummaryBox_->isHidden());
+  QTRY_VERIFY(!w.showRoundSummaryTimer().isActive());
+  EXPECT_EQ(w.roundSummaryPanel()->height(), 85);
+  EXPECT_FALSE(w.roundSummaryBox()->isHidden());
 }
 
 TEST_F(MainWindowTest, AutomaticBackupsStandInForMissingOrUnreadableFiles) {
@@ -525,7 +525,7 @@ TEST_F(MainWindowTest, AWindowStoredMaximisedOrInACornerStartsWhollyOnTheScreen)
         << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
         << w.frameGeometry().height();
     // The button row is on the screen.
-    EXPECT_LE(w.prefsButton_->mapToGlobal(QPoint(0, w.prefsButton_->height())).y(), available.bottom() + 1);
+    EXPECT_LE(w.prefsButton()->mapToGlobal(QPoint(0, w.prefsButton()->height())).y(), available.bottom() + 1);
     testsupport::endMainWindow();
   }
 }
@@ -549,9 +549,9 @@ TEST_F(MainWindowTest, StoredViewStateIsHeldToWhatTheWindowCanShow) {
   EXPECT_GE(w.geometry().top(), 42);
   EXPECT_GE(w.frameGeometry().left(), 0);
   EXPECT_EQ(w.splitterLeft(), w.contentSize().width() - 275);
-  EXPECT_EQ(w.scorecardList_->columnCount(), 4);
+  EXPECT_EQ(w.scorecardList()->columnCount(), 4);
   EXPECT_EQ(w.records().prefs.columnNetScore, 0);
-  EXPECT_EQ(w.visibleRounds.cell(0, 0), QStringLiteral("Example Player"));  // fixed columns intact
+  EXPECT_EQ(w.visibleRounds().cell(0, 0), QStringLiteral("Example Player"));  // fixed columns intact
 }
 
 }  // namespace

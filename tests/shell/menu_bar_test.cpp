@@ -119,13 +119,13 @@ TEST_F(MenuWindowTest, AltAndTheFirstLetterOpenEachMenu) {
 
 TEST_F(MenuWindowTest, EnablingFollowsFocusSelectionAndTheWindowInFront) {
   MainWindow& w = MainWindow::instance();
-  w.allRoundsList_->setFocus();
+  w.allRoundsList()->setFocus();
   EXPECT_FALSE(enabled("ViewViewandEditCourse"));  // "All Rounds" chosen
   // Windows that land later leave their commands disabled until then.
   const bool editorPresent = bool(MainWindow::services().openScorecardEditor);
-  w.scorecardList_->setFocus();
+  w.scorecardList()->setFocus();
   EXPECT_EQ(enabled("ViewViewandEditScorecard"), editorPresent);
-  w.allRoundsList_->setFocus();
+  w.allRoundsList()->setFocus();
   EXPECT_FALSE(enabled("ViewViewandEditScorecard"));
 
   // A window without handlers in front disables the main window's commands.

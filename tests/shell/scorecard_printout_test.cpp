@@ -433,7 +433,7 @@ TEST_F(ScorecardPrintingWindow, NoScorecardGivesTheBeepAndMessageWithoutADialog)
   shell::MainWindow& w = start();
   w.records().scorecards.removeAllRows();
   w.filterRounds();
-  ASSERT_EQ(w.visibleRounds.rowCount(), 0);
+  ASSERT_EQ(w.visibleRounds().rowCount(), 0);
   ui.events.clear();
   shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
   EXPECT_EQ(ui.events, QStringList({"beep", "message: No scorecards are available for printing."}));
@@ -442,7 +442,7 @@ TEST_F(ScorecardPrintingWindow, NoScorecardGivesTheBeepAndMessageWithoutADialog)
 
 TEST_F(ScorecardPrintingWindow, PrintsTheSelectedScorecardToAReadablePage) {
   shell::MainWindow& w = start();
-  ASSERT_GT(w.visibleRounds.rowCount(), 0);
+  ASSERT_GT(w.visibleRounds().rowCount(), 0);
   ui.printAnswers.push_back(pdf());
   w.printSelectedScorecard();
   ASSERT_EQ(ui.printRequests.size(), 1u);

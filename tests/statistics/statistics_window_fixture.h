@@ -81,7 +81,7 @@ class StatisticsWindowTest : public ::testing::Test {
   // Opens the window with the main window's button and brings it to the
   // front, which the window system here does not do by itself.
   static StatisticsWindow& open() {
-    main().viewStatisticsButton_->click();
+    main().viewStatisticsButton()->click();
     EXPECT_TRUE(StatisticsWindow::exists());
     StatisticsWindow& s = StatisticsWindow::instance(main());
     QApplication::setActiveWindow(&s);
