@@ -130,10 +130,6 @@ void CellTable::setColumnSortDirection(int column, int direction) {
   directions_[size_t(column)] = direction;
 }
 
-namespace {
-// Texts in the order of the user's language, ignoring case; without a
-// language of its own (the "C" locale) English order, so that accented
-// letters still sort with their base letters.
 const QCollator& textOrder() {
   static thread_local QLocale madeFor(QLocale::C);
   static thread_local QCollator collator;
@@ -147,7 +143,6 @@ const QCollator& textOrder() {
   }
   return collator;
 }
-}  // namespace
 
 namespace {
 // The cells' own order (see sort()), each cell worked out once.

@@ -3,7 +3,14 @@
 #include <functional>
 #include <vector>
 
+class QCollator;
+
 namespace platform {
+
+// Texts in the order of the user's language, ignoring case; without a
+// language of its own (the "C" locale) English order, so that accented
+// letters still sort with their base letters. Every list sorts its texts so.
+const QCollator& textOrder();
 
 // The data half of a multi-column list control: rows of text cells, with
 // cells beyond the visible column count kept as hidden columns. It needs no

@@ -11,12 +11,7 @@
 namespace shell {
 
 void sortCoursesByName(platform::CellTable& courses) {
-  // Without a language of its own (the "C" locale) English order, so that
-  // accented letters sort with their base letters.
-  const QLocale locale;
-  QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-
+  const QCollator& collator = platform::textOrder();
   const int count = courses.rowCount();
   std::vector<QCollatorSortKey> keys;
   std::vector<int> keyOfRow(static_cast<size_t>(count));
