@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,36 +21,39 @@ namespace bench_support {
 inline void fillStore(platform::CellTable& courses, platform::CellTable& scorecards, int rounds, bool variety) {
   namespace c = records::course;
   namespace s = records::scorecard;
+  // Texts that recur share one string, as the data-file reader keeps them.
+  QSet<QString> pool;
+  const auto shared = [&pool](const QString& text) { return *pool.insert(text); };
   for (int i = 0; i < 200; ++i) {
-    courses.addRow(QStringLiteral("Course %1").arg(i, 3, 10, QLatin1Char('0')));
-    if (variety && i % 10 == 0) courses.setCell(i, c::NineHole, QStringLiteral("9"));
+    courses.addRow(shared(QStringLiteral("Course %1").arg(i, 3, 10, QLatin1Char('0'))));
+    if (variety && i % 10 == 0) courses.setCell(i, c::NineHole, shared(QStringLiteral("9")));
     for (int h = 1; h <= 18; ++h) {
-      courses.setCell(i, c::par(h), QString::number(3 + h % 3));
-      courses.setCell(i, c::length(h), QString::number(100 + h * 20));
-      courses.setCell(i, c::strokeIndex(h), QString::number(h));
+      courses.setCell(i, c::par(h), shared(QString::number(3 + h % 3)));
+      courses.setCell(i, c::length(h), shared(QString::number(100 + h * 20)));
+      courses.setCell(i, c::strokeIndex(h), shared(QString::number(h)));
     }
   }
   for (int r = 0; r < rounds; ++r) {
-    scorecards.addRow(courses.cell(r % 200, 0));
+    scorecards.addRow(shared(courses.cell(r % 200, 0)));
     scorecards.setCell(r, s::Date,
-                       QStringLiteral("20%1-%2-%3")
-                           .arg(10 + r % 17)
-                           .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
-                           .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
-    scorecards.setCell(r, s::Player, QStringLiteral("Player %1").arg(r % 7));
-    scorecards.setCell(r, s::Handicap, QString::number(r % 30));
+                       shared(QStringLiteral("20%1-%2-%3")
+                                  .arg(10 + r % 17)
+                                  .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
+                                  .arg(1 + r % 28, 2, 10, QLatin1Char('0'))));
+    scorecards.setCell(r, s::Player, shared(QStringLiteral("Player %1").arg(r % 7)));
+    scorecards.setCell(r, s::Handicap, shared(QString::number(r % 30)));
     if (variety) {
-      scorecards.setCell(r, s::Tournament, QStringLiteral("Cup %1").arg(r % 5));
-      if (r % 9 == 0) scorecards.setCell(r, s::PartRound, QStringLiteral("partround"));
-      if (r % 4 == 0) scorecards.setCell(r, s::RoundType, QStringLiteral("Stableford"));
-      scorecards.setCell(r, s::weather(1), r % 2 ? QStringLiteral("Y") : QString());
+      scorecards.setCell(r, s::Tournament, shared(QStringLiteral("Cup %1").arg(r % 5)));
+      if (r % 9 == 0) scorecards.setCell(r, s::PartRound, shared(QStringLiteral("partround")));
+      if (r % 4 == 0) scorecards.setCell(r, s::RoundType, shared(QStringLiteral("Stableford")));
+      scorecards.setCell(r, s::weather(1), shared(r % 2 ? QStringLiteral("Y") : QString()));
     }
     for (int h = 1; h <= 18; ++h) {
-      scorecards.setCell(r, s::score(h), QString::number(3 + (r + h) % 5));
-      scorecards.setCell(r, s::putts(h), QString::number(1 + (r + h) % 3));
-      scorecards.setCell(r, s::gir(h), QStringLiteral("Y"));
-      scorecards.setCell(r, s::fairway(h), QStringLiteral("F"));
-      scorecards.setCell(r, s::comment(h), QStringLiteral("fine"));
+      scorecards.setCell(r, s::score(h), shared(QString::number(3 + (r + h) % 5)));
+      scorecards.setCell(r, s::putts(h), shared(QString::number(1 + (r + h) % 3)));
+      scorecards.setCell(r, s::gir(h), shared(QStringLiteral("Y")));
+      scorecards.setCell(r, s::fairway(h), shared(QStringLiteral("F")));
+      scorecards.setCell(r, s::comment(h), shared(QStringLiteral("fine")));
     }
   }
 }

@@ -29,6 +29,11 @@ QStringView CellTable::cellView(int row, int column) const {
   return {};
 }
 
+std::span<const QString> CellTable::rowCells(int row) const {
+  if (!isValidRow(row)) return {};
+  return rows_[size_t(row)].cells;
+}
+
 QString CellTable::cell(int row, int column) const {
   if (!isValidRow(row) || column < 0) return {};
   const Row& r = rows_[size_t(row)];
@@ -61,13 +66,18 @@ void CellTable::addRow(const QString& firstCell) { insertRow(rowCount(), firstCe
 
 void CellTable::addRowCells(std::vector<QString> cells) {
   Row r;
-  for (size_t column = size_t(denseCells_); column < cells.size(); ++column)
-    if (!cells[column].isEmpty()) r.hidden.emplace_back(int(column), std::move(cells[column]));
-  if (cells.size() > size_t(denseCells_)) cells.resize(size_t(denseCells_));
   r.cells = std::move(cells);
+  keepHiddenApart(r);
   rows_.push_back(std::move(r));
   lastIndex_ = rowCount() - 1;
   notify(Change::RowInserted, lastIndex_);
+}
+
+void CellTable::keepHiddenApart(Row& row) const {
+  if (row.cells.size() <= size_t(denseCells_)) return;
+  for (size_t column = size_t(denseCells_); column < row.cells.size(); ++column)
+    if (!row.cells[column].isEmpty()) row.hidden.emplace_back(int(column), std::move(row.cells[column]));
+  row.cells.resize(size_t(denseCells_));
 }
 
 void CellTable::insertRow(int row, const QString& firstCell) {
@@ -116,6 +126,18 @@ void CellTable::moveRow(int from, int to) {
 
 void CellTable::removeAllRows() {
   rows_.clear();
+  notify(Change::Reset);
+}
+
+void CellTable::replaceAllRows(int count, const std::function<void(int row, std::vector<QString>& cells)>& fill) {
+  rows_.resize(size_t(std::max(count, 0)));
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    Row& row = rows_[r];
+    row.hidden.clear();
+    row.cells.clear();
+    fill(int(r), row.cells);
+    keepHiddenApart(row);
+  }
   notify(Change::Reset);
 }
 

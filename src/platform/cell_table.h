@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QCollator;
@@ -50,6 +51,10 @@ class CellTable {
   QString cell(int row, int column) const;
   // The same text without a copy, valid until the table next changes.
   QStringView cellView(int row, int column) const;
+  // The cells of a row held in its array, from column 0 on; it may stop
+  // short of the column count, the rest being empty. Valid until the table
+  // next changes.
+  std::span<const QString> rowCells(int row) const;
   // Writing outside the rows is ignored; columns grow as needed.
   void setCell(int row, int column, const QString& text);
 
@@ -64,6 +69,10 @@ class CellTable {
   // Takes a row out and puts it back so that it becomes row `to`.
   void moveRow(int from, int to);
   void removeAllRows();
+  // Makes the table `count` rows at once, `fill` writing row r's cells from
+  // column 0 on into `cells`, which is empty on the call. The rows' storage is
+  // kept from the rows there were, so refilling a large table allocates little.
+  void replaceAllRows(int count, const std::function<void(int row, std::vector<QString>& cells)>& fill);
   bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }
 
   void setRowComparator(RowComparator comparator) { comparator_ = std::move(comparator); }
@@ -99,6 +108,9 @@ class CellTable {
     std::vector<QString> cells;
     std::vector<std::pair<int, QString>> hidden;
   };
+  // Moves a row's cells past the array's width to its hidden cells.
+  void keepHiddenApart(Row& row) const;
+
   int denseCells_;
   std::vector<Row> rows_;
   RowComparator comparator_;

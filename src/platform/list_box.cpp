@@ -11,6 +11,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <cmath>
+#include <span>
 
 namespace platform {
 
@@ -296,9 +297,11 @@ void ListBox::measureWholeColumns() {
   }
   // Row by row, each row's cells read together.
   for (int row = 0; row < table_.rowCount(); ++row) {
+    const std::span<const QString> cells = table_.rowCells(row);
     for (size_t k = 0; k < count; ++k) {
       const int column = wholeColumns_[k];
-      const QStringView text = table_.cellView(row, column);
+      const QStringView text =
+          size_t(column) < cells.size() ? QStringView(cells[size_t(column)]) : table_.cellView(row, column);
       if (text.isEmpty()) continue;
       const bool bold = mayBeBold[k] && model_->isCellBold(row, column);
       wholeWidths_[k] = std::max(wholeWidths_[k], textWidths_[bold ? 1 : 0]->width(text));

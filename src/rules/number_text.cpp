@@ -1,5 +1,7 @@
 #include "rules/number_text.h"
 
+#include <array>
+
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
@@ -58,6 +60,13 @@ std::int32_t wholeNumber(double value) {
 QString wholeNumberText(std::int64_t value) { return QString::number(value); }
 
 QString realNumberText(double value) {
+  // The sums of a round's holes, made for every round, share their texts.
+  static const std::array<QString, 256> small = [] {
+    std::array<QString, 256> texts;
+    for (size_t n = 0; n < texts.size(); ++n) texts[n] = QString::number(n);
+    return texts;
+  }();
+  if (value >= 0 && value < double(small.size()) && value == std::trunc(value)) return small[size_t(value)];
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
     return QString::number(std::int64_t(value));
   return QString::number(value, 'g', 15);

@@ -34,7 +34,7 @@ const TeeShotEntry* entryAt(int position) {
 
 }  // namespace
 
-int getTeeShotMenuValue(const QString& code) {
+int getTeeShotMenuValue(QStringView code) {
   for (const TeeShotEntry& e : kEntries) {
     if (e.position != kTeeShotNotKnown && code.compare(QLatin1String(e.code), Qt::CaseInsensitive) == 0)
       return e.position;

@@ -19,7 +19,7 @@ inline constexpr int kTeeShotNotKnown = 13;
 
 // The menu position of a code, compared whole and ignoring case; any other
 // text, the empty one included, gives 13.
-int getTeeShotMenuValue(const QString& code);
+int getTeeShotMenuValue(QStringView code);
 // The code of a menu position; separators, 13 and any other number give the
 // empty text.
 QString getTeeShotLettersFromMenuValue(int position);

@@ -16,7 +16,7 @@ std::optional<int> countedDifferenceFromPar(double strokes, int par) {
   return int(difference);
 }
 
-std::int8_t puttsOf(const QString& cell) {
+std::int8_t puttsOf(QStringView cell) {
   if (cell.isEmpty()) return kPuttsEmpty;
   const double value = rules::cellValue(cell);
   return isCountedValue(value) ? std::int8_t(value) : kPuttsOdd;

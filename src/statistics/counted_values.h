@@ -22,7 +22,7 @@ std::optional<int> countedDifferenceFromPar(double strokes, int par);
 // A putts cell read once: its whole number 0-99, or one of these.
 inline constexpr std::int8_t kPuttsEmpty = -1;  // nothing recorded
 inline constexpr std::int8_t kPuttsOdd = -2;    // negative, fractional or 100 or more
-std::int8_t puttsOf(const QString& cell);
+std::int8_t puttsOf(QStringView cell);
 // Putts count on a played hole as a whole number 0-99, 0 only when the
 // "Include '0' putts" box is on.
 inline bool isCountedPutts(std::int8_t putts, bool include0Putts) { return putts > 0 || (putts == 0 && include0Putts); }

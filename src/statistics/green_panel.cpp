@@ -32,7 +32,7 @@ GreenFigures greenPanelFigures(const StatisticsInput& input, const PageRounds& r
   return f;
 }
 
-int greenResultOf(const QString& cell) {
+int greenResultOf(QStringView cell) {
   if (cell.isEmpty()) return GreenFigures::NotKnown;
   if (cell.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) return GreenFigures::InRegulation;
   if (cell.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) return GreenFigures::NotInRegulation;

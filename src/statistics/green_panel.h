@@ -18,7 +18,7 @@ struct GreenFigures {
 
 // The result of a cell: "Y", "N" (ignoring case) or empty; -1 for any other
 // text.
-int greenResultOf(const QString& cell);
+int greenResultOf(QStringView cell);
 
 // Every played hole of the set whose cell is "Y", "N" (ignoring case) or
 // empty; any other text is left out. Holes 10-18 of rounds on nine-hole

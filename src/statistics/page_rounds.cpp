@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <algorithm>
+#include <span>
 
 #include "platform/cell_table.h"
-#include "rules/scoring_rules.h"
+#include "rules/number_text.h"
 #include "statistics/green_panel.h"
 #include "statistics/page_layout.h"
 #include "statistics/tee_shot_panel.h"
@@ -35,17 +36,21 @@ PageRounds pageRounds(const StatisticsInput& input) {
   result.rounds.resize(size_t(std::max(list.rowCount(), 0)));
   for (int row = 0; row < list.rowCount(); ++row) {
     PageRound& round = result.rounds[size_t(row)];
+    const std::span<const QString> cells = list.rowCells(row);
+    const auto at = [&cells](int column) {
+      return size_t(column) < cells.size() ? QStringView(cells[size_t(column)]) : QStringView();
+    };
     round.course = &input.courses.of(list.cell(row, wl::Course));
-    round.handicap = scoring::handicapValue(list.cell(row, wl::Handicap));
+    round.handicap = rules::cellWholeNumber(at(wl::Handicap));
     // Column by column, in the order the row holds them; nothing else of a
     // hole not played counts.
-    for (int h = 1; h <= 18; ++h) round.strokes[size_t(h - 1)] = scoring::cellValue(list.cell(row, wl::strokes(h)));
+    for (int h = 1; h <= 18; ++h) round.strokes[size_t(h - 1)] = rules::cellValue(at(wl::strokes(h)));
     for (int h = 1; h <= 18; ++h)
-      round.putts[size_t(h - 1)] = round.played(h) ? statistics::puttsOf(list.cell(row, wl::putts(h))) : kPuttsEmpty;
+      round.putts[size_t(h - 1)] = round.played(h) ? statistics::puttsOf(at(wl::putts(h))) : kPuttsEmpty;
     for (int h = 1; h <= 18; ++h)
-      if (round.played(h)) round.green[size_t(h - 1)] = std::int8_t(greenResultOf(list.cell(row, wl::gir(h))));
+      if (round.played(h)) round.green[size_t(h - 1)] = std::int8_t(greenResultOf(at(wl::gir(h))));
     for (int h = 1; h <= 18; ++h)
-      if (round.played(h)) round.teeShot[size_t(h - 1)] = std::int8_t(teeShotResultOf(list.cell(row, wl::teeShot(h))));
+      if (round.played(h)) round.teeShot[size_t(h - 1)] = std::int8_t(teeShotResultOf(at(wl::teeShot(h))));
   }
   return result;
 }

@@ -29,7 +29,7 @@ QColor barColour(int result) { return QColor(255 - 20 * result, 220 - 20 * resul
 
 int TeeShotFigures::holesCounted() const { return std::accumulate(counts.begin(), counts.end(), 0); }
 
-int teeShotResultOf(const QString& code) {
+int teeShotResultOf(QStringView code) {
   const int position = rules::getTeeShotMenuValue(code);
   for (int i = 0; i < kTeeShotResults - 1; ++i)
     if (kResults[i].menuPosition == position) return i;

@@ -20,7 +20,7 @@ struct TeeShotFigures {
 };
 
 // The result of a tee-shot code, compared whole and ignoring case.
-int teeShotResultOf(const QString& code);
+int teeShotResultOf(QStringView code);
 
 // Every played hole of the set; holes 10-18 of rounds on nine-hole courses
 // are passed over.

@@ -1,5 +1,6 @@
 #include "statistics/working_list_build.h"
 
+#include <span>
 #include <vector>
 
 #include "platform/cell_table.h"
@@ -28,19 +29,23 @@ std::optional<QColor> workingListRowTint(int row) {
 }
 
 void generateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList) {
-  workingList.removeAllRows();
-  for (int store = 0; store < scorecards.rowCount(); ++store) {
-    std::vector<QString> cells(kWorkingListColumns);
-    for (int cell = 0; cell < records::kScorecardCells; ++cell)
-      cells[size_t(workingColumnOfCell(cell))] = scorecards.cell(store, cell);
+  workingList.replaceAllRows(scorecards.rowCount(), [&scorecards](int store, std::vector<QString>& cells) {
+    const std::span<const QString> record = scorecards.rowCells(store);
+    const auto recordCell = [&record](int cell) {
+      return size_t(cell) < record.size() ? record[size_t(cell)] : QString();
+    };
+    cells.reserve(kWorkingListColumns);
+    for (int cell = 0; cell < records::kScorecardCells; ++cell) {
+      while (cells.size() < size_t(workingColumnOfCell(cell))) cells.emplace_back();  // Out, In, Total
+      cells.push_back(recordCell(cell));
+    }
     double out = 0, in = 0;
     for (int hole = 1; hole <= 9; ++hole) out += rules::cellValue(cells[size_t(wl::strokes(hole))]);
     for (int hole = 10; hole <= records::kHoles; ++hole) in += rules::cellValue(cells[size_t(wl::strokes(hole))]);
     cells[kOutColumn] = rules::realNumberText(out);
     cells[kInColumn] = rules::realNumberText(in);
     cells[kTotalColumn] = rules::realNumberText(out + in);
-    workingList.addRowCells(std::move(cells));
-  }
+  });
 }
 
 void sortWorkingList(platform::CellTable& workingList, int column, const QDateTime& now) {

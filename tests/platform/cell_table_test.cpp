@@ -147,6 +147,34 @@ TEST(CellTable, ARowAddedWholeKeepsItsDenseAndHiddenCells) {
   EXPECT_EQ(t.cell(2, 0), QString());
 }
 
+TEST(CellTable, ReplacingAllRowsRefillsEveryRowAndTellsOnce) {
+  CellTable t(2, 3);
+  for (const char* name : {"a", "b", "c"}) {
+    t.addRow(QString::fromLatin1(name));
+    t.setCell(t.lastIndex(), 2, QStringLiteral("old"));
+    t.setCell(t.lastIndex(), 7, QStringLiteral("old hidden"));
+  }
+  int resets = 0, others = 0;
+  t.addObserver([&](const CellTable::Change& c) { (c.kind == CellTable::Change::Reset ? resets : others) += 1; });
+  for (int count : {2, 4}) {
+    t.replaceAllRows(count, [](int row, std::vector<QString>& cells) {
+      EXPECT_TRUE(cells.empty());
+      cells = {QString::number(row), QString(), QString(), QStringLiteral("far")};
+    });
+    ASSERT_EQ(t.rowCount(), count);
+    for (int row = 0; row < count; ++row) {
+      EXPECT_EQ(t.cell(row, 0), QString::number(row));
+      EXPECT_EQ(t.cell(row, 2), QString());
+      EXPECT_EQ(t.cell(row, 3), QStringLiteral("far"));
+      EXPECT_EQ(t.cell(row, 7), QString());
+      EXPECT_EQ(t.rowCells(row).size(), 3u);
+    }
+  }
+  EXPECT_EQ(resets, 2);
+  EXPECT_EQ(others, 0);
+  EXPECT_TRUE(t.rowCells(4).empty());
+}
+
 TEST(CellTable, RevisionChangesWithEveryChangeAndIsNeverShared) {
   CellTable t(2);
   std::vector<quint64> seen{t.revision()};
