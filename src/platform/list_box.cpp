@@ -31,7 +31,7 @@ QVariant CellTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return table_.cell(index.row(), index.column());
     case Qt::FontRole:
-      if (bold_.contains(cellKey(index.row(), index.column()))) {
+      if (isCellBold(index.row(), index.column())) {
         QFont font;
         font.setBold(true);
         return font;
@@ -64,8 +64,16 @@ void CellTableModel::setCellBold(int row, int column, bool bold) {
   if (bulk_ == 0 && table_.isValidRow(row)) emit dataChanged(index(row, column), index(row, column));
 }
 
+void CellTableModel::setColumnBold(int column, bool bold) {
+  if (bold)
+    boldColumns_.insert(column);
+  else
+    boldColumns_.remove(column);
+  if (bulk_ == 0 && table_.rowCount() > 0) emit dataChanged(index(0, column), index(table_.rowCount() - 1, column));
+}
+
 QSet<int> CellTableModel::boldColumns() const {
-  QSet<int> columns;
+  QSet<int> columns = boldColumns_;
   for (const quint64 key : bold_) columns.insert(int(quint32(key)));
   return columns;
 }

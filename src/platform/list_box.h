@@ -25,8 +25,12 @@ class CellTableModel : public QAbstractTableModel {
 
   void setHeading(int column, const QString& text);
   void setCellBold(int row, int column, bool bold);
+  // Every cell of the column bold, whatever rows the table comes to hold.
+  void setColumnBold(int column, bool bold);
   void setColumnAlignment(int column, Qt::Alignment alignment);
-  bool isCellBold(int row, int column) const { return bold_.contains(cellKey(row, column)); }
+  bool isCellBold(int row, int column) const {
+    return boldColumns_.contains(column) || bold_.contains(cellKey(row, column));
+  }
   // The columns holding a bold cell.
   QSet<int> boldColumns() const;
 
@@ -42,6 +46,7 @@ class CellTableModel : public QAbstractTableModel {
   QHash<int, QString> headings_;
   QHash<int, Qt::Alignment> alignments_;
   QSet<quint64> bold_;
+  QSet<int> boldColumns_;
   int bulk_ = 0;
   bool dirty_ = false;
   bool structural_ = false;

@@ -26,6 +26,19 @@ constexpr TeeShotEntry kEntries[] = {
     {13, "", "Not Known", "Not Known"},
 };
 
+// The codes are ASCII letters; other texts take the full Unicode comparison.
+bool equalIgnoringCase(QStringView text, const char* code) {
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
+  qsizetype i = 0;
+  for (; code[i] != 0; ++i) {
+    if (i >= text.size()) return false;
+    const char16_t c = text[i].unicode();
+    if (c >= 128) return text.compare(QLatin1String(code), Qt::CaseInsensitive) == 0;
+    if (upper(c) != upper(char16_t(code[i]))) return false;
+  }
+  return i == text.size();
+}
+
 const TeeShotEntry* entryAt(int position) {
   for (const TeeShotEntry& e : kEntries)
     if (e.position == position) return &e;
@@ -35,9 +48,9 @@ const TeeShotEntry* entryAt(int position) {
 }  // namespace
 
 int getTeeShotMenuValue(QStringView code) {
+  if (code.isEmpty() || code.size() > 2) return kTeeShotNotKnown;  // every code has one or two letters
   for (const TeeShotEntry& e : kEntries) {
-    if (e.position != kTeeShotNotKnown && code.compare(QLatin1String(e.code), Qt::CaseInsensitive) == 0)
-      return e.position;
+    if (e.position != kTeeShotNotKnown && equalIgnoringCase(code, e.code)) return e.position;
   }
   return kTeeShotNotKnown;
 }

@@ -7,8 +7,6 @@
 
 namespace statistics {
 
-bool isCountedValue(double value) { return value >= 0 && value < kCountedValues && value == std::trunc(value); }
-
 std::optional<int> countedDifferenceFromPar(double strokes, int par) {
   if (!isCountedStrokes(strokes) || par <= 0) return std::nullopt;
   const long long difference = (long long)strokes - par;

@@ -2,6 +2,7 @@
 // The one rule of which strokes and putts the hole-by-hole page and the
 // comparison graphs count.
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -9,7 +10,7 @@ namespace statistics {
 
 // Counted values are whole numbers 0-99.
 inline constexpr int kCountedValues = 100;
-bool isCountedValue(double value);
+inline bool isCountedValue(double value) { return value >= 0 && value < kCountedValues && value == std::trunc(value); }
 
 // A hole was played when its strokes read above 0.
 inline bool isPlayed(double strokes) { return strokes > 0; }

@@ -18,7 +18,7 @@ using platform::FillRect;
 using platform::TextStyle;
 
 double holeStrokes(const platform::CellTable& workingList, int row, int hole) {
-  return rules::cellValue(workingList.cell(row, wl::strokes(hole)));
+  return rules::cellValue(workingList.cellView(row, wl::strokes(hole)));
 }
 
 TextStyle smallSystemStyle(bool bold) { return statisticsTextStyle(bold); }

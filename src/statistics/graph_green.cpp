@@ -12,7 +12,7 @@ GreenFigures greenFigures(const platform::CellTable& workingList) {
     for (int hole = 1; hole <= kHoles; ++hole) {
       if (!(holeStrokes(workingList, row, hole) > 0)) continue;
       const int i = hole - 1;
-      switch (page::greenResultOf(workingList.cell(row, wl::gir(hole)))) {
+      switch (page::greenResultOf(workingList.cellView(row, wl::gir(hole)))) {
         case page::GreenFigures::InRegulation: ++f.yes[i]; break;
         case page::GreenFigures::NotInRegulation: ++f.no[i]; break;
         case page::GreenFigures::NotKnown: ++f.notKnown[i]; break;

@@ -9,7 +9,7 @@ namespace statistics::graph {
 BestWorstFigures puttsFigures(const platform::CellTable& workingList, bool include0Putts) {
   return tallyBestWorst(workingList.rowCount(), [&](int row, int hole) -> std::optional<double> {
     if (!isPlayed(holeStrokes(workingList, row, hole))) return std::nullopt;
-    const std::int8_t putts = puttsOf(workingList.cell(row, wl::putts(hole)));
+    const std::int8_t putts = puttsOf(workingList.cellView(row, wl::putts(hole)));
     if (isCountedPutts(putts, include0Putts)) return double(putts);
     return std::nullopt;
   });

@@ -36,7 +36,7 @@ constexpr int kLegendTextGap = 13;
 }  // namespace
 
 // The panel's results, in the same order.
-int teeShotCategory(const QString& code) { return page::teeShotResultOf(code); }
+int teeShotCategory(QStringView code) { return page::teeShotResultOf(code); }
 static_assert(kTeeShotCategories == page::kTeeShotResults);
 
 TeeShotFigures teeShotFigures(const platform::CellTable& workingList) {
@@ -44,7 +44,7 @@ TeeShotFigures teeShotFigures(const platform::CellTable& workingList) {
   for (int row = 0; row < workingList.rowCount(); ++row) {
     for (int hole = 1; hole <= kHoles; ++hole) {
       if (!(holeStrokes(workingList, row, hole) > 0)) continue;
-      ++f.counts[hole - 1][teeShotCategory(workingList.cell(row, wl::teeShot(hole)))];
+      ++f.counts[hole - 1][teeShotCategory(workingList.cellView(row, wl::teeShot(hole)))];
       ++f.samples[hole - 1];
     }
   }

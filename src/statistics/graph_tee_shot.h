@@ -10,7 +10,7 @@ inline constexpr int kTeeShotCategories = 10;
 // The category of a tee-shot code: "F", "Fr", "Gr", "RL", "RR", "RO", "B",
 // "W", "P" (whole text, any letter case) are 0-8; anything else, the empty
 // code included, is 9 ("Unknown").
-int teeShotCategory(const QString& code);
+int teeShotCategory(QStringView code);
 
 struct TeeShotFigures {
   std::array<std::array<int, kTeeShotCategories>, kHoles> counts{};

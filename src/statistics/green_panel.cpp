@@ -34,8 +34,10 @@ GreenFigures greenPanelFigures(const StatisticsInput& input, const PageRounds& r
 
 int greenResultOf(QStringView cell) {
   if (cell.isEmpty()) return GreenFigures::NotKnown;
-  if (cell.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) return GreenFigures::InRegulation;
-  if (cell.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) return GreenFigures::NotInRegulation;
+  if (cell.size() != 1) return -1;
+  const char16_t c = cell[0].unicode();
+  if (c == u'Y' || c == u'y') return GreenFigures::InRegulation;
+  if (c == u'N' || c == u'n') return GreenFigures::NotInRegulation;
   return -1;
 }
 

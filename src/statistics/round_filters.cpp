@@ -13,14 +13,19 @@
 namespace statistics {
 namespace {
 
-bool equalText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool equalText(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The rows whose column differs from the menu's filter text: the empty text
+// The rounds whose column differs from the menu's filter text: the empty text
 // for "... not specified", else the caption.
-void keepMatching(platform::CellTable& workingList, const MenuChoice& menu, int column) {
-  if (menu.value == kAllRow) return;
+RoundRule matchingRule(const MenuChoice& menu, int column) {
+  if (menu.value == kAllRow) return {};
   const QString wanted = menu.value == kNotSpecifiedRow ? QString() : menu.caption;
-  workingList.removeRowsWhere([&](int row) { return !equalText(workingList.cell(row, column), wanted); });
+  return [wanted, column](const RoundCells& round) { return !equalText(round.view(column), wanted); };
+}
+
+void removeRoundsBy(platform::CellTable& workingList, const RoundRule& rule) {
+  if (!rule) return;
+  workingList.removeRowsWhere([&](int row) { return rule(RoundCells::ofWorkingRow(workingList, row)); });
 }
 
 // What a date caption keeps of the dates that could be read.
@@ -57,65 +62,117 @@ class DateTest {
 
 }  // namespace
 
+int RoundCells::cellOf(int column) const { return scorecard_ ? cellOfWorkingColumn(column) : column; }
+
+QStringView RoundCells::view(int column) const {
+  const int cell = cellOf(column);
+  if (cell >= 0 && size_t(cell) < cells_.size()) return cells_[size_t(cell)];
+  return cell < 0 ? QStringView() : table_.cellView(row_, cell);
+}
+
+QString RoundCells::text(int column) const {
+  const int cell = cellOf(column);
+  if (cell >= 0 && size_t(cell) < cells_.size()) return cells_[size_t(cell)];
+  return cell < 0 ? QString() : table_.cell(row_, cell);
+}
+
+RoundRule partRoundsRule(const FilterContext& context) {
+  if (context.choices.includePartRounds) return {};
+  return [](const RoundCells& round) { return equalText(round.view(wl::PartRound), u"partround"); };
+}
+
+RoundRule nineHoleCourseRoundsRule(const FilterContext& context) {
+  if (context.choices.includeNineHoleRounds) return {};
+  const rules::CourseFactsTable& courses = context.courses;
+  return [&courses](const RoundCells& round) { return courses.of(round.text(wl::Course)).nineHole; };
+}
+
+RoundRule nonRelevantCoursesRule(const FilterContext& context) {
+  return matchingRule(context.choices.course, wl::Course);
+}
+
+RoundRule nonRelevantPlayersRule(const FilterContext& context) {
+  return matchingRule(context.choices.player, wl::Player);
+}
+
+RoundRule nonRelevantDatesRule(const FilterContext& context) {
+  const MenuChoice& menu = context.choices.date;
+  if (menu.value == kAllRow) return {};
+  if (menu.value == kNotSpecifiedRow) return [](const RoundCells& round) { return !round.view(wl::Date).isEmpty(); };
+  return [test = DateTest(menu.caption, context.now)](const RoundCells& round) {
+    const auto date = platform::parseDate(round.text(wl::Date));
+    return !date || !test.keeps(*date);
+  };
+}
+
+RoundRule nonRelevantTournamentsRule(const FilterContext& context) {
+  return matchingRule(context.choices.tournament, wl::Tournament);
+}
+
+RoundRule nonRelevantRoundTypesRule(const FilterContext& context) {
+  const MenuChoice& menu = context.choices.roundType;
+  if (menu.value == kAllRow) return {};
+  const bool strokePlay = equalText(menu.caption, menu_text::StrokeplayRounds);
+  if (!strokePlay && !isStablefordRoundType(menu.caption)) return {};
+  return [strokePlay](const RoundCells& round) {
+    return equalText(round.view(wl::RoundType), u"Stableford") == strokePlay;
+  };
+}
+
+RoundRule weatherRule(const FilterContext& context) {
+  const auto& boxes = context.choices.weather;
+  if (std::find(boxes.begin(), boxes.end(), true) == boxes.end()) return {};
+  return [boxes](const RoundCells& round) {
+    for (int flag = 0; flag < int(boxes.size()); ++flag)
+      if (boxes[size_t(flag)] && !equalText(round.view(wl::weather(flag)), u"Y")) return true;
+    return false;
+  };
+}
+
 void deletePartRounds(platform::CellTable& workingList, const FilterContext& context) {
-  if (context.choices.includePartRounds) return;
-  workingList.removeRowsWhere(
-      [&](int row) { return equalText(workingList.cell(row, wl::PartRound), QStringLiteral("partround")); });
+  removeRoundsBy(workingList, partRoundsRule(context));
 }
 
 void deleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context) {
-  if (context.choices.includeNineHoleRounds) return;
-  workingList.removeRowsWhere([&](int row) { return context.courses.of(workingList.cell(row, wl::Course)).nineHole; });
+  removeRoundsBy(workingList, nineHoleCourseRoundsRule(context));
 }
 
 void deleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context) {
-  keepMatching(workingList, context.choices.course, wl::Course);
+  removeRoundsBy(workingList, nonRelevantCoursesRule(context));
 }
 
 void deleteNonRelevantPlayers(platform::CellTable& workingList, const FilterContext& context) {
-  keepMatching(workingList, context.choices.player, wl::Player);
+  removeRoundsBy(workingList, nonRelevantPlayersRule(context));
 }
 
 void deleteNonRelevantDates(platform::CellTable& workingList, const FilterContext& context) {
-  const MenuChoice& menu = context.choices.date;
-  if (menu.value == kAllRow) return;
-  if (menu.value == kNotSpecifiedRow) {
-    workingList.removeRowsWhere([&](int row) { return !workingList.cell(row, wl::Date).isEmpty(); });
-    return;
-  }
-  const DateTest test(menu.caption, context.now);
-  workingList.removeRowsWhere([&](int row) {
-    const auto date = platform::parseDate(workingList.cell(row, wl::Date));
-    return !date || !test.keeps(*date);
-  });
+  removeRoundsBy(workingList, nonRelevantDatesRule(context));
 }
 
 void deleteNonRelevantTournaments(platform::CellTable& workingList, const FilterContext& context) {
-  keepMatching(workingList, context.choices.tournament, wl::Tournament);
+  removeRoundsBy(workingList, nonRelevantTournamentsRule(context));
 }
 
 void deleteNonRelevantRoundTypes(platform::CellTable& workingList, const FilterContext& context) {
-  const MenuChoice& menu = context.choices.roundType;
-  if (menu.value == kAllRow) return;
-  const bool strokePlay = equalText(menu.caption, menu_text::StrokeplayRounds);
-  if (!strokePlay && !isStablefordRoundType(menu.caption)) return;
-  workingList.removeRowsWhere([&](int row) {
-    return equalText(workingList.cell(row, wl::RoundType), QStringLiteral("Stableford")) == strokePlay;
-  });
+  removeRoundsBy(workingList, nonRelevantRoundTypesRule(context));
 }
 
 void deleteBasedOnWeather(platform::CellTable& workingList, const FilterContext& context) {
-  const auto& boxes = context.choices.weather;
-  if (std::find(boxes.begin(), boxes.end(), true) == boxes.end()) return;
-  workingList.removeRowsWhere([&](int row) {
-    for (int flag = 0; flag < int(boxes.size()); ++flag)
-      if (boxes[size_t(flag)] && !equalText(workingList.cell(row, wl::weather(flag)), QStringLiteral("Y"))) return true;
-    return false;
-  });
+  removeRoundsBy(workingList, weatherRule(context));
 }
 
-void applyRoundFilters(platform::CellTable& workingList, const FilterContext& context) {
-  for (RoundFilter filter : kRoundFilters) filter(workingList, context);
+std::vector<int> scorecardsKept(const platform::CellTable& scorecards, const FilterContext& context) {
+  std::vector<RoundRule> rules;
+  for (RoundRuleOf ruleOf : kRoundRules)
+    if (RoundRule rule = ruleOf(context)) rules.push_back(std::move(rule));
+  std::vector<int> kept;
+  kept.reserve(size_t(scorecards.rowCount()));
+  for (int row = 0; row < scorecards.rowCount(); ++row) {
+    const RoundCells round = RoundCells::ofScorecard(scorecards, row);
+    if (std::none_of(rules.begin(), rules.end(), [&round](const RoundRule& rule) { return rule(round); }))
+      kept.push_back(row);
+  }
+  return kept;
 }
 
 }  // namespace statistics

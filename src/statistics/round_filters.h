@@ -2,15 +2,17 @@
 // The eight round filters of the statistics window. Each removes from the
 // working list the rounds its rule rejects; a rule looks only at its own row,
 // the window's choices and the present moment, and the store is never changed.
+// So the rules can as well pick the stored scorecards to copy.
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
+#include <span>
+#include <vector>
 
+#include "platform/cell_table.h"
 #include "store/records.h"
 
-namespace platform {
-class CellTable;
-}
 namespace rules {
 class CourseFactsTable;
 }
@@ -46,6 +48,39 @@ struct FilterContext {
   QDateTime now;  // the present moment of the date rules
 };
 
+// One round as a rule reads it, by working-list column: a row of the working
+// list, or a stored scorecard before it is copied there.
+class RoundCells {
+ public:
+  static RoundCells ofWorkingRow(const platform::CellTable& workingList, int row) { return {workingList, row, false}; }
+  static RoundCells ofScorecard(const platform::CellTable& scorecards, int row) { return {scorecards, row, true}; }
+  QStringView view(int column) const;
+  QString text(int column) const;
+
+ private:
+  RoundCells(const platform::CellTable& table, int row, bool scorecard)
+      : table_(table), cells_(table.rowCells(row)), row_(row), scorecard_(scorecard) {}
+  int cellOf(int column) const;
+
+  const platform::CellTable& table_;
+  std::span<const QString> cells_;
+  int row_;
+  bool scorecard_;
+};
+
+// A filter's rule: true for a round it removes. Empty when the window's
+// choices keep every round.
+using RoundRule = std::function<bool(const RoundCells&)>;
+
+RoundRule partRoundsRule(const FilterContext& context);
+RoundRule nineHoleCourseRoundsRule(const FilterContext& context);
+RoundRule nonRelevantCoursesRule(const FilterContext& context);
+RoundRule nonRelevantPlayersRule(const FilterContext& context);
+RoundRule nonRelevantDatesRule(const FilterContext& context);
+RoundRule nonRelevantTournamentsRule(const FilterContext& context);
+RoundRule nonRelevantRoundTypesRule(const FilterContext& context);
+RoundRule weatherRule(const FilterContext& context);
+
 void deletePartRounds(platform::CellTable& workingList, const FilterContext& context);
 void deleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context);
 void deleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context);
@@ -56,11 +91,14 @@ void deleteNonRelevantRoundTypes(platform::CellTable& workingList, const FilterC
 void deleteBasedOnWeather(platform::CellTable& workingList, const FilterContext& context);
 
 using RoundFilter = void (*)(platform::CellTable&, const FilterContext&);
-// The filters in the order the generation applies them.
-inline constexpr std::array<RoundFilter, 8> kRoundFilters{
-    deletePartRounds,       deleteNineHoleCourseRounds,   deleteNonRelevantCourses,    deleteNonRelevantPlayers,
-    deleteNonRelevantDates, deleteNonRelevantTournaments, deleteNonRelevantRoundTypes, deleteBasedOnWeather};
+using RoundRuleOf = RoundRule (*)(const FilterContext&);
+// The filters' rules in the order the generation applies them.
+inline constexpr std::array<RoundRuleOf, 8> kRoundRules{
+    partRoundsRule,       nineHoleCourseRoundsRule,   nonRelevantCoursesRule,    nonRelevantPlayersRule,
+    nonRelevantDatesRule, nonRelevantTournamentsRule, nonRelevantRoundTypesRule, weatherRule};
 
-void applyRoundFilters(platform::CellTable& workingList, const FilterContext& context);
+// The stored scorecards that every filter keeps, in store order: what the
+// working list holds once it is filled and filtered.
+std::vector<int> scorecardsKept(const platform::CellTable& scorecards, const FilterContext& context);
 
 }  // namespace statistics

@@ -11,8 +11,7 @@ namespace statistics {
 
 void buildWorkingList(const platform::CellTable& scorecards, const FilterContext& context,
                       platform::CellTable& workingList) {
-  generateScorecardSummary(scorecards, workingList);
-  applyRoundFilters(workingList, context);
+  fillWorkingList(scorecards, scorecardsKept(scorecards, context), workingList);
 }
 
 platform::DrawSteps pageOrNoticeSteps(const StatisticsInput& input) {

@@ -14,8 +14,8 @@ class CellTable;
 
 namespace statistics {
 
-// Copies every scorecard into the working list and removes the rounds that
-// the filters exclude, in their order.
+// The working list of every scorecard with the rounds that the filters
+// exclude removed; only the scorecards kept are copied.
 void buildWorkingList(const platform::CellTable& scorecards, const FilterContext& context,
                       platform::CellTable& workingList);
 

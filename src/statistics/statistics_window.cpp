@@ -140,14 +140,7 @@ StatisticsInput StatisticsWindow::statisticsInput() const {
 bool StatisticsWindow::scorecardsListHeaderPressed(int column) {
   platform::ListBox::BulkUpdate bulk(*scorecardsList_);
   sortWorkingList(workingList, column, QDateTime::currentDateTime());
-  formatWorkingList();
   return true;
-}
-
-void StatisticsWindow::formatWorkingList() {
-  platform::CellTableModel& model = scorecardsList_->model();
-  for (int row = 0; row < workingList.rowCount(); ++row)
-    for (int column : {kOutColumn, kInColumn, kTotalColumn}) model.setCellBold(row, column, true);
 }
 
 // ---- view and hole selection -------------------------------------------------
@@ -262,7 +255,6 @@ void StatisticsWindow::generate() {
     courseFacts_ = std::make_unique<rules::CourseFactsTable>(main_->records().courses);
     buildWorkingList(main_->records().scorecards, FilterContext{*courseFacts_, choices, QDateTime::currentDateTime()},
                      workingList);
-    formatWorkingList();
   }
   const StatisticsView view = statisticsView(holeSelectMenu_->caption(), statisticsInput());
   graphCanvas_->clear();

@@ -152,7 +152,6 @@ class StatisticsWindow : public QDialog {
   explicit StatisticsWindow(shell::MainWindow& main);
   void createControls();
   void addMenuHandlers();
-  void formatWorkingList();
   void fillHoleMenu();
   void fillComparisonMenu();
   void showComparisonMenu();

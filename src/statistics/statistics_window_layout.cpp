@@ -148,6 +148,7 @@ void StatisticsWindow::scorecardsListAboutToShow() {
     list.setHeading(column, workingListHeading(column));
     if (isCentredColumn(column)) list.model().setColumnAlignment(column, Qt::AlignHCenter);
   }
+  for (int column : {kOutColumn, kInColumn, kTotalColumn}) list.model().setColumnBold(column, true);
   list.setColumnWidths(QString::fromLatin1(kWorkingListWidths));
   std::vector<int> whole;
   for (int column = 0; column < kWorkingListShownColumns; ++column)

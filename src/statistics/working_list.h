@@ -13,6 +13,11 @@ inline constexpr int kTotalColumn = 25;
 
 // The working-list column of a scorecard record cell (0..107).
 constexpr int workingColumnOfCell(int cell) { return cell < 14 ? cell : cell < 23 ? cell + 1 : cell + 3; }
+// The record cell a working-list column copies; -1 for Out, In and Total.
+constexpr int cellOfWorkingColumn(int column) {
+  if (column == kOutColumn || column == kInColumn || column == kTotalColumn) return -1;
+  return column < kOutColumn ? column : column < kInColumn ? column - 1 : column - 3;
+}
 
 namespace wl {
 inline constexpr int Course = 0;

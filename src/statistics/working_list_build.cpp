@@ -1,5 +1,6 @@
 #include "statistics/working_list_build.h"
 
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -29,10 +30,18 @@ std::optional<QColor> workingListRowTint(int row) {
 }
 
 void generateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList) {
-  workingList.replaceAllRows(scorecards.rowCount(), [&scorecards](int store, std::vector<QString>& cells) {
+  std::vector<int> rows(size_t(scorecards.rowCount()));
+  std::iota(rows.begin(), rows.end(), 0);
+  fillWorkingList(scorecards, rows, workingList);
+}
+
+void fillWorkingList(const platform::CellTable& scorecards, const std::vector<int>& rows,
+                     platform::CellTable& workingList) {
+  workingList.replaceAllRows(int(rows.size()), [&](int row, std::vector<QString>& cells) {
+    const int store = rows[size_t(row)];
     const std::span<const QString> record = scorecards.rowCells(store);
-    const auto recordCell = [&record](int cell) {
-      return size_t(cell) < record.size() ? record[size_t(cell)] : QString();
+    const auto recordCell = [&](int cell) {
+      return size_t(cell) < record.size() ? record[size_t(cell)] : scorecards.cell(store, cell);
     };
     cells.reserve(kWorkingListColumns);
     for (int cell = 0; cell < records::kScorecardCells; ++cell) {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class CellTable;
@@ -30,6 +31,9 @@ std::optional<QColor> workingListRowTint(int row);
 // Empties the working list and fills it with one row per stored scorecard,
 // in store order, with Out, In and Total summed from the copied strokes.
 void generateScorecardSummary(const platform::CellTable& scorecards, platform::CellTable& workingList);
+// The same for the stored scorecards of `rows` only, in that order.
+void fillWorkingList(const platform::CellTable& scorecards, const std::vector<int>& rows,
+                     platform::CellTable& workingList);
 
 // Hidden column holding a row's date as total seconds, written by the date sort.
 inline constexpr int kDateSortKeyColumn = 111;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QStringList>
 
 #include "platform/cell_table.h"
@@ -35,6 +36,7 @@ TEST(CellTableModel, PassesTheModelTesterThroughEveryChange) {
     table.setCell(2, 2, QStringLiteral("changed"));
     model.setHeading(0, QStringLiteral("Player"));
     model.setCellBold(1, 0, true);
+    model.setColumnBold(1, true);
     model.setColumnAlignment(2, Qt::AlignRight);
     table.setSortedColumn(0);
     table.sort();
@@ -50,6 +52,24 @@ TEST(CellTableModel, PassesTheModelTesterThroughEveryChange) {
   }
   qInstallMessageHandler(previous);
   EXPECT_TRUE(modelFaults.isEmpty()) << modelFaults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A bold cell goes with the rows it was set on; a bold column stays bold
+// through every refill of the table.
+TEST(CellTableModel, BoldColumnsOutliveTheRowsAndBoldCellsDoNot) {
+  platform::CellTable table(3);
+  platform::CellTableModel model(table);
+  for (int i = 0; i < 3; ++i) table.addRow(QString::number(i));
+  model.setCellBold(0, 0, true);
+  model.setColumnBold(2, true);
+  EXPECT_EQ(model.boldColumns(), (QSet<int>{0, 2}));
+  table.replaceAllRows(2, [](int, std::vector<QString>& cells) { cells = {QStringLiteral("a"), {}, {}}; });
+  EXPECT_FALSE(model.isCellBold(0, 0));
+  EXPECT_TRUE(model.isCellBold(1, 2));
+  EXPECT_TRUE(model.data(model.index(1, 2), Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(model.boldColumns(), QSet<int>{2});
+  model.setColumnBold(2, false);
+  EXPECT_FALSE(model.isCellBold(1, 2));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/dates.h"
 #include "rules/course_lookup.h"
 #include "statistics/filter_menus.h"
@@ -26,10 +29,10 @@ QStringList leftBy(statistics::RoundFilter filter, int column, const QStringList
 
 TEST(RoundFilters, RunInTheirOrder) {
   using namespace statistics;
-  const std::array<RoundFilter, 8> order{
-      deletePartRounds,       deleteNineHoleCourseRounds,   deleteNonRelevantCourses,    deleteNonRelevantPlayers,
-      deleteNonRelevantDates, deleteNonRelevantTournaments, deleteNonRelevantRoundTypes, deleteBasedOnWeather};
-  EXPECT_EQ(kRoundFilters, order);
+  const std::array<RoundRuleOf, 8> order{
+      partRoundsRule,       nineHoleCourseRoundsRule,   nonRelevantCoursesRule,    nonRelevantPlayersRule,
+      nonRelevantDatesRule, nonRelevantTournamentsRule, nonRelevantRoundTypesRule, weatherRule};
+  EXPECT_EQ(kRoundRules, order);
 }
 
 TEST(RoundFilters, PartRoundsGoUnlessIncluded) {
@@ -188,6 +191,71 @@ TEST(RoundFilters, TheGenerationCopiesTheStoreThenAppliesEveryFilter) {
   EXPECT_EQ(columnOf(list, wl::Date), (QStringList{"2026-06-06"}));
   EXPECT_EQ(list.cell(0, statistics::kTotalColumn), QStringLiteral("0"));
   EXPECT_EQ(store.rowCount(), 6);
+}
+
+// Picking the scorecards by the rules before copying gives the working list
+// that copying every scorecard and then running each filter in turn gives.
+TEST(RoundFilters, PickingTheScorecardsFirstGivesWhatFilteringTheCopyGives) {
+  platform::CellTable courses = courseList();
+  addCourse(courses, {QStringLiteral("Nine"), QStringLiteral("9"), {}, {}});
+  addCourse(courses, {QStringLiteral("Brook"), QString(), {}, {}});
+  platform::CellTable store = scorecardStore();
+  const QStringList names{"Brook", "nine", "", "Other"}, players{"Ann", "bob", ""}, cups{"", "Cup"};
+  for (int r = 0; r < 60; ++r) {
+    addRound(store, {{sc::Course, names[r % 4]},
+                     {sc::Player, players[r % 3]},
+                     {sc::Tournament, cups[r % 2]},
+                     {sc::Date, r % 7 ? QStringLiteral("2026-0%1-1%2").arg(1 + r % 6).arg(r % 10) : QString()},
+                     {sc::PartRound, r % 5 ? QString() : QStringLiteral("partround")},
+                     {sc::RoundType, r % 3 ? QString() : QStringLiteral("Stableford")},
+                     {sc::weather(2), r % 4 < 2 ? QStringLiteral("Y") : QString()},
+                     {sc::score(1), QString::number(r % 6)},
+                     {sc::score(12), QString::number(r)},
+                     {sc::putts(3), QStringLiteral("2")}});
+  }
+  struct Case {
+    const char* name;
+    std::function<void(FilterChoices&)> choose;
+  };
+  const std::vector<Case> cases{
+      {"none", [](FilterChoices&) {}},
+      {"part and nine-hole rounds", [](FilterChoices& c) { c.includeNineHoleRounds = false; }},
+      {"every kind",
+       [](FilterChoices& c) {
+         c.includePartRounds = true;
+         c.course = {4, QStringLiteral("brook")};
+         c.player = {2, QString()};
+         c.date = {20, QStringLiteral("2026")};
+         c.tournament = {2, QString()};
+         c.roundType = {1, QStringLiteral("Strokeplay Rounds")};
+         c.weather[2] = true;
+       }},
+      {"dates not specified",
+       [](FilterChoices& c) {
+         c.date = {2, QString()};
+       }},
+  };
+  for (const Case& c : cases) {
+    FilterChoices choices;
+    c.choose(choices);
+    const rules::CourseFactsTable facts(courses);
+    const FilterContext context{facts, choices, at(2026, 6, 10)};
+    platform::CellTable expected = workingList();
+    statistics::generateScorecardSummary(store, expected);
+    for (statistics::RoundFilter filter : {statistics::deletePartRounds, statistics::deleteNineHoleCourseRounds,
+                                           statistics::deleteNonRelevantCourses, statistics::deleteNonRelevantPlayers,
+                                           statistics::deleteNonRelevantDates, statistics::deleteNonRelevantTournaments,
+                                           statistics::deleteNonRelevantRoundTypes, statistics::deleteBasedOnWeather})
+      filter(expected, context);
+    platform::CellTable built = workingList();
+    statistics::buildWorkingList(store, context, built);
+    ASSERT_EQ(built.rowCount(), expected.rowCount()) << c.name;
+    EXPECT_GT(built.rowCount(), 0) << c.name;
+    for (int row = 0; row < built.rowCount(); ++row)
+      for (int column = 0; column < statistics::kWorkingListColumns; ++column)
+        ASSERT_EQ(built.cell(row, column), expected.cell(row, column))
+            << c.name << " row " << row << " column " << column;
+  }
 }
 
 }  // namespace
