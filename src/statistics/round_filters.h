@@ -59,11 +59,14 @@ class RoundCells {
 
  private:
   RoundCells(const platform::CellTable& table, int row, bool scorecard)
-      : table_(table), cells_(table.rowCells(row)), row_(row), scorecard_(scorecard) {}
+      : table_(table),
+        cells_(scorecard ? std::span<const QString>() : table.rowCells(row)),
+        row_(row),
+        scorecard_(scorecard) {}
   int cellOf(int column) const;
 
   const platform::CellTable& table_;
-  std::span<const QString> cells_;
+  std::span<const QString> cells_;  // of a working-list row, read directly
   int row_;
   bool scorecard_;
 };

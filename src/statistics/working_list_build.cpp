@@ -1,7 +1,6 @@
 #include "statistics/working_list_build.h"
 
 #include <numeric>
-#include <span>
 #include <vector>
 
 #include "platform/cell_table.h"
@@ -39,14 +38,10 @@ void fillWorkingList(const platform::CellTable& scorecards, const std::vector<in
                      platform::CellTable& workingList) {
   workingList.replaceAllRows(int(rows.size()), [&](int row, std::vector<QString>& cells) {
     const int store = rows[size_t(row)];
-    const std::span<const QString> record = scorecards.rowCells(store);
-    const auto recordCell = [&](int cell) {
-      return size_t(cell) < record.size() ? record[size_t(cell)] : scorecards.cell(store, cell);
-    };
     cells.reserve(kWorkingListColumns);
     for (int cell = 0; cell < records::kScorecardCells; ++cell) {
       while (cells.size() < size_t(workingColumnOfCell(cell))) cells.emplace_back();  // Out, In, Total
-      cells.push_back(recordCell(cell));
+      cells.push_back(scorecards.cell(store, cell));
     }
     double out = 0, in = 0;
     for (int hole = 1; hole <= 9; ++hole) out += rules::cellValue(cells[size_t(wl::strokes(hole))]);
