@@ -249,7 +249,6 @@ void CellTable::removeAllRows() {
 
 void CellTable::replaceAllRows(int count, const std::function<void(int row, std::vector<QString>& cells)>& fill) {
   rows_.resize(size_t(std::max(count, 0)));
-  if (sharedStorage_) forgetSharedTexts();
   for (size_t r = 0; r < rows_.size(); ++r) {
     Row& row = rows_[r];
     row.hidden.clear();
@@ -259,6 +258,7 @@ void CellTable::replaceAllRows(int count, const std::function<void(int row, std:
     keepHiddenApart(row);
     shareTexts(row);
   }
+  if (sharedStorage_) keepOnlyHeldTexts();
   notify(Change::Reset);
 }
 
