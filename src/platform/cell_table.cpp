@@ -11,19 +11,42 @@
 
 namespace platform {
 
-CellTable::CellTable(int columnCount, int denseCells)
-    : columnCount_(std::max(1, columnCount)), denseCells_(std::max(columnCount_, denseCells)) {}
+namespace {
+// Texts of cells written over or removed before the texts no cell holds are
+// let go, at the least.
+constexpr size_t kLeastDroppedTexts = 65536;
+constexpr size_t kRecentTexts = 256;
+
+size_t recentSlot(const QChar* characters) {
+  const auto bits = reinterpret_cast<std::uintptr_t>(characters);
+  return size_t((bits >> 4) ^ (bits >> 12)) & (kRecentTexts - 1);
+}
+}  // namespace
+
+CellTable::CellTable(int columnCount, int denseCells, Storage storage)
+    : columnCount_(std::max(1, columnCount)),
+      denseCells_(std::max(columnCount_, denseCells)),
+      sharedStorage_(storage == Storage::SharedTexts) {}
 
 void CellTable::setColumnCount(int count) {
   columnCount_ = std::max(1, count);
   notify(Change::Columns);
 }
 
+const std::uint32_t* CellTable::textNumberOf(const Row& row, int column) const {
+  return size_t(column) < row.textNumbers.size() ? &row.textNumbers[size_t(column)] : nullptr;
+}
+
 QStringView CellTable::cellView(int row, int column) const {
   if (!isValidRow(row) || column < 0) return {};
   const Row& r = rows_[size_t(row)];
-  if (column < denseCells_)
+  if (column < denseCells_) {
+    if (sharedStorage_) {
+      const std::uint32_t* number = textNumberOf(r, column);
+      return number && *number ? QStringView(sharedText(*number)) : QStringView();
+    }
     return size_t(column) < r.cells.size() ? QStringView(r.cells[size_t(column)]) : QStringView();
+  }
   for (const auto& [index, text] : r.hidden)
     if (index == column) return text;
   return {};
@@ -31,13 +54,25 @@ QStringView CellTable::cellView(int row, int column) const {
 
 std::span<const QString> CellTable::rowCells(int row) const {
   if (!isValidRow(row)) return {};
-  return rows_[size_t(row)].cells;
+  const Row& r = rows_[size_t(row)];
+  if (sharedStorage_ && r.cells.size() != r.textNumbers.size()) {
+    r.cells.reserve(r.textNumbers.size());
+    for (const std::uint32_t number : r.textNumbers) r.cells.push_back(number ? sharedText(number) : QString());
+    cellsMade_ = true;
+  }
+  return r.cells;
 }
 
 QString CellTable::cell(int row, int column) const {
   if (!isValidRow(row) || column < 0) return {};
   const Row& r = rows_[size_t(row)];
-  if (column < denseCells_) return size_t(column) < r.cells.size() ? r.cells[size_t(column)] : QString();
+  if (column < denseCells_) {
+    if (sharedStorage_) {
+      const std::uint32_t* number = textNumberOf(r, column);
+      return number && *number ? sharedText(*number) : QString();
+    }
+    return size_t(column) < r.cells.size() ? r.cells[size_t(column)] : QString();
+  }
   for (const auto& [index, text] : r.hidden)
     if (index == column) return text;
   return {};
@@ -46,7 +81,16 @@ QString CellTable::cell(int row, int column) const {
 void CellTable::setCell(int row, int column, const QString& text) {
   if (!isValidRow(row) || column < 0) return;
   Row& r = rows_[size_t(row)];
-  if (column < denseCells_) {
+  if (column < denseCells_ && sharedStorage_) {
+    if (size_t(column) >= r.textNumbers.size()) {
+      if (text.isEmpty()) return;
+      r.textNumbers.resize(size_t(column) + 1);
+    }
+    std::uint32_t& number = r.textNumbers[size_t(column)];
+    const std::uint32_t old = number;
+    number = numberOfText(text);
+    if (old != 0 && old != number) dropTexts(1);
+  } else if (column < denseCells_) {
     if (size_t(column) >= r.cells.size()) {
       if (text.isEmpty()) return;
       r.cells.resize(size_t(column) + 1);
@@ -68,6 +112,7 @@ void CellTable::addRowCells(std::vector<QString> cells) {
   Row r;
   r.cells = std::move(cells);
   keepHiddenApart(r);
+  shareTexts(r);
   rows_.push_back(std::move(r));
   lastIndex_ = rowCount() - 1;
   notify(Change::RowInserted, lastIndex_);
@@ -80,11 +125,79 @@ void CellTable::keepHiddenApart(Row& row) const {
   row.cells.resize(size_t(denseCells_));
 }
 
+void CellTable::shareTexts(Row& row) {
+  if (!sharedStorage_) return;
+  row.textNumbers.resize(row.cells.size());
+  for (size_t column = 0; column < row.cells.size(); ++column)
+    row.textNumbers[column] = numberOfText(row.cells[column]);
+  std::vector<QString>().swap(row.cells);
+}
+
+std::uint32_t CellTable::numberOfText(const QString& text) {
+  if (text.isEmpty()) return 0;
+  if (recentTexts_.empty()) recentTexts_.resize(kRecentTexts);
+  RecentText& recent = recentTexts_[recentSlot(text.constData())];
+  // A number still naming a text with these very characters names this text.
+  if (recent.characters == text.constData() && recent.number != 0 &&
+      sharedText(recent.number).constData() == text.constData() && sharedText(recent.number).size() == text.size())
+    return recent.number;
+  std::uint32_t number = textNumbers_.value(text, 0);
+  if (number == 0) {
+    sharedTexts_.push_back(text);
+    number = std::uint32_t(sharedTexts_.size());
+    textNumbers_.insert(text, number);
+  }
+  recent = {sharedText(number).constData(), number};
+  return number;
+}
+
+void CellTable::dropTextsOf(const Row& row) {
+  if (sharedStorage_)
+    dropTexts(size_t(std::count_if(row.textNumbers.begin(), row.textNumbers.end(), [](auto n) { return n != 0; })));
+}
+
+void CellTable::dropTexts(size_t count) {
+  droppedTexts_ += count;
+  // Up to one in two of the texts may be held by no cell before they go.
+  if (droppedTexts_ >= std::max(kLeastDroppedTexts, sharedTexts_.size() / 2)) keepOnlyHeldTexts();
+}
+
+void CellTable::keepOnlyHeldTexts() {
+  droppedTexts_ = 0;
+  std::vector<std::uint32_t> renumbered(sharedTexts_.size() + 1, 0);
+  for (const Row& r : rows_)
+    for (const std::uint32_t number : r.textNumbers)
+      if (number) renumbered[number] = 1;
+  std::vector<QString> kept;
+  textNumbers_.clear();
+  for (size_t number = 1; number < renumbered.size(); ++number) {
+    if (!renumbered[number]) continue;
+    kept.push_back(std::move(sharedTexts_[number - 1]));
+    renumbered[number] = std::uint32_t(kept.size());
+    textNumbers_.insert(kept.back(), renumbered[number]);
+  }
+  sharedTexts_ = std::move(kept);
+  for (Row& r : rows_)
+    for (std::uint32_t& number : r.textNumbers) number = renumbered[number];
+  std::fill(recentTexts_.begin(), recentTexts_.end(), RecentText{});
+}
+
+void CellTable::forgetSharedTexts() {
+  sharedTexts_.clear();
+  textNumbers_.clear();
+  std::fill(recentTexts_.begin(), recentTexts_.end(), RecentText{});
+  droppedTexts_ = 0;
+}
+
 void CellTable::insertRow(int row, const QString& firstCell) {
   row = std::clamp(row, 0, rowCount());
   Row r;
-  r.cells.reserve(size_t(std::min(denseCells_, 16)));
-  r.cells.push_back(firstCell);
+  if (sharedStorage_) {
+    r.textNumbers.push_back(numberOfText(firstCell));
+  } else {
+    r.cells.reserve(size_t(std::min(denseCells_, 16)));
+    r.cells.push_back(firstCell);
+  }
   rows_.insert(rows_.begin() + row, std::move(r));
   lastIndex_ = row;
   notify(Change::RowInserted, row);
@@ -92,6 +205,7 @@ void CellTable::insertRow(int row, const QString& firstCell) {
 
 void CellTable::removeRow(int row) {
   if (!isValidRow(row)) return;
+  dropTextsOf(rows_[size_t(row)]);
   rows_.erase(rows_.begin() + row);
   notify(Change::RowRemoved, row);
 }
@@ -106,7 +220,10 @@ void CellTable::removeRowsWhere(const std::function<bool(int row)>& rejected) {
   if (!any) return;
   size_t kept = 0;
   for (size_t r = 0; r < rows_.size(); ++r) {
-    if (gone[r]) continue;
+    if (gone[r]) {
+      dropTextsOf(rows_[r]);
+      continue;
+    }
     if (kept != r) rows_[kept] = std::move(rows_[r]);
     ++kept;
   }
@@ -126,6 +243,7 @@ void CellTable::moveRow(int from, int to) {
 
 void CellTable::removeAllRows() {
   rows_.clear();
+  forgetSharedTexts();
   notify(Change::Reset);
 }
 
@@ -135,9 +253,12 @@ void CellTable::replaceAllRows(int count, const std::function<void(int row, std:
     Row& row = rows_[r];
     row.hidden.clear();
     row.cells.clear();
+    row.textNumbers.clear();
     fill(int(r), row.cells);
     keepHiddenApart(row);
+    shareTexts(row);
   }
+  if (sharedStorage_) keepOnlyHeldTexts();
   notify(Change::Reset);
 }
 
@@ -277,6 +398,11 @@ quint64 CellTable::Revision::next() {
 
 void CellTable::notify(Change::Kind kind, int row, int column) {
   revision_.value = Revision::next();
+  if (cellsMade_) {
+    // The texts rowCells made are let go with the change.
+    for (Row& r : rows_) std::vector<QString>().swap(r.cells);
+    cellsMade_ = false;
+  }
   if (observers_.empty()) return;
   const Change change{kind, row, column};
   for (const auto& observer : observers_) observer(change);

@@ -1,5 +1,7 @@
 #pragma once
+#include <QHash>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -35,10 +37,16 @@ class CellTable {
   };
   using Observer = std::function<void(const Change&)>;
 
+  // How the cells of a row's array are held: as texts, or as numbers of
+  // texts the table keeps once each (4 bytes a cell in place of 24), for a
+  // large table whose cells repeat a few texts; its rows' cells are then
+  // made texts only when rowCells asks for them.
+  enum class Storage { Texts, SharedTexts };
+
   // Cells below `denseCells` (at least the column count) are held in an
   // array per row; the few hidden cells beyond are held apart, so a view row
   // with one far hidden cell costs two strings, not a hundred.
-  explicit CellTable(int columnCount = 1, int denseCells = 0);
+  explicit CellTable(int columnCount = 1, int denseCells = 0, Storage storage = Storage::Texts);
 
   int columnCount() const { return columnCount_; }
   void setColumnCount(int count);
@@ -105,14 +113,44 @@ class CellTable {
   int sortedColumn_ = 0;
   std::vector<int> directions_;
   struct Row {
-    std::vector<QString> cells;
+    // The array: the cells themselves, or with shared texts the numbers of
+    // the cells' texts (0 the empty text) and, once rowCells has asked for
+    // them, their texts until the table next changes.
+    mutable std::vector<QString> cells;
+    std::vector<std::uint32_t> textNumbers;
     std::vector<std::pair<int, QString>> hidden;
   };
   // Moves a row's cells past the array's width to its hidden cells.
   void keepHiddenApart(Row& row) const;
+  // Turns the cells of a row's array into numbers of shared texts.
+  void shareTexts(Row& row);
+  // Where with shared texts a row holds its array's cell `column`; null
+  // when past its array.
+  const std::uint32_t* textNumberOf(const Row& row, int column) const;
+  const QString& sharedText(std::uint32_t number) const { return sharedTexts_[number - 1]; }
+  std::uint32_t numberOfText(const QString& text);
+  // Counts texts of cells written over or removed; once they may be many,
+  // the texts no cell holds are let go.
+  void dropTexts(size_t count);
+  void dropTextsOf(const Row& row);
+  void keepOnlyHeldTexts();
+  void forgetSharedTexts();
 
   int denseCells_;
+  bool sharedStorage_;
   std::vector<Row> rows_;
+  // Shared texts: text number n is sharedTexts_[n - 1].
+  std::vector<QString> sharedTexts_;
+  QHash<QString, std::uint32_t> textNumbers_;
+  // The numbers of texts lately given, by where their characters lie: a
+  // text copied from a cell is found without hashing it.
+  struct RecentText {
+    const QChar* characters = nullptr;
+    std::uint32_t number = 0;
+  };
+  std::vector<RecentText> recentTexts_;
+  size_t droppedTexts_ = 0;
+  mutable bool cellsMade_ = false;
   RowComparator comparator_;
   SortKey sortKey_;
   std::vector<Observer> observers_;

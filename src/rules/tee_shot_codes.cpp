@@ -68,23 +68,31 @@ QString teeShotMenuText(int position, TeeShotMenu menu) {
   return QString::fromLatin1(menu == TeeShotMenu::ScorecardEditor ? e->editorText : e->preferencesText);
 }
 
-QString currentTeeShotCode(const QString& code) {
+namespace {
+// The current code an older one is written as; null for a code that stays.
+const char* rewrittenCode(QStringView code) {
   static const struct {
     const char* older;
     const char* current;
   } kRewrites[] = {{"Y", "F"}, {"FR", "Fr"}, {"G", "Gr"}, {"N", "RO"}};
   for (const auto& r : kRewrites)
-    if (code.compare(QLatin1String(r.older), Qt::CaseInsensitive) == 0) return QString::fromLatin1(r.current);
-  return code;
+    if (code.compare(QLatin1String(r.older), Qt::CaseInsensitive) == 0) return r.current;
+  return nullptr;
+}
+}  // namespace
+
+QString currentTeeShotCode(const QString& code) {
+  const char* current = rewrittenCode(code);
+  return current ? QString::fromLatin1(current) : code;
 }
 
 void updateTeeShotInformation(platform::CellTable& scorecards) {
   for (int row = 0; row < scorecards.rowCount(); ++row) {
     for (int hole = 1; hole <= records::kHoles; ++hole) {
       const int column = records::scorecard::fairway(hole);
-      const QString code = scorecards.cell(row, column);
-      const QString current = currentTeeShotCode(code);
-      if (current != code) scorecards.setCell(row, column, current);
+      const char* current = rewrittenCode(scorecards.cellView(row, column));
+      if (current && scorecards.cellView(row, column) != QLatin1String(current))
+        scorecards.setCell(row, column, QString::fromLatin1(current));
     }
   }
 }

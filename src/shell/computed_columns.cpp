@@ -50,8 +50,8 @@ void fillComputedColumns(platform::CellTable& visible, const platform::CellTable
     double outSum = 0.0;
     double inSum = 0.0;
     for (int hole = 1; hole <= 9; ++hole) {
-      outSum += rules::cellValue(scorecards.cell(r, sc::score(hole)));
-      inSum += rules::cellValue(scorecards.cell(r, sc::score(hole + 9)));
+      outSum += rules::cellValue(scorecards.cellView(r, sc::score(hole)));
+      inSum += rules::cellValue(scorecards.cellView(r, sc::score(hole + 9)));
     }
     const std::int64_t out = rules::wholeNumber(outSum);
     const std::int64_t in = rules::wholeNumber(inSum);

@@ -24,7 +24,7 @@ std::vector<int> filteredScorecardRows(const platform::CellTable& scorecards, co
   if (!courses.isValidRow(selectedCourse)) return rows;
   const QString name = courses.cell(selectedCourse, records::course::Name);
   for (int i = 0; i < n; ++i) {
-    if (scorecards.cell(i, records::scorecard::Course).compare(name, Qt::CaseInsensitive) == 0) rows.push_back(i);
+    if (scorecards.cellView(i, records::scorecard::Course).compare(name, Qt::CaseInsensitive) == 0) rows.push_back(i);
   }
   return rows;
 }

@@ -264,11 +264,13 @@ class RecordSink : public plist::TopEntrySink {
         showWrongKind(records::recordKey(k.readField ? k.readField : k.field, k.hole, int(n)));
         cells[size_t(k.cell)] = 0;
       }
-      table.addRow(cells[0] ? texts_.text(cells[0]) : QString());
-      const int row = table.lastIndex();
-      // The highest cell first: the row's cells are then laid out once.
-      for (int c = layout_.cells - 1; c > 0; --c)
-        if (cells[size_t(c)]) table.setCell(row, c, texts_.text(cells[size_t(c)]));
+      // The row in one step, up to its last cell that holds a text.
+      int last = layout_.cells - 1;
+      while (last > 0 && cells[size_t(last)] == 0) --last;
+      std::vector<QString> row(size_t(last) + 1);
+      for (int c = 0; c <= last; ++c)
+        if (cells[size_t(c)]) row[size_t(c)] = texts_.text(cells[size_t(c)]);
+      table.addRowCells(std::move(row));
     }
   }
 

@@ -46,7 +46,7 @@ class RecordKeys {
 // The UTF-8 text a cell is stored as: cleaned fields with every character
 // below 32 made a blank. ASCII texts (nearly all cells) are narrowed here;
 // others go through the same conversion as always.
-void storedText(const QString& text, bool cleaned, std::string& utf8) {
+void storedText(QStringView text, bool cleaned, std::string& utf8) {
   utf8.clear();
   const QChar* chars = text.constData();
   const qsizetype n = text.size();
@@ -54,7 +54,7 @@ void storedText(const QString& text, bool cleaned, std::string& utf8) {
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = chars[i].unicode();
     if (c >= 0x80) {
-      utf8 = (cleaned ? store::toValidXml(text) : text).toStdString();
+      utf8 = (cleaned ? store::toValidXml(text.toString()) : text.toString()).toStdString();
       return;
     }
     utf8[size_t(i)] = cleaned && c < 32 ? ' ' : char(c);
@@ -69,15 +69,15 @@ bool writeRecords(const platform::CellTable& table, const RecordLayout& layout, 
   plist::appendIntegerEntry(out, layout.countKey, table.rowCount());
   RecordKeys keys(layout.keys);
   std::string utf8;
-  // Each row's cells are taken in the order they lie in, then written in
-  // the order of the keys.
-  std::vector<QString> cells(size_t(layout.cells));
+  // Each row's cells are looked at in the order they lie in, without
+  // copies, then written in the order of the keys.
+  std::vector<QStringView> cells(size_t(layout.cells));
   for (int row = 0; row < table.rowCount(); ++row) {
-    for (int c = 0; c < layout.cells; ++c) cells[size_t(c)] = table.cell(row, c);
+    for (int c = 0; c < layout.cells; ++c) cells[size_t(c)] = table.cellView(row, c);
     keys.setRecord(row + 1);
     for (size_t i = 0; i < layout.keys.size(); ++i) {
       const KeyedCell& k = layout.keys[i];
-      const QString& text = cells[size_t(k.cell)];
+      const QStringView text = cells[size_t(k.cell)];
       if (text.isEmpty() && !(layout.firstCellAlways && i == 0)) continue;
       storedText(text, k.cleaned, utf8);
       plist::appendTextEntry(out, keys.key(i), utf8);

@@ -10,7 +10,8 @@ namespace store {
 
 struct ProgramRecords {
   platform::CellTable courses{1, records::kCourseCells};
-  platform::CellTable scorecards{records::kScorecardCells};
+  // Many rows of a few recurring texts: each text is held once.
+  platform::CellTable scorecards{records::kScorecardCells, 0, platform::CellTable::Storage::SharedTexts};
   // The persisted settings.
   preferences_file::PreferenceSet prefs;
   // The selected row of the visible scorecard list and the chosen course

@@ -269,3 +269,96 @@ TEST(CellTable, NumbersSortByValueBeforeTextsWithEmptyCellsLastEitherWay) {
     EXPECT_EQ(sortedFirstCells(c.cells, CellTable::Descending), c.descending) << c.cells.join(u'|').toStdString();
   }
 }
+
+namespace {
+// Every cell of the table as text, row by row, with rowCells' cells.
+QStringList everyCell(const CellTable& t, int columns) {
+  QStringList out;
+  for (int row = 0; row < t.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < columns; ++column) {
+      EXPECT_EQ(t.cellView(row, column), t.cell(row, column));
+      cells << t.cell(row, column);
+    }
+    const std::span<const QString> array = t.rowCells(row);
+    QStringList arrayCells(array.begin(), array.end());
+    out << cells.join(u'|') + QStringLiteral(" [") + arrayCells.join(u'|') + u']';
+  }
+  return out;
+}
+}  // namespace
+
+TEST(CellTable, SharedTextsHoldTheSameCellsAsTextsThroughEveryChange) {
+  const std::function<void(CellTable&)> steps[] = {
+      [](CellTable& t) {
+        for (const char* name : {"b", "a", "c", "a"}) t.addRow(QString::fromLatin1(name));
+      },
+      [](CellTable& t) { t.setCell(1, 5, QStringLiteral("4")); },
+      [](CellTable& t) { t.setCell(2, 5, QStringLiteral("4")); },
+      [](CellTable& t) { t.setCell(2, 5, QString()); },
+      [](CellTable& t) { t.setCell(0, 9, QStringLiteral("far")); },
+      [](CellTable& t) {
+        t.addRowCells({QStringLiteral("d"), QString(), QStringLiteral("Y"), QStringLiteral("x")});
+      },
+      [](CellTable& t) { t.insertRow(1, QStringLiteral("e")); },
+      [](CellTable& t) { t.sort(); },
+      [](CellTable& t) { t.moveRow(0, 3); },
+      [](CellTable& t) { t.removeRow(2); },
+      [](CellTable& t) { t.removeRowsWhere([&t](int row) { return t.cell(row, 0) == QStringLiteral("a"); }); },
+      [](CellTable& t) {
+        t.replaceAllRows(3, [](int row, std::vector<QString>& cells) {
+          cells = {QString::number(row), QStringLiteral("Y"), QString(), QString(), QStringLiteral("hidden")};
+        });
+      },
+      [](CellTable& t) { t.removeAllRows(); },
+      [](CellTable& t) { t.addRow(QStringLiteral("again")); },
+  };
+  CellTable texts(2, 4);
+  CellTable shared(2, 4, CellTable::Storage::SharedTexts);
+  int step = 0;
+  for (const auto& change : steps) {
+    change(texts);
+    change(shared);
+    EXPECT_EQ(everyCell(shared, 10), everyCell(texts, 10)) << "after step " << step;
+    ++step;
+  }
+}
+
+TEST(CellTable, SharedTextsRowCellsStayUntilTheTableChanges) {
+  CellTable t(3, 0, CellTable::Storage::SharedTexts);
+  t.addRowCells({QStringLiteral("a"), QStringLiteral("4"), QStringLiteral("Y")});
+  t.addRowCells({QStringLiteral("b"), QStringLiteral("4")});
+  const std::span<const QString> first = t.rowCells(0);
+  const std::span<const QString> second = t.rowCells(1);
+  ASSERT_EQ(first.size(), 3u);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(first[0] + first[1] + first[2], QStringLiteral("a4Y"));
+  EXPECT_EQ(second[0] + second[1], QStringLiteral("b4"));
+  EXPECT_EQ(t.rowCells(0).data(), first.data());  // asked again, the same cells
+  t.setCell(1, 1, QStringLiteral("5"));
+  EXPECT_EQ(t.rowCells(1)[1], QStringLiteral("5"));
+  EXPECT_EQ(t.rowCells(0)[1], QStringLiteral("4"));
+}
+
+TEST(CellTable, SharedTextsWrittenOverManyTimesKeepEveryOtherCell) {
+  // Enough distinct texts written over one cell that those no cell holds
+  // any more are let go, renumbering the rest.
+  CellTable t(4, 0, CellTable::Storage::SharedTexts);
+  for (int row = 0; row < 50; ++row) {
+    t.addRow(QStringLiteral("Player %1").arg(row % 7));
+    t.setCell(row, 1, QString::number(row % 5));
+  }
+  int n = 0;
+  for (; n < 100000; ++n) t.setCell(n % 50, 2, QStringLiteral("text %1").arg(n));
+  // Texts that come after many no cell holds any more.
+  for (int row = 0; row < 50; ++row) t.setCell(row, 3, QStringLiteral("comment %1").arg(row));
+  for (; n < 140000; ++n) t.setCell(n % 50, 2, QStringLiteral("text %1").arg(n));
+  for (int row = 0; row < 50; ++row) {
+    EXPECT_EQ(t.cell(row, 0), QStringLiteral("Player %1").arg(row % 7));
+    EXPECT_EQ(t.cell(row, 1), QString::number(row % 5));
+    EXPECT_EQ(t.cell(row, 2), QStringLiteral("text %1").arg(140000 - 50 + row));
+    EXPECT_EQ(t.rowCells(row)[3], QStringLiteral("comment %1").arg(row));
+  }
+  const CellTable copy = t;
+  EXPECT_EQ(everyCell(copy, 4), everyCell(t, 4));
+}
