@@ -26,7 +26,9 @@ void choose(platform::BevelButton* menu, const QString& text) {
 
 // The window's generate with no filter chosen, drawing the hole-by-hole page
 // (0); a filter of each kind (1); the date filter alone, which reads the date
-// of every round (2); every round in the Stableford points graph (3).
+// of every round (2); every round in the Stableford points graph (3). These
+// generate with the same choices again; the last (4) turns "Include part
+// rounds" on and off, so every generation fills the working list anew.
 void BM_WindowGenerate(benchmark::State& state) {
   QTemporaryDir folder;
   qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
@@ -56,7 +58,10 @@ void BM_WindowGenerate(benchmark::State& state) {
     s.sunCheck_->setChecked(true);
   }
   for (auto _ : state) {
-    s.generate();
+    if (state.range(1) == 4)
+      s.includePartRoundsCheck_->toggle();  // generates
+    else
+      s.generate();
     benchmark::DoNotOptimize(s.workingList.rowCount());
   }
   state.counters["rounds left"] = s.workingList.rowCount();
@@ -65,7 +70,7 @@ void BM_WindowGenerate(benchmark::State& state) {
   shell::MainWindow::destroyInstance();
 }
 BENCHMARK(BM_WindowGenerate)
-    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2, 3, 4}})
     ->ArgNames({"rounds", "filtered"})
     ->Unit(benchmark::kMillisecond);
 

@@ -33,10 +33,6 @@ void CellTable::setColumnCount(int count) {
   notify(Change::Columns);
 }
 
-const std::uint32_t* CellTable::textNumberOf(const Row& row, int column) const {
-  return size_t(column) < row.textNumbers.size() ? &row.textNumbers[size_t(column)] : nullptr;
-}
-
 QStringView CellTable::cellView(int row, int column) const {
   if (!isValidRow(row) || column < 0) return {};
   const Row& r = rows_[size_t(row)];
@@ -63,19 +59,22 @@ std::span<const QString> CellTable::rowCells(int row) const {
   return r.cells;
 }
 
-QString CellTable::cell(int row, int column) const {
-  if (!isValidRow(row) || column < 0) return {};
+QString CellTable::cell(int row, int column) const { return cellText(row, column); }
+
+const QString& CellTable::cellText(int row, int column) const {
+  static const QString empty;
+  if (!isValidRow(row) || column < 0) return empty;
   const Row& r = rows_[size_t(row)];
   if (column < denseCells_) {
     if (sharedStorage_) {
       const std::uint32_t* number = textNumberOf(r, column);
-      return number && *number ? sharedText(*number) : QString();
+      return number && *number ? sharedText(*number) : empty;
     }
-    return size_t(column) < r.cells.size() ? r.cells[size_t(column)] : QString();
+    return size_t(column) < r.cells.size() ? r.cells[size_t(column)] : empty;
   }
   for (const auto& [index, text] : r.hidden)
     if (index == column) return text;
-  return {};
+  return empty;
 }
 
 void CellTable::setCell(int row, int column, const QString& text) {
@@ -252,7 +251,6 @@ void CellTable::replaceAllRows(int count, const std::function<void(int row, std:
   for (size_t r = 0; r < rows_.size(); ++r) {
     Row& row = rows_[r];
     row.hidden.clear();
-    row.cells.clear();
     row.textNumbers.clear();
     fill(int(r), row.cells);
     keepHiddenApart(row);

@@ -57,6 +57,9 @@ class CellTable {
 
   // Reading a cell outside the table gives the empty text.
   QString cell(int row, int column) const;
+  // The same text itself, valid until the table next changes: a copy into a
+  // cell that shares it already can be skipped.
+  const QString& cellText(int row, int column) const;
   // The same text without a copy, valid until the table next changes.
   QStringView cellView(int row, int column) const;
   // The cells of a row held in its array, from column 0 on; it may stop
@@ -77,9 +80,10 @@ class CellTable {
   // Takes a row out and puts it back so that it becomes row `to`.
   void moveRow(int from, int to);
   void removeAllRows();
-  // Makes the table `count` rows at once, `fill` writing row r's cells from
-  // column 0 on into `cells`, which is empty on the call. The rows' storage is
-  // kept from the rows there were, so refilling a large table allocates little.
+  // Makes the table `count` rows at once, `fill` leaving row r's cells from
+  // column 0 on in `cells`. On the call `cells` holds what that row held
+  // before, if anything, so that a cell already holding its new text need not
+  // be written; refilling a large table so allocates and copies little.
   void replaceAllRows(int count, const std::function<void(int row, std::vector<QString>& cells)>& fill);
   bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }
 
@@ -126,7 +130,9 @@ class CellTable {
   void shareTexts(Row& row);
   // Where with shared texts a row holds its array's cell `column`; null
   // when past its array.
-  const std::uint32_t* textNumberOf(const Row& row, int column) const;
+  const std::uint32_t* textNumberOf(const Row& row, int column) const {
+    return size_t(column) < row.textNumbers.size() ? &row.textNumbers[size_t(column)] : nullptr;
+  }
   const QString& sharedText(std::uint32_t number) const { return sharedTexts_[number - 1]; }
   std::uint32_t numberOfText(const QString& text);
   // Counts texts of cells written over or removed; once they may be many,

@@ -36,19 +36,23 @@ void generateScorecardSummary(const platform::CellTable& scorecards, platform::C
 
 void fillWorkingList(const platform::CellTable& scorecards, const std::vector<int>& rows,
                      platform::CellTable& workingList) {
+  // Most cells of a refilled row hold their text already: the same stored
+  // text, or with the texts shared, the same text of another round.
+  const auto put = [](QString& cell, const QString& text) {
+    if (cell.isNull() && text.isNull()) return;
+    if (!cell.isSharedWith(text) || cell.constData() != text.constData() || cell.size() != text.size()) cell = text;
+  };
   workingList.replaceAllRows(int(rows.size()), [&](int row, std::vector<QString>& cells) {
     const int store = rows[size_t(row)];
-    cells.reserve(kWorkingListColumns);
-    for (int cell = 0; cell < records::kScorecardCells; ++cell) {
-      while (cells.size() < size_t(workingColumnOfCell(cell))) cells.emplace_back();  // Out, In, Total
-      cells.push_back(scorecards.cell(store, cell));
-    }
+    cells.resize(kWorkingListColumns);
+    for (int cell = 0; cell < records::kScorecardCells; ++cell)
+      put(cells[size_t(workingColumnOfCell(cell))], scorecards.cellText(store, cell));
     double out = 0, in = 0;
     for (int hole = 1; hole <= 9; ++hole) out += rules::cellValue(cells[size_t(wl::strokes(hole))]);
     for (int hole = 10; hole <= records::kHoles; ++hole) in += rules::cellValue(cells[size_t(wl::strokes(hole))]);
-    cells[kOutColumn] = rules::realNumberText(out);
-    cells[kInColumn] = rules::realNumberText(in);
-    cells[kTotalColumn] = rules::realNumberText(out + in);
+    put(cells[kOutColumn], rules::realNumberText(out));
+    put(cells[kInColumn], rules::realNumberText(in));
+    put(cells[kTotalColumn], rules::realNumberText(out + in));
   });
 }
 

@@ -156,11 +156,18 @@ TEST(CellTable, ReplacingAllRowsRefillsEveryRowAndTellsOnce) {
   }
   int resets = 0, others = 0;
   t.addObserver([&](const CellTable::Change& c) { (c.kind == CellTable::Change::Reset ? resets : others) += 1; });
+  // What each refill finds of the rows before: their cells, or nothing for a new row.
+  const std::vector<std::vector<QString>> before[] = {
+      {{"a", "", "old"}, {"b", "", "old"}},
+      {{"0", "", ""}, {"1", "", ""}, {}, {}},
+  };
   for (int count : {2, 4}) {
-    t.replaceAllRows(count, [](int row, std::vector<QString>& cells) {
-      EXPECT_TRUE(cells.empty());
+    std::vector<std::vector<QString>> found;
+    t.replaceAllRows(count, [&found](int row, std::vector<QString>& cells) {
+      found.push_back(cells);
       cells = {QString::number(row), QString(), QString(), QStringLiteral("far")};
     });
+    EXPECT_EQ(found, before[count / 4]);
     ASSERT_EQ(t.rowCount(), count);
     for (int row = 0; row < count; ++row) {
       EXPECT_EQ(t.cell(row, 0), QString::number(row));
