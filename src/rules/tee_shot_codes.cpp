@@ -76,7 +76,7 @@ const char* rewrittenCode(QStringView code) {
     const char* current;
   } kRewrites[] = {{"Y", "F"}, {"FR", "Fr"}, {"G", "Gr"}, {"N", "RO"}};
   for (const auto& r : kRewrites)
-    if (code.compare(QLatin1String(r.older), Qt::CaseInsensitive) == 0) return r.current;
+    if (equalIgnoringCase(code, r.older)) return r.current;
   return nullptr;
 }
 }  // namespace

@@ -20,12 +20,7 @@ bool equalText(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsen
 RoundRule matchingRule(const MenuChoice& menu, int column) {
   if (menu.value == kAllRow) return {};
   const QString wanted = menu.value == kNotSpecifiedRow ? QString() : menu.caption;
-  return [wanted, column](const RoundCells& round) { return !equalText(round.view(column), wanted); };
-}
-
-void removeRoundsBy(platform::CellTable& workingList, const RoundRule& rule) {
-  if (!rule) return;
-  workingList.removeRowsWhere([&](int row) { return rule(RoundCells::ofWorkingRow(workingList, row)); });
+  return [wanted, column](const RoundCells& round) { return !equalText(round.text(column), wanted); };
 }
 
 // What a date caption keeps of the dates that could be read.
@@ -62,23 +57,15 @@ class DateTest {
 
 }  // namespace
 
-int RoundCells::cellOf(int column) const { return scorecard_ ? cellOfWorkingColumn(column) : column; }
-
-QStringView RoundCells::view(int column) const {
-  const int cell = cellOf(column);
-  if (cell >= 0 && size_t(cell) < cells_.size()) return cells_[size_t(cell)];
-  return cell < 0 ? QStringView() : table_.cellView(row_, cell);
-}
-
-QString RoundCells::text(int column) const {
-  const int cell = cellOf(column);
-  if (cell >= 0 && size_t(cell) < cells_.size()) return cells_[size_t(cell)];
-  return cell < 0 ? QString() : table_.cell(row_, cell);
+const QString& RoundCells::text(int column) const {
+  static const QString none;
+  const int cell = scorecard_ ? cellOfWorkingColumn(column) : column;
+  return cell < 0 ? none : table_.cellText(row_, cell);
 }
 
 RoundRule partRoundsRule(const FilterContext& context) {
   if (context.choices.includePartRounds) return {};
-  return [](const RoundCells& round) { return equalText(round.view(wl::PartRound), u"partround"); };
+  return [](const RoundCells& round) { return equalText(round.text(wl::PartRound), u"partround"); };
 }
 
 RoundRule nineHoleCourseRoundsRule(const FilterContext& context) {
@@ -98,7 +85,7 @@ RoundRule nonRelevantPlayersRule(const FilterContext& context) {
 RoundRule nonRelevantDatesRule(const FilterContext& context) {
   const MenuChoice& menu = context.choices.date;
   if (menu.value == kAllRow) return {};
-  if (menu.value == kNotSpecifiedRow) return [](const RoundCells& round) { return !round.view(wl::Date).isEmpty(); };
+  if (menu.value == kNotSpecifiedRow) return [](const RoundCells& round) { return !round.text(wl::Date).isEmpty(); };
   return [test = DateTest(menu.caption, context.now)](const RoundCells& round) {
     const auto date = platform::parseDate(round.text(wl::Date));
     return !date || !test.keeps(*date);
@@ -115,7 +102,7 @@ RoundRule nonRelevantRoundTypesRule(const FilterContext& context) {
   const bool strokePlay = equalText(menu.caption, menu_text::StrokeplayRounds);
   if (!strokePlay && !isStablefordRoundType(menu.caption)) return {};
   return [strokePlay](const RoundCells& round) {
-    return equalText(round.view(wl::RoundType), u"Stableford") == strokePlay;
+    return equalText(round.text(wl::RoundType), u"Stableford") == strokePlay;
   };
 }
 
@@ -124,41 +111,14 @@ RoundRule weatherRule(const FilterContext& context) {
   if (std::find(boxes.begin(), boxes.end(), true) == boxes.end()) return {};
   return [boxes](const RoundCells& round) {
     for (int flag = 0; flag < int(boxes.size()); ++flag)
-      if (boxes[size_t(flag)] && !equalText(round.view(wl::weather(flag)), u"Y")) return true;
+      if (boxes[size_t(flag)] && !equalText(round.text(wl::weather(flag)), u"Y")) return true;
     return false;
   };
 }
 
-void deletePartRounds(platform::CellTable& workingList, const FilterContext& context) {
-  removeRoundsBy(workingList, partRoundsRule(context));
-}
-
-void deleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context) {
-  removeRoundsBy(workingList, nineHoleCourseRoundsRule(context));
-}
-
-void deleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context) {
-  removeRoundsBy(workingList, nonRelevantCoursesRule(context));
-}
-
-void deleteNonRelevantPlayers(platform::CellTable& workingList, const FilterContext& context) {
-  removeRoundsBy(workingList, nonRelevantPlayersRule(context));
-}
-
-void deleteNonRelevantDates(platform::CellTable& workingList, const FilterContext& context) {
-  removeRoundsBy(workingList, nonRelevantDatesRule(context));
-}
-
-void deleteNonRelevantTournaments(platform::CellTable& workingList, const FilterContext& context) {
-  removeRoundsBy(workingList, nonRelevantTournamentsRule(context));
-}
-
-void deleteNonRelevantRoundTypes(platform::CellTable& workingList, const FilterContext& context) {
-  removeRoundsBy(workingList, nonRelevantRoundTypesRule(context));
-}
-
-void deleteBasedOnWeather(platform::CellTable& workingList, const FilterContext& context) {
-  removeRoundsBy(workingList, weatherRule(context));
+void removeRounds(platform::CellTable& workingList, const RoundRule& rule) {
+  if (!rule) return;
+  workingList.removeRowsWhere([&](int row) { return rule(RoundCells::ofWorkingRow(workingList, row)); });
 }
 
 std::vector<int> scorecardsKept(const platform::CellTable& scorecards, const FilterContext& context) {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "platform/cell_table.h"
@@ -54,19 +53,14 @@ class RoundCells {
  public:
   static RoundCells ofWorkingRow(const platform::CellTable& workingList, int row) { return {workingList, row, false}; }
   static RoundCells ofScorecard(const platform::CellTable& scorecards, int row) { return {scorecards, row, true}; }
-  QStringView view(int column) const;
-  QString text(int column) const;
+  // Empty for Out, In and Total, which a stored scorecard does not hold.
+  const QString& text(int column) const;
 
  private:
   RoundCells(const platform::CellTable& table, int row, bool scorecard)
-      : table_(table),
-        cells_(scorecard ? std::span<const QString>() : table.rowCells(row)),
-        row_(row),
-        scorecard_(scorecard) {}
-  int cellOf(int column) const;
+      : table_(table), row_(row), scorecard_(scorecard) {}
 
   const platform::CellTable& table_;
-  std::span<const QString> cells_;  // of a working-list row, read directly
   int row_;
   bool scorecard_;
 };
@@ -84,21 +78,15 @@ RoundRule nonRelevantTournamentsRule(const FilterContext& context);
 RoundRule nonRelevantRoundTypesRule(const FilterContext& context);
 RoundRule weatherRule(const FilterContext& context);
 
-void deletePartRounds(platform::CellTable& workingList, const FilterContext& context);
-void deleteNineHoleCourseRounds(platform::CellTable& workingList, const FilterContext& context);
-void deleteNonRelevantCourses(platform::CellTable& workingList, const FilterContext& context);
-void deleteNonRelevantPlayers(platform::CellTable& workingList, const FilterContext& context);
-void deleteNonRelevantDates(platform::CellTable& workingList, const FilterContext& context);
-void deleteNonRelevantTournaments(platform::CellTable& workingList, const FilterContext& context);
-void deleteNonRelevantRoundTypes(platform::CellTable& workingList, const FilterContext& context);
-void deleteBasedOnWeather(platform::CellTable& workingList, const FilterContext& context);
-
-using RoundFilter = void (*)(platform::CellTable&, const FilterContext&);
 using RoundRuleOf = RoundRule (*)(const FilterContext&);
 // The filters' rules in the order the generation applies them.
 inline constexpr std::array<RoundRuleOf, 8> kRoundRules{
     partRoundsRule,       nineHoleCourseRoundsRule,   nonRelevantCoursesRule,    nonRelevantPlayersRule,
     nonRelevantDatesRule, nonRelevantTournamentsRule, nonRelevantRoundTypesRule, weatherRule};
+
+// Removes from the working list every round the rule rejects; an empty rule
+// removes none.
+void removeRounds(platform::CellTable& workingList, const RoundRule& rule);
 
 // The stored scorecards that every filter keeps, in store order: what the
 // working list holds once it is filled and filtered.

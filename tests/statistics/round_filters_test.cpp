@@ -20,10 +20,10 @@ using statistics::FilterContext;
 using statistics::MenuChoice;
 
 // What one filter leaves of rounds that differ in one column.
-QStringList leftBy(statistics::RoundFilter filter, int column, const QStringList& texts, const FilterChoices& choices,
+QStringList leftBy(statistics::RoundRuleOf rule, int column, const QStringList& texts, const FilterChoices& choices,
                    const platform::CellTable& courses = courseList(), const QDateTime& now = at(2026, 6, 10, 14, 30)) {
   platform::CellTable list = roundsWith(column, texts);
-  filter(list, FilterContext{rules::CourseFactsTable(courses), choices, now});
+  statistics::removeRounds(list, rule(FilterContext{rules::CourseFactsTable(courses), choices, now}));
   return columnOf(list, column);
 }
 
@@ -39,9 +39,9 @@ TEST(RoundFilters, PartRoundsGoUnlessIncluded) {
   const QStringList markers{QStringLiteral("partround"), QStringLiteral("PartRound"), QString(),
                             QStringLiteral("part")};
   FilterChoices choices;
-  EXPECT_EQ(leftBy(statistics::deletePartRounds, wl::PartRound, markers, choices), (QStringList{"", "part"}));
+  EXPECT_EQ(leftBy(statistics::partRoundsRule, wl::PartRound, markers, choices), (QStringList{"", "part"}));
   choices.includePartRounds = true;
-  EXPECT_EQ(leftBy(statistics::deletePartRounds, wl::PartRound, markers, choices), markers);
+  EXPECT_EQ(leftBy(statistics::partRoundsRule, wl::PartRound, markers, choices), markers);
 }
 
 TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByTheFirstCourseOfTheName) {
@@ -53,9 +53,9 @@ TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByTheFirstCourseOfTheName) {
   const QStringList rounds{QStringLiteral("short nine"), QStringLiteral("twin"), QStringLiteral("Long"), QString(),
                            QStringLiteral("Gone")};
   FilterChoices choices;
-  EXPECT_EQ(leftBy(statistics::deleteNineHoleCourseRounds, wl::Course, rounds, choices, courses), rounds);
+  EXPECT_EQ(leftBy(statistics::nineHoleCourseRoundsRule, wl::Course, rounds, choices, courses), rounds);
   choices.includeNineHoleRounds = false;
-  EXPECT_EQ(leftBy(statistics::deleteNineHoleCourseRounds, wl::Course, rounds, choices, courses),
+  EXPECT_EQ(leftBy(statistics::nineHoleCourseRoundsRule, wl::Course, rounds, choices, courses),
             (QStringList{"twin", "Long", "", "Gone"}));
 }
 
@@ -65,16 +65,16 @@ TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByTheFirstCourseOfTheName) {
 TEST(RoundFilters, CoursesPlayersAndTournamentsByNameIgnoringCase) {
   const struct {
     const char* name;
-    statistics::RoundFilter filter;
+    statistics::RoundRuleOf filter;
     MenuChoice FilterChoices::*menu;
     int column;
     QString notSpecified;
   } filters[] = {
-      {"courses", statistics::deleteNonRelevantCourses, &FilterChoices::course, wl::Course,
+      {"courses", statistics::nonRelevantCoursesRule, &FilterChoices::course, wl::Course,
        statistics::menu_text::NoCourse},
-      {"players", statistics::deleteNonRelevantPlayers, &FilterChoices::player, wl::Player,
+      {"players", statistics::nonRelevantPlayersRule, &FilterChoices::player, wl::Player,
        statistics::menu_text::NoPlayer},
-      {"tournaments", statistics::deleteNonRelevantTournaments, &FilterChoices::tournament, wl::Tournament,
+      {"tournaments", statistics::nonRelevantTournamentsRule, &FilterChoices::tournament, wl::Tournament,
        statistics::menu_text::NoTournament},
   };
   const QStringList rounds{QStringLiteral("Birdie"), QStringLiteral("birdie"), QString(), QStringLiteral("BIRDIE"),
@@ -127,7 +127,7 @@ TEST(RoundFilters, DatesAroundTodayByYearAndByMonthInAnyYear) {
     SCOPED_TRACE(c.caption.toStdString());
     FilterChoices choices;
     choices.date = {c.value, c.caption};
-    EXPECT_EQ(leftBy(statistics::deleteNonRelevantDates, wl::Date, dates, choices, courseList(), now), c.left);
+    EXPECT_EQ(leftBy(statistics::nonRelevantDatesRule, wl::Date, dates, choices, courseList(), now), c.left);
   }
 }
 
@@ -145,7 +145,7 @@ TEST(RoundFilters, RoundTypes) {
   for (const auto& c : cases) {
     FilterChoices choices;
     choices.roundType = {c.value, c.caption};
-    EXPECT_EQ(leftBy(statistics::deleteNonRelevantRoundTypes, wl::RoundType, types, choices), c.left) << c.value;
+    EXPECT_EQ(leftBy(statistics::nonRelevantRoundTypesRule, wl::RoundType, types, choices), c.left) << c.value;
   }
 }
 
@@ -162,10 +162,12 @@ TEST(RoundFilters, WeatherBoxesThatAreOnMustAllBeMarked) {
 
   FilterChoices choices;
   platform::CellTable all = list;
-  statistics::deleteBasedOnWeather(all, FilterContext{rules::CourseFactsTable(courseList()), choices, {}});
+  statistics::removeRounds(all,
+                           statistics::weatherRule(FilterContext{rules::CourseFactsTable(courseList()), choices, {}}));
   EXPECT_EQ(columnOf(all, wl::Course), rounds);
   choices.weather[1] = choices.weather[3] = true;  // Sun and Wind
-  statistics::deleteBasedOnWeather(list, FilterContext{rules::CourseFactsTable(courseList()), choices, {}});
+  statistics::removeRounds(list,
+                           statistics::weatherRule(FilterContext{rules::CourseFactsTable(courseList()), choices, {}}));
   EXPECT_EQ(columnOf(list, wl::Course), (QStringList{"sun wind", "sun wind rain"}));
 }
 
@@ -242,11 +244,7 @@ TEST(RoundFilters, PickingTheScorecardsFirstGivesWhatFilteringTheCopyGives) {
     const FilterContext context{facts, choices, at(2026, 6, 10)};
     platform::CellTable expected = workingList();
     statistics::generateScorecardSummary(store, expected);
-    for (statistics::RoundFilter filter : {statistics::deletePartRounds, statistics::deleteNineHoleCourseRounds,
-                                           statistics::deleteNonRelevantCourses, statistics::deleteNonRelevantPlayers,
-                                           statistics::deleteNonRelevantDates, statistics::deleteNonRelevantTournaments,
-                                           statistics::deleteNonRelevantRoundTypes, statistics::deleteBasedOnWeather})
-      filter(expected, context);
+    for (statistics::RoundRuleOf ruleOf : statistics::kRoundRules) statistics::removeRounds(expected, ruleOf(context));
     platform::CellTable built = workingList();
     statistics::buildWorkingList(store, context, built);
     ASSERT_EQ(built.rowCount(), expected.rowCount()) << c.name;
