@@ -40,31 +40,31 @@ void BM_WindowGenerate(benchmark::State& state) {
   statistics::StatisticsWindow& s = statistics::StatisticsWindow::instance(w);
   s.show();
   QApplication::processEvents();
-  if (state.range(1) == 2) choose(s.dateMenu_, QStringLiteral("Within the past 365 days"));
+  if (state.range(1) == 2) choose(s.dateMenu(), QStringLiteral("Within the past 365 days"));
   if (state.range(1) == 3) {
-    s.holeComparisonRadio_->setChecked(true);
-    choose(s.roundTypeButton_, QStringLiteral("Stableford Rounds"));
-    choose(s.holeSelectMenu_, QStringLiteral("Stableford Points"));
+    s.holeComparisonRadio()->setChecked(true);
+    choose(s.roundTypeButton(), QStringLiteral("Stableford Rounds"));
+    choose(s.holeSelectMenu(), QStringLiteral("Stableford Points"));
   }
   if (state.range(1) == 1) {
-    s.includeNineHoleRoundsCheck_->setChecked(false);
-    choose(s.coursesMenu_, QStringLiteral("Course 123"));
-    choose(s.coursesMenu_, QStringLiteral("All Courses"));
-    choose(s.playerMenu_, QStringLiteral("Player 3"));
-    choose(s.dateMenu_, QStringLiteral("Within the past 365 days"));
-    choose(s.dateMenu_, QStringLiteral("2020"));
-    choose(s.tournamentMenu_, QStringLiteral("Cup 2"));
-    choose(s.roundTypeButton_, QStringLiteral("Strokeplay Rounds"));
-    s.sunCheck_->setChecked(true);
+    s.includeNineHoleRoundsCheck()->setChecked(false);
+    choose(s.coursesMenu(), QStringLiteral("Course 123"));
+    choose(s.coursesMenu(), QStringLiteral("All Courses"));
+    choose(s.playerMenu(), QStringLiteral("Player 3"));
+    choose(s.dateMenu(), QStringLiteral("Within the past 365 days"));
+    choose(s.dateMenu(), QStringLiteral("2020"));
+    choose(s.tournamentMenu(), QStringLiteral("Cup 2"));
+    choose(s.roundTypeButton(), QStringLiteral("Strokeplay Rounds"));
+    s.sunCheck()->setChecked(true);
   }
   for (auto _ : state) {
     if (state.range(1) == 4)
-      s.includePartRoundsCheck_->toggle();  // generates
+      s.includePartRoundsCheck()->toggle();  // generates
     else
       s.generate();
-    benchmark::DoNotOptimize(s.workingList.rowCount());
+    benchmark::DoNotOptimize(s.workingList().rowCount());
   }
-  state.counters["rounds left"] = s.workingList.rowCount();
+  state.counters["rounds left"] = s.workingList().rowCount();
   s.close();
   QApplication::processEvents();
   shell::MainWindow::destroyInstance();

@@ -64,20 +64,9 @@ StatisticsWindow::~StatisticsWindow() {
   if (theWindow == this) theWindow = nullptr;
 }
 
-QImage& StatisticsWindow::graphPicture(ComparisonGraph graph) {
-  switch (graph) {
-    case ComparisonGraph::Strokes: return graphPicture2_;
-    case ComparisonGraph::StrokesVersusPar: return graphPicture3_;
-    case ComparisonGraph::TeeShot: return graphPicture4_;
-    case ComparisonGraph::Green: return graphPicture5_;
-    case ComparisonGraph::Putts: return graphPicture6_;
-    case ComparisonGraph::Stableford: return graphPicture7_;
-  }
-  return graphPicture2_;
-}
-
 std::array<QCheckBox*, records::scorecard::WeatherCount> StatisticsWindow::weatherBoxes() const {
-  return {cloudCheck_, sunCheck_, rainCheck_, windCheck_, hailCheck_, snowCheck_, mistCheck_, fogCheck_};
+  return {ui_.cloudCheck, ui_.sunCheck,  ui_.rainCheck, ui_.windCheck,
+          ui_.hailCheck,  ui_.snowCheck, ui_.mistCheck, ui_.fogCheck};
 }
 
 // The File menu's print item reaches this window while it is in front. A
@@ -96,16 +85,18 @@ void StatisticsWindow::addMenuHandlers() {
 // ---- filter menus ------------------------------------------------------------
 
 void StatisticsWindow::playerMenuAboutToShow() {
-  playerMenu_->setMenuRows(playerMenuRows(main_->records().scorecards));
+  ui_.playerMenu->setMenuRows(playerMenuRows(main_->records().scorecards));
 }
-void StatisticsWindow::coursesMenuAboutToShow() { coursesMenu_->setMenuRows(courseMenuRows(main_->records().courses)); }
+void StatisticsWindow::coursesMenuAboutToShow() {
+  ui_.coursesMenu->setMenuRows(courseMenuRows(main_->records().courses));
+}
 void StatisticsWindow::dateMenuAboutToShow() {
-  dateMenu_->setMenuRows(dateMenuRows(main_->records().scorecards, QDate::currentDate()));
+  ui_.dateMenu->setMenuRows(dateMenuRows(main_->records().scorecards, QDate::currentDate()));
 }
 void StatisticsWindow::tournamentMenuAboutToShow() {
-  tournamentMenu_->setMenuRows(tournamentMenuRows(main_->records().scorecards));
+  ui_.tournamentMenu->setMenuRows(tournamentMenuRows(main_->records().scorecards));
 }
-void StatisticsWindow::roundTypeButtonAboutToShow() { roundTypeButton_->setMenuRows(roundTypeMenuRows()); }
+void StatisticsWindow::roundTypeButtonAboutToShow() { ui_.roundTypeButton->setMenuRows(roundTypeMenuRows()); }
 
 void StatisticsWindow::filterMenuClicked(platform::BevelButton* menu) {
   menu->setCaption(menu->menuRowText(menu->menuValue()));
@@ -114,58 +105,58 @@ void StatisticsWindow::filterMenuClicked(platform::BevelButton* menu) {
 
 FilterChoices StatisticsWindow::filterChoices() const {
   FilterChoices c;
-  c.course = {coursesMenu_->menuValue(), coursesMenu_->caption()};
-  c.player = {playerMenu_->menuValue(), playerMenu_->caption()};
-  c.date = {dateMenu_->menuValue(), dateMenu_->caption()};
-  c.tournament = {tournamentMenu_->menuValue(), tournamentMenu_->caption()};
-  c.roundType = {roundTypeButton_->menuValue(), roundTypeButton_->caption()};
-  c.includePartRounds = includePartRoundsCheck_->isChecked();
-  c.includeNineHoleRounds = includeNineHoleRoundsCheck_->isChecked();
+  c.course = {ui_.coursesMenu->menuValue(), ui_.coursesMenu->caption()};
+  c.player = {ui_.playerMenu->menuValue(), ui_.playerMenu->caption()};
+  c.date = {ui_.dateMenu->menuValue(), ui_.dateMenu->caption()};
+  c.tournament = {ui_.tournamentMenu->menuValue(), ui_.tournamentMenu->caption()};
+  c.roundType = {ui_.roundTypeButton->menuValue(), ui_.roundTypeButton->caption()};
+  c.includePartRounds = ui_.includePartRoundsCheck->isChecked();
+  c.includeNineHoleRounds = ui_.includeNineHoleRoundsCheck->isChecked();
   const auto boxes = weatherBoxes();
   for (size_t i = 0; i < boxes.size(); ++i) c.weather[i] = boxes[i]->isChecked();
   return c;
 }
 
 StatisticsInput StatisticsWindow::statisticsInput() const {
-  return {workingList,
+  return {workingList_,
           *courseFacts_,
-          holeSetOfCaption(holeSelectMenu_->caption()),
-          isStablefordRoundType(roundTypeButton_->caption()),
-          include0PuttsCheck_->isChecked(),
-          graphCanvas_->width()};
+          holeSetOfCaption(ui_.holeSelectMenu->caption()),
+          isStablefordRoundType(ui_.roundTypeButton->caption()),
+          ui_.include0PuttsCheck->isChecked(),
+          ui_.graphCanvas->width()};
 }
 
 // ---- working list ------------------------------------------------------------
 
 bool StatisticsWindow::scorecardsListHeaderPressed(int column) {
-  platform::ListBox::BulkUpdate bulk(*scorecardsList_);
-  sortWorkingList(workingList, column, QDateTime::currentDateTime());
+  platform::ListBox::BulkUpdate bulk(*ui_.scorecardsList);
+  sortWorkingList(workingList_, column, QDateTime::currentDateTime());
   return true;
 }
 
 // ---- view and hole selection -------------------------------------------------
 
-void StatisticsWindow::fillHoleMenu() { holeSelectMenu_->setMenuRows(holeMenuRows()); }
+void StatisticsWindow::fillHoleMenu() { ui_.holeSelectMenu->setMenuRows(holeMenuRows()); }
 
 void StatisticsWindow::fillComparisonMenu() {
-  holeSelectMenu_->setMenuRows(comparisonMenuRows(isStablefordRoundType(roundTypeButton_->caption())));
+  ui_.holeSelectMenu->setMenuRows(comparisonMenuRows(isStablefordRoundType(ui_.roundTypeButton->caption())));
 }
 
 void StatisticsWindow::holeSelectMenuAboutToShow() {
   fillHoleMenu();
-  holeSelectMenu_->setCaption(rules::kTotalLabel);
+  ui_.holeSelectMenu->setCaption(rules::kTotalLabel);
 }
 
 void StatisticsWindow::holeSelectMenuClicked() {
-  holeSelectMenu_->setCaption(holeSelectMenu_->menuRowText(holeSelectMenu_->menuValue()));
+  ui_.holeSelectMenu->setCaption(ui_.holeSelectMenu->menuRowText(ui_.holeSelectMenu->menuValue()));
   generate();
 }
 
 void StatisticsWindow::analysisStatisticsRadioClicked() {
-  if (analysisStatisticsRadio_->isChecked()) {
+  if (ui_.analysisStatisticsRadio->isChecked()) {
     fillHoleMenu();
-    holeSelectMenu_->setCaption(rules::kTotalLabel);
-    holeSelectMenu_->setMenuValue(kTotalHoleRow);
+    ui_.holeSelectMenu->setCaption(rules::kTotalLabel);
+    ui_.holeSelectMenu->setMenuValue(kTotalHoleRow);
   }
   generate();
 }
@@ -173,20 +164,20 @@ void StatisticsWindow::analysisStatisticsRadioClicked() {
 // The view menu lists the graphs, the strokes graph chosen.
 void StatisticsWindow::showComparisonMenu() {
   fillComparisonMenu();
-  holeSelectMenu_->setCaption(captionOfGraph(ComparisonGraph::Strokes));
-  holeSelectMenu_->setMenuValue(0);
+  ui_.holeSelectMenu->setCaption(captionOfGraph(ComparisonGraph::Strokes));
+  ui_.holeSelectMenu->setMenuValue(0);
 }
 
 void StatisticsWindow::holeComparisonRadioClicked() {
-  if (holeComparisonRadio_->isChecked()) {
+  if (ui_.holeComparisonRadio->isChecked()) {
     showComparisonMenu();
   }
   generate();
 }
 
 void StatisticsWindow::roundTypeButtonClicked() {
-  roundTypeButton_->setCaption(roundTypeButton_->menuRowText(roundTypeButton_->menuValue()));
-  if (holeComparisonRadio_->isChecked()) {
+  ui_.roundTypeButton->setCaption(ui_.roundTypeButton->menuRowText(ui_.roundTypeButton->menuValue()));
+  if (ui_.holeComparisonRadio->isChecked()) {
     showComparisonMenu();
   }
   generate();
@@ -209,17 +200,17 @@ bool StatisticsWindow::filePrintTriggered() {
 // regenerates through the box's handler.
 void StatisticsWindow::windowOpened() {
   const preferences_file::PreferenceSet& prefs = main_->records().prefs;
-  if (!prefs.analysisInclude9HoleRounds) includeNineHoleRoundsCheck_->setChecked(false);
-  if (!prefs.analysisIgnorePartRounds) includePartRoundsCheck_->setChecked(true);
-  if (!prefs.analysisInclude0Putts) include0PuttsCheck_->setChecked(false);
+  if (!prefs.analysisInclude9HoleRounds) ui_.includeNineHoleRoundsCheck->setChecked(false);
+  if (!prefs.analysisIgnorePartRounds) ui_.includePartRoundsCheck->setChecked(true);
+  if (!prefs.analysisInclude0Putts) ui_.include0PuttsCheck->setChecked(false);
   generate();
 }
 
 void StatisticsWindow::windowClosing() {
   preferences_file::PreferenceSet& prefs = main_->records().prefs;
-  prefs.analysisIgnorePartRounds = !includePartRoundsCheck_->isChecked();
-  prefs.analysisInclude0Putts = include0PuttsCheck_->isChecked();
-  prefs.analysisInclude9HoleRounds = includeNineHoleRoundsCheck_->isChecked();
+  prefs.analysisIgnorePartRounds = !ui_.includePartRoundsCheck->isChecked();
+  prefs.analysisInclude0Putts = ui_.include0PuttsCheck->isChecked();
+  prefs.analysisInclude9HoleRounds = ui_.includeNineHoleRoundsCheck->isChecked();
 }
 
 void StatisticsWindow::windowActivated() { generate(); }
@@ -251,26 +242,22 @@ void StatisticsWindow::generate() {
   ++generations_;
   const FilterChoices choices = filterChoices();
   {
-    platform::ListBox::BulkUpdate bulk(*scorecardsList_);
+    platform::ListBox::BulkUpdate bulk(*ui_.scorecardsList);
     courseFacts_ = std::make_unique<rules::CourseFactsTable>(main_->records().courses);
     buildWorkingList(main_->records().scorecards, FilterContext{*courseFacts_, choices, QDateTime::currentDateTime()},
-                     workingList);
+                     workingList_);
   }
-  const StatisticsView view = statisticsView(holeSelectMenu_->caption(), statisticsInput());
-  graphCanvas_->clear();
-  switch (view.kind) {
-    case StatisticsView::Kind::Notice: graphCanvas_->drawSteps(view.steps); break;
-    case StatisticsView::Kind::Page:
-      graphPicture1_ = pictureOfSteps(view.steps);
-      graphCanvas_->drawPicture(graphPicture1_);
-      break;
-    case StatisticsView::Kind::Graph: {
-      QImage& picture = graphPicture(view.graph);
-      picture = pictureOfSteps(view.steps);
-      graphCanvas_->drawPicture(picture);
-      break;
-    }
+  const StatisticsView view = statisticsView(ui_.holeSelectMenu->caption(), statisticsInput());
+  ui_.graphCanvas->clear();
+  if (view.kind == StatisticsView::Kind::Notice) {
+    ui_.graphCanvas->drawSteps(view.steps);
+    return;
   }
+  const StatisticsPicture which =
+      view.kind == StatisticsView::Kind::Page ? StatisticsPicture::Page : pictureOfGraph(view.graph);
+  QImage& picture = pictures_[size_t(which)];
+  picture = pictureOfSteps(view.steps);
+  ui_.graphCanvas->drawPicture(picture);
 }
 
 }  // namespace statistics

@@ -38,6 +38,20 @@ namespace statistics {
 
 class StatisticsCanvas;
 
+// The window's pictures: the hole-by-hole page, then one for each graph.
+enum class StatisticsPicture {
+  Page,
+  Strokes = 1 + int(ComparisonGraph::Strokes),
+  StrokesVersusPar = 1 + int(ComparisonGraph::StrokesVersusPar),
+  TeeShot = 1 + int(ComparisonGraph::TeeShot),
+  Green = 1 + int(ComparisonGraph::Green),
+  Putts = 1 + int(ComparisonGraph::Putts),
+  Stableford = 1 + int(ComparisonGraph::Stableford),
+};
+inline constexpr size_t kStatisticsPictureCount = size_t(StatisticsPicture::Stableford) + 1;
+// The picture a graph is drawn in.
+constexpr StatisticsPicture pictureOfGraph(ComparisonGraph graph) { return StatisticsPicture(1 + int(graph)); }
+
 class StatisticsWindow : public QDialog {
   Q_OBJECT
  public:
@@ -54,49 +68,78 @@ class StatisticsWindow : public QDialog {
   // Set by tests to see the print command reached; unset, it prints.
   static std::function<void(StatisticsWindow&)>& printStatisticsHook();
 
-  // The working list behind scorecardsList_.
-  platform::CellTable workingList{kWorkingListShownColumns, kDateSortKeyColumn + 1};
+  // The working list: the rounds that passed the filters, as the last
+  // generation left them.
+  const platform::CellTable& workingList() const { return workingList_; }
+  // A picture as its maker last left it; null until made.
+  const QImage& picture(StatisticsPicture which) const { return pictures_[size_t(which)]; }
+  int generationCount() const { return generations_; }
 
-  // Pictures: the hole-by-hole page, then the graphs "Strokes", "Strokes
-  // Versus Par", "Tee Shot", "Green In Regulation", "Putts" and "Stableford
-  // Points"; null until made. Each maker replaces its picture.
-  QImage graphPicture1_;
-  QImage graphPicture2_;
-  QImage graphPicture3_;
-  QImage graphPicture4_;
-  QImage graphPicture5_;
-  QImage graphPicture6_;
-  QImage graphPicture7_;
-  QImage& graphPicture(ComparisonGraph graph);
+  // Rebuilds and filters the working list, then draws the page, the notice
+  // or the chosen graph on the canvas.
+  void generate();
 
-  // Controls, in the order of their creation (the tab order).
-  platform::BevelButton* playerMenu_ = nullptr;
-  platform::BevelButton* coursesMenu_ = nullptr;
-  platform::BevelButton* dateMenu_ = nullptr;
-  platform::BevelButton* tournamentMenu_ = nullptr;
-  QFrame* filterSeparator_ = nullptr;
-  platform::ListBox* scorecardsList_ = nullptr;
-  QPushButton* closeButton_ = nullptr;
-  QLabel* filterRoundsLabel_ = nullptr;
-  QFrame* optionsSeparator_ = nullptr;
-  QCheckBox* sunCheck_ = nullptr;
-  QCheckBox* rainCheck_ = nullptr;
-  QCheckBox* cloudCheck_ = nullptr;
-  QCheckBox* windCheck_ = nullptr;
-  QCheckBox* hailCheck_ = nullptr;
-  QCheckBox* mistCheck_ = nullptr;
-  QCheckBox* fogCheck_ = nullptr;
-  QCheckBox* snowCheck_ = nullptr;
-  QCheckBox* includeNineHoleRoundsCheck_ = nullptr;
-  QRadioButton* analysisStatisticsRadio_ = nullptr;
-  QRadioButton* holeComparisonRadio_ = nullptr;
-  platform::BevelButton* holeSelectMenu_ = nullptr;
-  QLabel* viewStatisticsLabel_ = nullptr;
-  StatisticsCanvas* graphCanvas_ = nullptr;
-  platform::BevelButton* roundTypeButton_ = nullptr;
-  QCheckBox* includePartRoundsCheck_ = nullptr;
-  QCheckBox* include0PuttsCheck_ = nullptr;
-  platform::BevelButton* printButton_ = nullptr;
+  // Controls, for tests to drive and read.
+  platform::BevelButton* playerMenu() const { return ui_.playerMenu; }
+  platform::BevelButton* coursesMenu() const { return ui_.coursesMenu; }
+  platform::BevelButton* dateMenu() const { return ui_.dateMenu; }
+  platform::BevelButton* tournamentMenu() const { return ui_.tournamentMenu; }
+  platform::ListBox* scorecardsList() const { return ui_.scorecardsList; }
+  QPushButton* closeButton() const { return ui_.closeButton; }
+  QCheckBox* sunCheck() const { return ui_.sunCheck; }
+  QCheckBox* includeNineHoleRoundsCheck() const { return ui_.includeNineHoleRoundsCheck; }
+  QRadioButton* analysisStatisticsRadio() const { return ui_.analysisStatisticsRadio; }
+  QRadioButton* holeComparisonRadio() const { return ui_.holeComparisonRadio; }
+  platform::BevelButton* holeSelectMenu() const { return ui_.holeSelectMenu; }
+  const StatisticsCanvas* graphCanvas() const { return ui_.graphCanvas; }
+  platform::BevelButton* roundTypeButton() const { return ui_.roundTypeButton; }
+  QCheckBox* includePartRoundsCheck() const { return ui_.includePartRoundsCheck; }
+  QCheckBox* include0PuttsCheck() const { return ui_.include0PuttsCheck; }
+  platform::BevelButton* printButton() const { return ui_.printButton; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  bool event(QEvent* event) override;
+
+ private:
+  // The controls, in the order of their creation (the tab order).
+  struct Controls {
+    platform::BevelButton* playerMenu = nullptr;
+    platform::BevelButton* coursesMenu = nullptr;
+    platform::BevelButton* dateMenu = nullptr;
+    platform::BevelButton* tournamentMenu = nullptr;
+    QFrame* filterSeparator = nullptr;
+    platform::ListBox* scorecardsList = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* filterRoundsLabel = nullptr;
+    QFrame* optionsSeparator = nullptr;
+    QCheckBox* sunCheck = nullptr;
+    QCheckBox* rainCheck = nullptr;
+    QCheckBox* cloudCheck = nullptr;
+    QCheckBox* windCheck = nullptr;
+    QCheckBox* hailCheck = nullptr;
+    QCheckBox* mistCheck = nullptr;
+    QCheckBox* fogCheck = nullptr;
+    QCheckBox* snowCheck = nullptr;
+    QCheckBox* includeNineHoleRoundsCheck = nullptr;
+    QRadioButton* analysisStatisticsRadio = nullptr;
+    QRadioButton* holeComparisonRadio = nullptr;
+    platform::BevelButton* holeSelectMenu = nullptr;
+    QLabel* viewStatisticsLabel = nullptr;
+    StatisticsCanvas* graphCanvas = nullptr;
+    platform::BevelButton* roundTypeButton = nullptr;
+    QCheckBox* includePartRoundsCheck = nullptr;
+    QCheckBox* include0PuttsCheck = nullptr;
+    platform::BevelButton* printButton = nullptr;
+  };
+
+  explicit StatisticsWindow(shell::MainWindow& main);
+  void createControls();
+  void addMenuHandlers();
+  void fillHoleMenu();
+  void fillComparisonMenu();
+  void showComparisonMenu();
 
   // The weather boxes in record order: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.
   std::array<QCheckBox*, records::scorecard::WeatherCount> weatherBoxes() const;
@@ -127,12 +170,7 @@ class StatisticsWindow : public QDialog {
   void windowClosing();
   void windowActivated();
 
-  // Rebuilds and filters the working list, then draws the page, the notice
-  // or the chosen graph on the canvas.
-  void generate();
   void printShownStatistics();
-  int generationCount() const { return generations_; }
-
   // The choices of the filter controls as they stand.
   FilterChoices filterChoices() const;
   // What the page and the graphs are drawn from: the working list as the
@@ -141,22 +179,11 @@ class StatisticsWindow : public QDialog {
   // The filter captions and boxes as the printout's caption names them.
   PrintoutFilters printoutFilters() const;
 
-  shell::MainWindow& mainWindow() const { return *main_; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
-  bool event(QEvent* event) override;
-
- private:
-  explicit StatisticsWindow(shell::MainWindow& main);
-  void createControls();
-  void addMenuHandlers();
-  void fillHoleMenu();
-  void fillComparisonMenu();
-  void showComparisonMenu();
-
+  Controls ui_;
   shell::MainWindow* main_;
+  platform::CellTable workingList_{kWorkingListShownColumns, kDateSortKeyColumn + 1};
+  // Each maker replaces its picture.
+  std::array<QImage, kStatisticsPictureCount> pictures_;
   // The facts of the courses, read afresh by each generation.
   std::unique_ptr<rules::CourseFactsTable> courseFacts_;
   shell::MenuHandlers handlers_;

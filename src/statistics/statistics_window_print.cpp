@@ -12,13 +12,13 @@ namespace statistics {
 
 PrintoutFilters StatisticsWindow::printoutFilters() const {
   PrintoutFilters f;
-  f.player = playerMenu_->caption();
-  f.course = coursesMenu_->caption();
-  f.date = dateMenu_->caption();
-  f.tournament = tournamentMenu_->caption();
-  f.roundType = roundTypeButton_->caption();
-  f.nineHoleRounds = includeNineHoleRoundsCheck_->isChecked();
-  f.partRounds = includePartRoundsCheck_->isChecked();
+  f.player = ui_.playerMenu->caption();
+  f.course = ui_.coursesMenu->caption();
+  f.date = ui_.dateMenu->caption();
+  f.tournament = ui_.tournamentMenu->caption();
+  f.roundType = ui_.roundTypeButton->caption();
+  f.nineHoleRounds = ui_.includeNineHoleRoundsCheck->isChecked();
+  f.partRounds = ui_.includePartRoundsCheck->isChecked();
   const auto boxes = weatherBoxes();
   for (size_t i = 0; i < boxes.size(); ++i) f.weather[i] = boxes[i]->isChecked();
   return f;
@@ -34,7 +34,7 @@ void StatisticsWindow::printShownStatistics() {
   printStatistics(main_->records().prefs.pageSetup, this, [this] {
     // From the comparison view, the printout is of the hole-by-hole page for
     // "Total"; the radio button's handler switches and regenerates.
-    if (holeComparisonRadio_->isChecked()) analysisStatisticsRadio_->setChecked(true);
+    if (ui_.holeComparisonRadio->isChecked()) ui_.analysisStatisticsRadio->setChecked(true);
     return statisticsPrintout(statisticsInput(), printoutFilters());
   });
 }

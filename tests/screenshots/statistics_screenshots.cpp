@@ -33,18 +33,18 @@ TEST_F(StatisticsScreenshots, OpenedWithFiltersChosenAndWithNoRoundLeft) {
 
   StatisticsWindow& s = open();
   save(s, "statistics-opened.png");
-  choose(s.playerMenu_, QStringLiteral("Ann"));
-  choose(s.dateMenu_, QStringLiteral("Within the past 90 days"));
-  s.sunCheck_->setChecked(true);
-  s.includePartRoundsCheck_->setChecked(true);
-  choose(s.holeSelectMenu_, QStringLiteral("10th"));
+  choose(s.playerMenu(), QStringLiteral("Ann"));
+  choose(s.dateMenu(), QStringLiteral("Within the past 90 days"));
+  s.sunCheck()->setChecked(true);
+  s.includePartRoundsCheck()->setChecked(true);
+  choose(s.holeSelectMenu(), QStringLiteral("10th"));
   save(s, "statistics-filters.png");
-  s.holeComparisonRadio_->setChecked(true);
+  s.holeComparisonRadio()->setChecked(true);
   save(s, "statistics-strokes-graph.png");
-  choose(s.roundTypeButton_, QStringLiteral("Stableford Rounds"));
-  choose(s.holeSelectMenu_, QStringLiteral("Stableford Points"));
+  choose(s.roundTypeButton(), QStringLiteral("Stableford Rounds"));
+  choose(s.holeSelectMenu(), QStringLiteral("Stableford Points"));
   save(s, "statistics-comparison.png");
-  s.analysisStatisticsRadio_->setChecked(true);
+  s.analysisStatisticsRadio()->setChecked(true);
   save(s, "statistics-no-rounds.png");
 }
 
@@ -86,17 +86,17 @@ TEST_F(StatisticsScreenshots, TenThousandRoundsOnThePageAndInEveryGraph) {
   };
   StatisticsWindow& s = open();
   save(s, QStringLiteral("statistics-10000-page.png"));
-  s.holeComparisonRadio_->setChecked(true);
+  s.holeComparisonRadio()->setChecked(true);
   for (const QString& graph :
        {QStringLiteral("Strokes"), QStringLiteral("Strokes Versus Par"), QStringLiteral("Tee Shot"),
         QStringLiteral("Green In Regulation"), QStringLiteral("Putts")}) {
-    choose(s.holeSelectMenu_, graph);
+    choose(s.holeSelectMenu(), graph);
     save(s, QStringLiteral("statistics-10000-%1.png").arg(QString(graph).replace(QLatin1Char(' '), QLatin1Char('-'))));
   }
-  choose(s.roundTypeButton_, QStringLiteral("Stableford Rounds"));
-  choose(s.holeSelectMenu_, QStringLiteral("Stableford Points"));
+  choose(s.roundTypeButton(), QStringLiteral("Stableford Rounds"));
+  choose(s.holeSelectMenu(), QStringLiteral("Stableford Points"));
   save(s, QStringLiteral("statistics-10000-Stableford-Points.png"));
-  s.analysisStatisticsRadio_->setChecked(true);
+  s.analysisStatisticsRadio()->setChecked(true);
   save(s, QStringLiteral("statistics-10000-Stableford-page.png"));
 }
 

@@ -23,6 +23,7 @@
 namespace statistics_test {
 
 using shell::MainWindow;
+using statistics::StatisticsPicture;
 using statistics::StatisticsWindow;
 
 class StatisticsWindowTest : public ::testing::Test {
@@ -88,6 +89,12 @@ class StatisticsWindowTest : public ::testing::Test {
     return s;
   }
 
+  // Clicks a button, a check box or a radio button near its left end, where
+  // a box has its indicator, as the user does.
+  static void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  }
+
   // Chooses a menu row by its text, as the user does.
   static void choose(platform::BevelButton* menu, const QString& text) {
     for (int row = 0; row < menu->menuRowCount(); ++row) {
@@ -100,7 +107,7 @@ class StatisticsWindowTest : public ::testing::Test {
   }
 
   // The rounds of the working list, by the number each holds as its handicap.
-  static QStringList rounds(const StatisticsWindow& s) { return columnOf(s.workingList, wl::Handicap); }
+  static QStringList rounds(const StatisticsWindow& s) { return columnOf(s.workingList(), wl::Handicap); }
   static QStringList rowsOf(const platform::BevelButton* menu) {
     QStringList rows;
     for (int row = 0; row < menu->menuRowCount(); ++row) rows.append(menu->menuRowText(row));

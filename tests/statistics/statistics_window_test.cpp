@@ -25,20 +25,20 @@ TEST_F(StatisticsWindowTest, OpensFromTheButtonAndTheViewMenuAsAFreshModalDialog
   EXPECT_TRUE(s.isModal());
   EXPECT_EQ(s.windowTitle(), QStringLiteral("Statistics"));
   EXPECT_EQ(s.size(), QSize(810, 640));
-  EXPECT_EQ(s.graphCanvas_->geometry(), QRect(0, 351, 810, 245));
-  EXPECT_EQ(s.playerMenu_->caption(), QStringLiteral("All Players"));
-  EXPECT_EQ(rowsOf(s.playerMenu_), (QStringList{"All Players", "", "No player specified", "", "Ann", "Bob"}));
-  EXPECT_EQ(rowsOf(s.coursesMenu_).mid(4), (QStringList{"Brook Park", "Short Nine"}));
-  EXPECT_EQ(rowsOf(s.tournamentMenu_).mid(4), QStringList{"Spring Medal"});
-  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Total"));
-  EXPECT_TRUE(s.analysisStatisticsRadio_->isChecked());
+  EXPECT_EQ(s.graphCanvas()->geometry(), QRect(0, 351, 810, 245));
+  EXPECT_EQ(s.playerMenu()->caption(), QStringLiteral("All Players"));
+  EXPECT_EQ(rowsOf(s.playerMenu()), (QStringList{"All Players", "", "No player specified", "", "Ann", "Bob"}));
+  EXPECT_EQ(rowsOf(s.coursesMenu()).mid(4), (QStringList{"Brook Park", "Short Nine"}));
+  EXPECT_EQ(rowsOf(s.tournamentMenu()).mid(4), QStringList{"Spring Medal"});
+  EXPECT_EQ(s.holeSelectMenu()->caption(), QStringLiteral("Total"));
+  EXPECT_TRUE(s.analysisStatisticsRadio()->isChecked());
   // Part rounds are left out by the settings' start values.
   EXPECT_EQ(rounds(s), (QStringList{"0", "2", "3", "4"}));
 
-  choose(s.playerMenu_, QStringLiteral("Bob"));
-  s.sunCheck_->setChecked(true);
-  s.holeComparisonRadio_->setChecked(true);
-  s.closeButton_->click();
+  choose(s.playerMenu(), QStringLiteral("Bob"));
+  click(s.sunCheck());
+  click(s.holeComparisonRadio());
+  click(s.closeButton());
   EXPECT_FALSE(StatisticsWindow::exists());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());  // closing ended the window
@@ -48,12 +48,12 @@ TEST_F(StatisticsWindowTest, OpensFromTheButtonAndTheViewMenuAsAFreshModalDialog
   Menu::instance().dispatch(QStringLiteral("ViewViewStatistics"));
   ASSERT_TRUE(StatisticsWindow::exists());
   StatisticsWindow& again = StatisticsWindow::instance(main());
-  EXPECT_EQ(again.playerMenu_->caption(), QStringLiteral("All Players"));
-  EXPECT_FALSE(again.sunCheck_->isChecked());
-  EXPECT_TRUE(again.analysisStatisticsRadio_->isChecked());
-  EXPECT_EQ(again.holeSelectMenu_->caption(), QStringLiteral("Total"));
+  EXPECT_EQ(again.playerMenu()->caption(), QStringLiteral("All Players"));
+  EXPECT_FALSE(again.sunCheck()->isChecked());
+  EXPECT_TRUE(again.analysisStatisticsRadio()->isChecked());
+  EXPECT_EQ(again.holeSelectMenu()->caption(), QStringLiteral("Total"));
   // Escape closes it as its close box does.
-  again.includePartRoundsCheck_->setChecked(true);
+  click(again.includePartRoundsCheck());
   QTest::keyClick(&again, Qt::Key_Escape);
   EXPECT_FALSE(StatisticsWindow::exists());
   EXPECT_FALSE(main().records().prefs.analysisIgnorePartRounds);
@@ -78,19 +78,19 @@ TEST_F(StatisticsWindowTest, IncludeBoxesComeFromTheSettingsAndGoBackWhenItClose
     prefs.analysisInclude9HoleRounds = c.include9Holes;
     StatisticsWindow& s = StatisticsWindow::instance(main());
     EXPECT_EQ(s.generationCount(), c.generationsOnOpening);
-    EXPECT_EQ(s.includePartRoundsCheck_->isChecked(), !c.ignorePartRounds);
-    EXPECT_EQ(s.include0PuttsCheck_->isChecked(), c.include0Putts);
-    EXPECT_EQ(s.includeNineHoleRoundsCheck_->isChecked(), c.include9Holes);
+    EXPECT_EQ(s.includePartRoundsCheck()->isChecked(), !c.ignorePartRounds);
+    EXPECT_EQ(s.include0PuttsCheck()->isChecked(), c.include0Putts);
+    EXPECT_EQ(s.includeNineHoleRoundsCheck()->isChecked(), c.include9Holes);
     EXPECT_EQ(rounds(s), c.rounds);
     s.show();
     QApplication::setActiveWindow(&s);
     EXPECT_EQ(s.generationCount(), c.generationsOnOpening + 1);  // its activation
 
     // A change regenerates at once; the settings follow only when it closes.
-    s.includePartRoundsCheck_->toggle();
-    s.include0PuttsCheck_->toggle();
-    s.include0PuttsCheck_->toggle();
-    s.includeNineHoleRoundsCheck_->toggle();
+    click(s.includePartRoundsCheck());
+    click(s.include0PuttsCheck());
+    click(s.include0PuttsCheck());
+    click(s.includeNineHoleRoundsCheck());
     EXPECT_EQ(s.generationCount(), c.generationsOnOpening + 5);
     EXPECT_EQ(prefs.analysisIgnorePartRounds, c.ignorePartRounds);
     s.close();  // its close box
@@ -109,31 +109,29 @@ TEST_F(StatisticsWindowTest, EveryFilterChangeRegeneratesTheWorkingList) {
     std::function<void(StatisticsWindow&)> make;
     QStringList rounds;
   } steps[] = {
-      {"part rounds in",
-       [](StatisticsWindow& w) { w.includePartRoundsCheck_->setChecked(true); },
-       {"0", "1", "2", "3", "4"}},
-      {"player ann", [](StatisticsWindow& w) { choose(w.playerMenu_, QStringLiteral("Ann")); }, {"0", "1"}},
+      {"part rounds in", [](StatisticsWindow& w) { click(w.includePartRoundsCheck()); }, {"0", "1", "2", "3", "4"}},
+      {"player ann", [](StatisticsWindow& w) { choose(w.playerMenu(), QStringLiteral("Ann")); }, {"0", "1"}},
       {"all players",
-       [](StatisticsWindow& w) { choose(w.playerMenu_, QStringLiteral("All Players")); },
+       [](StatisticsWindow& w) { choose(w.playerMenu(), QStringLiteral("All Players")); },
        {"0", "1", "2", "3", "4"}},
-      {"no player", [](StatisticsWindow& w) { choose(w.playerMenu_, QStringLiteral("No player specified")); }, {"4"}},
+      {"no player", [](StatisticsWindow& w) { choose(w.playerMenu(), QStringLiteral("No player specified")); }, {"4"}},
       {"all again",
-       [](StatisticsWindow& w) { choose(w.playerMenu_, QStringLiteral("All Players")); },
+       [](StatisticsWindow& w) { choose(w.playerMenu(), QStringLiteral("All Players")); },
        {"0", "1", "2", "3", "4"}},
-      {"course", [](StatisticsWindow& w) { choose(w.coursesMenu_, QStringLiteral("Brook Park")); }, {"0", "1", "3"}},
-      {"sun", [](StatisticsWindow& w) { w.sunCheck_->setChecked(true); }, {"0", "3"}},
+      {"course", [](StatisticsWindow& w) { choose(w.coursesMenu(), QStringLiteral("Brook Park")); }, {"0", "1", "3"}},
+      {"sun", [](StatisticsWindow& w) { click(w.sunCheck()); }, {"0", "3"}},
       {"past 30 days",
-       [](StatisticsWindow& w) { choose(w.dateMenu_, QStringLiteral("Within the past 30 days")); },
+       [](StatisticsWindow& w) { choose(w.dateMenu(), QStringLiteral("Within the past 30 days")); },
        {"0"}},
-      {"all dates", [](StatisticsWindow& w) { choose(w.dateMenu_, QStringLiteral("All Dates")); }, {"0", "3"}},
+      {"all dates", [](StatisticsWindow& w) { choose(w.dateMenu(), QStringLiteral("All Dates")); }, {"0", "3"}},
       {"stableford",
-       [](StatisticsWindow& w) { choose(w.roundTypeButton_, QStringLiteral("Stableford Rounds")); },
+       [](StatisticsWindow& w) { choose(w.roundTypeButton(), QStringLiteral("Stableford Rounds")); },
        {"3"}},
-      {"tournament", [](StatisticsWindow& w) { choose(w.tournamentMenu_, QStringLiteral("Spring Medal")); }, {}},
+      {"tournament", [](StatisticsWindow& w) { choose(w.tournamentMenu(), QStringLiteral("Spring Medal")); }, {}},
       {"strokeplay",
-       [](StatisticsWindow& w) { choose(w.roundTypeButton_, QStringLiteral("Strokeplay Rounds")); },
+       [](StatisticsWindow& w) { choose(w.roundTypeButton(), QStringLiteral("Strokeplay Rounds")); },
        {"0"}},
-      {"nine holes out", [](StatisticsWindow& w) { w.includeNineHoleRoundsCheck_->setChecked(false); }, {"0"}},
+      {"nine holes out", [](StatisticsWindow& w) { click(w.includeNineHoleRoundsCheck()); }, {"0"}},
   };
   for (const auto& step : steps) {
     const int before = s.generationCount();
@@ -141,44 +139,71 @@ TEST_F(StatisticsWindowTest, EveryFilterChangeRegeneratesTheWorkingList) {
     EXPECT_EQ(s.generationCount(), before + 1) << step.change;
     EXPECT_EQ(rounds(s), step.rounds) << step.change;
   }
-  EXPECT_EQ(s.dateMenu_->caption(), QStringLiteral("All Dates"));
-  EXPECT_EQ(s.roundTypeButton_->caption(), QStringLiteral("Strokeplay Rounds"));
+  EXPECT_EQ(s.dateMenu()->caption(), QStringLiteral("All Dates"));
+  EXPECT_EQ(s.roundTypeButton()->caption(), QStringLiteral("Strokeplay Rounds"));
   EXPECT_EQ(main().records().scorecards.rowCount(), 5);  // the store is never changed
 }
 
 TEST_F(StatisticsWindowTest, TheViewMenuFollowsTheViewAndTheRoundType) {
   StatisticsWindow& s = open();
-  choose(s.holeSelectMenu_, QStringLiteral("12th"));
-  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("12th"));
-  const QImage page = s.graphPicture1_;
+  choose(s.holeSelectMenu(), QStringLiteral("12th"));
+  EXPECT_EQ(s.holeSelectMenu()->caption(), QStringLiteral("12th"));
+  const QImage page = s.picture(StatisticsPicture::Page);
   EXPECT_FALSE(page.isNull());
   EXPECT_EQ(page.size(), QSize(810, 245));
 
-  s.holeComparisonRadio_->setChecked(true);
-  EXPECT_EQ(rowsOf(s.holeSelectMenu_), statistics::comparisonMenuRows(false));
-  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Strokes"));
-  EXPECT_FALSE(s.graphPicture2_.isNull());
-  EXPECT_EQ(s.graphPicture1_.cacheKey(), page.cacheKey());  // the page stays as it was
-  choose(s.holeSelectMenu_, QStringLiteral("Putts"));
-  EXPECT_FALSE(s.graphPicture6_.isNull());
+  click(s.holeComparisonRadio());
+  EXPECT_EQ(rowsOf(s.holeSelectMenu()), statistics::comparisonMenuRows(false));
+  EXPECT_EQ(s.holeSelectMenu()->caption(), QStringLiteral("Strokes"));
+  EXPECT_FALSE(s.picture(StatisticsPicture::Strokes).isNull());
+  EXPECT_EQ(s.picture(StatisticsPicture::Page).cacheKey(), page.cacheKey());  // the page stays as it was
+  choose(s.holeSelectMenu(), QStringLiteral("Putts"));
+  EXPECT_FALSE(s.picture(StatisticsPicture::Putts).isNull());
 
-  choose(s.roundTypeButton_, QStringLiteral("Stableford Rounds"));
-  EXPECT_EQ(rowsOf(s.holeSelectMenu_), statistics::comparisonMenuRows(true));
-  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Strokes"));
-  choose(s.holeSelectMenu_, QStringLiteral("Stableford Points"));
-  EXPECT_FALSE(s.graphPicture7_.isNull());
-  choose(s.roundTypeButton_, QStringLiteral("Strokeplay Rounds"));
-  EXPECT_EQ(rowsOf(s.holeSelectMenu_).size(), 5);
-  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Strokes"));
+  choose(s.roundTypeButton(), QStringLiteral("Stableford Rounds"));
+  EXPECT_EQ(rowsOf(s.holeSelectMenu()), statistics::comparisonMenuRows(true));
+  EXPECT_EQ(s.holeSelectMenu()->caption(), QStringLiteral("Strokes"));
+  choose(s.holeSelectMenu(), QStringLiteral("Stableford Points"));
+  EXPECT_FALSE(s.picture(StatisticsPicture::Stableford).isNull());
+  choose(s.roundTypeButton(), QStringLiteral("Strokeplay Rounds"));
+  EXPECT_EQ(rowsOf(s.holeSelectMenu()).size(), 5);
+  EXPECT_EQ(s.holeSelectMenu()->caption(), QStringLiteral("Strokes"));
 
-  s.analysisStatisticsRadio_->setChecked(true);
-  EXPECT_EQ(rowsOf(s.holeSelectMenu_), statistics::holeMenuRows());
-  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Total"));  // not the 12th chosen before
-  EXPECT_EQ(s.holeSelectMenu_->menuValue(), 24);
-  choose(s.holeSelectMenu_, QStringLiteral("7th"));
-  choose(s.roundTypeButton_, QStringLiteral("All Round Types"));
-  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("7th"));
-  EXPECT_NE(s.graphPicture1_.cacheKey(), page.cacheKey());
+  click(s.analysisStatisticsRadio());
+  EXPECT_EQ(rowsOf(s.holeSelectMenu()), statistics::holeMenuRows());
+  EXPECT_EQ(s.holeSelectMenu()->caption(), QStringLiteral("Total"));  // not the 12th chosen before
+  EXPECT_EQ(s.holeSelectMenu()->menuValue(), 24);
+  choose(s.holeSelectMenu(), QStringLiteral("7th"));
+  choose(s.roundTypeButton(), QStringLiteral("All Round Types"));
+  EXPECT_EQ(s.holeSelectMenu()->caption(), QStringLiteral("7th"));
+  EXPECT_NE(s.picture(StatisticsPicture::Page).cacheKey(), page.cacheKey());
+}
+
+// Each graph is drawn in a picture of its own, which the canvas shows; the
+// other pictures stay as they were.
+TEST_F(StatisticsWindowTest, EachGraphIsDrawnInAPictureOfItsOwn) {
+  StatisticsWindow& s = open();
+  click(s.holeComparisonRadio());
+  choose(s.roundTypeButton(), QStringLiteral("Stableford Rounds"));
+  const std::pair<const char*, StatisticsPicture> graphs[] = {
+      {"Strokes", StatisticsPicture::Strokes},  {"Strokes Versus Par", StatisticsPicture::StrokesVersusPar},
+      {"Tee Shot", StatisticsPicture::TeeShot}, {"Green In Regulation", StatisticsPicture::Green},
+      {"Putts", StatisticsPicture::Putts},      {"Stableford Points", StatisticsPicture::Stableford},
+  };
+  for (const auto& [caption, drawn] : graphs) {
+    SCOPED_TRACE(caption);
+    std::array<qint64, statistics::kStatisticsPictureCount> before{};
+    for (size_t i = 0; i < before.size(); ++i) before[i] = s.picture(StatisticsPicture(i)).cacheKey();
+    choose(s.holeSelectMenu(), QString::fromLatin1(caption));
+    for (size_t i = 0; i < before.size(); ++i) {
+      if (StatisticsPicture(i) == drawn)
+        EXPECT_NE(s.picture(StatisticsPicture(i)).cacheKey(), before[i]);
+      else
+        EXPECT_EQ(s.picture(StatisticsPicture(i)).cacheKey(), before[i]) << i;
+    }
+    ASSERT_FALSE(s.picture(drawn).isNull());
+    EXPECT_TRUE(s.graphCanvas()->backing() == s.picture(drawn));
+  }
 }
 
 // Pixels darker than the window's background inside a rectangle.
@@ -191,37 +216,37 @@ int inkIn(const QImage& image, const QRect& rect) {
 
 TEST_F(StatisticsWindowTest, NoRoundLeftShowsTheNoticeAndKeepsThePage) {
   StatisticsWindow& s = open();
-  choose(s.tournamentMenu_, QStringLiteral("No Tournament Specified"));
+  choose(s.tournamentMenu(), QStringLiteral("No Tournament Specified"));
   ASSERT_EQ(rounds(s), (QStringList{"2", "3", "4"}));
-  const QImage page = s.graphPicture1_;
-  EXPECT_EQ(s.graphCanvas_->backing().pixelColor(5, 5), QColor(Qt::white));  // the page picture covers the canvas
-  choose(s.dateMenu_, QStringLiteral("Today"));
-  ASSERT_EQ(s.workingList.rowCount(), 0);
-  const QImage notice = s.graphCanvas_->backing();
+  const QImage page = s.picture(StatisticsPicture::Page);
+  EXPECT_EQ(s.graphCanvas()->backing().pixelColor(5, 5), QColor(Qt::white));  // the page picture covers the canvas
+  choose(s.dateMenu(), QStringLiteral("Today"));
+  ASSERT_EQ(s.workingList().rowCount(), 0);
+  const QImage notice = s.graphCanvas()->backing();
   EXPECT_GT(inkIn(notice, QRect(350, 158, 150, 16)), 20);
   EXPECT_EQ(inkIn(notice, QRect(0, 0, 810, 150)), 0);
   EXPECT_EQ(inkIn(notice, QRect(0, 175, 810, 70)), 0);
   EXPECT_NE(notice.pixelColor(5, 5), QColor(Qt::white));  // cleared to the window's background
-  EXPECT_EQ(s.graphPicture1_.cacheKey(), page.cacheKey());
+  EXPECT_EQ(s.picture(StatisticsPicture::Page).cacheKey(), page.cacheKey());
 
   // A graph is drawn over no rounds too: the canvas shows its picture.
-  s.holeComparisonRadio_->setChecked(true);
-  ASSERT_FALSE(s.graphPicture2_.isNull());
-  EXPECT_TRUE(s.graphCanvas_->backing() == s.graphPicture2_);
+  click(s.holeComparisonRadio());
+  ASSERT_FALSE(s.picture(StatisticsPicture::Strokes).isNull());
+  EXPECT_TRUE(s.graphCanvas()->backing() == s.picture(StatisticsPicture::Strokes));
 }
 
 TEST_F(StatisticsWindowTest, TheDateHeadingSortsByDateAndOutInTotalStayBold) {
   StatisticsWindow& s = open();
-  QHeaderView* header = s.scorecardsList_->horizontalHeader();
+  QHeaderView* header = s.scorecardsList()->horizontalHeader();
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 10, 5));
   // By date, oldest first; the unreadable date sorts as the moment of the sort.
   EXPECT_EQ(rounds(s), (QStringList{"2", "3", "0", "4"}));
-  EXPECT_FALSE(s.workingList.cell(0, statistics::kDateSortKeyColumn).isEmpty());
+  EXPECT_FALSE(s.workingList().cell(0, statistics::kDateSortKeyColumn).isEmpty());
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 10, 5));
   EXPECT_EQ(rounds(s), (QStringList{"4", "0", "3", "2"}));
-  const QModelIndex total = s.scorecardsList_->model().index(3, statistics::kTotalColumn);
-  EXPECT_TRUE(s.scorecardsList_->model().data(total, Qt::FontRole).value<QFont>().bold());
-  EXPECT_EQ(s.scorecardsList_->model().headerData(statistics::kTotalColumn, Qt::Horizontal, Qt::DisplayRole),
+  const QModelIndex total = s.scorecardsList()->model().index(3, statistics::kTotalColumn);
+  EXPECT_TRUE(s.scorecardsList()->model().data(total, Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(s.scorecardsList()->model().headerData(statistics::kTotalColumn, Qt::Horizontal, Qt::DisplayRole),
             QStringLiteral("Total"));
 }
 
@@ -229,7 +254,7 @@ TEST_F(StatisticsWindowTest, PrintingReachesTheStatisticsWhileTheWindowIsInFront
   int prints = 0;
   StatisticsWindow::printStatisticsHook() = [&prints](StatisticsWindow&) { ++prints; };
   StatisticsWindow& s = open();
-  s.printButton_->click();
+  click(s.printButton());
   EXPECT_EQ(prints, 1);
   QTest::keyClick(&s, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(prints, 2);
@@ -253,18 +278,18 @@ namespace {
 // window is left showing it; a cancelled print changes nothing.
 TEST_F(StatisticsWindowTest, PrintingFromTheComparisonViewPrintsThePageForTotal) {
   StatisticsWindow& s = open();
-  s.holeComparisonRadio_->setChecked(true);
-  ASSERT_TRUE(s.holeComparisonRadio_->isChecked());
+  click(s.holeComparisonRadio());
+  ASSERT_TRUE(s.holeComparisonRadio()->isChecked());
   ui.printAnswers.push_back(std::nullopt);
-  s.printButton_->click();
-  EXPECT_TRUE(s.holeComparisonRadio_->isChecked());
+  click(s.printButton());
+  EXPECT_TRUE(s.holeComparisonRadio()->isChecked());
 
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("statistics.pdf"));
   ui.printAnswers.push_back(pdf);
-  s.printButton_->click();
-  EXPECT_TRUE(s.analysisStatisticsRadio_->isChecked());
-  EXPECT_EQ(s.holeSelectMenu_->caption(), QStringLiteral("Total"));
+  click(s.printButton());
+  EXPECT_TRUE(s.analysisStatisticsRadio()->isChecked());
+  EXPECT_EQ(s.holeSelectMenu()->caption(), QStringLiteral("Total"));
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   ASSERT_TRUE(text.waitForFinished());
@@ -284,7 +309,7 @@ namespace {
 // commands: the Close button, Escape and the window manager's close box.
 TEST_F(StatisticsWindowTest, EveryWayOfClosingEndsTheWindow) {
   const std::function<void(StatisticsWindow&)> ways[] = {
-      [](StatisticsWindow& s) { s.closeButton_->click(); },
+      [](StatisticsWindow& s) { click(s.closeButton()); },
       [](StatisticsWindow& s) { QTest::keyClick(&s, Qt::Key_Escape); },
       [](StatisticsWindow& s) { testsupport::closeAsWindowManager(&s); },
   };
@@ -307,35 +332,35 @@ TEST_F(StatisticsWindowTest, TheMenuButtonsAndThePrintButtonTakeTheFocusInTheirT
   int prints = 0;
   StatisticsWindow::printStatisticsHook() = [&prints](StatisticsWindow&) { ++prints; };
   StatisticsWindow& s = open();
-  const std::vector<QWidget*> order{s.playerMenu_,
-                                    s.coursesMenu_,
-                                    s.dateMenu_,
-                                    s.tournamentMenu_,
-                                    s.holeSelectMenu_,
-                                    s.roundTypeButton_,
-                                    s.includePartRoundsCheck_,
-                                    s.include0PuttsCheck_,
-                                    s.printButton_};
+  const std::vector<QWidget*> order{s.playerMenu(),
+                                    s.coursesMenu(),
+                                    s.dateMenu(),
+                                    s.tournamentMenu(),
+                                    s.holeSelectMenu(),
+                                    s.roundTypeButton(),
+                                    s.includePartRoundsCheck(),
+                                    s.include0PuttsCheck(),
+                                    s.printButton()};
   std::vector<QWidget*> chain;
-  for (QWidget* w = s.playerMenu_->nextInFocusChain(); w != s.playerMenu_; w = w->nextInFocusChain())
+  for (QWidget* w = s.playerMenu()->nextInFocusChain(); w != s.playerMenu(); w = w->nextInFocusChain())
     if (std::find(order.begin(), order.end(), w) != order.end() && (w->focusPolicy() & Qt::TabFocus))
       chain.push_back(w);
-  chain.insert(chain.begin(), s.playerMenu_);
+  chain.insert(chain.begin(), s.playerMenu());
   EXPECT_EQ(chain, order);
 
-  s.playerMenu_->setFocus();
-  for (QWidget* next : {s.coursesMenu_, s.dateMenu_, s.tournamentMenu_}) {
+  s.playerMenu()->setFocus();
+  for (QWidget* next : {s.coursesMenu(), s.dateMenu(), s.tournamentMenu()}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
   }
-  s.holeSelectMenu_->setFocus();
+  s.holeSelectMenu()->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), s.roundTypeButton_);  // the canvas takes no focus
-  s.include0PuttsCheck_->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), s.roundTypeButton());  // the canvas takes no focus
+  s.include0PuttsCheck()->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), s.printButton_);
-  QTest::keyClick(s.printButton_, Qt::Key_Return);
-  QTest::keyClick(s.printButton_, Qt::Key_Space);
+  EXPECT_EQ(QApplication::focusWidget(), s.printButton());
+  QTest::keyClick(s.printButton(), Qt::Key_Return);
+  QTest::keyClick(s.printButton(), Qt::Key_Space);
   EXPECT_EQ(prints, 2);
   EXPECT_TRUE(StatisticsWindow::exists());  // Return went to the print button, not to Close
 }

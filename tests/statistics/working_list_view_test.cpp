@@ -10,7 +10,7 @@ namespace statistics_test {
 namespace {
 
 void pressHeading(StatisticsWindow& s, int column) {
-  QHeaderView* header = s.scorecardsList_->horizontalHeader();
+  QHeaderView* header = s.scorecardsList()->horizontalHeader();
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5));
 }
@@ -25,7 +25,7 @@ TEST_F(StatisticsWindowTest, FigureHeadingsSortByValueWithEmptyCellsLast) {
 
   pressHeading(s, statistics::kTotalColumn);
   EXPECT_EQ(rounds(s), (QStringList{"2", "3", "4", "0", "8", "6", "7", "5"}));
-  EXPECT_EQ(columnOf(s.workingList, statistics::kTotalColumn),
+  EXPECT_EQ(columnOf(s.workingList(), statistics::kTotalColumn),
             (QStringList{"0", "0", "0", "4", "9", "10.5", "11", "100"}));
 
   pressHeading(s, wl::strokes(1));
@@ -43,8 +43,8 @@ TEST_F(StatisticsWindowTest, FiguresAndDatesShowWholeAndOtherColumnsKeepTheirWid
                                      {sc::Player, "Bartholomew Featherstonehaugh"}});
   for (int hole = 1; hole <= 18; ++hole) store.setCell(round, sc::score(hole), hole <= 9 ? "11.25" : "4.5");
   StatisticsWindow& s = open();
-  platform::ListBox& list = *s.scorecardsList_;
-  ASSERT_EQ(s.workingList.cell(4, statistics::kOutColumn), QStringLiteral("101.25"));
+  platform::ListBox& list = *s.scorecardsList();
+  ASSERT_EQ(s.workingList().cell(4, statistics::kOutColumn), QStringLiteral("101.25"));
 
   // The width a cell needs not to be elided, as the list's delegate sizes it.
   QStyleOptionViewItem option;
@@ -53,10 +53,10 @@ TEST_F(StatisticsWindowTest, FiguresAndDatesShowWholeAndOtherColumnsKeepTheirWid
   option.fontMetrics = QFontMetrics(option.font);
   for (int column = 0; column < statistics::kWorkingListShownColumns; ++column) {
     if (!statistics::isShownWholeColumn(column)) continue;
-    for (int row = 0; row < s.workingList.rowCount(); ++row)
+    for (int row = 0; row < s.workingList().rowCount(); ++row)
       EXPECT_LE(list.itemDelegate()->sizeHint(option, list.model().index(row, column)).width(),
                 list.columnWidth(column))
-          << "row " << row << ", column " << column << ": " << s.workingList.cell(row, column).toStdString();
+          << "row " << row << ", column " << column << ": " << s.workingList().cell(row, column).toStdString();
   }
   EXPECT_EQ(list.columnWidth(wl::Course), 98);
   EXPECT_EQ(list.columnWidth(wl::Player), 52);  // a name may still end in "…"
