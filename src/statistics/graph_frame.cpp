@@ -7,7 +7,6 @@
 #include "rules/hole_label.h"
 #include "rules/number_text.h"
 #include "statistics/statistics_inputs.h"
-#include "statistics/text_fitting.h"
 #include "statistics/working_list.h"
 
 namespace statistics::graph {
@@ -24,33 +23,45 @@ double holeStrokes(const platform::CellTable& workingList, int row, int hole) {
 TextStyle smallSystemStyle(bool bold) { return statisticsTextStyle(bold); }
 TextStyle initialPictureStyle() { return statisticsTextStyle(); }
 
-void addLabel(DrawSteps& steps, GraphLabels& labels, DrawText text, double centre) {
-  labels.push_back({steps.size(), centre});
+void addLabel(DrawSteps& steps, GraphLabels& labels, DrawText text, const LabelSlot& slot) {
+  labels.push_back({steps.size(), slot});
   addStep(steps, std::move(text));
 }
+
+namespace {
+
+// The area a polygon covers, from its leftmost to its rightmost corner.
+QRectF areaOf(const QPolygon& polygon) {
+  const QRect r = polygon.boundingRect();
+  return QRectF(r.topLeft(), QSizeF(r.width() - 1, r.height() - 1));
+}
+
+}  // namespace
 
 void fitGraphTexts(DrawSteps& steps, const GraphLabels& labels) {
   const QRect picture(QPoint(0, 0), kGraphPictureSize);
   TextPlacer placer(picture);
   std::vector<bool> isLabel(steps.size(), false);
   for (const GraphLabel& l : labels) isLabel[l.step] = true;
-  for (size_t i = 0; i < steps.size(); ++i)
-    if (auto* t = std::get_if<DrawText>(&steps[i]); t && !isLabel[i]) *t = placer.placeFixed(*t, picture.width());
-  std::vector<bool> leftOut(steps.size(), false);
-  for (const GraphLabel& l : labels) {
-    const auto placed = placer.placeLabel(std::get<DrawText>(steps[l.step]), l.centre, 0, picture.width(), true);
-    if (placed)
-      steps[l.step] = *placed;
-    else
-      leftOut[l.step] = true;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (auto* t = std::get_if<DrawText>(&steps[i]); t && !isLabel[i])
+      *t = placer.placeFixed(*t, picture.width());
+    else if (const auto* p = std::get_if<platform::FillPolygon>(&steps[i]))
+      placer.addShape(areaOf(p->points));
+    else if (const auto* r = std::get_if<FillRect>(&steps[i]))
+      placer.addShape(QRectF(r->rect));
   }
-  // The value labels last, so no bar covers one placed over it.
+  std::vector<HistogramLabel> set;
+  set.reserve(labels.size());
+  for (const GraphLabel& l : labels) set.push_back({std::get<DrawText>(steps[l.step]), l.slot});
+  const std::vector<std::optional<DrawText>> placed = placer.placeHistogram(set, 0, picture.width());
+  // The value labels last, over every shape.
   DrawSteps ordered;
   ordered.reserve(steps.size());
   for (size_t i = 0; i < steps.size(); ++i)
     if (!isLabel[i]) ordered.push_back(std::move(steps[i]));
-  for (const GraphLabel& l : labels)
-    if (!leftOut[l.step]) ordered.push_back(std::move(steps[l.step]));
+  for (const std::optional<DrawText>& label : placed)
+    if (label) ordered.push_back(*label);
   steps = std::move(ordered);
 }
 
@@ -92,9 +103,16 @@ QString oneDecimalText(double value) {
 
 bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
 
-double barCentre(const Metrics& m, int hole, int bar) {
-  const BarEdges e = barEdges(m, hole, bar);
-  return (e.left + e.right) / 2.0;
+LabelSlot labelSlot(const Metrics& m, int hole, int bar) {
+  std::vector<QRectF> row;
+  const auto add = [&](int h, int b) {
+    const BarEdges e = barEdges(m, h, b);
+    row.push_back(QRectF(e.left, 0, e.right - e.left, 1));
+  };
+  add(hole - 1, 2);
+  for (int b = 0; b < 3; ++b) add(hole, b);
+  add(hole + 1, 0);
+  return barSlots(row)[size_t(bar) + 1];
 }
 
 void addValueLabels(DrawSteps& steps, const Metrics& m, int hole, const std::array<double, 3>& values,
@@ -102,7 +120,7 @@ void addValueLabels(DrawSteps& steps, const Metrics& m, int hole, const std::arr
   const TextStyle style = initialPictureStyle();
   const auto add = [&](int bar, DrawText text) {
     if (labels)
-      addLabel(steps, *labels, std::move(text), barCentre(m, hole, bar));
+      addLabel(steps, *labels, std::move(text), labelSlot(m, hole, bar));
     else
       addStep(steps, std::move(text));
   };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/draw_steps.h"
+#include "statistics/text_fitting.h"
 
 namespace platform {
 class CellTable;
@@ -50,16 +51,16 @@ platform::TextStyle initialPictureStyle();
 // The value labels of a graph, given at the places the graph's rules put
 // them and placed by fitGraphTexts once every other text is drawn.
 struct GraphLabel {
-  size_t step;    // the label's step
-  double centre;  // of its bar
+  size_t step;  // the label's step
+  LabelSlot slot;
 };
 using GraphLabels = std::vector<GraphLabel>;
-void addLabel(platform::DrawSteps& steps, GraphLabels& labels, platform::DrawText text, double centre);
+void addLabel(platform::DrawSteps& steps, GraphLabels& labels, platform::DrawText text, const LabelSlot& slot);
 // Places every text of a graph by its measured width in the picture: the
 // title, hole labels and legend where they are (smaller when too wide),
-// then each value label clear of the texts before it (text_fitting.h). The
-// value labels move to the end, over every bar; a label with no clear place
-// is left out.
+// then the value labels as one set, each in its bar's slot and clear of
+// every bar and text (text_fitting.h). The value labels move to the end; a
+// label with no clear place is left out.
 void fitGraphTexts(platform::DrawSteps& steps, const GraphLabels& labels);
 
 struct Metrics {
@@ -83,6 +84,9 @@ struct BarEdges {
 // Edges of the first, second and third bar (0, 1, 2) of a three-bar group:
 // the second starts one pixel inside the first, the third is one narrower.
 BarEdges barEdges(const Metrics& m, int hole, int bar);
+// The slot of the value label of a bar of a three-bar group: the bar less
+// the pixel the next covers, and half the gap to the next group.
+LabelSlot labelSlot(const Metrics& m, int hole, int bar);
 
 // Whole part of (baseline - value / fullScale x 120). The graphs hand in a
 // full scale of at least 1 that covers every value they draw.

@@ -49,10 +49,6 @@ namespace {
 void addLabels(platform::DrawSteps& steps, GraphLabels& labels, const Metrics& m, int hole, const ParTally& t,
                const std::array<int, 3>& ends) {
   const platform::TextStyle style = initialPictureStyle();
-  const auto centre = [&](int bar) {
-    const BarEdges e = barEdges(m, hole, bar);
-    return (e.left + e.right) / 2.0;
-  };
   const double values[2] = {t.best, t.worst};
   for (int bar = 0; bar < 2; ++bar) {
     const QString text = valueText(values[bar]);
@@ -62,17 +58,17 @@ void addLabels(platform::DrawSteps& steps, GraphLabels& labels, const Metrics& m
       at = {left + 2 + bar, ends[bar] - 2};
     else
       at = {left, values[bar] > 0 ? ends[bar] - 2 : ends[bar] + 12};
-    addLabel(steps, labels, DrawText{at, text, style, kGrey}, centre(bar));
+    addLabel(steps, labels, DrawText{at, text, style, kGrey}, labelSlot(m, hole, bar));
   }
   const int left = barEdges(m, hole, 2).left;
   const double a = t.average;
   const int y = a > 0 ? ends[2] - 2 : ends[2] + 12;
   if (isWhole(a))
-    addLabel(steps, labels, DrawText{{left + 2, y}, valueText(a), style, kGrey}, centre(2));
+    addLabel(steps, labels, DrawText{{left + 2, y}, valueText(a), style, kGrey}, labelSlot(m, hole, 2));
   else
     addLabel(steps, labels,
              DrawText{{left - 1, y}, (a < 0 ? QStringLiteral("-") : QString()) + oneDecimalText(a), style, kGrey},
-             centre(2));
+             labelSlot(m, hole, 2));
 }
 
 }  // namespace

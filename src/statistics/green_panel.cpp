@@ -60,7 +60,6 @@ PanelLayout greenPanelLayout(const GreenFigures& f) {
     const int count = f.counts[size_t(k)];
     const int left = 530 + 43 * k;
     HistogramBar bar = histogramBar(left, 571 + 43 * k, barTop(count, peak), kResults[k].colour);
-    bar.centre = left + 21.5;
     const QString label = QLatin1String(kResults[k].label);
     const QString countText = numberText(count);
     bar.value = BarLabel{{wholePixel(left + 21.5 - 4.0 * label.size()), kValueLabelBaseline}, label};

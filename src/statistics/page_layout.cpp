@@ -55,7 +55,6 @@ HistogramBar histogramBar(int left, int right, int top, const QColor& colour) {
   HistogramBar bar;
   bar.rect = QRect(left, top, std::max(right - left, 1), kBarBase - top);
   bar.colour = colour;
-  bar.centre = (left + right) / 2.0;
   return bar;
 }
 
@@ -95,24 +94,22 @@ platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts) {
             textOf(BarLabel{block.baseline + QPoint(0, i * spacing), block.lines[i]}, false, kTextColour),
             layout.band.right));
   }
-  // A value label keeps to its bar's column, from halfway to the bar before
-  // to halfway to the bar after.
+  for (const PanelLayout* layout : layouts)
+    for (const HistogramBar& bar : layout->bars) placer.addShape(QRectF(bar.rect));
+  // A panel's value and count labels are one set, each in its bar's slot.
   for (size_t p = 0; p < layouts.size(); ++p) {
     const PanelLayout& layout = *layouts[p];
     const std::vector<HistogramBar>& bars = layout.bars;
-    for (size_t i = 0; i < bars.size(); ++i) {
-      const int left = i == 0 ? layout.band.left : int(std::lround((bars[i - 1].centre + bars[i].centre) / 2));
-      const int right =
-          i + 1 == bars.size() ? layout.band.right : int(std::lround((bars[i].centre + bars[i + 1].centre) / 2));
-      fitted[p].values.push_back(
-          placer.placeLabel(textOf(bars[i].value, false, kLabelColour), bars[i].centre, left, right, false));
-    }
-  }
-  for (size_t p = 0; p < layouts.size(); ++p) {
-    const PanelLayout& layout = *layouts[p];
-    for (const HistogramBar& bar : layout.bars)
-      fitted[p].counts.push_back(placer.placeLabel(textOf(bar.count, false, kLabelColour), bar.centre, layout.band.left,
-                                                   layout.band.right, true));
+    std::vector<QRectF> rects;
+    for (const HistogramBar& bar : bars) rects.push_back(QRectF(bar.rect));
+    const std::vector<LabelSlot> columns = barSlots(rects);
+    std::vector<HistogramLabel> labels;
+    for (size_t i = 0; i < bars.size(); ++i) labels.push_back({textOf(bars[i].value, false, kLabelColour), columns[i]});
+    for (size_t i = 0; i < bars.size(); ++i) labels.push_back({textOf(bars[i].count, false, kLabelColour), columns[i]});
+    const std::vector<std::optional<platform::DrawText>> placed =
+        placer.placeHistogram(labels, layout.band.left, layout.band.right);
+    fitted[p].values.assign(placed.begin(), placed.begin() + std::ptrdiff_t(bars.size()));
+    fitted[p].counts.assign(placed.begin() + std::ptrdiff_t(bars.size()), placed.end());
   }
 
   platform::DrawSteps steps;
@@ -120,7 +117,6 @@ platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts) {
     const FittedPanel& f = fitted[p];
     steps.push_back(f.title);
     for (const platform::DrawText& line : f.lines) steps.push_back(line);
-    // The bars before their labels, so no bar covers a label wider than its own.
     for (const HistogramBar& bar : layouts[p]->bars) steps.push_back(platform::FillRect{bar.rect, bar.colour});
     for (size_t i = 0; i < layouts[p]->bars.size(); ++i) {
       if (f.values[i]) steps.push_back(*f.values[i]);

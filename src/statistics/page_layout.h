@@ -69,13 +69,12 @@ struct BarLabel {
 
 // A filled bar from its top down to kBarBase, with the value it stands for
 // below the base and its count above its top, both given where the page's
-// rule of 8 pixels a character puts them, centred on `centre`.
+// rule of 8 pixels a character puts them.
 struct HistogramBar {
   QRect rect;
   QColor colour;
   BarLabel value;
   BarLabel count;
-  double centre = 0;
   bool operator==(const HistogramBar&) const = default;
 };
 
@@ -98,15 +97,15 @@ struct PanelLayout {
 };
 
 // The bar from x `left` to `right` (at least one pixel wide) and from `top`
-// down to the base, its labels centred on its middle.
+// down to the base.
 HistogramBar histogramBar(int left, int right, int top, const QColor& colour);
 // The title and the empty message of a panel that counted nothing.
 PanelLayout emptyPanel(const BarLabel& title, QPoint messageAt, PanelBand band);
 
 // The one renderer of the panels of a page: per panel its title, texts, its
 // bars, then the labels of each bar. Every text is placed by its measured width
-// (text_fitting.h): first the titles and figures, then the value labels each
-// within its bar's column, then the count labels anywhere in their band.
+// (text_fitting.h): first the titles and figures, then per panel its value and
+// count labels as one set, each in its bar's slot and clear of every bar.
 platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts);
 platform::DrawSteps panelSteps(const PanelLayout& layout);
 

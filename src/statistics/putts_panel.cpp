@@ -53,7 +53,6 @@ PanelLayout puttsPanelLayout(const PuttsFigures& f) {
     const int left = 670 + step * k;
     HistogramBar bar = histogramBar(left, 668 + step * (k + 1), barTop(count, peak),
                                     k % 2 == 0 ? QColor(255, 150, 0) : QColor(200, 100, 0));
-    bar.centre = left + step / 2.0;
     const QString countText = numberText(count);
     bar.value = BarLabel{{wholePixel(left + step / 2.0 - 4), kValueLabelBaseline}, numberText(v)};
     bar.count =

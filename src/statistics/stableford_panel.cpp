@@ -74,7 +74,6 @@ PanelLayout stablefordPanelLayout(const StablefordFigures& f) {
     const int count = f.histogram[size_t(p)];
     HistogramBar bar = histogramBar(180 + 24 * p, 202 + 24 * p, barTop(count, peak),
                                     p % 2 == 0 ? QColor(150, 50, 200) : QColor(200, 100, 255));
-    bar.centre = 192 + 24 * p;
     const QString countText = numberText(count);
     bar.value = BarLabel{{188 + 24 * p, kValueLabelBaseline}, numberText(p)};
     bar.count = BarLabel{{192 + 24 * p - 4 * int(countText.size()), countLabelBaseline(count, peak)}, countText};

@@ -49,7 +49,6 @@ PanelLayout strokesPanelLayout(const StrokesFigures& f) {
     const int left = step * n;
     HistogramBar bar = histogramBar(left, step * (n + 1) - 2, barTop(count, peak),
                                     v % 2 == 1 ? QColor(100, 255, 100) : QColor(50, 200, 50));
-    bar.centre = left + step / 2.0;
     const QString value = numberText(v);
     const QString countText = numberText(count);
     const int valueX = value.size() == 1 ? wholePixel(left + step / 2.0 - 4) : left;

@@ -77,7 +77,6 @@ PanelLayout strokesVersusParPanelLayout(const StrokesVersusParFigures& f) {
     const int left = 180 + step * i;
     HistogramBar bar = histogramBar(left, 178 + step * (i + 1), barTop(count, peak),
                                     i % 2 == 1 ? QColor(200, 100, 255) : QColor(150, 50, 200));
-    bar.centre = left + step / 2.0;
     const int valueX = v < 0 ? wholePixel(left + step / 4.0) : v < 10 ? wholePixel(left + step / 2.0 - 4) : left;
     const QString countText = numberText(count);
     bar.value = BarLabel{{valueX, kValueLabelBaseline}, numberText(v)};

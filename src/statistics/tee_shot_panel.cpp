@@ -71,7 +71,6 @@ PanelLayout teeShotPanelLayout(const TeeShotFigures& f) {
     const int count = f.counts[size_t(i)];
     const int x = 360 + 16 * i;
     HistogramBar bar = histogramBar(x, x + 14, barTop(count, peak), barColour(i));
-    bar.centre = x + 8;
     const QString countText = numberText(count);
     bar.value = BarLabel{{x + kResults[i].labelOffset, kValueLabelBaseline}, QLatin1String(kResults[i].label)};
     bar.count = BarLabel{{x + 8 - 4 * int(countText.size()), countLabelBaseline(count, peak)}, countText};

@@ -45,6 +45,11 @@ std::vector<QString> formsOf(const QString& text) {
   return forms;
 }
 
+// Whether two boxes share more than an edge.
+bool crosses(const QRectF& a, const QRectF& b) {
+  return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
 // The sizes from a style's own down to the smallest.
 std::vector<int> sizesFrom(int size) {
   std::vector<int> sizes;
@@ -87,12 +92,6 @@ QRectF TextPlacer::rectOf(const DrawText& text) {
   return QRectF(text.baseline.x(), text.baseline.y() - m.ascent(), width, m.ascent() + m.descent());
 }
 
-bool TextPlacer::isClear(const QRectF& rect, int left, int right) const {
-  if (rect.left() < left || rect.right() > right || !QRectF(area_).contains(rect)) return false;
-  const QRectF spaced = rect.adjusted(-kGap, 0, kGap, 0);
-  return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(spaced); });
-}
-
 DrawText TextPlacer::placeFixed(DrawText text, int right) {
   DrawText fitted = text;
   bool fits = false;
@@ -112,39 +111,125 @@ DrawText TextPlacer::placeFixed(DrawText text, int right) {
   return fitted;
 }
 
-std::optional<DrawText> TextPlacer::placeLabel(const DrawText& given, double centre, int left, int right,
-                                               bool mayMove) {
-  const QRectF atGiven = rectOf(given);
-  if (isClear(atGiven, left, right)) {
-    taken_.push_back(atGiven);
-    return given;
-  }
-  const int lineStep = int(std::ceil(atGiven.height())) + 1;
-  std::vector<int> offsets{0};
-  if (mayMove) {
-    for (int k = 1; atGiven.top() - k * lineStep >= area_.top(); ++k) offsets.push_back(-k);
-    for (int k = 1; atGiven.bottom() + k * lineStep <= area_.bottom(); ++k) offsets.push_back(k);
-  }
-  const std::vector<QString> forms = formsOf(given.text);
-  const std::vector<int> sizes = sizesFrom(given.style.pixelSize);
-  for (int offset : offsets) {
-    for (const QString& form : forms) {
-      for (int size : sizes) {
-        DrawText t = given;
-        t.text = form;
-        t.style.pixelSize = size;
-        const int width = widthOf(t.style, form);
-        if (width > right - left) continue;
-        const int x = std::clamp(int(std::lround(centre - width / 2.0)), left, right - width);
-        t.baseline = QPoint(x, given.baseline.y() + offset * lineStep);
-        const QRectF rect = rectOf(t);
-        if (!isClear(rect, left, right)) continue;
-        taken_.push_back(rect);
-        return t;
-      }
+std::vector<LabelSlot> barSlots(const std::vector<QRectF>& bars) {
+  std::vector<LabelSlot> columns;
+  columns.reserve(bars.size());
+  for (const QRectF& bar : bars) columns.push_back({bar.left(), bar.right()});
+  double widestGap = 0;
+  for (size_t i = 0; i + 1 < bars.size(); ++i) {
+    const double end = bars[i].right();
+    const double next = bars[i + 1].left();
+    widestGap = std::max(widestGap, next - end);
+    if (next >= end) {
+      columns[i].right = columns[i + 1].left = (end + next) / 2;
+    } else {
+      columns[i].right = next;
+      columns[i + 1].left = end;
     }
   }
-  return std::nullopt;
+  if (!columns.empty()) {
+    columns.front().left -= widestGap / 2;
+    columns.back().right += widestGap / 2;
+  }
+  return columns;
+}
+
+std::vector<std::optional<DrawText>> TextPlacer::placeHistogram(const std::vector<HistogramLabel>& labels, int left,
+                                                                int right) {
+  if (labels.empty()) return {};
+  // The forms of the set, fullest first.
+  std::vector<std::vector<QString>> forms(1);
+  for (const HistogramLabel& l : labels) forms[0].push_back(l.text.text);
+  for (int decimals : {1, 0}) {
+    std::vector<QString> shorter;
+    shorter.reserve(labels.size());
+    for (const HistogramLabel& l : labels) shorter.push_back(shortenedNumbers(l.text.text, decimals));
+    if (shorter != forms.back()) forms.push_back(std::move(shorter));
+  }
+  // The columns a label may take within its slot, kGap from the labels of
+  // the slots beside it: from `lo` to `hi` less its width.
+  const auto columnsOf = [&](const LabelSlot& slot) {
+    return std::make_pair(std::max(slot.left, double(left)) + kGap / 2.0,
+                          std::min(slot.right, double(right)) - kGap / 2.0);
+  };
+  const auto fits = [&](const std::vector<QString>& texts, int size) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+      platform::TextStyle style = labels[i].text.style;
+      style.pixelSize = size;
+      const auto [lo, hi] = columnsOf(labels[i].slot);
+      if (std::ceil(lo) > std::floor(hi - metricsOf(style).horizontalAdvance(texts[i]))) return false;
+    }
+    return true;
+  };
+  const int largest = std::max(labels.front().text.style.pixelSize, kSmallestTextSize);
+  size_t form = forms.size() - 1;
+  int size = kSmallestTextSize;
+  [&] {
+    for (size_t f = 0; f < forms.size(); ++f)
+      for (int s = largest; s >= kSmallestTextSize; --s)
+        if (fits(forms[f], s)) {
+          form = f;
+          size = s;
+          return;
+        }
+  }();
+
+  std::vector<std::optional<DrawText>> placed;
+  placed.reserve(labels.size());
+  for (size_t i = 0; i < labels.size(); ++i) {
+    DrawText t = labels[i].text;
+    t.text = forms[form][i];
+    t.style.pixelSize = size;
+    const QFontMetricsF& m = metricsOf(t.style);
+    const qreal width = m.horizontalAdvance(t.text);
+    const auto [lo, hi] = columnsOf(labels[i].slot);
+    const int first = int(std::ceil(lo));
+    const int last = int(std::floor(hi - width));
+    std::vector<int> xs;
+    if (first <= last) {
+      xs.push_back(std::clamp(t.baseline.x(), first, last));
+    } else {
+      // Wider than its slot: centred on it, or against either side of it,
+      // whichever stands lowest.
+      const int bandLast = std::max(left, int(std::floor(right - width)));
+      for (int x : {int(std::lround((lo + hi - width) / 2)), first, last}) xs.push_back(std::clamp(x, left, bandLast));
+    }
+    std::optional<int> lowest;
+    for (int x : xs) {
+      const std::optional<int> y = raisedBaseline(x, t.baseline.y(), width, m);
+      if (y && (!lowest || *y > *lowest)) {
+        lowest = y;
+        t.baseline.setX(x);
+      }
+    }
+    if (!lowest) {
+      placed.push_back(std::nullopt);
+      continue;
+    }
+    t.baseline.setY(*lowest);
+    taken_.push_back(rectOf(t));
+    placed.push_back(t);
+  }
+  return placed;
+}
+
+// The baseline at or above `baseline` that puts the text clear of every
+// shape and, kGap to either side, of every text placed; nothing when it
+// would leave the area.
+std::optional<int> TextPlacer::raisedBaseline(int x, int baseline, qreal width, const QFontMetricsF& m) const {
+  for (;;) {
+    const QRectF box(x, baseline - m.ascent(), width, m.ascent() + m.descent());
+    if (box.top() < area_.top()) return std::nullopt;
+    int clear = baseline;
+    const auto riseAbove = [&](const QRectF& r) { clear = std::min(clear, int(std::floor(r.top() - m.descent()))); };
+    for (const QRectF& shape : shapes_)
+      if (crosses(box, shape)) riseAbove(shape);
+    const QRectF spaced = box.adjusted(-kGap, 0, kGap, 0);
+    for (const QRectF& text : taken_)
+      if (crosses(spaced, text)) riseAbove(text);
+    if (clear == baseline) return baseline;
+    baseline = clear;
+  }
 }
 
 }  // namespace statistics

@@ -11,7 +11,7 @@ namespace g = statistics::graph;
 namespace wl = statistics::wl;
 using graph_test::Bar;
 using graph_test::bars;
-using graph_test::labelAt;
+using graph_test::labelNear;
 using graph_test::Tables;
 
 // Par 4 and stroke index h on every hole of "Heath".
@@ -72,13 +72,13 @@ TEST(StablefordGraph, BestWorstAverageBarsAndTheirLabels) {
   EXPECT_EQ(found[2], (Bar{30, 44, 156, 106}));  // average 2.5
   EXPECT_EQ(found[6].top, 56);                   // 5 points
   EXPECT_EQ(found[7].top, 156);                  // 0 points
-  EXPECT_EQ(labelAt(steps, 3, 94), "3");
-  EXPECT_EQ(labelAt(steps, 18, 114), "2");
-  EXPECT_EQ(labelAt(steps, 29, 104), "2.5");  // s + 2w - 1
-  EXPECT_EQ(labelAt(steps, 77, 94), "3");     // hole 2: average 3 at s + 2w + 2
-  EXPECT_EQ(labelAt(steps, 108, 154), "0");   // a flat bar's label
-  EXPECT_EQ(labelAt(steps, 415, 171), "10th");
-  EXPECT_EQ(labelAt(steps, 215, 200), "Average Points");
+  EXPECT_EQ(labelNear(steps, 3, 94), "3");
+  EXPECT_EQ(labelNear(steps, 18, 114), "2");
+  EXPECT_EQ(labelNear(steps, 29, 104), "2.5");  // s + 2w - 1
+  EXPECT_EQ(labelNear(steps, 77, 94), "3");     // hole 2: average 3 at s + 2w + 2
+  EXPECT_EQ(labelNear(steps, 108, 154), "0");   // a flat bar's label
+  EXPECT_EQ(labelNear(steps, 415, 171), "10th");
+  EXPECT_EQ(labelNear(steps, 215, 200), "Average Points");
   EXPECT_EQ(graph_test::polygons(steps)[0].colour, QColor(200, 100, 255));
 }
 

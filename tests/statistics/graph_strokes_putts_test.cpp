@@ -11,9 +11,8 @@ namespace g = statistics::graph;
 namespace wl = statistics::wl;
 using graph_test::Bar;
 using graph_test::bars;
-using graph_test::labelAt;
+using graph_test::labelNear;
 using graph_test::Tables;
-using graph_test::textAt;
 using statistics::ComparisonGraph;
 
 TEST(StrokesGraph, OneRoundOfFoursFillsEveryHoleToTheFullScale) {
@@ -29,16 +28,14 @@ TEST(StrokesGraph, OneRoundOfFoursFillsEveryHoleToTheFullScale) {
     EXPECT_EQ(found[3 * (hole - 1) + 1], (Bar{x0 + 15, x0 + 30, 156, 36}));
     EXPECT_EQ(found[3 * (hole - 1) + 2], (Bar{x0 + 30, x0 + 44, 156, 36}));
     for (int x : {x0 + 3, x0 + 18, x0 + 32}) {
-      const auto label = textAt(steps, x, 34);
-      ASSERT_TRUE(label) << x;
-      EXPECT_EQ(label->text, "4");
+      EXPECT_EQ(labelNear(steps, x, 34), "4") << x;
     }
   }
   const auto polygons = graph_test::polygons(steps);
   EXPECT_EQ(polygons[0].colour, QColor(50, 200, 50));
   EXPECT_EQ(polygons[1].colour, QColor(0, 100, 50));
   EXPECT_EQ(polygons[2].colour, QColor(100, 255, 100));
-  EXPECT_EQ(labelAt(steps, 215, 200), "Average Score");
+  EXPECT_EQ(labelNear(steps, 215, 200), "Average Score");
 }
 
 TEST(StrokesGraph, BestWorstAndAFractionalAverage) {
@@ -47,9 +44,9 @@ TEST(StrokesGraph, BestWorstAndAFractionalAverage) {
   t.strokes(t.round(), 1, QStringLiteral("6"));
   const platform::DrawSteps steps = statistics::comparisonGraphSteps(ComparisonGraph::Strokes, t.input());
   EXPECT_EQ(bars(steps), (std::vector<Bar>{{1, 16, 156, 96}, {15, 30, 156, 36}, {30, 44, 156, 66}}));
-  EXPECT_EQ(labelAt(steps, 3, 94), "3");
-  EXPECT_EQ(labelAt(steps, 18, 34), "6");
-  EXPECT_EQ(labelAt(steps, 29, 64), "4.5");
+  EXPECT_EQ(labelNear(steps, 3, 94), "3");
+  EXPECT_EQ(labelNear(steps, 18, 34), "6");
+  EXPECT_EQ(labelNear(steps, 29, 64), "4.5");
 }
 
 // Strokes count as the hole-by-hole page counts them: whole numbers 1-99.
@@ -111,7 +108,7 @@ TEST(PuttsGraph, CountingRuleWithAndWithoutZeroPutts) {
   statistics::StatisticsInput input = t.input();
   input.include0Putts = true;
   const auto steps = statistics::comparisonGraphSteps(ComparisonGraph::Putts, input);
-  EXPECT_EQ(labelAt(steps, 32, 94), "1");  // whole average at the third bar + 2
+  EXPECT_EQ(labelNear(steps, 32, 94), "1");  // whole average at the third bar + 2
   EXPECT_EQ(graph_test::polygons(steps)[0].colour, QColor(255, 150, 0));
   input.include0Putts = false;
   EXPECT_EQ(bars(statistics::comparisonGraphSteps(ComparisonGraph::Putts, input)).size(), 3u);
@@ -131,10 +128,10 @@ TEST(PuttsGraph, ScaleFromTheLargestWorstAndAThirdsAverage) {
   EXPECT_EQ(f.fullScale, 4);
   const auto steps = g::puttsGraphSteps(f, 810);
   const auto found = bars(steps);
-  EXPECT_EQ(found[0].top, 126);                        // 1 putt
-  EXPECT_EQ(found[1].top, 96);                         // 2 putts
-  EXPECT_EQ(found[4].top, 36);                         // 4 putts
-  EXPECT_EQ(labelAt(steps, 29, 156 - 50 - 2), "1.7");  // 5/3 one left of the third bar
+  EXPECT_EQ(found[0].top, 126);                          // 1 putt
+  EXPECT_EQ(found[1].top, 96);                           // 2 putts
+  EXPECT_EQ(found[4].top, 36);                           // 4 putts
+  EXPECT_EQ(labelNear(steps, 29, 156 - 50 - 2), "1.7");  // 5/3 one left of the third bar
 }
 
 TEST(PuttsGraph, OnlyZeroPuttsCountedDrawsFlatBarsWithoutDividingByZero) {
@@ -147,7 +144,7 @@ TEST(PuttsGraph, OnlyZeroPuttsCountedDrawsFlatBarsWithoutDividingByZero) {
   const auto steps = g::puttsGraphSteps(f, 810);
   ASSERT_EQ(bars(steps).size(), 54u);
   for (const Bar& b : bars(steps)) EXPECT_EQ(b.top, 156);
-  EXPECT_EQ(labelAt(steps, 3, 154), "0");
+  EXPECT_EQ(labelNear(steps, 3, 154), "0");
 }
 
 }  // namespace

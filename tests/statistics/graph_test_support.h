@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -112,6 +113,14 @@ inline std::optional<DrawText> textAt(const DrawSteps& steps, int x, int y) {
 inline QString labelAt(const DrawSteps& steps, int x, int y) {
   const auto t = textAt(steps, x, y);
   return t ? t->text : QString();
+}
+
+// The text of the value label given at (x, y), as the fitting places it:
+// moved into its slot by up to 3 pixels, raised up to 2 clear of its bar.
+inline QString labelNear(const DrawSteps& steps, int x, int y) {
+  for (const DrawText& t : texts(steps))
+    if (std::abs(t.baseline.x() - x) <= 3 && t.baseline.y() <= y && t.baseline.y() >= y - 2) return t.text;
+  return QString();
 }
 
 inline std::optional<DrawText> textNamed(const DrawSteps& steps, const QString& text) {

@@ -10,7 +10,7 @@ namespace {
 namespace g = statistics::graph;
 using graph_test::Bar;
 using graph_test::bars;
-using graph_test::labelAt;
+using graph_test::labelNear;
 using graph_test::Tables;
 
 platform::DrawSteps versusPar(const Tables& t) {
@@ -44,12 +44,12 @@ TEST(VersusParGraph, BarsStandUpHangDownOrStayFlatOnTheBaseline) {
   };
   const Label labels[] = {{3, 39, "2"},    {18, 39, "2"}, {32, 39, "2"},  {46, 135, "-1"}, {60, 135, "-1"},
                           {77, 135, "-1"}, {93, 94, "0"}, {108, 94, "0"}, {122, 108, "0"}};
-  for (const Label& l : labels) EXPECT_EQ(labelAt(steps, l.x, l.y), l.text) << l.x << "," << l.y;
+  for (const Label& l : labels) EXPECT_EQ(labelNear(steps, l.x, l.y), l.text) << l.x << "," << l.y;
   const auto polygons = graph_test::polygons(steps);
   EXPECT_EQ(polygons[0].colour, QColor(200, 100, 255));
   EXPECT_EQ(polygons[1].colour, QColor(150, 50, 200));
   EXPECT_EQ(polygons[2].colour, QColor(225, 125, 255));
-  EXPECT_EQ(labelAt(steps, 115, 200), "Worst Score");
+  EXPECT_EQ(labelNear(steps, 115, 200), "Worst Score");
 }
 
 TEST(VersusParGraph, FractionalAveragesAboveAndBelowPar) {
@@ -71,7 +71,7 @@ TEST(VersusParGraph, FractionalAveragesAboveAndBelowPar) {
     EXPECT_EQ(f.fullScale, 2);
     const platform::DrawSteps steps = g::versusParGraphSteps(f, 810);
     EXPECT_EQ(bars(steps)[2].top, c.averageEnd);
-    EXPECT_EQ(labelAt(steps, 29, c.labelY), c.label);
+    EXPECT_EQ(labelNear(steps, 29, c.labelY), c.label);
   }
 }
 

@@ -66,7 +66,7 @@ TEST(PageLayout, APanelIsDrawnAsTitleTextLinesThenEachBarWithItsTwoGreyLabels) {
       text({10, 170 + pageLineSpacing()}, "two", false, kTextColour),
       platform::FillRect{QRect(0, 36, 40, 100), QColor(1, 2, 3)},
       text({17, 151}, "4", false, kLabelColour),
-      text({16, 34}, "1", false, kLabelColour),
+      text({16, 33}, "1", false, kLabelColour),  // one higher, clear of its bar
   };
   EXPECT_EQ(steps, expected);
   EXPECT_GT(pageLineSpacing(), 0);
