@@ -167,7 +167,7 @@ class ListBox : public QTableView {
   CellTableModel* model_;
   QString widths_;
   std::vector<int> wholeColumns_;
-  std::vector<int> wholeWidths_;               // what each of wholeColumns_ needs, as last measured
+  std::vector<int> wholeWidths_;  // what each of wholeColumns_ needs, as last measured
   WholeColumnRoom wholeRoom_ = WholeColumnRoom::Added;
   bool cellsChanged_ = true;                   // since they were measured; a sort changes none
   std::unique_ptr<TextWidths> textWidths_[2];  // plain and bold, made when needed

@@ -240,8 +240,8 @@ TEST(ListBoxDrawing, AColumnShownWholeFirstTakesItsRoomFromTheOthers) {
   const int room = list.viewport()->width();
   auto fill = [&](const QString& date) {
     table.removeAllRows();
-    table.addRowCells({QStringLiteral("A long player name"), date, QStringLiteral("A long course name"),
-                       QStringLiteral("72")});
+    table.addRowCells(
+        {QStringLiteral("A long player name"), date, QStringLiteral("A long course name"), QStringLiteral("72")});
   };
   auto widths = [&] {
     std::vector<int> all;
