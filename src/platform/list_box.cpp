@@ -280,8 +280,9 @@ void ListBox::setColumnWidths(const QString& widths) {
   applyColumnWidths();
 }
 
-void ListBox::setColumnsShownWhole(std::vector<int> columns) {
+void ListBox::setColumnsShownWhole(std::vector<int> columns, WholeColumnRoom room) {
   wholeColumns_ = std::move(columns);
+  wholeRoom_ = room;
   measureWholeColumns();
 }
 
@@ -370,9 +371,27 @@ void ListBox::applyColumnWidths() {
       widened[size_t(c)] = 1;
     }
   }
-  // Rounded percentages may add up to a pixel or two more than the list holds.
   int sum = 0;
   for (int size : sizes) sum += size;
+  if (wholeRoom_ == WholeColumnRoom::TakenFromOthers && sum > total) {
+    int widenedSum = 0;
+    for (int c = 0; c < columns; ++c)
+      if (widened[size_t(c)]) widenedSum += sizes[size_t(c)];
+    const qint64 given = sum - widenedSum;
+    const qint64 left = std::max(0, total - widenedSum);
+    // Each column's right edge scaled, so that the rounded widths add up.
+    qint64 givenSoFar = 0;
+    int edge = 0;
+    for (int c = 0; c < columns && given > 0; ++c) {
+      if (widened[size_t(c)]) continue;
+      givenSoFar += sizes[size_t(c)];
+      const int next = int((givenSoFar * left + given / 2) / given);
+      sizes[size_t(c)] = next - edge;
+      edge = next;
+    }
+    sum = widenedSum + edge;
+  }
+  // Rounded percentages may add up to a pixel or two more than the list holds.
   for (int c = columns - 1; c >= 0 && sum > total && sum - total <= columns; --c) {
     if (widened[size_t(c)]) continue;
     const int cut = std::min(sizes[size_t(c)], sum - total);

@@ -93,9 +93,14 @@ class ListBox : public QTableView {
   // Widths as the list reports them: comma-separated, each "N%", "N" pixels or "*".
   void setColumnWidths(const QString& widths);
   QString columnWidths() const { return widths_; }
+  // Where a column widened to show its cells whole finds the room.
+  enum class WholeColumnRoom {
+    Added,           // the columns together grow wider than the list, which scrolls
+    TakenFromOthers  // the other columns share what is left, in proportion to their widths
+  };
   // These columns widen beyond their given widths until every cell shows
   // whole, in its own font; the others elide what does not fit.
-  void setColumnsShownWhole(std::vector<int> columns);
+  void setColumnsShownWhole(std::vector<int> columns, WholeColumnRoom room = WholeColumnRoom::Added);
   // The rows are never lower than the list's font needs (rowHeightForFont);
   // without a height of their own they are the font's height and 6 pixels.
   void setRowHeight(int height);
@@ -162,7 +167,8 @@ class ListBox : public QTableView {
   CellTableModel* model_;
   QString widths_;
   std::vector<int> wholeColumns_;
-  std::vector<int> wholeWidths_;               // what each of wholeColumns_ needs, as last measured
+  std::vector<int> wholeWidths_;  // what each of wholeColumns_ needs, as last measured
+  WholeColumnRoom wholeRoom_ = WholeColumnRoom::Added;
   bool cellsChanged_ = true;                   // since they were measured; a sort changes none
   std::unique_ptr<TextWidths> textWidths_[2];  // plain and bold, made when needed
   int rowHeight_ = 0;                          // 0: the font's default

@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/bevel_button.h"
+#include "platform/eliding_combo_box.h"
 #include "platform/filled_rect.h"
 #include "rules/hole_label.h"
 #include "scorecard_editor/scorecard_editor.h"
@@ -263,7 +264,7 @@ void ScorecardEditor::createHeader() {
   QWidget* r = roundInfoBackground_;
 
   courseLabel_ = makeLabel(r, o, "t311", QStringLiteral("Course:"), QRect(10, 14, 70, 16));
-  courseMenu_ = new QComboBox(r);
+  courseMenu_ = new platform::ElidingComboBox(r);
   courseMenu_->setObjectName(QStringLiteral("coursemenu"));
   courseMenu_->setGeometry(59, 14, 130, 20);
   connect(courseMenu_, &QComboBox::currentIndexChanged, this, [this] { courseMenuChanged(); });

@@ -13,6 +13,7 @@
 
 #include "platform/fonts.h"
 #include "platform/window_placement.h"
+#include "shell/computed_columns.h"
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
 
@@ -265,6 +266,8 @@ void MainWindow::createScorecardList() {
   scorecardList_->setGeometry(228, 0, 388, 228);
   scorecardList_->setColumnCount(5);
   scorecardList_->setColumnWidths(preferences_file::kDefaultColumnWidths);
+  // A date cut short misleads: it shows whole, and the other columns share what it leaves.
+  scorecardList_->setColumnsShownWhole({list_cell::Date}, platform::ListBox::WholeColumnRoom::TakenFromOthers);
   scorecardList_->setHasHeading(true);
   scorecardList_->setShowsSortIndicator(true);
   scorecardList_->setRowsDraggable(true);

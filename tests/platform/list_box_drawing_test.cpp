@@ -229,4 +229,48 @@ TEST(ListBoxDrawing, ColumnsShownWholeWidenForTheirWidestCellAndNoFurther) {
   EXPECT_EQ(list.columnWidth(2), 28);
 }
 
+TEST(ListBoxDrawing, AColumnShownWholeFirstTakesItsRoomFromTheOthers) {
+  CellTable table(4);
+  ListBox list(table);
+  list.setFont(platform::smallSystemFont());
+  list.setColumnWidths(QStringLiteral("25%,25%,25%,25%"));
+  list.setColumnsShownWhole({1}, ListBox::WholeColumnRoom::TakenFromOthers);
+  list.resize(240, 120);
+  list.show();
+  const int room = list.viewport()->width();
+  auto fill = [&](const QString& date) {
+    table.removeAllRows();
+    table.addRowCells(
+        {QStringLiteral("A long player name"), date, QStringLiteral("A long course name"), QStringLiteral("72")});
+  };
+  auto widths = [&] {
+    std::vector<int> all;
+    for (int c = 0; c < table.columnCount(); ++c) all.push_back(list.columnWidth(c));
+    return all;
+  };
+
+  fill(QStringLiteral("6/15/08"));
+  const std::vector<int> given = widths();
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(given[size_t(c)], room / 4, 1) << c;  // it fits: the given widths
+
+  fill(QStringLiteral("Wednesday, December 31, 2025"));
+  const std::vector<int> shared = widths();
+  QStyleOptionViewItem option;
+  option.initFrom(&list);
+  option.font = list.font();
+  option.fontMetrics = QFontMetrics(option.font);
+  const int needed = list.itemDelegate()->sizeHint(option, list.model().index(0, 1)).width();
+  ASSERT_GT(needed, room / 4);
+  EXPECT_GE(shared[1], needed);
+  EXPECT_LE(shared[1], needed + 2);
+  EXPECT_EQ(shared[0] + shared[1] + shared[2] + shared[3], room);  // nothing to scroll to
+  EXPECT_NEAR(shared[0], shared[2], 1);
+  EXPECT_NEAR(shared[0], shared[3], 1);
+
+  // Narrower than the date alone: the date still shows whole.
+  list.resize(needed / 2, 120);
+  EXPECT_GE(list.columnWidth(1), needed);
+  EXPECT_EQ(list.columnWidth(0) + list.columnWidth(2) + list.columnWidth(3), 0);
+}
+
 }  // namespace

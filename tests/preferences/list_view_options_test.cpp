@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 
 #include "prefs_fixture.h"
 #include "shell/menu_bar.h"
@@ -148,6 +149,31 @@ TEST_F(PrefsTest, CancelAndEscapeLeaveTheColumnsAsTheyWere) {
     again.cancelButton_->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(PrefsTest, WithEveryColumnShownTheDateShowsWholeAndTheOthersShareTheRest) {
+  start();
+  addRound(QString(), 4);
+  w().records().scorecards.setCell(0, sc::Date, QStringLiteral("2025-12-31"));
+  w().filterRounds();
+  w().resize(1000, 600);
+  ListViewOptionsWindow& options = openOptions();
+  for (QCheckBox* box : options.optionalBoxes()) box->setChecked(true);
+  options.okayButton_->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  platform::ListBox& list = *w().scorecardList();
+  ASSERT_EQ(list.columnCount(), 11);
+  EXPECT_EQ(list.columnWidths(), QStringLiteral("9%,").repeated(11));
+  QStyleOptionViewItem option;
+  option.initFrom(&list);
+  option.font = list.font();
+  option.fontMetrics = QFontMetrics(option.font);
+  EXPECT_GE(list.columnWidth(1), list.itemDelegate()->sizeHint(option, list.model().index(0, 1)).width());
+  int sum = 0;
+  for (int c = 0; c < 11; ++c) sum += list.columnWidth(c);
+  EXPECT_LE(sum, list.viewport()->width());
+  for (int c : {2, 3, 4, 5, 6, 7, 8, 9, 10}) EXPECT_NEAR(list.columnWidth(c), list.columnWidth(0), 1) << c;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "platform/eliding_combo_box.h"
 #include "shell/pictures.h"
 
 namespace editor_test {
@@ -367,6 +368,28 @@ TEST_F(EditorLoadStoreTest, ARoundOfADeletedCourseKeepsItsCourseName) {
   EXPECT_TRUE(ui.messages.isEmpty());
   e->okayButtonClicked();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::Course), QStringLiteral("Gone"));
+}
+
+TEST_F(EditorLoadStoreTest, ALongCourseNameIsCutWithAnEllipsisAndShownWholeAsTheHelpTag) {
+  MainWindow& w = start();
+  const QString longName = QStringLiteral("Royal Windermere & Bowness Golf Club");
+  addCourse(w, eighteenHoles(longName));
+  addCourse(w, eighteenHoles(QStringLiteral("Brook")));
+  ScorecardEditor* e = open(w, addRound(w, roundOn(longName)));
+  ASSERT_TRUE(e);
+  auto* menu = e->findChild<platform::ElidingComboBox*>(QStringLiteral("coursemenu"));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->currentText(), longName);
+  const QString shown = menu->shownText();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(longName.startsWith(shown.chopped(1)));
+  EXPECT_LT(menu->fontMetrics().horizontalAdvance(shown), menu->width());
+  EXPECT_EQ(menu->toolTip(), longName);
+
+  // A name that fits shows as it is, without a help tag.
+  menu->setCurrentIndex(menu->findText(QStringLiteral("Brook")));
+  EXPECT_EQ(menu->shownText(), QStringLiteral("Brook"));
+  EXPECT_TRUE(menu->toolTip().isEmpty());
 }
 
 TEST_F(EditorLoadStoreTest, OkayWritesNothingWhenItsRowIsGone) {
