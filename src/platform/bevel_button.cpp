@@ -22,7 +22,7 @@ FittedCaption fittedCaption(const QString& caption, const QFont& font, int room)
 }
 
 BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
-  setFocusPolicy(Qt::StrongFocus);
+  setFocusPolicy(Qt::NoFocus);
   setAutoRaise(false);
   updateStyle();
   connect(this, &QToolButton::clicked, this, [this] {
@@ -93,7 +93,15 @@ void BevelButton::paintEvent(QPaintEvent*) {
     option.font = fitted.font;
     option.text = shownAsGiven(fitted.text);
   }
+  // The style's own focus mark shows only after a focus change by the keyboard.
+  option.state &= ~QStyle::State_HasFocus;
   painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    const int inset = kFocusFrameWidth / 2;
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  }
 }
 
 void BevelButton::keyPressEvent(QKeyEvent* event) {

@@ -24,6 +24,7 @@ platform::BevelButton* makeMenuButton(QWidget* parent, const QString& name, QRec
   auto* button = new platform::BevelButton(parent);
   button->setObjectName(name);
   button->setGeometry(rect);
+  button->setFocusPolicy(Qt::StrongFocus);  // the menus are reached by Tab here
   button->setFont(QApplication::font());
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setCaption(caption);
@@ -120,6 +121,7 @@ void StatisticsWindow::createControls() {
   printButton_ = new platform::BevelButton(this);
   printButton_->setObjectName(QStringLiteral("bPrintScorecard"));
   printButton_->setGeometry(773, 603, 25, 25);
+  printButton_->setFocusPolicy(Qt::StrongFocus);
   printButton_->setPicture(app::printIcon());
   printButton_->setToolTip(QStringLiteral("Print the selected scorecard."));
 

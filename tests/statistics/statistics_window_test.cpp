@@ -340,5 +340,24 @@ TEST_F(StatisticsWindowTest, TheMenuButtonsAndThePrintButtonTakeTheFocusInTheirT
   EXPECT_TRUE(StatisticsWindow::exists());  // Return went to the print button, not to Close
 }
 
+// A menu or print button reached by Tab shows it has the focus; the one it
+// left does not.
+TEST_F(StatisticsWindowTest, AButtonWithTheFocusDrawsAFocusFrame) {
+  StatisticsWindow& s = open();
+  const auto button = [&s](const char* name) { return s.findChild<platform::BevelButton*>(QLatin1String(name)); };
+  const auto framed = [](platform::BevelButton* b) {
+    const QImage image = b->grab().toImage();
+    return image.pixel(image.width() / 2, 0) == b->palette().color(QPalette::Highlight).rgb();
+  };
+  button("bPlayerMenu")->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), button("bCoursesMenuBevel"));
+  EXPECT_TRUE(framed(button("bCoursesMenuBevel")));
+  EXPECT_FALSE(framed(button("bPlayerMenu")));
+  button("bPrintScorecard")->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(framed(button("bPrintScorecard")));
+  EXPECT_FALSE(framed(button("bCoursesMenuBevel")));
+}
+
 }  // namespace
 }  // namespace statistics_test
