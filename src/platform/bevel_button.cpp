@@ -97,10 +97,12 @@ void BevelButton::paintEvent(QPaintEvent*) {
   option.state &= ~QStyle::State_HasFocus;
   painter.drawComplexControl(QStyle::CC_ToolButton, option);
   if (hasFocus()) {
-    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    const int inset = kFocusFrameWidth / 2;
-    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    const QColor frame = palette().color(QPalette::Highlight);
+    const int f = kFocusFrameWidth;
+    painter.fillRect(0, 0, width(), f, frame);
+    painter.fillRect(0, height() - f, width(), f, frame);
+    painter.fillRect(0, f, f, height() - 2 * f, frame);
+    painter.fillRect(width() - f, f, f, height() - 2 * f, frame);
   }
 }
 
