@@ -22,7 +22,7 @@ FittedCaption fittedCaption(const QString& caption, const QFont& font, int room)
 }
 
 BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
-  setFocusPolicy(Qt::StrongFocus);
+  setFocusPolicy(Qt::NoFocus);
   setAutoRaise(false);
   updateStyle();
   connect(this, &QToolButton::clicked, this, [this] {
@@ -93,7 +93,17 @@ void BevelButton::paintEvent(QPaintEvent*) {
     option.font = fitted.font;
     option.text = shownAsGiven(fitted.text);
   }
+  // The style's own focus mark shows only after a focus change by the keyboard.
+  option.state &= ~QStyle::State_HasFocus;
   painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  if (hasFocus()) {
+    const QColor frame = palette().color(QPalette::Highlight);
+    const int f = kFocusFrameWidth;
+    painter.fillRect(0, 0, width(), f, frame);
+    painter.fillRect(0, height() - f, width(), f, frame);
+    painter.fillRect(0, f, f, height() - 2 * f, frame);
+    painter.fillRect(width() - f, f, f, height() - 2 * f, frame);
+  }
 }
 
 void BevelButton::keyPressEvent(QKeyEvent* event) {

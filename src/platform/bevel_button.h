@@ -1,8 +1,9 @@
 #pragma once
 // A small push button with an optional caption, picture and drop-down menu.
 // The menu value is the position of the row last chosen, separators counted.
-// It takes the keyboard focus by Tab: Space or Down opens its menu, and
-// Return or Space presses a button without one.
+// It takes no keyboard focus unless its window gives it a focus policy; with
+// the focus it draws a focus frame, Space or Down opens its menu, and Return
+// or Space presses a button without one.
 #include <QFont>
 #include <QToolButton>
 #include <functional>
@@ -23,6 +24,10 @@ FittedCaption fittedCaption(const QString& caption, const QFont& font, int room)
 
 class BevelButton : public QToolButton {
  public:
+  // The frame drawn along the button's edges while it has the focus, in the
+  // palette's highlight colour.
+  static constexpr int kFocusFrameWidth = 2;
+
   explicit BevelButton(QWidget* parent = nullptr);
 
   // Builds the drop-down menu; an empty text makes a separator row.

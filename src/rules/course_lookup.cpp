@@ -20,9 +20,14 @@ CourseFactsTable::CourseFactsTable(const platform::CellTable& courses) {
     const QString name = courses.cell(row, c::Name);
     if (name.isEmpty()) continue;
     const QString folded = name.toCaseFolded();
-    if (byFoldedName_.contains(folded)) continue;  // an earlier course holds the name
+    const bool nineHole = courses.cell(row, c::NineHole) == QLatin1String("9");
+    if (auto earlier = byFoldedName_.constFind(folded); earlier != byFoldedName_.constEnd()) {
+      // The first course of the name holds the numbers; any of them makes it nine-hole.
+      facts_[size_t(*earlier)].nineHole |= nineHole;
+      continue;
+    }
     CourseFacts facts;
-    facts.nineHole = courses.cell(row, c::NineHole) == QLatin1String("9");
+    facts.nineHole = nineHole;
     for (int h = 1; h <= 18; ++h) {
       facts.par[size_t(h - 1)] = cellWholeNumber(courses.cell(row, c::par(h)));
       facts.strokeIndex[size_t(h - 1)] = cellWholeNumber(courses.cell(row, c::strokeIndex(h)));

@@ -18,13 +18,14 @@ int courseRowNamed(const platform::CellTable& courses, const QString& name);
 
 // What the statistics read of a round's course.
 struct CourseFacts {
-  bool nineHole = false;              // its nine-hole flag is "9"
+  bool nineHole = false;              // some course of the name has the nine-hole flag "9"
   std::array<int, 18> par{};          // whole numbers, 0 when unknown
   std::array<int, 18> strokeIndex{};  // whole numbers, 0 when unknown
 };
 
-// The facts of every course, read once from the course list and found by
-// name as courseRowNamed finds a course.
+// The facts of every course name, read once from the course list: par and
+// stroke index of the course courseRowNamed finds, the nine-hole flag of
+// every course of that name ignoring case.
 class CourseFactsTable {
  public:
   explicit CourseFactsTable(const platform::CellTable& courses);

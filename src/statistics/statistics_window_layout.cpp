@@ -23,6 +23,7 @@ namespace {
 platform::BevelButton* makeMenuButton(QWidget* parent, QRect rect, const QString& caption) {
   auto* button = new platform::BevelButton(parent);
   button->setGeometry(rect);
+  button->setFocusPolicy(Qt::StrongFocus);  // the menus are reached by Tab here
   button->setFont(QApplication::font());
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setCaption(caption);
@@ -106,6 +107,7 @@ void StatisticsWindow::createControls() {
   ui_.include0PuttsCheck = makeCheckBox(this, {295, 6, 120, 20}, QStringLiteral("Include '0' putts"), true);
   ui_.printButton = new platform::BevelButton(this);
   ui_.printButton->setGeometry(773, 603, 25, 25);
+  ui_.printButton->setFocusPolicy(Qt::StrongFocus);
   ui_.printButton->setPicture(app::printIcon());
   ui_.printButton->setToolTip(QStringLiteral("Print the selected scorecard."));
 

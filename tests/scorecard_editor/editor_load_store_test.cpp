@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "platform/bevel_button.h"
 #include "platform/eliding_combo_box.h"
 #include "shell/pictures.h"
 
@@ -350,6 +351,33 @@ TEST_F(EditorLoadStoreTest, TabGoesFromPuttsToStrokesAndOnToTheNextHole) {
   QWidget* next = e->score[9]->nextInFocusChain();
   while (next && next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
   EXPECT_EQ(next, e->putt[10]);
+}
+
+// Tab walks the holes, the header, the buttons and the weather boxes, and
+// comes round to the first hole; no bevel button is ever on the way.
+TEST_F(EditorLoadStoreTest, TabWalksTheWholeOrderAndComesRoundToTheFirstHole) {
+  MainWindow& w = start();
+  ScorecardEditor* e = open(w, addRound(w, roundOn(QString())));
+  ASSERT_TRUE(e);
+  activate(e);
+  std::vector<QWidget*> order;
+  for (int h = 1; h <= 18; ++h) order.insert(order.end(), {e->putt[h], e->score[h]});
+  order.insert(order.end(), {e->courseMenu_, e->nameText_, e->handicapText_, e->partialRoundCheck_, e->dateText_,
+                             e->competitionField_, e->stablefordCheck_, e->cancelButton_, e->okayButton_, e->sunCheck_,
+                             e->rainCheck_, e->cloudCheck_, e->windCheck_, e->hailCheck_, e->mistCheck_, e->fogCheck_,
+                             e->snowCheck_, e->putt[1]});
+  const auto name = [](const QWidget* w) { return w ? w->objectName().toStdString() : std::string("none"); };
+  std::vector<std::string> expected, walked;
+  for (const QWidget* w : order) expected.push_back(name(w));
+  e->putt[1]->setFocus(Qt::OtherFocusReason);
+  walked.push_back(name(e->focusWidget()));
+  for (size_t press = 1; press < order.size(); ++press) {
+    QTest::keyClick(e->focusWidget(), Qt::Key_Tab);
+    walked.push_back(name(e->focusWidget()));
+  }
+  EXPECT_EQ(walked, expected);
+  for (const platform::BevelButton* button : e->findChildren<platform::BevelButton*>())
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << name(button);
 }
 
 TEST_F(EditorLoadStoreTest, ARoundOfADeletedCourseKeepsItsCourseName) {

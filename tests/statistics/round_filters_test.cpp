@@ -44,7 +44,7 @@ TEST(RoundFilters, PartRoundsGoUnlessIncluded) {
   EXPECT_EQ(leftBy(statistics::partRoundsRule, wl::PartRound, markers, choices), markers);
 }
 
-TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByTheFirstCourseOfTheName) {
+TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByAnyCourseOfTheName) {
   platform::CellTable courses = courseList();
   addCourse(courses, {QStringLiteral("Short Nine"), QStringLiteral("9"), {}, {}});
   addCourse(courses, {QStringLiteral("Twin"), QString(), {}, {}});
@@ -56,7 +56,7 @@ TEST(RoundFilters, NineHoleRoundsGoUnlessIncludedByTheFirstCourseOfTheName) {
   EXPECT_EQ(leftBy(statistics::nineHoleCourseRoundsRule, wl::Course, rounds, choices, courses), rounds);
   choices.includeNineHoleRounds = false;
   EXPECT_EQ(leftBy(statistics::nineHoleCourseRoundsRule, wl::Course, rounds, choices, courses),
-            (QStringList{"twin", "Long", "", "Gone"}));
+            (QStringList{"Long", "", "Gone"}));
 }
 
 // Courses, players and tournaments: row 0 keeps every round, row 2 the

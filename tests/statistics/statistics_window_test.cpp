@@ -365,5 +365,23 @@ TEST_F(StatisticsWindowTest, TheMenuButtonsAndThePrintButtonTakeTheFocusInTheirT
   EXPECT_TRUE(StatisticsWindow::exists());  // Return went to the print button, not to Close
 }
 
+// A menu or print button reached by Tab shows it has the focus; the one it
+// left does not.
+TEST_F(StatisticsWindowTest, AButtonWithTheFocusDrawsAFocusFrame) {
+  StatisticsWindow& s = open();
+  const auto framed = [](platform::BevelButton* b) {
+    const QImage image = b->grab().toImage();
+    return image.pixel(image.width() / 2, 0) == b->palette().color(QPalette::Highlight).rgb();
+  };
+  s.playerMenu()->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), s.coursesMenu());
+  EXPECT_TRUE(framed(s.coursesMenu()));
+  EXPECT_FALSE(framed(s.playerMenu()));
+  s.printButton()->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(framed(s.printButton()));
+  EXPECT_FALSE(framed(s.coursesMenu()));
+}
+
 }  // namespace
 }  // namespace statistics_test

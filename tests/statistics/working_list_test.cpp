@@ -13,8 +13,8 @@ using statistics::kTotalColumn;
 
 // ---- look-ups by the round's course --------------------------------------------
 
-// Two courses share a name in different case; the first answers for the
-// nine-hole flag, the par and the stroke index alike.
+// Two courses share a name in different case, only the second nine-hole: the
+// first answers for the par and the stroke index, and the name is nine-hole.
 platform::CellTable lookUpCourses() {
   platform::CellTable courses = courseList();
   addCourse(courses, {QStringLiteral(""), QStringLiteral("9"), {QStringLiteral("5")}, {QStringLiteral("1")}});
@@ -32,7 +32,7 @@ platform::CellTable lookUpCourses() {
   return courses;
 }
 
-TEST(CourseLookUps, FirstCourseOfTheNameIgnoringCaseAnswersEveryLookUp) {
+TEST(CourseLookUps, FirstCourseOfTheNameGivesTheNumbersAnyCourseOfItTheNineHoleFlag) {
   const platform::CellTable courses = lookUpCourses();
   const struct {
     const char* course;
@@ -41,13 +41,13 @@ TEST(CourseLookUps, FirstCourseOfTheNameIgnoringCaseAnswersEveryLookUp) {
     int strokeIndex;
     bool nineHoles;
   } cases[] = {
-      {"brook park", 1, 4, 7, false},   // not the flagged twin's 9 and 1
-      {"BROOK PARK", 2, 0, 12, false},  // empty par cell
-      {"Brook Park", 3, 0, 0, false},   // non-numeric par, empty index
-      {"Brook Park", 4, 3, 0, false},   // whole part of 3.7
-      {"Brook Park", 5, 5, 9, false},
-      {"Brook Park", 10, 0, 0, false},  // a hole the course has no cells for
-      {"Brook Park", 18, 0, 0, false},
+      {"brook park", 1, 4, 7, true},   // not the flagged twin's 9 and 1, but its flag
+      {"BROOK PARK", 2, 0, 12, true},  // empty par cell
+      {"Brook Park", 3, 0, 0, true},   // non-numeric par, empty index
+      {"Brook Park", 4, 3, 0, true},   // whole part of 3.7
+      {"Brook Park", 5, 5, 9, true},
+      {"Brook Park", 10, 0, 0, true},  // a hole the course has no cells for
+      {"Brook Park", 18, 0, 0, true},
       {"short nine", 1, 3, 4, true},
       {"Short Nine", 10, 0, 0, true},   // the look-ups know nothing of nine holes
       {"", 1, 0, 0, false},             // no course text finds no course, not even the unnamed one
