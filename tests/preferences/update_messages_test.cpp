@@ -50,7 +50,7 @@ TEST_F(PrefsTest, TheCheckAtStartUpStaysSilentUnlessItFindsANewerVersion) {
     ScopedUpdateAddress address(server.address());
     MainWindow& main = testsupport::startMainWindow();
     MacPADVersionCheckSocket& socket = preferences::versionSocket(main);
-    EXPECT_TRUE(socket.startupCheck);
+    EXPECT_TRUE(socket.isStartupCheck());
     QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty() && !socket.isWaiting(), 10000);
     EXPECT_EQ(ui.beeps, 0);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -87,7 +87,7 @@ TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
   // No address at all: answered at once.
   ASSERT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates")) == false);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
-  EXPECT_FALSE(socket.startupCheck);
+  EXPECT_FALSE(socket.isStartupCheck());
 
   for (const ServerCase& c : serverCases()) {
     SCOPED_TRACE(c.what);
