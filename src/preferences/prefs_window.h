@@ -71,6 +71,7 @@ class PreferencesWindow : public QMainWindow {
   QCheckBox* countPartialsCheck() const { return ui_.countPartialsCheck; }
   QCheckBox* clearConfirmsCheck() const { return ui_.clearConfirmsCheck; }
   QCheckBox* versionCheckCheck() const { return ui_.versionCheckCheck; }
+  QPushButton* checkNowButton() const { return ui_.checkNowButton; }
   QLineEdit* playerNameField() const { return ui_.playerNameField; }
   QComboBox* datePopup() const { return ui_.datePopup; }
   platform::BevelButton* teeShotDefaultButton() const { return ui_.teeShotDefaultButton; }

@@ -109,19 +109,19 @@ TEST_F(PrefsTest, CheckNowReportsTheResultAndLeavesThePreferencesAsTheyAre) {
   MainWindow& main = start();
   main.records().prefs.autoVersionCheck = false;
   PreferencesWindow& p = openPrefs(Pane::Settings);
-  p.versionCheckCheck_->setChecked(true);
-  p.checkNowButton_->click();
+  setTicked(p.versionCheckCheck(), true);
+  QTest::mouseClick(p.checkNowButton(), Qt::LeftButton);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
 
   LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")});
   address.set(server.address());
   ui.events.clear();
   QSignalSpy finished(&preferences::versionSocket(main), &MacPADVersionCheckSocket::finished);
-  p.checkNowButton_->click();
+  QTest::mouseClick(p.checkNowButton(), Qt::LeftButton);
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_EQ(ui.events, QStringList({kUpToDateMessage}));
   EXPECT_EQ(PreferencesWindow::openWindow(), &p);
-  EXPECT_TRUE(p.versionCheckCheck_->isChecked());
+  EXPECT_TRUE(p.versionCheckCheck()->isChecked());
   EXPECT_FALSE(main.records().prefs.autoVersionCheck);
 }
 
