@@ -38,10 +38,8 @@ void paintEditable(QLineEdit* field) {
   field->setPalette(palette);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, QRect geometry,
-                  Qt::Alignment alignment) {
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment alignment) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(objectName));
   label->setGeometry(geometry);
   label->setAlignment(alignment | Qt::AlignVCenter);
   QPalette palette = label->palette();
@@ -50,9 +48,8 @@ QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, 
   return label;
 }
 
-QLineEdit* makeField(QWidget* parent, const QString& objectName, QRect geometry, Qt::Alignment alignment) {
+QLineEdit* makeField(QWidget* parent, QRect geometry, Qt::Alignment alignment) {
   auto* field = new QLineEdit(parent);
-  field->setObjectName(objectName);
   field->setGeometry(geometry);
   field->setAlignment(alignment);
   field->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -60,9 +57,8 @@ QLineEdit* makeField(QWidget* parent, const QString& objectName, QRect geometry,
   return field;
 }
 
-QLineEdit* makeSumField(QWidget* parent, const char* objectName, QPoint at) {
+QLineEdit* makeSumField(QWidget* parent, QPoint at) {
   auto* field = new QLineEdit(parent);
-  field->setObjectName(QString::fromLatin1(objectName));
   field->setGeometry(QRect(at, QSize(40, 22)));
   field->setAlignment(Qt::AlignCenter);
   field->setReadOnly(true);
@@ -77,17 +73,15 @@ QLineEdit* makeSumField(QWidget* parent, const char* objectName, QPoint at) {
   return field;
 }
 
-void makeSeparator(QWidget* parent, const char* objectName, QRect geometry) {
+void makeSeparator(QWidget* parent, QRect geometry) {
   auto* line = new QFrame(parent);
-  line->setObjectName(QString::fromLatin1(objectName));
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   line->setGeometry(geometry);
 }
 
-const char* const kBackNineLabelNames[9] = {"StaticText4",  "StaticText5",  "StaticText6",
-                                            "StaticText8",  "StaticText9",  "StaticText10",
-                                            "StaticText11", "StaticText12", "StaticText13"};
+const QString kNewCourseTitle = QStringLiteral("Create New Course");
+const QString kEditCourseTitle = QStringLiteral("Edit Course");
 
 }  // namespace
 
@@ -115,8 +109,7 @@ CourseEditor::CourseEditor(store::ProgramRecords& records, QWidget* parent, std:
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       records_(records),
       coursesChanged_(std::move(coursesChanged)) {
-  setObjectName(QStringLiteral("wCourseEdit"));
-  setWindowTitle(kNewTitle);
+  setWindowTitle(kNewCourseTitle);
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(620, 498);
   setFont(platform::smallSystemFont());
@@ -136,67 +129,62 @@ void CourseEditor::createControls() {
   createHoleGrid();
   createTotals();
 
-  makeSeparator(this, "Separator1", QRect(0, 457, 620, 4));
-  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
-  cancelButton_->setObjectName(QStringLiteral("PushButton2"));
-  cancelButton_->setFont(QApplication::font());
-  cancelButton_->setGeometry(232, 468, 69, 20);
-  cancelButton_->setAutoDefault(false);
-  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
-  okayButton_ = new QPushButton(QStringLiteral("Okay"), this);
-  okayButton_->setObjectName(QStringLiteral("PushButton1"));
-  okayButton_->setFont(QApplication::font());
-  okayButton_->setGeometry(320, 468, 69, 20);
-  okayButton_->setDefault(true);
-  connect(okayButton_, &QPushButton::clicked, this, [this] { okayClicked(); });
+  makeSeparator(this, QRect(0, 457, 620, 4));
+  ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  ui_.cancelButton->setFont(QApplication::font());
+  ui_.cancelButton->setGeometry(232, 468, 69, 20);
+  ui_.cancelButton->setAutoDefault(false);
+  connect(ui_.cancelButton, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  ui_.okayButton = new QPushButton(QStringLiteral("Okay"), this);
+  ui_.okayButton->setFont(QApplication::font());
+  ui_.okayButton->setGeometry(320, 468, 69, 20);
+  ui_.okayButton->setDefault(true);
+  connect(ui_.okayButton, &QPushButton::clicked, this, [this] { okayClicked(); });
 
   arrangeTabOrder();
-  courseNameText_->setFocus(Qt::OtherFocusReason);
+  ui_.courseNameField->setFocus(Qt::OtherFocusReason);
 }
 
 void CourseEditor::createUpperBlock() {
   const Qt::Alignment right = Qt::AlignRight;
-  makeLabel(this, "t3", QStringLiteral("Course Name:"), QRect(115, 13, 90, 22), right);
-  courseNameText_ = makeField(this, QStringLiteral("coursenametext"), QRect(211, 14, 281, 22), Qt::AlignLeft);
-  makeLabel(this, "t31", QStringLiteral("Address:"), QRect(115, 41, 90, 22), right);
-  courseAddressField_ = makeField(this, QStringLiteral("eCourseAddress"), QRect(211, 42, 281, 22), Qt::AlignLeft);
-  makeLabel(this, "t311", QStringLiteral("Phone Number:"), QRect(115, 69, 90, 22), right);
-  coursePhoneNumberField_ =
-      makeField(this, QStringLiteral("eCoursePhoneNumber"), QRect(211, 70, 281, 22), Qt::AlignLeft);
-  makeLabel(this, "t3111", QStringLiteral("Web Address:"), QRect(115, 97, 90, 22), right);
-  courseWebAddressField_ = makeField(this, QStringLiteral("eCourseWebAddress"), QRect(211, 98, 281, 22), Qt::AlignLeft);
-  makeLabel(this, "t31111", QStringLiteral("Email Address:"), QRect(115, 126, 90, 22), right);
-  courseEmailAddressField_ =
-      makeField(this, QStringLiteral("eCourseEmailAddress"), QRect(211, 126, 281, 22), Qt::AlignLeft);
-  makeLabel(this, "StaticText17", QStringLiteral("Rating:"), QRect(155, 154, 50, 20), right);
-  courseRatingField_ = makeField(this, QStringLiteral("eCourseRating"), QRect(211, 154, 60, 22), Qt::AlignLeft);
-  courseRatingField_->setValidator(ratingValidator(courseRatingField_));
-  courseRatingField_->setAttribute(Qt::WA_MacShowFocusRect, true);
-  makeLabel(this, "StaticText16", QStringLiteral("Slope:"), QRect(275, 154, 40, 20), right);
-  courseSlopeField_ = makeField(this, QStringLiteral("eCourseSlope"), QRect(316, 154, 60, 22), Qt::AlignLeft);
-  courseSlopeField_->setValidator(ratingValidator(courseSlopeField_));
-  courseSlopeField_->setAttribute(Qt::WA_MacShowFocusRect, true);
-  nineHoleCourseCheck_ = new QCheckBox(QStringLiteral("9 Hole Course"), this);
-  nineHoleCourseCheck_->setObjectName(QStringLiteral("cNineHoleCourse"));
-  nineHoleCourseCheck_->setGeometry(390, 155, 102, 20);
-  connect(nineHoleCourseCheck_, &QCheckBox::toggled, this, [this] { nineHoleCourseCheckClicked(); });
-  makeSeparator(this, "Separator3", QRect(0, 182, 620, 4));
+  makeLabel(this, QStringLiteral("Course Name:"), QRect(115, 13, 90, 22), right);
+  ui_.courseNameField = makeField(this, QRect(211, 14, 281, 22), Qt::AlignLeft);
+  makeLabel(this, QStringLiteral("Address:"), QRect(115, 41, 90, 22), right);
+  ui_.courseAddressField = makeField(this, QRect(211, 42, 281, 22), Qt::AlignLeft);
+  makeLabel(this, QStringLiteral("Phone Number:"), QRect(115, 69, 90, 22), right);
+  ui_.coursePhoneNumberField = makeField(this, QRect(211, 70, 281, 22), Qt::AlignLeft);
+  makeLabel(this, QStringLiteral("Web Address:"), QRect(115, 97, 90, 22), right);
+  ui_.courseWebAddressField = makeField(this, QRect(211, 98, 281, 22), Qt::AlignLeft);
+  makeLabel(this, QStringLiteral("Email Address:"), QRect(115, 126, 90, 22), right);
+  ui_.courseEmailAddressField = makeField(this, QRect(211, 126, 281, 22), Qt::AlignLeft);
+  makeLabel(this, QStringLiteral("Rating:"), QRect(155, 154, 50, 20), right);
+  ui_.courseRatingField = makeField(this, QRect(211, 154, 60, 22), Qt::AlignLeft);
+  ui_.courseRatingField->setValidator(ratingValidator(ui_.courseRatingField));
+  ui_.courseRatingField->setAttribute(Qt::WA_MacShowFocusRect, true);
+  makeLabel(this, QStringLiteral("Slope:"), QRect(275, 154, 40, 20), right);
+  ui_.courseSlopeField = makeField(this, QRect(316, 154, 60, 22), Qt::AlignLeft);
+  ui_.courseSlopeField->setValidator(ratingValidator(ui_.courseSlopeField));
+  ui_.courseSlopeField->setAttribute(Qt::WA_MacShowFocusRect, true);
+  ui_.nineHoleCourseCheck = new QCheckBox(QStringLiteral("9 Hole Course"), this);
+  ui_.nineHoleCourseCheck->setGeometry(390, 155, 102, 20);
+  connect(ui_.nineHoleCourseCheck, &QCheckBox::toggled, this, [this] { nineHoleCourseCheckClicked(); });
+  makeSeparator(this, QRect(0, 182, 620, 4));
 
-  for (QLineEdit* field : {courseNameText_, courseAddressField_, coursePhoneNumberField_, courseWebAddressField_,
-                           courseEmailAddressField_})
+  for (QLineEdit* field : {ui_.courseNameField, ui_.courseAddressField, ui_.coursePhoneNumberField,
+                           ui_.courseWebAddressField, ui_.courseEmailAddressField})
     field->installEventFilter(this);
 }
 
 void CourseEditor::createHoleGrid() {
   const Qt::Alignment centre = Qt::AlignHCenter;
-  makeLabel(this, "StaticText19", QStringLiteral("Name"), QRect(54, 188, 96, 16), centre);
-  makeLabel(this, "t6", QStringLiteral("Par"), QRect(150, 188, 53, 16), centre);
-  makeLabel(this, "StaticText7", QStringLiteral("Length"), QRect(200, 188, 44, 16), centre);
-  makeLabel(this, "StaticText2", QStringLiteral("Index"), QRect(240, 188, 62, 16), centre);
-  makeLabel(this, "StaticText18", QStringLiteral("Name"), QRect(359, 188, 96, 16), centre);
-  makeLabel(this, "StaticText1", QStringLiteral("Par"), QRect(460, 188, 43, 16), centre);
-  makeLabel(this, "StaticText3", QStringLiteral("Length"), QRect(502, 188, 50, 16), centre);
-  makeLabel(this, "StaticText15", QStringLiteral("Index"), QRect(538, 188, 71, 16), centre);
+  makeLabel(this, QStringLiteral("Name"), QRect(54, 188, 96, 16), centre);
+  makeLabel(this, QStringLiteral("Par"), QRect(150, 188, 53, 16), centre);
+  makeLabel(this, QStringLiteral("Length"), QRect(200, 188, 44, 16), centre);
+  makeLabel(this, QStringLiteral("Index"), QRect(240, 188, 62, 16), centre);
+  makeLabel(this, QStringLiteral("Name"), QRect(359, 188, 96, 16), centre);
+  makeLabel(this, QStringLiteral("Par"), QRect(460, 188, 43, 16), centre);
+  makeLabel(this, QStringLiteral("Length"), QRect(502, 188, 50, 16), centre);
+  makeLabel(this, QStringLiteral("Index"), QRect(538, 188, 71, 16), centre);
 
   for (int h = 1; h <= 18; ++h) {
     const bool front = h <= 9;
@@ -206,53 +194,50 @@ void CourseEditor::createHoleGrid() {
     const int nameTop = (front ? 206 : 207) + 22 * k;
     const int parLeft = front ? 156 : 461;
     const int lengthLeft = front ? 202 : 507;
-    const int ratingLeft = front ? 248 : 553;
+    const int strokeIndexLeft = front ? 248 : 553;
     const int top = 206 + 22 * k;
-    const QByteArray labelName =
-        front ? QByteArray("t") + QByteArray::number(11 + h) : QByteArray(kBackNineLabelNames[k]);
-    makeLabel(this, labelName.constData(), rules::holeLabel(h), QRect(labelLeft, 209 + 22 * k, 40, 16), Qt::AlignLeft);
-    const QString n = QString::number(h);
-    name[h] = makeField(this, QStringLiteral("name") + n, QRect(nameLeft, nameTop, 96, 22), Qt::AlignHCenter);
-    par[h] = makeField(this, QStringLiteral("par") + n, QRect(parLeft, top, 40, 22), Qt::AlignHCenter);
-    par[h]->setValidator(digitsValidator(2, par[h]));
-    length[h] = makeField(this, QStringLiteral("length") + n, QRect(lengthLeft, top, 40, 22), Qt::AlignHCenter);
-    length[h]->setValidator(digitsValidator(3, length[h]));
-    rating[h] = makeField(this, QStringLiteral("rating") + n, QRect(ratingLeft, top, 40, 22), Qt::AlignHCenter);
-    rating[h]->setValidator(digitsValidator(2, rating[h]));
-    connect(par[h], &QLineEdit::textChanged, this, [this] { parTextChanged(); });
-    connect(length[h], &QLineEdit::textChanged, this, [this] { lengthTextChanged(); });
-    connect(rating[h], &QLineEdit::textChanged, this, [this, h] { ratingTextChanged(h); });
+    makeLabel(this, rules::holeLabel(h), QRect(labelLeft, 209 + 22 * k, 40, 16), Qt::AlignLeft);
+    ui_.holeNameFields[h] = makeField(this, QRect(nameLeft, nameTop, 96, 22), Qt::AlignHCenter);
+    ui_.parFields[h] = makeField(this, QRect(parLeft, top, 40, 22), Qt::AlignHCenter);
+    ui_.parFields[h]->setValidator(digitsValidator(2, ui_.parFields[h]));
+    ui_.lengthFields[h] = makeField(this, QRect(lengthLeft, top, 40, 22), Qt::AlignHCenter);
+    ui_.lengthFields[h]->setValidator(digitsValidator(3, ui_.lengthFields[h]));
+    ui_.strokeIndexFields[h] = makeField(this, QRect(strokeIndexLeft, top, 40, 22), Qt::AlignHCenter);
+    ui_.strokeIndexFields[h]->setValidator(digitsValidator(2, ui_.strokeIndexFields[h]));
+    connect(ui_.parFields[h], &QLineEdit::textChanged, this, [this] { parTextChanged(); });
+    connect(ui_.lengthFields[h], &QLineEdit::textChanged, this, [this] { lengthTextChanged(); });
+    connect(ui_.strokeIndexFields[h], &QLineEdit::textChanged, this, [this, h] { strokeIndexTextChanged(h); });
   }
 }
 
 void CourseEditor::createTotals() {
-  makeLabel(this, "t35", rules::kOutLabel, QRect(24, 407, 40, 16), Qt::AlignLeft);
-  parOut_ = makeSumField(this, "parout", QPoint(156, 404));
-  lengthOut_ = makeSumField(this, "lengthout", QPoint(202, 404));
-  makeLabel(this, "StaticText14", rules::kInLabel, QRect(322, 407, 40, 16), Qt::AlignLeft);
-  parIn_ = makeSumField(this, "parin", QPoint(461, 404));
-  lengthIn_ = makeSumField(this, "lengthin", QPoint(507, 404));
-  makeLabel(this, "t32", rules::kTotalLabel, QRect(322, 429, 40, 16), Qt::AlignLeft);
-  parTotal_ = makeSumField(this, "partotal", QPoint(461, 426));
-  lengthTotal_ = makeSumField(this, "lengthtotal", QPoint(507, 426));
-  connect(parOut_, &QLineEdit::textChanged, this, [this] { parOutTextChanged(); });
-  connect(parIn_, &QLineEdit::textChanged, this, [this] { parInTextChanged(); });
-  connect(lengthOut_, &QLineEdit::textChanged, this, [this] { lengthOutTextChanged(); });
-  connect(lengthIn_, &QLineEdit::textChanged, this, [this] { lengthInTextChanged(); });
+  makeLabel(this, rules::kOutLabel, QRect(24, 407, 40, 16), Qt::AlignLeft);
+  ui_.parOutField = makeSumField(this, QPoint(156, 404));
+  ui_.lengthOutField = makeSumField(this, QPoint(202, 404));
+  makeLabel(this, rules::kInLabel, QRect(322, 407, 40, 16), Qt::AlignLeft);
+  ui_.parInField = makeSumField(this, QPoint(461, 404));
+  ui_.lengthInField = makeSumField(this, QPoint(507, 404));
+  makeLabel(this, rules::kTotalLabel, QRect(322, 429, 40, 16), Qt::AlignLeft);
+  ui_.parTotalField = makeSumField(this, QPoint(461, 426));
+  ui_.lengthTotalField = makeSumField(this, QPoint(507, 426));
+  connect(ui_.parOutField, &QLineEdit::textChanged, this, [this] { calculateParTotal(); });
+  connect(ui_.parInField, &QLineEdit::textChanged, this, [this] { calculateParTotal(); });
+  connect(ui_.lengthOutField, &QLineEdit::textChanged, this, [this] { calculateLengthTotal(); });
+  connect(ui_.lengthInField, &QLineEdit::textChanged, this, [this] { calculateLengthTotal(); });
 }
 
 void CourseEditor::arrangeTabOrder() {
-  std::vector<QWidget*> order = {courseNameText_,        courseAddressField_,      coursePhoneNumberField_,
-                                 courseWebAddressField_, courseEmailAddressField_, courseRatingField_,
-                                 courseSlopeField_,      nineHoleCourseCheck_};
+  std::vector<QWidget*> order = {ui_.courseNameField,       ui_.courseAddressField,      ui_.coursePhoneNumberField,
+                                 ui_.courseWebAddressField, ui_.courseEmailAddressField, ui_.courseRatingField,
+                                 ui_.courseSlopeField,      ui_.nineHoleCourseCheck};
   for (int h = 1; h <= 18; ++h) {
-    order.push_back(name[h]);
-    order.push_back(par[h]);
-    order.push_back(length[h]);
-    order.push_back(rating[h]);
+    order.push_back(ui_.holeNameFields[h]);
+    order.push_back(ui_.parFields[h]);
+    order.push_back(ui_.lengthFields[h]);
+    order.push_back(ui_.strokeIndexFields[h]);
   }
-  order.push_back(cancelButton_);
-  order.push_back(okayButton_);
+  order.push_back(ui_.cancelButton);
+  order.push_back(ui_.okayButton);
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -271,29 +256,28 @@ bool CourseEditor::eventFilter(QObject* watched, QEvent* event) {
 void CourseEditor::loadCourse(const platform::CellTable& courses, int row) {
   const CourseForm stored = courseFormOfRow(courses, row);
   loading_ = true;
-  setWindowTitle(kEditTitle);
-  editedRow = row;
-  courseEditing = stored.name;
-  courseNameText_->setText(stored.name);
+  setWindowTitle(kEditCourseTitle);
+  target_ = CourseTarget{true, row, stored.name};
+  ui_.courseNameField->setText(stored.name);
   for (int h = 1; h <= 18; ++h) {
-    par[h]->setText(stored.par[h - 1]);
-    length[h]->setText(stored.length[h - 1]);
-    rating[h]->setText(stored.strokeIndex[h - 1]);
-    name[h]->setText(stored.holeName[h - 1]);
+    ui_.parFields[h]->setText(stored.par[h - 1]);
+    ui_.lengthFields[h]->setText(stored.length[h - 1]);
+    ui_.strokeIndexFields[h]->setText(stored.strokeIndex[h - 1]);
+    ui_.holeNameFields[h]->setText(stored.holeName[h - 1]);
   }
-  courseAddressField_->setText(stored.address);
-  coursePhoneNumberField_->setText(stored.phone);
-  courseWebAddressField_->setText(stored.webAddress);
-  courseRatingField_->setText(stored.rating);
-  courseSlopeField_->setText(stored.slope);
-  if (stored.nineHole) nineHoleCourseCheck_->setChecked(true);
-  courseEmailAddressField_->setText(stored.emailAddress);
-  courseNameText_->setFocus(Qt::OtherFocusReason);
-  courseNameText_->setCursorPosition(int(courseNameText_->text().size()));
+  ui_.courseAddressField->setText(stored.address);
+  ui_.coursePhoneNumberField->setText(stored.phone);
+  ui_.courseWebAddressField->setText(stored.webAddress);
+  ui_.courseRatingField->setText(stored.rating);
+  ui_.courseSlopeField->setText(stored.slope);
+  if (stored.nineHole) ui_.nineHoleCourseCheck->setChecked(true);
+  ui_.courseEmailAddressField->setText(stored.emailAddress);
+  ui_.courseNameField->setFocus(Qt::OtherFocusReason);
+  ui_.courseNameField->setCursorPosition(int(ui_.courseNameField->text().size()));
   loading_ = false;
 }
 
-scoring::HoleTexts CourseEditor::texts(const std::array<QLineEdit*, 19>& fields) const {
+scoring::HoleTexts CourseEditor::texts(const HoleFields& fields) const {
   scoring::HoleTexts values;
   for (int h = 1; h <= 18; ++h) values[h - 1] = fields[h]->text();
   return values;
@@ -301,34 +285,30 @@ scoring::HoleTexts CourseEditor::texts(const std::array<QLineEdit*, 19>& fields)
 
 CourseForm CourseEditor::form() const {
   CourseForm f;
-  f.name = courseNameText_->text();
-  f.address = courseAddressField_->text();
-  f.phone = coursePhoneNumberField_->text();
-  f.webAddress = courseWebAddressField_->text();
-  f.emailAddress = courseEmailAddressField_->text();
-  f.rating = courseRatingField_->text();
-  f.slope = courseSlopeField_->text();
-  f.nineHole = nineHoleCourseCheck_->isChecked();
-  f.par = texts(par);
-  f.length = texts(length);
-  f.strokeIndex = texts(rating);
-  f.holeName = texts(name);
+  f.name = ui_.courseNameField->text();
+  f.address = ui_.courseAddressField->text();
+  f.phone = ui_.coursePhoneNumberField->text();
+  f.webAddress = ui_.courseWebAddressField->text();
+  f.emailAddress = ui_.courseEmailAddressField->text();
+  f.rating = ui_.courseRatingField->text();
+  f.slope = ui_.courseSlopeField->text();
+  f.nineHole = ui_.nineHoleCourseCheck->isChecked();
+  f.par = texts(ui_.parFields);
+  f.length = texts(ui_.lengthFields);
+  f.strokeIndex = texts(ui_.strokeIndexFields);
+  f.holeName = texts(ui_.holeNameFields);
   return f;
 }
-
-bool CourseEditor::isEditMode() const { return windowTitle().compare(kEditTitle, Qt::CaseInsensitive) == 0; }
-
-CourseTarget CourseEditor::target() const { return CourseTarget{isEditMode(), editedRow, courseEditing}; }
 
 // ---- handlers -------------------------------------------------------------------------
 
 void CourseEditor::nineHoleCourseCheckClicked() {
-  const bool backNine = !nineHoleCourseCheck_->isChecked();
+  const bool backNine = !ui_.nineHoleCourseCheck->isChecked();
   for (int h = 10; h <= 18; ++h) {
-    par[h]->setEnabled(backNine);
-    length[h]->setEnabled(backNine);
-    rating[h]->setEnabled(backNine);
-    name[h]->setEnabled(backNine);
+    ui_.parFields[h]->setEnabled(backNine);
+    ui_.lengthFields[h]->setEnabled(backNine);
+    ui_.strokeIndexFields[h]->setEnabled(backNine);
+    ui_.holeNameFields[h]->setEnabled(backNine);
   }
   calculateLengthIn();
   calculateParIn();
@@ -336,7 +316,7 @@ void CourseEditor::nineHoleCourseCheckClicked() {
   if (backNine || loading_) return;
   std::vector<QLineEdit*> refused;
   for (int h = 1; h <= 9; ++h)
-    if (!strokeIndexAccepted(rating[h]->text(), 9)) refused.push_back(rating[h]);
+    if (!strokeIndexAccepted(ui_.strokeIndexFields[h]->text(), 9)) refused.push_back(ui_.strokeIndexFields[h]);
   if (refused.empty()) return;
   platform::beep();
   platform::showMessage(strokeIndexRangeMessage(9));
@@ -353,37 +333,41 @@ void CourseEditor::lengthTextChanged() {
   calculateLengthIn();
 }
 
-void CourseEditor::ratingTextChanged(int hole) {
+void CourseEditor::strokeIndexTextChanged(int hole) {
   if (loading_) return;
-  QLineEdit* field = rating[hole];
-  const int holes = nineHoleCourseCheck_->isChecked() ? 9 : 18;
+  QLineEdit* field = ui_.strokeIndexFields[hole];
+  const int holes = ui_.nineHoleCourseCheck->isChecked() ? 9 : 18;
   if (strokeIndexAccepted(field->text(), holes)) return;
   platform::beep();
   platform::showMessage(strokeIndexRangeMessage(holes));
   field->setText(QString());
 }
 
-void CourseEditor::calculateParOut() { parOut_->setText(outSumText(texts(par))); }
-void CourseEditor::calculateParIn() { parIn_->setText(inSumText(texts(par), nineHoleCourseCheck_->isChecked())); }
-void CourseEditor::calculateParTotal() { parTotal_->setText(totalSumText(parOut_->text(), parIn_->text())); }
-void CourseEditor::calculateLengthOut() { lengthOut_->setText(outSumText(texts(length))); }
+void CourseEditor::calculateParOut() { ui_.parOutField->setText(outSumText(texts(ui_.parFields))); }
+void CourseEditor::calculateParIn() {
+  ui_.parInField->setText(inSumText(texts(ui_.parFields), ui_.nineHoleCourseCheck->isChecked()));
+}
+void CourseEditor::calculateParTotal() {
+  ui_.parTotalField->setText(totalSumText(ui_.parOutField->text(), ui_.parInField->text()));
+}
+void CourseEditor::calculateLengthOut() { ui_.lengthOutField->setText(outSumText(texts(ui_.lengthFields))); }
 void CourseEditor::calculateLengthIn() {
-  lengthIn_->setText(inSumText(texts(length), nineHoleCourseCheck_->isChecked()));
+  ui_.lengthInField->setText(inSumText(texts(ui_.lengthFields), ui_.nineHoleCourseCheck->isChecked()));
 }
 void CourseEditor::calculateLengthTotal() {
-  lengthTotal_->setText(totalSumText(lengthOut_->text(), lengthIn_->text()));
+  ui_.lengthTotalField->setText(totalSumText(ui_.lengthOutField->text(), ui_.lengthInField->text()));
 }
 
 void CourseEditor::cancelClicked() { close(); }
 
 void CourseEditor::okayClicked() {
-  const OkayResult result = storeCourse(records_.courses, records_.scorecards, target(), form());
+  const OkayResult result = storeCourse(records_.courses, records_.scorecards, target_, form());
   if (result.outcome == OkayResult::Refused) {
     if (result.nameTaken) {
-      courseNameText_->setFocus(Qt::OtherFocusReason);
+      ui_.courseNameField->setFocus(Qt::OtherFocusReason);
     } else if (result.strokeIndexHole > 0) {
-      rating[result.strokeIndexHole]->setFocus(Qt::OtherFocusReason);
-      rating[result.strokeIndexHole]->selectAll();
+      ui_.strokeIndexFields[result.strokeIndexHole]->setFocus(Qt::OtherFocusReason);
+      ui_.strokeIndexFields[result.strokeIndexHole]->selectAll();
     }
     return;
   }

@@ -26,55 +26,84 @@ class CourseEditor : public QDialog {
   static CourseEditor& instance();
   static bool exists();
 
-  inline static const QString kNewTitle = QStringLiteral("Create New Course");
-  inline static const QString kEditTitle = QStringLiteral("Edit Course");
-
-  // Name of the course being edited as it stood when the window was filled.
-  QString courseEditing;
-  // The row of the course list the window was filled from.
-  int editedRow = -1;
-
-  // Upper block.
-  QLineEdit* courseNameText_ = nullptr;
-  QLineEdit* courseAddressField_ = nullptr;
-  QLineEdit* coursePhoneNumberField_ = nullptr;
-  QLineEdit* courseWebAddressField_ = nullptr;
-  QLineEdit* courseEmailAddressField_ = nullptr;
-  QLineEdit* courseRatingField_ = nullptr;
-  QLineEdit* courseSlopeField_ = nullptr;
-  QCheckBox* nineHoleCourseCheck_ = nullptr;
-  // Hole grid, indexed by hole 1-18 (element 0 unused).
-  std::array<QLineEdit*, 19> name{};
-  std::array<QLineEdit*, 19> par{};
-  std::array<QLineEdit*, 19> length{};
-  std::array<QLineEdit*, 19> rating{};
-  // Totals.
-  QLineEdit* parOut_ = nullptr;
-  QLineEdit* lengthOut_ = nullptr;
-  QLineEdit* parIn_ = nullptr;
-  QLineEdit* lengthIn_ = nullptr;
-  QLineEdit* parTotal_ = nullptr;
-  QLineEdit* lengthTotal_ = nullptr;
-  QPushButton* cancelButton_ = nullptr;  // "Cancel"
-  QPushButton* okayButton_ = nullptr;    // "Okay"
-
   // Fills the window from a stored course and switches it to edit mode.
   void loadCourse(const platform::CellTable& courses, int row);
 
   // What the fields hold now.
   CourseForm form() const;
-  CourseTarget target() const;
-  bool isEditMode() const;
+  // The course "Okay" stores into.
+  const CourseTarget& target() const { return target_; }
+  bool isEditing() const { return target_.editing; }
+
+  // The controls, for tests; the hole fields by hole 1-18.
+  QLineEdit* courseNameField() const { return ui_.courseNameField; }
+  QLineEdit* courseAddressField() const { return ui_.courseAddressField; }
+  QLineEdit* coursePhoneNumberField() const { return ui_.coursePhoneNumberField; }
+  QLineEdit* courseWebAddressField() const { return ui_.courseWebAddressField; }
+  QLineEdit* courseEmailAddressField() const { return ui_.courseEmailAddressField; }
+  QLineEdit* courseRatingField() const { return ui_.courseRatingField; }
+  QCheckBox* nineHoleCourseCheck() const { return ui_.nineHoleCourseCheck; }
+  QLineEdit* holeNameField(int hole) const { return ui_.holeNameFields.at(hole); }
+  QLineEdit* parField(int hole) const { return ui_.parFields.at(hole); }
+  QLineEdit* lengthField(int hole) const { return ui_.lengthFields.at(hole); }
+  QLineEdit* strokeIndexField(int hole) const { return ui_.strokeIndexFields.at(hole); }
+  QLineEdit* parOutField() const { return ui_.parOutField; }
+  QLineEdit* lengthOutField() const { return ui_.lengthOutField; }
+  QLineEdit* parInField() const { return ui_.parInField; }
+  QLineEdit* lengthInField() const { return ui_.lengthInField; }
+  QLineEdit* parTotalField() const { return ui_.parTotalField; }
+  QLineEdit* lengthTotalField() const { return ui_.lengthTotalField; }
+  QPushButton* cancelButton() const { return ui_.cancelButton; }
+  QPushButton* okayButton() const { return ui_.okayButton; }
+
+  void done(int result) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Hole fields, indexed by hole 1-18 (element 0 unused).
+  using HoleFields = std::array<QLineEdit*, 19>;
+
+  struct Controls {
+    // Upper block.
+    QLineEdit* courseNameField = nullptr;
+    QLineEdit* courseAddressField = nullptr;
+    QLineEdit* coursePhoneNumberField = nullptr;
+    QLineEdit* courseWebAddressField = nullptr;
+    QLineEdit* courseEmailAddressField = nullptr;
+    QLineEdit* courseRatingField = nullptr;
+    QLineEdit* courseSlopeField = nullptr;
+    QCheckBox* nineHoleCourseCheck = nullptr;
+    // Hole grid.
+    HoleFields holeNameFields{};
+    HoleFields parFields{};
+    HoleFields lengthFields{};
+    HoleFields strokeIndexFields{};
+    // Totals.
+    QLineEdit* parOutField = nullptr;
+    QLineEdit* lengthOutField = nullptr;
+    QLineEdit* parInField = nullptr;
+    QLineEdit* lengthInField = nullptr;
+    QLineEdit* parTotalField = nullptr;
+    QLineEdit* lengthTotalField = nullptr;
+    QPushButton* cancelButton = nullptr;  // "Cancel"
+    QPushButton* okayButton = nullptr;    // "Okay"
+  };
+
+  CourseEditor(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged);
+  void createControls();
+  void createUpperBlock();
+  void createHoleGrid();
+  void createTotals();
+  void arrangeTabOrder();
+  scoring::HoleTexts texts(const HoleFields& fields) const;
 
   // Handlers.
   void nineHoleCourseCheckClicked();
   void parTextChanged();
   void lengthTextChanged();
-  void ratingTextChanged(int hole);
-  void parOutTextChanged() { calculateParTotal(); }
-  void parInTextChanged() { calculateParTotal(); }
-  void lengthOutTextChanged() { calculateLengthTotal(); }
-  void lengthInTextChanged() { calculateLengthTotal(); }
+  void strokeIndexTextChanged(int hole);
   void cancelClicked();
   void okayClicked();
 
@@ -85,24 +114,13 @@ class CourseEditor : public QDialog {
   void calculateLengthIn();
   void calculateLengthTotal();
 
-  void done(int result) override;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  CourseEditor(store::ProgramRecords& records, QWidget* parent, std::function<void()> coursesChanged);
-  void createControls();
-  void createUpperBlock();
-  void createHoleGrid();
-  void createTotals();
-  void arrangeTabOrder();
-  scoring::HoleTexts texts(const std::array<QLineEdit*, 19>& fields) const;
-
   static QPointer<CourseEditor>& current();
 
+  Controls ui_;
   store::ProgramRecords& records_;
   std::function<void()> coursesChanged_;
+  // A new course until loadCourse() names the row and the name it held.
+  CourseTarget target_;
 
   // While the opener fills the window: the stored stroke indexes are shown
   // unchecked.

@@ -33,35 +33,31 @@ DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void(
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(220, 120);
 
-  c = new NoteIconCanvas(this);
-  c->setObjectName(QStringLiteral("c"));
-  c->setGeometry(8, 8, 32, 32);
-  c->setFocusPolicy(Qt::NoFocus);
+  ui_.noteIcon = new NoteIconCanvas(this);
+  ui_.noteIcon->setGeometry(8, 8, 32, 32);
+  ui_.noteIcon->setFocusPolicy(Qt::NoFocus);
 
-  questionLabel_ = new QLabel(layout.question, this);
-  questionLabel_->setObjectName(QStringLiteral("s1"));
-  questionLabel_->setGeometry(48, 8, 152, layout.questionHeight);
-  questionLabel_->setFont(platform::smallSystemFont());
-  questionLabel_->setWordWrap(true);
-  questionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette palette = questionLabel_->palette();
+  ui_.questionLabel = new QLabel(layout.question, this);
+  ui_.questionLabel->setGeometry(48, 8, 152, layout.questionHeight);
+  ui_.questionLabel->setFont(platform::smallSystemFont());
+  ui_.questionLabel->setWordWrap(true);
+  ui_.questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = ui_.questionLabel->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
-  questionLabel_->setPalette(palette);
+  ui_.questionLabel->setPalette(palette);
 
-  noButton_ = new QPushButton(QStringLiteral("No"), this);
-  noButton_->setObjectName(QStringLiteral("p1"));
-  noButton_->setGeometry(37, layout.buttonTop, 69, 20);
-  noButton_->setFont(QApplication::font());
-  noButton_->setAutoDefault(false);
-  connect(noButton_, &QPushButton::clicked, this, [this] { noClicked(); });
+  ui_.noButton = new QPushButton(QStringLiteral("No"), this);
+  ui_.noButton->setGeometry(37, layout.buttonTop, 69, 20);
+  ui_.noButton->setFont(QApplication::font());
+  ui_.noButton->setAutoDefault(false);
+  connect(ui_.noButton, &QPushButton::clicked, this, [this] { noClicked(); });
 
-  yesButton_ = new QPushButton(QStringLiteral("Yes"), this);
-  yesButton_->setObjectName(QStringLiteral("p2"));
-  yesButton_->setGeometry(114, layout.buttonTop, 69, 20);
-  yesButton_->setFont(QApplication::font());
-  yesButton_->setDefault(true);
-  connect(yesButton_, &QPushButton::clicked, this, [this] { yesClicked(); });
-  yesButton_->setFocus(Qt::OtherFocusReason);
+  ui_.yesButton = new QPushButton(QStringLiteral("Yes"), this);
+  ui_.yesButton->setGeometry(114, layout.buttonTop, 69, 20);
+  ui_.yesButton->setFont(QApplication::font());
+  ui_.yesButton->setDefault(true);
+  connect(ui_.yesButton, &QPushButton::clicked, this, [this] { yesClicked(); });
+  ui_.yesButton->setFocus(Qt::OtherFocusReason);
 }
 
 void DeleteConfirmation::noClicked() { reject(); }
@@ -75,16 +71,12 @@ DeleteRoundWindow::DeleteRoundWindow(std::function<void()> yes, QWidget* parent)
     : SingleDeleteConfirmation(
           {QStringLiteral("Delete Scorecard?"),
            QStringLiteral("Are you sure you want to permanently delete the selected scorecard?"), 64, 84},
-          std::move(yes), parent) {
-  setObjectName(QStringLiteral("deleteroundwin"));
-}
+          std::move(yes), parent) {}
 
 DeleteCourseWindow::DeleteCourseWindow(std::function<void()> yes, QWidget* parent)
     : SingleDeleteConfirmation(
           {QStringLiteral("Delete Course?"),
            QStringLiteral("Are you sure you want to permanently delete the selected course?"), 60, 80},
-          std::move(yes), parent) {
-  setObjectName(QStringLiteral("deletecoursewin"));
-}
+          std::move(yes), parent) {}
 
 }  // namespace course_editor

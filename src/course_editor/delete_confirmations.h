@@ -22,15 +22,23 @@ class DeleteConfirmation : public QDialog {
   };
   DeleteConfirmation(const Layout& layout, std::function<void()> yes, QWidget* parent);
 
-  QWidget* c = nullptr;
-  QLabel* questionLabel_ = nullptr;
-  QPushButton* noButton_ = nullptr;   // "No"
-  QPushButton* yesButton_ = nullptr;  // "Yes"
+  // The controls, for tests.
+  QLabel* questionLabel() const { return ui_.questionLabel; }
+  QPushButton* noButton() const { return ui_.noButton; }
+  QPushButton* yesButton() const { return ui_.yesButton; }
+
+ private:
+  struct Controls {
+    QWidget* noteIcon = nullptr;
+    QLabel* questionLabel = nullptr;
+    QPushButton* noButton = nullptr;   // "No"
+    QPushButton* yesButton = nullptr;  // "Yes"
+  };
 
   void noClicked();
   void yesClicked();
 
- private:
+  Controls ui_;
   std::function<void()> yes_;
 };
 

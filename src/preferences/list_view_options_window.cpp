@@ -29,7 +29,6 @@ ListViewOptionsWindow* ListViewOptionsWindow::openWindow() { return current(); }
 
 ListViewOptionsWindow::ListViewOptionsWindow(shell::MainWindow& main)
     : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(&main) {
-  setObjectName(QStringLiteral("wListViewOptions"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
   setWindowTitle(QStringLiteral("View Options"));
@@ -37,11 +36,9 @@ ListViewOptionsWindow::ListViewOptionsWindow(shell::MainWindow& main)
   setSizeGripEnabled(false);
 
   auto* heading = new QLabel(QStringLiteral("Show Columns"), this);
-  heading->setObjectName(QStringLiteral("StaticText1"));
   heading->setGeometry(20, 14, 139, 20);
-  auto box = [this](const char* name, const char* caption, int left, int top, bool fixed) {
+  auto box = [this](const char* caption, int left, int top, bool fixed) {
     auto* check = new QCheckBox(QString::fromLatin1(caption), this);
-    check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(left, top, 140, 20);
     check->setFont(platform::smallSystemFont());
     if (fixed) {
@@ -50,34 +47,33 @@ ListViewOptionsWindow::ListViewOptionsWindow(shell::MainWindow& main)
     }
     return check;
   };
-  box("CheckBox1", "Player", 39, 48, true);
-  box("CheckBox2", "Date", 39, 74, true);
-  box("CheckBox3", "Course", 39, 100, true);
-  box("CheckBox4", "Score", 39, 126, true);
-  netScoreCheck_ = box("cNetScore", "Net Score", 39, 152, false);
-  inCheck_ = box("cIn", "In", 180, 74, false);
-  outCheck_ = box("cOut", "Out", 180, 48, false);
-  handicapCheck_ = box("cHandicap", "Handicap", 39, 178, false);
-  partRoundCheck_ = box("cPartRound", "Part Round", 180, 100, false);
-  stablefordCheck_ = box("cStableford", "Stableford", 180, 126, false);
-  tournamentCheck_ = box("cTournament", "Tournament", 180, 152, false);
+  ui_.fixedBoxes = {box("Player", 39, 48, true), box("Date", 39, 74, true), box("Course", 39, 100, true),
+                    box("Score", 39, 126, true)};
+  ui_.netScoreCheck = box("Net Score", 39, 152, false);
+  ui_.inCheck = box("In", 180, 74, false);
+  ui_.outCheck = box("Out", 180, 48, false);
+  ui_.handicapCheck = box("Handicap", 39, 178, false);
+  ui_.partRoundCheck = box("Part Round", 180, 100, false);
+  ui_.stablefordCheck = box("Stableford", 180, 126, false);
+  ui_.tournamentCheck = box("Tournament", 180, 152, false);
 
-  okayButton_ = new QPushButton(QStringLiteral("Okay"), this);
-  okayButton_->setObjectName(QStringLiteral("PushButton1"));
-  okayButton_->setGeometry(176, 225, 80, 20);
-  okayButton_->setDefault(true);
-  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
-  cancelButton_->setObjectName(QStringLiteral("PushButton2"));
-  cancelButton_->setGeometry(84, 225, 80, 20);
-  cancelButton_->setAutoDefault(false);
-  connect(okayButton_, &QPushButton::clicked, this, [this] { okayClicked(); });
-  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  ui_.okayButton = new QPushButton(QStringLiteral("Okay"), this);
+  ui_.okayButton->setGeometry(176, 225, 80, 20);
+  ui_.okayButton->setDefault(true);
+  ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  ui_.cancelButton->setGeometry(84, 225, 80, 20);
+  ui_.cancelButton->setAutoDefault(false);
+  connect(ui_.okayButton, &QPushButton::clicked, this, [this] { okayClicked(); });
+  connect(ui_.cancelButton, &QPushButton::clicked, this, [this] { cancelClicked(); });
   windowOpened();
 }
 
 std::array<QCheckBox*, kOptionalColumns> ListViewOptionsWindow::optionalBoxes() const {
-  return {netScoreCheck_, handicapCheck_, outCheck_, inCheck_, partRoundCheck_, stablefordCheck_, tournamentCheck_};
+  return {ui_.netScoreCheck,  ui_.handicapCheck,   ui_.outCheck,       ui_.inCheck,
+          ui_.partRoundCheck, ui_.stablefordCheck, ui_.tournamentCheck};
 }
+
+std::array<QCheckBox*, kFixedColumns> ListViewOptionsWindow::fixedBoxes() const { return ui_.fixedBoxes; }
 
 void ListViewOptionsWindow::windowOpened() {
   const ColumnChoice shown = shownColumns(main_->records().prefs);

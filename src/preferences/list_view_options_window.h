@@ -24,30 +24,37 @@ class ListViewOptionsWindow : public QDialog {
   // The open window or nullptr.
   static ListViewOptionsWindow* openWindow();
 
-  QCheckBox* netScoreCheck_ = nullptr;
-  QCheckBox* handicapCheck_ = nullptr;
-  QCheckBox* outCheck_ = nullptr;
-  QCheckBox* inCheck_ = nullptr;
-  QCheckBox* partRoundCheck_ = nullptr;
-  QCheckBox* stablefordCheck_ = nullptr;
-  QCheckBox* tournamentCheck_ = nullptr;
-  QPushButton* okayButton_ = nullptr;    // "Okay"
-  QPushButton* cancelButton_ = nullptr;  // "Cancel"
-
-  // The optional boxes in numbering order.
+  // The controls, for tests: the optional boxes in numbering order, and the
+  // ticked and disabled boxes of the columns always shown.
   std::array<QCheckBox*, kOptionalColumns> optionalBoxes() const;
-
-  void okayClicked();
-  void cancelClicked();
+  std::array<QCheckBox*, kFixedColumns> fixedBoxes() const;
+  QPushButton* okayButton() const { return ui_.okayButton; }
+  QPushButton* cancelButton() const { return ui_.cancelButton; }
 
  protected:
   void done(int result) override;
 
  private:
+  struct Controls {
+    std::array<QCheckBox*, kFixedColumns> fixedBoxes{};  // Player, Date, Course, Score
+    QCheckBox* netScoreCheck = nullptr;
+    QCheckBox* handicapCheck = nullptr;
+    QCheckBox* outCheck = nullptr;
+    QCheckBox* inCheck = nullptr;
+    QCheckBox* partRoundCheck = nullptr;
+    QCheckBox* stablefordCheck = nullptr;
+    QCheckBox* tournamentCheck = nullptr;
+    QPushButton* okayButton = nullptr;    // "Okay"
+    QPushButton* cancelButton = nullptr;  // "Cancel"
+  };
+
   explicit ListViewOptionsWindow(shell::MainWindow& main);
   void windowOpened();
+  void okayClicked();
+  void cancelClicked();
   static QPointer<ListViewOptionsWindow>& current();
 
+  Controls ui_;
   shell::MainWindow* main_;
 };
 

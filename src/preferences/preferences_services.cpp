@@ -16,9 +16,9 @@ MacPADVersionCheckSocket& versionSocket(shell::MainWindow& w) {
   if (auto* socket = w.findChild<MacPADVersionCheckSocket*>(kName, Qt::FindDirectChildrenOnly)) return *socket;
   auto* socket = new MacPADVersionCheckSocket(&w);
   socket->setObjectName(kName);
-  socket->noticeParent = &w;
+  socket->setNoticeParent(&w);
   QObject::connect(socket, &MacPADVersionCheckSocket::finished, socket, [socket](int code) {
-    shell::versionSocketFinished(code, socket->startupCheck, QCoreApplication::applicationVersion());
+    shell::versionSocketFinished(code, socket->isStartupCheck(), QCoreApplication::applicationVersion());
   });
   return *socket;
 }

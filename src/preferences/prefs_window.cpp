@@ -44,32 +44,28 @@ class LinkLabel : public QLabel {
   }
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, Qt::Alignment alignment) {
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment alignment) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(geometry);
   label->setAlignment(alignment | Qt::AlignVCenter);
   return label;
 }
 
-QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+QCheckBox* makeCheckBox(QWidget* parent, const QString& caption, QRect geometry) {
   auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
   return box;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
   auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(geometry);
   button->setAutoDefault(false);
   return button;
 }
 
-platform::FilledRect* makePane(QWidget* parent, const char* name, QColor fill, QPoint at) {
+platform::FilledRect* makePane(QWidget* parent, QColor fill, QPoint at) {
   auto* pane = new platform::FilledRect(fill, 0, fill, parent);
-  pane->setObjectName(QString::fromLatin1(name));
   pane->setGeometry(QRect(at, kPaneSize));
   QPalette palette = pane->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
@@ -121,7 +117,6 @@ PreferencesWindow::PreferencesWindow(PrefsLinks links)
     : QMainWindow(links.parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       links_(std::move(links)) {
-  setObjectName(QStringLiteral("wPrefs"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Preferences"));
   auto* content = new QWidget(this);
@@ -130,17 +125,20 @@ PreferencesWindow::PreferencesWindow(PrefsLinks links)
 
   createSettingsPane(content);
   createAboutPane(content);
-  cancelButton_ = makeButton(content, "PushButton2", QStringLiteral("Cancel"), QRect(154, 336, 70, 20));
-  topToolBar_ = new TopToolBar(this);
-  addToolBar(Qt::TopToolBarArea, topToolBar_);
-  okayButton_ = makeButton(content, "PushButton1", QStringLiteral("Okay"), QRect(236, 336, 70, 20));
-  okayButton_->setDefault(true);
+  ui_.cancelButton = makeButton(content, QStringLiteral("Cancel"), QRect(154, 336, 70, 20));
+  ui_.topToolBar = new TopToolBar(this);
+  addToolBar(Qt::TopToolBarArea, ui_.topToolBar);
+  ui_.okayButton = makeButton(content, QStringLiteral("Okay"), QRect(236, 336, 70, 20));
+  ui_.okayButton->setDefault(true);
   createDefaultsPane(content);
 
-  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
-  connect(okayButton_, &QPushButton::clicked, this, [this] { okayClicked(); });
-  connect(topToolBar_, &QToolBar::actionTriggered, this,
-          [this](QAction* item) { topToolBarClicked(item->objectName()); });
+  connect(ui_.cancelButton, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  connect(ui_.okayButton, &QPushButton::clicked, this, [this] { okayClicked(); });
+  const std::pair<QAction*, Pane> items[] = {{ui_.topToolBar->aboutItem(), Pane::About},
+                                             {ui_.topToolBar->settingsItem(), Pane::Settings},
+                                             {ui_.topToolBar->defaultsItem(), Pane::Defaults}};
+  for (const auto& [item, pane] : items)
+    connect(item, &QAction::triggered, this, [this, pane = pane] { showPane(pane); });
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { okayClicked(); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { cancelClicked(); });
@@ -151,63 +149,57 @@ PreferencesWindow::PreferencesWindow(PrefsLinks links)
 }
 
 void PreferencesWindow::createSettingsPane(QWidget* content) {
-  settingsRectangle_ = makePane(content, "rSettingsRectangle", Qt::white, QPoint(492, 615));
-  QWidget* pane = settingsRectangle_;
-  countPartialsCheck_ =
-      makeCheckBox(pane, "cCountPartials", QStringLiteral("Include part completed rounds in the course summary"),
-                   QRect(20, 104, 412, 20));
-  clearConfirmsCheck_ =
-      makeCheckBox(pane, "clearconfirms", QStringLiteral("Show confirm dialogs when deleting scorecards and courses"),
-                   QRect(20, 148, 412, 20));
-  versionCheckCheck_ =
-      makeCheckBox(pane, "versioncheckcheckbox", QStringLiteral("Check for updates to TeeBrook automatically"),
-                   QRect(20, 195, 310, 20));
-  checkNowButton_ = makeButton(pane, "PushButton3", QStringLiteral("Check Now"), QRect(335, 194, 97, 20));
-  connect(checkNowButton_, &QPushButton::clicked, this, [this] { checkNowClicked(); });
+  ui_.settingsRectangle = makePane(content, Qt::white, QPoint(492, 615));
+  QWidget* pane = ui_.settingsRectangle;
+  ui_.countPartialsCheck = makeCheckBox(pane, QStringLiteral("Include part completed rounds in the course summary"),
+                                        QRect(20, 104, 412, 20));
+  ui_.clearConfirmsCheck = makeCheckBox(
+      pane, QStringLiteral("Show confirm dialogs when deleting scorecards and courses"), QRect(20, 148, 412, 20));
+  ui_.versionCheckCheck =
+      makeCheckBox(pane, QStringLiteral("Check for updates to TeeBrook automatically"), QRect(20, 195, 310, 20));
+  ui_.checkNowButton = makeButton(pane, QStringLiteral("Check Now"), QRect(335, 194, 97, 20));
+  connect(ui_.checkNowButton, &QPushButton::clicked, this, [this] { checkNowClicked(); });
 }
 
 void PreferencesWindow::createAboutPane(QWidget* content) {
-  aboutRectangle_ = makePane(content, "rAboutRectangle", Qt::black, QPoint(0, 430));
-  QWidget* pane = aboutRectangle_;
+  ui_.aboutRectangle = makePane(content, Qt::black, QPoint(0, 430));
+  QWidget* pane = ui_.aboutRectangle;
   const QColor grey(200, 200, 200);
   const QColor link(100, 200, 255);
 
-  iconPicture_ = new QLabel(pane);
-  iconPicture_->setObjectName(QStringLiteral("Canvas1"));
-  iconPicture_->setGeometry(49, 63, 128, 128);
+  ui_.iconPicture = new QLabel(pane);
+  ui_.iconPicture->setGeometry(49, 63, 128, 128);
   if (const QPixmap* icon = app::roundBallIcon())
-    iconPicture_->setPixmap(icon->scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui_.iconPicture->setPixmap(icon->scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-  versionLabel_ = makeLabel(pane, "StaticText6", QString(), QRect(49, 201, 128, 20), Qt::AlignHCenter);
-  versionLabel_->setFont(platform::smallSystemFont());
-  setTextColour(versionLabel_, grey);
-  versionLabel_->setText(QStringLiteral("v") + QCoreApplication::applicationVersion());
+  ui_.versionLabel = makeLabel(pane, QString(), QRect(49, 201, 128, 20), Qt::AlignHCenter);
+  ui_.versionLabel->setFont(platform::smallSystemFont());
+  setTextColour(ui_.versionLabel, grey);
+  ui_.versionLabel->setText(QStringLiteral("v") + QCoreApplication::applicationVersion());
 
-  creditsText_ = new QTextEdit(pane);
-  creditsText_->setObjectName(QStringLiteral("EditField1"));
-  creditsText_->setGeometry(189, 63, 222, 184);
-  creditsText_->setReadOnly(true);
-  creditsText_->setFrameShape(QFrame::NoFrame);
-  creditsText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  creditsText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  creditsText_->setFocusPolicy(Qt::NoFocus);
-  creditsText_->setTextInteractionFlags(Qt::NoTextInteraction);
-  creditsText_->setFont(platform::smallSystemFont());
+  ui_.creditsText = new QTextEdit(pane);
+  ui_.creditsText->setGeometry(189, 63, 222, 184);
+  ui_.creditsText->setReadOnly(true);
+  ui_.creditsText->setFrameShape(QFrame::NoFrame);
+  ui_.creditsText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui_.creditsText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui_.creditsText->setFocusPolicy(Qt::NoFocus);
+  ui_.creditsText->setTextInteractionFlags(Qt::NoTextInteraction);
+  ui_.creditsText->setFont(platform::smallSystemFont());
   {
-    QPalette palette = creditsText_->palette();
+    QPalette palette = ui_.creditsText->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
       palette.setColor(group, QPalette::Base, Qt::black);
       palette.setColor(group, QPalette::Text, grey);
     }
-    creditsText_->setPalette(palette);
+    ui_.creditsText->setPalette(palette);
   }
-  creditsText_->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
-  creditsText_->document()->setDocumentMargin(0);
-  creditsText_->setPlainText(descriptionText());
+  ui_.creditsText->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
+  ui_.creditsText->document()->setDocumentMargin(0);
+  ui_.creditsText->setPlainText(descriptionText());
 
-  auto makeLink = [&](const char* name, const QString& text, QRect geometry, std::function<void()> onMouseDown) {
+  auto makeLink = [&](const QString& text, QRect geometry, std::function<void()> onMouseDown) {
     auto* label = new LinkLabel(text, pane);
-    label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
@@ -219,84 +211,80 @@ void PreferencesWindow::createAboutPane(QWidget* content) {
     label->onMouseDown = std::move(onMouseDown);
     return label;
   };
-  contactAddressLink_ = makeLink("StaticText5", QString::fromLatin1(platform::kMakerContactAddress),
-                                 QRect(283, 214, 128, 18), [this] { contactAddressClicked(); });
-  webSiteLink_ = makeLink("StaticText4", QUrl(QString::fromLatin1(platform::kMakerWebSite)).host(),
-                          QRect(296, 233, 115, 18), [this] { webSiteClicked(); });
+  ui_.contactAddressLink = makeLink(QString::fromLatin1(platform::kMakerContactAddress), QRect(283, 214, 128, 18),
+                                    [this] { contactAddressClicked(); });
+  ui_.webSiteLink = makeLink(QUrl(QString::fromLatin1(platform::kMakerWebSite)).host(), QRect(296, 233, 115, 18),
+                             [this] { webSiteClicked(); });
 }
 
 void PreferencesWindow::createDefaultsPane(QWidget* content) {
-  defaultsRectangle_ = makePane(content, "rDefaultsRectangle", Qt::white, QPoint(492, 284));
-  QWidget* pane = defaultsRectangle_;
-  QLabel* heading = makeLabel(pane, "StaticText1", QStringLiteral("Default Entries for New Scorecards"),
-                              QRect(96, 41, 268, 20), Qt::AlignHCenter);
+  ui_.defaultsRectangle = makePane(content, Qt::white, QPoint(492, 284));
+  QWidget* pane = ui_.defaultsRectangle;
+  QLabel* heading =
+      makeLabel(pane, QStringLiteral("Default Entries for New Scorecards"), QRect(96, 41, 268, 20), Qt::AlignHCenter);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
 
-  makeLabel(pane, "StaticText3", QStringLiteral("Name:"), QRect(31, 88, 100, 22), Qt::AlignRight);
-  playerNameField_ = new QLineEdit(pane);
-  playerNameField_->setObjectName(QStringLiteral("playernametext"));
-  playerNameField_->setGeometry(138, 88, 284, 22);
+  makeLabel(pane, QStringLiteral("Name:"), QRect(31, 88, 100, 22), Qt::AlignRight);
+  ui_.playerNameField = new QLineEdit(pane);
+  ui_.playerNameField->setGeometry(138, 88, 284, 22);
   {
-    QPalette palette = playerNameField_->palette();
+    QPalette palette = ui_.playerNameField->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
       palette.setColor(group, QPalette::Base, Qt::white);
       palette.setColor(group, QPalette::Text, Qt::black);
     }
-    playerNameField_->setPalette(palette);
+    ui_.playerNameField->setPalette(palette);
   }
-  playerNameField_->installEventFilter(this);
+  ui_.playerNameField->installEventFilter(this);
 
-  makeLabel(pane, "StaticText7", QStringLiteral("Date Format:"), QRect(31, 128, 100, 22), Qt::AlignRight);
-  datePopup_ = new QComboBox(pane);
-  datePopup_->setObjectName(QStringLiteral("pDatePopup"));
-  datePopup_->setGeometry(138, 129, 208, 20);
+  makeLabel(pane, QStringLiteral("Date Format:"), QRect(31, 128, 100, 22), Qt::AlignRight);
+  ui_.datePopup = new QComboBox(pane);
+  ui_.datePopup->setGeometry(138, 129, 208, 20);
   {
     const QStringList rows = dateMenuRows(QDate::currentDate());
     for (int position = 0; position < rows.size(); ++position) {
       if (rows[position].isEmpty())
-        datePopup_->insertSeparator(position);
+        ui_.datePopup->insertSeparator(position);
       else
-        datePopup_->addItem(rows[position]);
+        ui_.datePopup->addItem(rows[position]);
     }
   }
 
-  makeLabel(pane, "StaticText8", QStringLiteral("Tee Shot Entry:"), QRect(31, 168, 100, 22), Qt::AlignRight);
-  teeShotDefaultButton_ = new platform::BevelButton(pane);
-  teeShotDefaultButton_->setObjectName(QStringLiteral("bTeeShotDefault"));
-  teeShotDefaultButton_->setGeometry(138, 168, 28, 22);
-  teeShotDefaultButton_->setFont(platform::smallSystemFont());
-  teeShotDefaultButton_->setToolTip(kTeeShotHelpTag);
-  teeShotDefaultButton_->setMenuRows(teeShotMenuRows());
-  teeShotDefaultButton_->onAction = [this] { teeShotDefaultButtonClicked(); };
+  makeLabel(pane, QStringLiteral("Tee Shot Entry:"), QRect(31, 168, 100, 22), Qt::AlignRight);
+  ui_.teeShotDefaultButton = new platform::BevelButton(pane);
+  ui_.teeShotDefaultButton->setGeometry(138, 168, 28, 22);
+  ui_.teeShotDefaultButton->setFont(platform::smallSystemFont());
+  ui_.teeShotDefaultButton->setToolTip(kTeeShotHelpTag);
+  ui_.teeShotDefaultButton->setMenuRows(teeShotMenuRows());
+  ui_.teeShotDefaultButton->onAction = [this] { teeShotDefaultButtonClicked(); };
 
-  makeLabel(pane, "StaticText9", QStringLiteral("GIR Entry:"), QRect(31, 208, 100, 22), Qt::AlignRight);
-  girDefaultButton_ = new platform::BevelButton(pane);
-  girDefaultButton_->setObjectName(QStringLiteral("bGIRDefault"));
-  girDefaultButton_->setGeometry(138, 208, 28, 22);
-  girDefaultButton_->setFont(platform::smallSystemFont());
-  girDefaultButton_->setToolTip(girLook(-1).helpTag);
-  girDefaultButton_->setMenuRows(girMenuRows());
-  girDefaultButton_->onAction = [this] { girDefaultButtonClicked(); };
+  makeLabel(pane, QStringLiteral("GIR Entry:"), QRect(31, 208, 100, 22), Qt::AlignRight);
+  ui_.girDefaultButton = new platform::BevelButton(pane);
+  ui_.girDefaultButton->setGeometry(138, 208, 28, 22);
+  ui_.girDefaultButton->setFont(platform::smallSystemFont());
+  ui_.girDefaultButton->setToolTip(girLook(-1).helpTag);
+  ui_.girDefaultButton->setMenuRows(girMenuRows());
+  ui_.girDefaultButton->onAction = [this] { girDefaultButtonClicked(); };
 
   // The buttons show the stored defaults as soon as they exist.
   const preferences_file::PreferenceSet settings = storedSettings();
-  teeShotDefaultButton_->setMenuValue(settings.teeShotDefault);
+  ui_.teeShotDefaultButton->setMenuValue(settings.teeShotDefault);
   teeShotDefaultButtonClicked();
-  girDefaultButton_->setMenuValue(settings.girDefault);
+  ui_.girDefaultButton->setMenuValue(settings.girDefault);
   girDefaultButtonClicked();
 }
 
 void PreferencesWindow::windowOpened() {
   const PreferencesForm form = formOfSettings(storedSettings());
-  playerNameField_->setText(form.playerName);
-  clearConfirmsCheck_->setChecked(form.showConfirms);
-  datePopup_->setCurrentIndex(form.datePosition);
-  versionCheckCheck_->setChecked(form.autoVersionCheck);
-  countPartialsCheck_->setChecked(form.countPartialRounds);
-  playerNameField_->deselect();
-  playerNameField_->setCursorPosition(int(playerNameField_->text().size()));
+  ui_.playerNameField->setText(form.playerName);
+  ui_.clearConfirmsCheck->setChecked(form.showConfirms);
+  ui_.datePopup->setCurrentIndex(form.datePosition);
+  ui_.versionCheckCheck->setChecked(form.autoVersionCheck);
+  ui_.countPartialsCheck->setChecked(form.countPartialRounds);
+  ui_.playerNameField->deselect();
+  ui_.playerNameField->setCursorPosition(int(ui_.playerNameField->text().size()));
 }
 
 preferences_file::PreferenceSet PreferencesWindow::storedSettings() const {
@@ -305,42 +293,41 @@ preferences_file::PreferenceSet PreferencesWindow::storedSettings() const {
 
 PreferencesForm PreferencesWindow::form() const {
   PreferencesForm form;
-  form.playerName = playerNameField_->text();
-  form.countPartialRounds = countPartialsCheck_->isChecked();
-  form.showConfirms = clearConfirmsCheck_->isChecked();
-  form.autoVersionCheck = versionCheckCheck_->isChecked();
-  form.datePosition = datePopup_->currentIndex();
-  form.teeShot = teeShotDefaultButton_->menuValue();
-  form.gir = girDefaultButton_->menuValue();
+  form.playerName = ui_.playerNameField->text();
+  form.countPartialRounds = ui_.countPartialsCheck->isChecked();
+  form.showConfirms = ui_.clearConfirmsCheck->isChecked();
+  form.autoVersionCheck = ui_.versionCheckCheck->isChecked();
+  form.datePosition = ui_.datePopup->currentIndex();
+  form.teeShot = ui_.teeShotDefaultButton->menuValue();
+  form.gir = ui_.girDefaultButton->menuValue();
   return form;
 }
 
 void PreferencesWindow::showPane(Pane pane) {
-  const std::pair<Pane, QWidget*> panes[] = {
-      {Pane::About, aboutRectangle_}, {Pane::Settings, settingsRectangle_}, {Pane::Defaults, defaultsRectangle_}};
+  const std::pair<Pane, QWidget*> panes[] = {{Pane::About, ui_.aboutRectangle},
+                                             {Pane::Settings, ui_.settingsRectangle},
+                                             {Pane::Defaults, ui_.defaultsRectangle}};
   for (const auto& [which, rectangle] : panes) {
     if (which == pane)
       rectangle->move(0, 0);
     else
-      rectangle->move(rectangle->x(), kPaneHidden);
+      rectangle->move(rectangle->x(), kHiddenPaneTop);
   }
 }
 
 Pane PreferencesWindow::shownPane() const {
-  if (aboutRectangle_->pos() == QPoint(0, 0)) return Pane::About;
-  if (defaultsRectangle_->pos() == QPoint(0, 0)) return Pane::Defaults;
+  if (ui_.aboutRectangle->pos() == QPoint(0, 0)) return Pane::About;
+  if (ui_.defaultsRectangle->pos() == QPoint(0, 0)) return Pane::Defaults;
   return Pane::Settings;
 }
 
-void PreferencesWindow::topToolBarClicked(const QString& itemName) {
-  const std::pair<const char*, Pane> items[] = {
-      {"About", Pane::About}, {"Settings", Pane::Settings}, {"Defaults", Pane::Defaults}};
-  for (const auto& [name, pane] : items) {
-    if (itemName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-      showPane(pane);
-      return;
-    }
+QWidget* PreferencesWindow::paneRectangle(Pane pane) const {
+  switch (pane) {
+    case Pane::About: return ui_.aboutRectangle;
+    case Pane::Settings: return ui_.settingsRectangle;
+    case Pane::Defaults: return ui_.defaultsRectangle;
   }
+  return nullptr;
 }
 
 void PreferencesWindow::okayClicked() {
@@ -368,17 +355,17 @@ void PreferencesWindow::webSiteClicked() {
 }
 
 void PreferencesWindow::playerNameFieldFocusOut() {
-  playerNameField_->setText(store::toValidXml(playerNameField_->text()));
+  ui_.playerNameField->setText(store::toValidXml(ui_.playerNameField->text()));
 }
 
 void PreferencesWindow::teeShotDefaultButtonClicked() {
-  teeShotDefaultButton_->setPicture(app::teeShotPicture(teeShotDefaultButton_->menuValue()));
+  ui_.teeShotDefaultButton->setPicture(app::teeShotPicture(ui_.teeShotDefaultButton->menuValue()));
 }
 
 void PreferencesWindow::girDefaultButtonClicked() {
-  const GirLook look = girLook(girDefaultButton_->menuValue());
-  girDefaultButton_->setCaption(look.caption);
-  girDefaultButton_->setToolTip(look.helpTag);
+  const GirLook look = girLook(ui_.girDefaultButton->menuValue());
+  ui_.girDefaultButton->setCaption(look.caption);
+  ui_.girDefaultButton->setToolTip(look.helpTag);
 }
 
 void PreferencesWindow::closeEvent(QCloseEvent* event) {
@@ -388,7 +375,7 @@ void PreferencesWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == playerNameField_ && event->type() == QEvent::FocusOut) playerNameFieldFocusOut();
+  if (watched == ui_.playerNameField && event->type() == QEvent::FocusOut) playerNameFieldFocusOut();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -29,6 +29,8 @@ class TopToolBar;
 
 enum class Pane { About, Settings, Defaults };
 
+inline constexpr int kHiddenPaneTop = 1000;  // a hidden pane's top
+
 // What the window works on, given by the code that opens it. Without
 // records it shows the default settings and stores nothing.
 struct PrefsLinks {
@@ -57,41 +59,23 @@ class PreferencesWindow : public QMainWindow {
   // What the Settings and Defaults panes hold now.
   PreferencesForm form() const;
 
-  static constexpr int kPaneHidden = 1000;  // a hidden pane's top
-
-  TopToolBar* topToolBar_ = nullptr;
-  QPushButton* cancelButton_ = nullptr;  // "Cancel"
-  QPushButton* okayButton_ = nullptr;    // "Okay"
-
-  platform::FilledRect* aboutRectangle_ = nullptr;
-  QLabel* iconPicture_ = nullptr;
-  QLabel* versionLabel_ = nullptr;  // version
-  QTextEdit* creditsText_ = nullptr;
-  QLabel* contactAddressLink_ = nullptr;  // contact address
-  QLabel* webSiteLink_ = nullptr;         // web site
-
-  platform::FilledRect* settingsRectangle_ = nullptr;
-  QCheckBox* countPartialsCheck_ = nullptr;
-  QCheckBox* clearConfirmsCheck_ = nullptr;
-  QCheckBox* versionCheckCheck_ = nullptr;
-  QPushButton* checkNowButton_ = nullptr;  // "Check Now"
-
-  platform::FilledRect* defaultsRectangle_ = nullptr;
-  QLineEdit* playerNameField_ = nullptr;
-  QComboBox* datePopup_ = nullptr;
-  platform::BevelButton* teeShotDefaultButton_ = nullptr;
-  platform::BevelButton* girDefaultButton_ = nullptr;
-
-  // Handlers.
-  void okayClicked();
-  void cancelClicked();
-  void checkNowClicked();
-  void topToolBarClicked(const QString& itemName);
-  void contactAddressClicked();
-  void webSiteClicked();
-  void playerNameFieldFocusOut();
-  void teeShotDefaultButtonClicked();
-  void girDefaultButtonClicked();
+  // The controls, for tests.
+  QWidget* paneRectangle(Pane pane) const;
+  TopToolBar* topToolBar() const { return ui_.topToolBar; }
+  QPushButton* cancelButton() const { return ui_.cancelButton; }
+  QPushButton* okayButton() const { return ui_.okayButton; }
+  QLabel* versionLabel() const { return ui_.versionLabel; }
+  QTextEdit* creditsText() const { return ui_.creditsText; }
+  QLabel* contactAddressLink() const { return ui_.contactAddressLink; }
+  QLabel* webSiteLink() const { return ui_.webSiteLink; }
+  QCheckBox* countPartialsCheck() const { return ui_.countPartialsCheck; }
+  QCheckBox* clearConfirmsCheck() const { return ui_.clearConfirmsCheck; }
+  QCheckBox* versionCheckCheck() const { return ui_.versionCheckCheck; }
+  QPushButton* checkNowButton() const { return ui_.checkNowButton; }
+  QLineEdit* playerNameField() const { return ui_.playerNameField; }
+  QComboBox* datePopup() const { return ui_.datePopup; }
+  platform::BevelButton* teeShotDefaultButton() const { return ui_.teeShotDefaultButton; }
+  platform::BevelButton* girDefaultButton() const { return ui_.girDefaultButton; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +83,31 @@ class PreferencesWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  struct Controls {
+    TopToolBar* topToolBar = nullptr;
+    QPushButton* cancelButton = nullptr;  // "Cancel"
+    QPushButton* okayButton = nullptr;    // "Okay"
+
+    platform::FilledRect* aboutRectangle = nullptr;
+    QLabel* iconPicture = nullptr;
+    QLabel* versionLabel = nullptr;
+    QTextEdit* creditsText = nullptr;
+    QLabel* contactAddressLink = nullptr;
+    QLabel* webSiteLink = nullptr;
+
+    platform::FilledRect* settingsRectangle = nullptr;
+    QCheckBox* countPartialsCheck = nullptr;
+    QCheckBox* clearConfirmsCheck = nullptr;
+    QCheckBox* versionCheckCheck = nullptr;
+    QPushButton* checkNowButton = nullptr;  // "Check Now"
+
+    platform::FilledRect* defaultsRectangle = nullptr;
+    QLineEdit* playerNameField = nullptr;
+    QComboBox* datePopup = nullptr;
+    platform::BevelButton* teeShotDefaultButton = nullptr;
+    platform::BevelButton* girDefaultButton = nullptr;
+  };
+
   explicit PreferencesWindow(PrefsLinks links);
   preferences_file::PreferenceSet storedSettings() const;
   void createSettingsPane(QWidget* content);
@@ -107,6 +116,17 @@ class PreferencesWindow : public QMainWindow {
   void windowOpened();
   static QPointer<PreferencesWindow>& current();
 
+  // Handlers.
+  void okayClicked();
+  void cancelClicked();
+  void checkNowClicked();
+  void contactAddressClicked();
+  void webSiteClicked();
+  void playerNameFieldFocusOut();
+  void teeShotDefaultButtonClicked();
+  void girDefaultButtonClicked();
+
+  Controls ui_;
   PrefsLinks links_;
 };
 

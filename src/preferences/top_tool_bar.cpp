@@ -8,18 +8,16 @@
 namespace preferences {
 namespace {
 
-QAction* addFlexibleSpace(QToolBar* bar, const char* name) {
+QAction* addFlexibleSpace(QToolBar* bar) {
   auto* space = new QWidget(bar);
   space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   QAction* item = bar->addWidget(space);
-  item->setObjectName(QString::fromLatin1(name));
   item->setText(QStringLiteral("Untitled"));
   return item;
 }
 
-QAction* addButton(QToolBar* bar, const char* name, const QPixmap* icon) {
-  QAction* item = bar->addAction(QString::fromLatin1(name));
-  item->setObjectName(QString::fromLatin1(name));
+QAction* addButton(QToolBar* bar, const QString& text, const QPixmap* icon) {
+  QAction* item = bar->addAction(text);
   item->setEnabled(true);
   if (icon) item->setIcon(QIcon(*icon));
   return item;
@@ -28,17 +26,16 @@ QAction* addButton(QToolBar* bar, const char* name, const QPixmap* icon) {
 }  // namespace
 
 TopToolBar::TopToolBar(QWidget* parent) : QToolBar(parent) {
-  setObjectName(QStringLiteral("TopToolBar1"));
   setMovable(false);
   setFloatable(false);
   setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   setIconSize(QSize(32, 32));
   setContextMenuPolicy(Qt::PreventContextMenu);
-  leftSpace = addFlexibleSpace(this, "ToolItem1");
-  About = addButton(this, "About", app::roundBallIcon32());
-  Settings = addButton(this, "Settings", app::settingsIcon());
-  Defaults = addButton(this, "Defaults", app::defaultsIcon());
-  rightSpace = addFlexibleSpace(this, "ToolItem2");
+  ui_.leftSpace = addFlexibleSpace(this);
+  ui_.aboutItem = addButton(this, QStringLiteral("About"), app::roundBallIcon32());
+  ui_.settingsItem = addButton(this, QStringLiteral("Settings"), app::settingsIcon());
+  ui_.defaultsItem = addButton(this, QStringLiteral("Defaults"), app::defaultsIcon());
+  ui_.rightSpace = addFlexibleSpace(this);
 }
 
 }  // namespace preferences

@@ -12,12 +12,22 @@ class TopToolBar : public QToolBar {
  public:
   explicit TopToolBar(QWidget* parent = nullptr);
 
-  // Items in order from left to right; each is named as its property.
-  QAction* leftSpace = nullptr;  // flexible space
-  QAction* About = nullptr;
-  QAction* Settings = nullptr;
-  QAction* Defaults = nullptr;
-  QAction* rightSpace = nullptr;  // flexible space
+  // The buttons, from left to right.
+  QAction* aboutItem() const { return ui_.aboutItem; }
+  QAction* settingsItem() const { return ui_.settingsItem; }
+  QAction* defaultsItem() const { return ui_.defaultsItem; }
+
+ private:
+  // Items in order from left to right.
+  struct Controls {
+    QAction* leftSpace = nullptr;  // flexible space
+    QAction* aboutItem = nullptr;
+    QAction* settingsItem = nullptr;
+    QAction* defaultsItem = nullptr;
+    QAction* rightSpace = nullptr;  // flexible space
+  };
+
+  Controls ui_;
 };
 
 }  // namespace preferences

@@ -1,7 +1,6 @@
 #include "preferences/version_check_socket.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -34,7 +33,7 @@ MacPADVersionCheckSocket::MacPADVersionCheckSocket(QObject* parent)
 MacPADVersionCheckSocket::~MacPADVersionCheckSocket() { dropReply(); }
 
 void MacPADVersionCheckSocket::checkVersion(const QString& url, bool startup) {
-  startupCheck = startup;
+  startupCheck_ = startup;
   dropReply();
   if (url.isEmpty()) {
     returnError(shell::version_check::NoAddress);
@@ -106,10 +105,7 @@ void MacPADVersionCheckSocket::pageReceived(int status, const QByteArray& body) 
   const PageVerdict verdict = readVersionPage(status, body, QCoreApplication::applicationVersion(),
                                               QString::fromLatin1(platform::kMakerWebSite));
   if (verdict.code == shell::version_check::NewerVersion) {
-    VersionWindow& notice = VersionWindow::instance(noticeParent);
-    notice.productURL = verdict.page;
-    notice.noticeLabel_->setText(QStringLiteral("TeeBrook v") + verdict.version +
-                                 QStringLiteral(" is now available to download."));
+    VersionWindow::instance(noticeParent_).offer(verdict.version, verdict.page);
   }
   returnError(verdict.code);
 }

@@ -21,9 +21,9 @@ class MacPADVersionCheckSocket : public QObject {
   ~MacPADVersionCheckSocket() override;
 
   // The latest check was started at start-up.
-  bool startupCheck = false;
+  bool isStartupCheck() const { return startupCheck_; }
   // The window a notice of a newer version opens over.
-  QWidget* noticeParent = nullptr;
+  void setNoticeParent(QWidget* parent) { noticeParent_ = parent; }
 
   // Starts a check; an empty address ends it at once with NoAddress. A
   // check still waiting is dropped without a result.
@@ -57,6 +57,8 @@ class MacPADVersionCheckSocket : public QObject {
   void replyFinished();
   void dropReply();
 
+  bool startupCheck_ = false;
+  QWidget* noticeParent_ = nullptr;
   QNetworkAccessManager* network_;
   QPointer<QNetworkReply> reply_;
   QByteArray body_;

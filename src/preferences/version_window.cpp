@@ -45,28 +45,23 @@ VersionWindow* VersionWindow::openWindow() { return current(); }
 VersionWindow::VersionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint) {
-  setObjectName(QStringLiteral("versionwindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Update Available"));
   setFixedSize(360, 100);
 
-  noteIcon_ = new NoteIcon(this);
-  noteIcon_->setObjectName(QStringLiteral("c11"));
-  noteIcon_->setGeometry(14, 14, 32, 32);
-  noticeLabel_ = new QLabel(QStringLiteral("TeeBrook v1.0.0 is now available to download."), this);
-  noticeLabel_->setObjectName(QStringLiteral("StaticText1"));
+  ui_.noteIcon = new NoteIcon(this);
+  ui_.noteIcon->setGeometry(14, 14, 32, 32);
+  ui_.noticeLabel = new QLabel(QStringLiteral("TeeBrook v1.0.0 is now available to download."), this);
   // The text holds downloaded words: never read as markup.
-  noticeLabel_->setTextFormat(Qt::PlainText);
-  noticeLabel_->setGeometry(58, 14, 300, 32);
-  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
-  cancelButton_->setObjectName(QStringLiteral("PushButton3"));
-  cancelButton_->setGeometry(128, 61, 100, 20);
-  downloadButton_ = new QPushButton(QStringLiteral("Download"), this);
-  downloadButton_->setObjectName(QStringLiteral("PushButton1"));
-  downloadButton_->setGeometry(240, 61, 100, 20);
-  downloadButton_->setDefault(true);
-  connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
-  connect(downloadButton_, &QPushButton::clicked, this, [this] { downloadClicked(); });
+  ui_.noticeLabel->setTextFormat(Qt::PlainText);
+  ui_.noticeLabel->setGeometry(58, 14, 300, 32);
+  ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  ui_.cancelButton->setGeometry(128, 61, 100, 20);
+  ui_.downloadButton = new QPushButton(QStringLiteral("Download"), this);
+  ui_.downloadButton->setGeometry(240, 61, 100, 20);
+  ui_.downloadButton->setDefault(true);
+  connect(ui_.cancelButton, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  connect(ui_.downloadButton, &QPushButton::clicked, this, [this] { downloadClicked(); });
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { downloadClicked(); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { cancelClicked(); });
@@ -78,8 +73,13 @@ void VersionWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
+void VersionWindow::offer(const QString& version, const QString& downloadPage) {
+  downloadPage_ = downloadPage;
+  ui_.noticeLabel->setText(QStringLiteral("TeeBrook v") + version + QStringLiteral(" is now available to download."));
+}
+
 void VersionWindow::downloadClicked() {
-  platform::openUrl(QUrl(productURL));
+  platform::openUrl(QUrl(downloadPage_));
   close();
 }
 

@@ -17,23 +17,34 @@ class VersionWindow : public QWidget {
   // The open notice or nullptr.
   static VersionWindow* openWindow();
 
-  // The page that "Download" opens; an http or https address.
-  QString productURL;
+  // Names the newer version and the page "Download" opens, an http or https
+  // address.
+  void offer(const QString& version, const QString& downloadPage);
+  const QString& downloadPage() const { return downloadPage_; }
 
-  QWidget* noteIcon_ = nullptr;  // the note icon
-  QLabel* noticeLabel_ = nullptr;
-  QPushButton* cancelButton_ = nullptr;    // "Cancel"
-  QPushButton* downloadButton_ = nullptr;  // "Download"
-
-  void downloadClicked();
-  void cancelClicked();
+  // The controls, for tests.
+  QLabel* noticeLabel() const { return ui_.noticeLabel; }
+  QPushButton* cancelButton() const { return ui_.cancelButton; }
+  QPushButton* downloadButton() const { return ui_.downloadButton; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  struct Controls {
+    QWidget* noteIcon = nullptr;
+    QLabel* noticeLabel = nullptr;
+    QPushButton* cancelButton = nullptr;    // "Cancel"
+    QPushButton* downloadButton = nullptr;  // "Download"
+  };
+
   explicit VersionWindow(QWidget* parent);
+  void downloadClicked();
+  void cancelClicked();
   static QPointer<VersionWindow>& current();
+
+  Controls ui_;
+  QString downloadPage_;
 };
 
 }  // namespace preferences

@@ -103,10 +103,10 @@ TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoo
   MainWindow& w = MainWindow::instance();
   const struct {
     const char* item;  // nullptr: the main window's preferences button
-    platform::FilledRect* PreferencesWindow::*shownPane;
-  } doors[] = {{"AppleAbout", &PreferencesWindow::aboutRectangle_},
-               {"EditPreferences", &PreferencesWindow::settingsRectangle_},
-               {nullptr, &PreferencesWindow::settingsRectangle_}};
+    preferences::Pane shownPane;
+  } doors[] = {{"AppleAbout", preferences::Pane::About},
+               {"EditPreferences", preferences::Pane::Settings},
+               {nullptr, preferences::Pane::Settings}};
   for (const auto& door : doors) {
     front(&w);
     if (door.item) {
@@ -118,7 +118,7 @@ TEST_F(MenuCommandsTest, PreferencesListViewOptionsAndTheUpdateCheckHaveTheirDoo
     PreferencesWindow* prefs = PreferencesWindow::openWindow();
     ASSERT_NE(prefs, nullptr);
     EXPECT_TRUE(prefs->isVisible());
-    EXPECT_EQ((prefs->*door.shownPane)->pos(), QPoint(0, 0));
+    EXPECT_EQ(prefs->paneRectangle(door.shownPane)->pos(), QPoint(0, 0));
   }
   PreferencesWindow::openWindow()->close();
 

@@ -60,7 +60,7 @@ TEST(ChildRun, OfTheProgram) {
       shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
       auto* editor = qobject_cast<course_editor::CourseEditor*>(QApplication::activeModalWidget());
       if (!editor) _exit(3);
-      editor->courseNameText_->setText(kTypedInEditor);
+      editor->courseNameField()->setText(kTypedInEditor);
     }
     announceReady();
   });

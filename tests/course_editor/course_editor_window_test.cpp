@@ -42,7 +42,9 @@ class CourseEditorTest : public course_test::MainWindowFixture {
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
   }
-  static void okay(CourseEditor& editor) { QTest::mouseClick(editor.okayButton_, Qt::LeftButton); }
+  static void okay(CourseEditor& editor) { QTest::mouseClick(editor.okayButton(), Qt::LeftButton); }
+  // The space bar toggles a box.
+  static void tick(QCheckBox* box) { QTest::keyClick(box, Qt::Key_Space); }
 };
 
 }  // namespace
@@ -57,25 +59,25 @@ TEST_F(CourseEditorTest, NewCourseIsTypedInStoredAndListedWithoutBecomingSelecte
   EXPECT_TRUE(editor.isModal());
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Create New Course"));
   EXPECT_EQ(editor.size(), QSize(620, 498));
-  EXPECT_EQ(editor.parTotal_->text(), QString());
-  EXPECT_EQ(editor.lengthTotal_->text(), QString());
+  EXPECT_EQ(editor.parTotalField()->text(), QString());
+  EXPECT_EQ(editor.lengthTotalField()->text(), QString());
 
-  type(editor.courseNameText_, QStringLiteral("Alder Park"));
-  type(editor.courseRatingField_, QStringLiteral("71.5x"));  // the field takes a rating's digits only
-  EXPECT_EQ(editor.courseRatingField_->text(), QStringLiteral("71.5"));
-  type(editor.par[1], QStringLiteral("4"));
-  EXPECT_EQ(editor.parOut_->text(), QStringLiteral("4"));
-  EXPECT_EQ(editor.parIn_->text(), QStringLiteral("0"));
-  EXPECT_EQ(editor.parTotal_->text(), QStringLiteral("4"));
-  type(editor.par[10], QStringLiteral("5a"));
-  EXPECT_EQ(editor.par[10]->text(), QStringLiteral("5"));
-  type(editor.length[18], QStringLiteral("4321"));
-  EXPECT_EQ(editor.length[18]->text(), QStringLiteral("432"));
-  EXPECT_EQ(editor.parTotal_->text(), QStringLiteral("9"));
-  EXPECT_EQ(editor.lengthOut_->text(), QStringLiteral("0"));
-  EXPECT_EQ(editor.lengthTotal_->text(), QStringLiteral("432"));
-  type(editor.rating[1], QStringLiteral("7"));
-  type(editor.name[2], QStringLiteral("Dogleg"));
+  type(editor.courseNameField(), QStringLiteral("Alder Park"));
+  type(editor.courseRatingField(), QStringLiteral("71.5x"));  // the field takes a rating's digits only
+  EXPECT_EQ(editor.courseRatingField()->text(), QStringLiteral("71.5"));
+  type(editor.parField(1), QStringLiteral("4"));
+  EXPECT_EQ(editor.parOutField()->text(), QStringLiteral("4"));
+  EXPECT_EQ(editor.parInField()->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor.parTotalField()->text(), QStringLiteral("4"));
+  type(editor.parField(10), QStringLiteral("5a"));
+  EXPECT_EQ(editor.parField(10)->text(), QStringLiteral("5"));
+  type(editor.lengthField(18), QStringLiteral("4321"));
+  EXPECT_EQ(editor.lengthField(18)->text(), QStringLiteral("432"));
+  EXPECT_EQ(editor.parTotalField()->text(), QStringLiteral("9"));
+  EXPECT_EQ(editor.lengthOutField()->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor.lengthTotalField()->text(), QStringLiteral("432"));
+  type(editor.strokeIndexField(1), QStringLiteral("7"));
+  type(editor.holeNameField(2), QStringLiteral("Dogleg"));
 
   okay(editor);
   EXPECT_FALSE(CourseEditor::exists());
@@ -92,7 +94,7 @@ TEST_F(CourseEditorTest, NewCourseIsTypedInStoredAndListedWithoutBecomingSelecte
   // The menu item opens a fresh window as built.
   shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
   ASSERT_TRUE(CourseEditor::exists());
-  EXPECT_EQ(CourseEditor::instance().courseNameText_->text(), QString());
+  EXPECT_EQ(CourseEditor::instance().courseNameField()->text(), QString());
   EXPECT_EQ(CourseEditor::instance().windowTitle(), QStringLiteral("Create New Course"));
 }
 
@@ -100,7 +102,7 @@ TEST_F(CourseEditorTest, EmptyAndTakenNamesAreRefusedAndTheEditorStaysOpen) {
   addCourse(QStringLiteral("Alder Park"));
   w().sortCourseListAlphabetically();
   CourseEditor& editor = openNew();
-  type(editor.par[1], QStringLiteral("3"));
+  type(editor.parField(1), QStringLiteral("3"));
 
   okay(editor);
   EXPECT_EQ(ui.events,
@@ -108,21 +110,21 @@ TEST_F(CourseEditorTest, EmptyAndTakenNamesAreRefusedAndTheEditorStaysOpen) {
   ASSERT_TRUE(CourseEditor::exists());
 
   ui.events.clear();
-  type(editor.courseNameText_, QStringLiteral("ALDER park"));
-  editor.par[1]->setFocus(Qt::OtherFocusReason);
+  type(editor.courseNameField(), QStringLiteral("ALDER park"));
+  editor.parField(1)->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(&editor, Qt::Key_Return);  // Return presses "Okay"
   EXPECT_EQ(ui.events,
             QStringList({QStringLiteral("beep"), QStringLiteral("message: ") + course_editor::kNameTakenMessage}));
   ASSERT_TRUE(CourseEditor::exists());
-  EXPECT_TRUE(editor.courseNameText_->hasFocus());
-  EXPECT_EQ(editor.par[1]->text(), QStringLiteral("3"));
+  EXPECT_TRUE(editor.courseNameField()->hasFocus());
+  EXPECT_EQ(editor.parField(1)->text(), QStringLiteral("3"));
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park")}));
 
   // Cancel and Escape throw the edits away.
-  QTest::mouseClick(editor.cancelButton_, Qt::LeftButton);
+  QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
   EXPECT_FALSE(CourseEditor::exists());
   CourseEditor& again = openNew();
-  type(again.courseNameText_, QStringLiteral("Birch"));
+  type(again.courseNameField(), QStringLiteral("Birch"));
   QTest::keyClick(&again, Qt::Key_Escape);
   EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder Park")}));
@@ -132,14 +134,14 @@ TEST_F(CourseEditorTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWindow
   addCourse(QStringLiteral("Alder"));
   w().sortCourseListAlphabetically();
   CourseEditor& created = openNew();
-  type(created.courseNameText_, QStringLiteral("Birch"));
+  type(created.courseNameField(), QStringLiteral("Birch"));
   testsupport::closeAsWindowManager(&created);
   EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder")}));
   testsupport::expectMainWindowTakesCommands(w());
 
   CourseEditor& edited = openCourse(0);
-  replace(edited.courseNameText_, QStringLiteral("Elms"));
+  replace(edited.courseNameField(), QStringLiteral("Elms"));
   testsupport::closeAsWindowManager(&edited);
   EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder")}));
@@ -159,21 +161,21 @@ TEST_F(CourseEditorTest, EditingFillsTheFieldsAndARenameTakesTheScorecardsAlong)
 
   CourseEditor& editor = openCourse(1);
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Edit Course"));
-  EXPECT_EQ(editor.courseEditing, QStringLiteral("Birch"));
-  EXPECT_EQ(editor.courseNameText_->text(), QStringLiteral("Birch"));
-  EXPECT_TRUE(editor.courseNameText_->hasFocus());
-  EXPECT_EQ(editor.courseNameText_->cursorPosition(), 5);
-  EXPECT_EQ(editor.courseAddressField_->text(), QStringLiteral("Birch Lane"));
-  EXPECT_EQ(editor.rating[4]->text(), QStringLiteral("25"));
-  EXPECT_EQ(editor.name[18]->text(), QStringLiteral("Birch 18"));
-  EXPECT_EQ(editor.parOut_->text(), QStringLiteral("27"));
-  EXPECT_EQ(editor.parIn_->text(), QStringLiteral("27"));
-  EXPECT_EQ(editor.parTotal_->text(), QStringLiteral("54"));
-  EXPECT_EQ(editor.lengthTotal_->text(), QStringLiteral("6300"));
+  EXPECT_EQ(editor.target().courseEditing, QStringLiteral("Birch"));
+  EXPECT_EQ(editor.courseNameField()->text(), QStringLiteral("Birch"));
+  EXPECT_TRUE(editor.courseNameField()->hasFocus());
+  EXPECT_EQ(editor.courseNameField()->cursorPosition(), 5);
+  EXPECT_EQ(editor.courseAddressField()->text(), QStringLiteral("Birch Lane"));
+  EXPECT_EQ(editor.strokeIndexField(4)->text(), QStringLiteral("25"));
+  EXPECT_EQ(editor.holeNameField(18)->text(), QStringLiteral("Birch 18"));
+  EXPECT_EQ(editor.parOutField()->text(), QStringLiteral("27"));
+  EXPECT_EQ(editor.parInField()->text(), QStringLiteral("27"));
+  EXPECT_EQ(editor.parTotalField()->text(), QStringLiteral("54"));
+  EXPECT_EQ(editor.lengthTotalField()->text(), QStringLiteral("6300"));
   EXPECT_TRUE(ui.events.isEmpty());
 
-  replace(editor.rating[4], QStringLiteral("4"));  // "Okay" refuses the stored 25
-  replace(editor.courseNameText_, QStringLiteral("Aspen"));
+  replace(editor.strokeIndexField(4), QStringLiteral("4"));  // "Okay" refuses the stored 25
+  replace(editor.courseNameField(), QStringLiteral("Aspen"));
   okay(editor);
   EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(courseNames(), QStringList({QStringLiteral("Alder"), QStringLiteral("Aspen"), QStringLiteral("Cedar")}));
@@ -193,17 +195,17 @@ TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) 
   w().sortCourseListAlphabetically();
   CourseEditor& editor = openCourse(0);
 
-  editor.nineHoleCourseCheck_->click();
+  tick(editor.nineHoleCourseCheck());
   for (int h = 10; h <= 18; ++h) {
-    EXPECT_FALSE(editor.par[h]->isEnabled());
-    EXPECT_FALSE(editor.name[h]->isEnabled());
+    EXPECT_FALSE(editor.parField(h)->isEnabled());
+    EXPECT_FALSE(editor.holeNameField(h)->isEnabled());
   }
-  EXPECT_TRUE(editor.rating[9]->isEnabled());
-  EXPECT_EQ(editor.par[10]->text(), QStringLiteral("4"));  // the box clears no field
-  EXPECT_EQ(editor.parIn_->text(), QString());
-  EXPECT_EQ(editor.lengthIn_->text(), QString());
-  EXPECT_EQ(editor.parTotal_->text(), QStringLiteral("36"));
-  EXPECT_EQ(editor.lengthTotal_->text(), QStringLiteral("3150"));
+  EXPECT_TRUE(editor.strokeIndexField(9)->isEnabled());
+  EXPECT_EQ(editor.parField(10)->text(), QStringLiteral("4"));  // the box clears no field
+  EXPECT_EQ(editor.parInField()->text(), QString());
+  EXPECT_EQ(editor.lengthInField()->text(), QString());
+  EXPECT_EQ(editor.parTotalField()->text(), QStringLiteral("36"));
+  EXPECT_EQ(editor.lengthTotalField()->text(), QStringLiteral("3150"));
   okay(editor);
 
   EXPECT_EQ(w().records().courses.cell(0, cell::NineHole), QStringLiteral("9"));
@@ -217,16 +219,16 @@ TEST_F(CourseEditorTest, NineHolesEmptyTheBackNineAndEighteenBringBackItsNames) 
 
   // Reopened: nine holes, the kept names shown in the disabled fields.
   CourseEditor& again = openCourse(0);
-  EXPECT_TRUE(again.nineHoleCourseCheck_->isChecked());
-  EXPECT_FALSE(again.name[12]->isEnabled());
-  EXPECT_EQ(again.name[12]->text(), QStringLiteral("Pines 12"));
-  EXPECT_EQ(again.parIn_->text(), QString());
-  EXPECT_EQ(again.parTotal_->text(), QStringLiteral("36"));
-  again.nineHoleCourseCheck_->click();
-  EXPECT_TRUE(again.name[12]->isEnabled());
-  EXPECT_EQ(again.parIn_->text(), QStringLiteral("0"));
-  type(again.par[12], QStringLiteral("5"));
-  EXPECT_EQ(again.parTotal_->text(), QStringLiteral("41"));
+  EXPECT_TRUE(again.nineHoleCourseCheck()->isChecked());
+  EXPECT_FALSE(again.holeNameField(12)->isEnabled());
+  EXPECT_EQ(again.holeNameField(12)->text(), QStringLiteral("Pines 12"));
+  EXPECT_EQ(again.parInField()->text(), QString());
+  EXPECT_EQ(again.parTotalField()->text(), QStringLiteral("36"));
+  tick(again.nineHoleCourseCheck());
+  EXPECT_TRUE(again.holeNameField(12)->isEnabled());
+  EXPECT_EQ(again.parInField()->text(), QStringLiteral("0"));
+  type(again.parField(12), QStringLiteral("5"));
+  EXPECT_EQ(again.parTotalField()->text(), QStringLiteral("41"));
   okay(again);
   EXPECT_EQ(w().records().courses.cell(0, cell::NineHole), QString());
   EXPECT_EQ(w().records().courses.cell(0, cell::par(12)), QStringLiteral("5"));
@@ -243,26 +245,26 @@ TEST_F(CourseEditorTest, StrokeIndexOutsideTheHolesIsRefusedInBothModes) {
     SCOPED_TRACE(editing ? "edit mode" : "new-course mode");
     CourseEditor& editor = editing ? openCourse(0) : openNew();
     ui.events.clear();
-    replace(editor.rating[3], QStringLiteral("19"));
+    replace(editor.strokeIndexField(3), QStringLiteral("19"));
     EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), refusal}));
-    EXPECT_EQ(editor.rating[3]->text(), QString());
+    EXPECT_EQ(editor.strokeIndexField(3)->text(), QString());
 
     ui.events.clear();
-    replace(editor.rating[3], QStringLiteral("18"));
+    replace(editor.strokeIndexField(3), QStringLiteral("18"));
     EXPECT_TRUE(ui.events.isEmpty());
-    EXPECT_EQ(editor.rating[3]->text(), QStringLiteral("18"));
+    EXPECT_EQ(editor.strokeIndexField(3)->text(), QStringLiteral("18"));
 
     ui.events.clear();
-    replace(editor.rating[5], QStringLiteral("0"));
+    replace(editor.strokeIndexField(5), QStringLiteral("0"));
     EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), refusal}));
-    EXPECT_EQ(editor.rating[5]->text(), QString());
+    EXPECT_EQ(editor.strokeIndexField(5)->text(), QString());
 
-    editor.nineHoleCourseCheck_->click();
+    tick(editor.nineHoleCourseCheck());
     ui.events.clear();
-    replace(editor.rating[2], QStringLiteral("10"));
+    replace(editor.strokeIndexField(2), QStringLiteral("10"));
     EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), nineHoleRefusal}));
-    replace(editor.rating[2], QStringLiteral("9"));
-    EXPECT_EQ(editor.rating[2]->text(), QStringLiteral("9"));
+    replace(editor.strokeIndexField(2), QStringLiteral("9"));
+    EXPECT_EQ(editor.strokeIndexField(2)->text(), QStringLiteral("9"));
     editor.close();
     EXPECT_FALSE(CourseEditor::exists());
   }
@@ -270,23 +272,23 @@ TEST_F(CourseEditorTest, StrokeIndexOutsideTheHolesIsRefusedInBothModes) {
 
 TEST_F(CourseEditorTest, TickingNineHolesRefusesTheFrontNineIndexesAboveNine) {
   CourseEditor& editor = openNew();
-  replace(editor.rating[4], QStringLiteral("12"));
-  replace(editor.rating[5], QStringLiteral("3"));
-  replace(editor.rating[6], QStringLiteral("15"));
-  replace(editor.rating[12], QStringLiteral("14"));  // the back nine is left as it is
+  replace(editor.strokeIndexField(4), QStringLiteral("12"));
+  replace(editor.strokeIndexField(5), QStringLiteral("3"));
+  replace(editor.strokeIndexField(6), QStringLiteral("15"));
+  replace(editor.strokeIndexField(12), QStringLiteral("14"));  // the back nine is left as it is
   ui.events.clear();
-  editor.nineHoleCourseCheck_->click();
+  tick(editor.nineHoleCourseCheck());
   EXPECT_EQ(ui.events,
             QStringList({QStringLiteral("beep"), QStringLiteral("message: Hole ratings must be between 1 and 9.")}));
-  EXPECT_EQ(editor.rating[4]->text(), QString());
-  EXPECT_EQ(editor.rating[5]->text(), QStringLiteral("3"));
-  EXPECT_EQ(editor.rating[6]->text(), QString());
-  EXPECT_EQ(editor.rating[12]->text(), QStringLiteral("14"));
+  EXPECT_EQ(editor.strokeIndexField(4)->text(), QString());
+  EXPECT_EQ(editor.strokeIndexField(5)->text(), QStringLiteral("3"));
+  EXPECT_EQ(editor.strokeIndexField(6)->text(), QString());
+  EXPECT_EQ(editor.strokeIndexField(12)->text(), QStringLiteral("14"));
 
   // Unticking and ticking again with valid indexes says nothing.
-  editor.nineHoleCourseCheck_->click();
+  tick(editor.nineHoleCourseCheck());
   ui.events.clear();
-  editor.nineHoleCourseCheck_->click();
+  tick(editor.nineHoleCourseCheck());
   EXPECT_TRUE(ui.events.isEmpty());
 }
 
@@ -295,24 +297,24 @@ TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
   w().records().courses.setCell(0, cell::strokeIndex(4), QStringLiteral("25"));  // as stored, shown without a check
   w().sortCourseListAlphabetically();
   CourseEditor& editor = openCourse(0);
-  replace(editor.courseAddressField_, QStringLiteral("Pine Lane"));
+  replace(editor.courseAddressField(), QStringLiteral("Pine Lane"));
   ui.events.clear();
   okay(editor);
   EXPECT_EQ(ui.events,
             QStringList({QStringLiteral("beep"), QStringLiteral("message: Hole ratings must be between 1 and 18.")}));
   ASSERT_TRUE(CourseEditor::exists());
-  EXPECT_TRUE(editor.rating[4]->hasFocus());
+  EXPECT_TRUE(editor.strokeIndexField(4)->hasFocus());
   EXPECT_EQ(w().records().courses.cell(0, cell::strokeIndex(4)), QStringLiteral("25"));
   EXPECT_EQ(w().records().courses.cell(0, cell::Address), QString());
 
-  replace(editor.rating[4], QStringLiteral("7"));  // hole 7 has it already
+  replace(editor.strokeIndexField(4), QStringLiteral("7"));  // hole 7 has it already
   ui.events.clear();
   okay(editor);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
                                     QStringLiteral("message: ") + course_editor::kStrokeIndexRepeatedMessage}));
-  EXPECT_TRUE(editor.rating[7]->hasFocus());
+  EXPECT_TRUE(editor.strokeIndexField(7)->hasFocus());
 
-  replace(editor.rating[7], QStringLiteral("4"));
+  replace(editor.strokeIndexField(7), QStringLiteral("4"));
   ui.events.clear();
   okay(editor);
   EXPECT_TRUE(ui.events.isEmpty());
@@ -323,16 +325,20 @@ TEST_F(CourseEditorTest, OkayRefusesIndexesTheScorecardEditorWouldRefuse) {
 
 TEST_F(CourseEditorTest, FreeTextFieldsAreCleanedWhenTheyLoseTheFocus) {
   CourseEditor& editor = openNew();
-  for (QLineEdit* field : {editor.courseNameText_, editor.courseAddressField_, editor.coursePhoneNumberField_,
-                           editor.courseWebAddressField_, editor.courseEmailAddressField_}) {
+  const std::pair<const char*, QLineEdit*> fields[] = {{"name", editor.courseNameField()},
+                                                       {"address", editor.courseAddressField()},
+                                                       {"phone number", editor.coursePhoneNumberField()},
+                                                       {"web address", editor.courseWebAddressField()},
+                                                       {"email address", editor.courseEmailAddressField()}};
+  for (const auto& [what, field] : fields) {
     field->setFocus(Qt::OtherFocusReason);
     field->setText(QStringLiteral(" a\tb\nc "));
-    editor.name[1]->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(field->text(), QStringLiteral(" a b c ")) << field->objectName().toStdString();
+    editor.holeNameField(1)->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(field->text(), QStringLiteral(" a b c ")) << what;
   }
-  editor.name[1]->setText(QStringLiteral("x\ty"));  // hole names are cleaned when stored
-  editor.courseNameText_->setFocus(Qt::OtherFocusReason);
-  EXPECT_EQ(editor.name[1]->text(), QStringLiteral("x\ty"));
+  editor.holeNameField(1)->setText(QStringLiteral("x\ty"));  // hole names are cleaned when stored
+  editor.courseNameField()->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(editor.holeNameField(1)->text(), QStringLiteral("x\ty"));
   okay(editor);
   ASSERT_EQ(w().records().courses.rowCount(), 1);
   EXPECT_EQ(w().records().courses.cell(0, cell::Name), QStringLiteral(" a b c "));
@@ -354,7 +360,7 @@ TEST_F(CourseEditorTest, TheEditorOpensOnlyOnAnExistingCourse) {
 
   // The course's row changed under an open editor: Okay writes nothing.
   CourseEditor& editor = openCourse(0);
-  replace(editor.courseNameText_, QStringLiteral("Elms"));
+  replace(editor.courseNameField(), QStringLiteral("Elms"));
   w().records().courses.removeRow(0);
   ui.events.clear();
   okay(editor);

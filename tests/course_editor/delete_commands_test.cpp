@@ -16,9 +16,9 @@ enum class Answer { ClickYes, PressReturn, ClickNo, PressEscape, Close, CloseBox
 
 void give(DeleteConfirmation& dialog, Answer answer) {
   switch (answer) {
-    case Answer::ClickYes: QTest::mouseClick(dialog.yesButton_, Qt::LeftButton); break;
+    case Answer::ClickYes: QTest::mouseClick(dialog.yesButton(), Qt::LeftButton); break;
     case Answer::PressReturn: QTest::keyClick(&dialog, Qt::Key_Return); break;
-    case Answer::ClickNo: QTest::mouseClick(dialog.noButton_, Qt::LeftButton); break;
+    case Answer::ClickNo: QTest::mouseClick(dialog.noButton(), Qt::LeftButton); break;
     case Answer::PressEscape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
     case Answer::Close: dialog.close(); break;
     case Answer::CloseBox: testsupport::closeAsWindowManager(&dialog); break;
@@ -224,7 +224,8 @@ TEST_F(DeleteTest, YesWithNoCourseSelectedDeletesNothing) {
   course_editor::DeleteCourseWindow& dialog =
       course_editor::DeleteCourseWindow::open([this] { course_editor::deleteCourse(w()); }, &w());
   QPointer<course_editor::DeleteCourseWindow> guard(&dialog);
-  dialog.yesClicked();
+  dialog.show();
+  QTest::mouseClick(dialog.yesButton(), Qt::LeftButton);
   EXPECT_EQ(courseNames().size(), 3);
   EXPECT_FALSE(course_editor::DeleteCourseWindow::exists());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -114,7 +114,7 @@ class MainWindowFixture : public ::testing::Test {
       auto* dialog = qobject_cast<course_editor::DeleteConfirmation*>(QApplication::activeModalWidget());
       if (dialog && dialog->isVisible()) {
         answered = dialog->windowTitle();
-        question = dialog->questionLabel_->text();
+        question = dialog->questionLabel()->text();
         answer(*dialog);
       } else if (triesLeft > 0) {
         if (auto next = weak.lock()) QTimer::singleShot(10, [next, triesLeft] { (*next)(triesLeft - 1); });

@@ -10,6 +10,9 @@ namespace {
 
 namespace sc = records::scorecard;
 
+// The optional boxes in numbering order.
+enum Box { NetScore, Handicap, Out, In, PartRound, Stableford, Tournament };
+
 QString heading(int column) {
   return w().scorecardList()->model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
@@ -41,29 +44,18 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
   auto equal = [](const char* width) { return QString::fromLatin1(width).repeated(11); };
   const struct {
     const char* what;
-    std::vector<QCheckBox * ListViewOptionsWindow::*> ticked;  // in the order clicked
+    std::vector<Box> ticked;  // in the order clicked
     std::array<int, 7> positions;
     int columns;
     QString widths;
   } cases[] = {
       {"nothing", {}, {0, 0, 0, 0, 0, 0, 0}, 4, equal("24.75%,")},
-      {"only Tournament", {&ListViewOptionsWindow::tournamentCheck_}, {0, 0, 0, 0, 0, 0, 4}, 5, unchanged},
-      {"H/cap instead of Net", {&ListViewOptionsWindow::handicapCheck_}, {0, 4, 0, 0, 0, 0, 0}, 5, unchanged},
-      {"Stableford clicked before Out",
-       {&ListViewOptionsWindow::stablefordCheck_, &ListViewOptionsWindow::outCheck_},
-       {0, 0, 4, 0, 0, 5, 0},
-       6,
-       equal("16.5%,")},
-      {"three",
-       {&ListViewOptionsWindow::inCheck_, &ListViewOptionsWindow::partRoundCheck_,
-        &ListViewOptionsWindow::netScoreCheck_},
-       {4, 0, 0, 5, 6, 0, 0},
-       7,
-       equal("14.1428571428571%,")},
+      {"only Tournament", {Tournament}, {0, 0, 0, 0, 0, 0, 4}, 5, unchanged},
+      {"H/cap instead of Net", {Handicap}, {0, 4, 0, 0, 0, 0, 0}, 5, unchanged},
+      {"Stableford clicked before Out", {Stableford, Out}, {0, 0, 4, 0, 0, 5, 0}, 6, equal("16.5%,")},
+      {"three", {In, PartRound, NetScore}, {4, 0, 0, 5, 6, 0, 0}, 7, equal("14.1428571428571%,")},
       {"everything",
-       {&ListViewOptionsWindow::tournamentCheck_, &ListViewOptionsWindow::stablefordCheck_,
-        &ListViewOptionsWindow::partRoundCheck_, &ListViewOptionsWindow::inCheck_, &ListViewOptionsWindow::outCheck_,
-        &ListViewOptionsWindow::handicapCheck_, &ListViewOptionsWindow::netScoreCheck_},
+       {Tournament, Stableford, PartRound, In, Out, Handicap, NetScore},
        {4, 5, 6, 7, 8, 9, 10},
        11,
        equal("9%,")},
@@ -74,9 +66,9 @@ TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) 
     ListViewOptionsWindow& options = openOptions();
     EXPECT_TRUE(options.isModal());
     EXPECT_EQ(options.windowTitle(), QStringLiteral("View Options"));
-    options.netScoreCheck_->setChecked(false);
-    for (QCheckBox* ListViewOptionsWindow::*box : c.ticked) (options.*box)->click();
-    options.okayButton_->click();
+    setTicked(options.optionalBoxes()[NetScore], false);
+    for (Box box : c.ticked) setTicked(options.optionalBoxes()[box], true);
+    QTest::mouseClick(options.okayButton(), Qt::LeftButton);
     EXPECT_EQ(ListViewOptionsWindow::openWindow(), nullptr);
     EXPECT_EQ(positions(), c.positions);
     EXPECT_EQ(w().scorecardList()->columnCount(), c.columns);
@@ -108,13 +100,14 @@ TEST_F(PrefsTest, TheBoxesShowTheStoredChoiceAndRestoreDefaultLeavesOnlyNet) {
     const auto boxes = options.optionalBoxes();
     const std::array<bool, 7> expected = {false, false, true, false, false, false, true};
     for (size_t k = 0; k < boxes.size(); ++k) EXPECT_EQ(boxes[k]->isChecked(), expected[k]) << k;
-    for (const char* fixed : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}) {
-      auto* box = options.findChild<QCheckBox*>(QString::fromLatin1(fixed));
-      ASSERT_NE(box, nullptr);
-      EXPECT_TRUE(box->isChecked());
-      EXPECT_FALSE(box->isEnabled());
+    const QStringList fixed = {"Player", "Date", "Course", "Score"};
+    const auto fixedBoxes = options.fixedBoxes();
+    for (size_t k = 0; k < fixedBoxes.size(); ++k) {
+      EXPECT_EQ(fixedBoxes[k]->text(), fixed[int(k)]);
+      EXPECT_TRUE(fixedBoxes[k]->isChecked());
+      EXPECT_FALSE(fixedBoxes[k]->isEnabled());
     }
-    options.cancelButton_->click();
+    QTest::mouseClick(options.cancelButton(), Qt::LeftButton);
   }
   restoreDefaultView();
   EXPECT_EQ(positions(), (std::array<int, 7>{4, 0, 0, 0, 0, 0, 0}));
@@ -131,22 +124,22 @@ TEST_F(PrefsTest, CancelAndEscapeLeaveTheColumnsAsTheyWere) {
     restoreDefaultView();
     const QString widths = w().scorecardList()->columnWidths();
     ListViewOptionsWindow& options = openOptions();
-    options.netScoreCheck_->setChecked(false);
-    options.inCheck_->setChecked(true);
-    options.tournamentCheck_->setChecked(true);
+    setTicked(options.optionalBoxes()[NetScore], false);
+    setTicked(options.optionalBoxes()[In], true);
+    setTicked(options.optionalBoxes()[Tournament], true);
     if (escape)
       QTest::keyClick(&options, Qt::Key_Escape);
     else
-      options.cancelButton_->click();
+      QTest::mouseClick(options.cancelButton(), Qt::LeftButton);
     EXPECT_EQ(ListViewOptionsWindow::openWindow(), nullptr);
     EXPECT_EQ(positions(), (std::array<int, 7>{4, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(w().scorecardList()->columnCount(), 5);
     EXPECT_EQ(w().scorecardList()->columnWidths(), widths);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ListViewOptionsWindow& again = openOptions();
-    EXPECT_TRUE(again.netScoreCheck_->isChecked());
-    EXPECT_FALSE(again.inCheck_->isChecked());
-    again.cancelButton_->click();
+    EXPECT_TRUE(again.optionalBoxes()[NetScore]->isChecked());
+    EXPECT_FALSE(again.optionalBoxes()[In]->isChecked());
+    QTest::mouseClick(again.cancelButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

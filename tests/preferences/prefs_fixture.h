@@ -3,6 +3,7 @@
 // plugged in, no proxy and a known running version.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QNetworkProxy>
@@ -73,6 +74,11 @@ class PrefsTest : public ::testing::Test {
   static void front(QWidget* window) {
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+
+  // Ticks or clears a box with the space bar, as a user who looked at it first.
+  static void setTicked(QAbstractButton* box, bool ticked) {
+    if (box->isChecked() != ticked) QTest::keyClick(box, Qt::Key_Space);
   }
 
   // A scorecard of 18 holes of `strokes` each.

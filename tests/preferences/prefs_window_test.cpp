@@ -55,20 +55,21 @@ void expectSettings(const Settings& expected) {
   EXPECT_EQ(p.girDefault, expected.girDefault);
 }
 
-QWidget* paneWidget(PreferencesWindow& p, Pane pane) {
-  return pane == Pane::About      ? static_cast<QWidget*>(p.aboutRectangle_)
-         : pane == Pane::Settings ? static_cast<QWidget*>(p.settingsRectangle_)
-                                  : static_cast<QWidget*>(p.defaultsRectangle_);
-}
-
 void expectOnlyPane(PreferencesWindow& p, Pane shown) {
   for (Pane pane : {Pane::About, Pane::Settings, Pane::Defaults}) {
-    QWidget* rectangle = paneWidget(p, pane);
+    QWidget* rectangle = p.paneRectangle(pane);
     if (pane == shown)
       EXPECT_EQ(rectangle->pos(), QPoint(0, 0));
     else
-      EXPECT_EQ(rectangle->y(), PreferencesWindow::kPaneHidden);
+      EXPECT_EQ(rectangle->y(), preferences::kHiddenPaneTop);
   }
+}
+
+// A click on one of the toolbar's items, a flexible space included.
+void clickToolBar(PreferencesWindow& p, QAction* item) {
+  QWidget* button = p.topToolBar()->widgetForAction(item);
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 TEST_F(PrefsTest, PanesAreFilledFromTheSettingsAndOkayStoresThemBack) {
@@ -98,22 +99,22 @@ TEST_F(PrefsTest, PanesAreFilledFromTheSettingsAndOkayStoresThemBack) {
     MainWindow::services().showPreferences(w());
     PreferencesWindow* p = PreferencesWindow::openWindow();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->playerNameField_->text(), c.stored.defaultPlayerName);
-    EXPECT_EQ(p->playerNameField_->cursorPosition(), c.stored.defaultPlayerName.size());
-    EXPECT_FALSE(p->playerNameField_->hasSelectedText());
-    EXPECT_EQ(p->clearConfirmsCheck_->isChecked(), c.stored.showConfirms);
-    EXPECT_EQ(p->versionCheckCheck_->isChecked(), c.stored.autoVersionCheck);
-    EXPECT_EQ(p->countPartialsCheck_->isChecked(), c.stored.countPartialRounds);
-    EXPECT_EQ(p->datePopup_->currentIndex(), c.datePosition);
-    EXPECT_EQ(p->teeShotDefaultButton_->picture(), app::namedPictures().get(c.teeShotPicture));
-    EXPECT_NE(p->teeShotDefaultButton_->picture(), nullptr);
-    EXPECT_EQ(p->teeShotDefaultButton_->caption(), QString());
-    EXPECT_EQ(p->teeShotDefaultButton_->toolTip(), QStringLiteral("Click to set where the tee shot landed."));
-    EXPECT_EQ(p->girDefaultButton_->caption(), QString::fromLatin1(c.girCaption));
-    EXPECT_EQ(p->girDefaultButton_->toolTip(), QString::fromLatin1(c.girHelpTag));
-    EXPECT_EQ(p->girDefaultButton_->picture(), nullptr);
+    EXPECT_EQ(p->playerNameField()->text(), c.stored.defaultPlayerName);
+    EXPECT_EQ(p->playerNameField()->cursorPosition(), c.stored.defaultPlayerName.size());
+    EXPECT_FALSE(p->playerNameField()->hasSelectedText());
+    EXPECT_EQ(p->clearConfirmsCheck()->isChecked(), c.stored.showConfirms);
+    EXPECT_EQ(p->versionCheckCheck()->isChecked(), c.stored.autoVersionCheck);
+    EXPECT_EQ(p->countPartialsCheck()->isChecked(), c.stored.countPartialRounds);
+    EXPECT_EQ(p->datePopup()->currentIndex(), c.datePosition);
+    EXPECT_EQ(p->teeShotDefaultButton()->picture(), app::namedPictures().get(c.teeShotPicture));
+    EXPECT_NE(p->teeShotDefaultButton()->picture(), nullptr);
+    EXPECT_EQ(p->teeShotDefaultButton()->caption(), QString());
+    EXPECT_EQ(p->teeShotDefaultButton()->toolTip(), QStringLiteral("Click to set where the tee shot landed."));
+    EXPECT_EQ(p->girDefaultButton()->caption(), QString::fromLatin1(c.girCaption));
+    EXPECT_EQ(p->girDefaultButton()->toolTip(), QString::fromLatin1(c.girHelpTag));
+    EXPECT_EQ(p->girDefaultButton()->picture(), nullptr);
 
-    p->okayButton_->click();
+    QTest::mouseClick(p->okayButton(), Qt::LeftButton);
     EXPECT_EQ(PreferencesWindow::openWindow(), nullptr);
     Settings expected = c.stored;
     expected.defaultDateStyle = QString::fromLatin1(c.storedDateStyle);
@@ -125,7 +126,7 @@ TEST_F(PrefsTest, MenusOfTheDefaultsPane) {
   start();
   const QDate today = QDate::currentDate();
   PreferencesWindow& p = openPrefs(Pane::Defaults);
-  QComboBox* dates = p.datePopup_;
+  QComboBox* dates = p.datePopup();
   ASSERT_EQ(dates->count(), 5);
   EXPECT_EQ(dates->itemText(0), QStringLiteral("Do Not Insert Date"));
   EXPECT_EQ(dates->itemData(1, Qt::AccessibleDescriptionRole).toString(), QStringLiteral("separator"));
@@ -147,23 +148,23 @@ TEST_F(PrefsTest, MenusOfTheDefaultsPane) {
                                 "Penalty",
                                 "",
                                 "Not Known"};
-  ASSERT_EQ(p.teeShotDefaultButton_->menuRowCount(), teeShots.size());
-  for (int row = 0; row < teeShots.size(); ++row) EXPECT_EQ(p.teeShotDefaultButton_->menuRowText(row), teeShots[row]);
-  ASSERT_EQ(p.girDefaultButton_->menuRowCount(), 4);
+  ASSERT_EQ(p.teeShotDefaultButton()->menuRowCount(), teeShots.size());
+  for (int row = 0; row < teeShots.size(); ++row) EXPECT_EQ(p.teeShotDefaultButton()->menuRowText(row), teeShots[row]);
+  ASSERT_EQ(p.girDefaultButton()->menuRowCount(), 4);
   for (int row = 0; row < 4; ++row)
-    EXPECT_EQ(p.girDefaultButton_->menuRowText(row), QStringList({"Yes", "No", "", "Not Known"})[row]);
+    EXPECT_EQ(p.girDefaultButton()->menuRowText(row), QStringList({"Yes", "No", "", "Not Known"})[row]);
 
   // A choice shows at once; the tee shot's help tag stays.
-  ASSERT_TRUE(p.teeShotDefaultButton_->choose(9));
-  EXPECT_EQ(p.teeShotDefaultButton_->picture(), app::teeShotWater());
-  EXPECT_EQ(p.teeShotDefaultButton_->toolTip(), QStringLiteral("Click to set where the tee shot landed."));
-  EXPECT_FALSE(p.teeShotDefaultButton_->choose(10));  // a separator
-  EXPECT_EQ(p.teeShotDefaultButton_->menuValue(), 9);
-  ASSERT_TRUE(p.girDefaultButton_->choose(1));
-  EXPECT_EQ(p.girDefaultButton_->caption(), QStringLiteral("N"));
-  EXPECT_EQ(p.girDefaultButton_->toolTip(), QStringLiteral("The green was not reached within regulation."));
-  ASSERT_TRUE(p.girDefaultButton_->choose(3));
-  EXPECT_EQ(p.girDefaultButton_->caption(), QString());
+  ASSERT_TRUE(p.teeShotDefaultButton()->choose(9));
+  EXPECT_EQ(p.teeShotDefaultButton()->picture(), app::teeShotWater());
+  EXPECT_EQ(p.teeShotDefaultButton()->toolTip(), QStringLiteral("Click to set where the tee shot landed."));
+  EXPECT_FALSE(p.teeShotDefaultButton()->choose(10));  // a separator
+  EXPECT_EQ(p.teeShotDefaultButton()->menuValue(), 9);
+  ASSERT_TRUE(p.girDefaultButton()->choose(1));
+  EXPECT_EQ(p.girDefaultButton()->caption(), QStringLiteral("N"));
+  EXPECT_EQ(p.girDefaultButton()->toolTip(), QStringLiteral("The green was not reached within regulation."));
+  ASSERT_TRUE(p.girDefaultButton()->choose(3));
+  EXPECT_EQ(p.girDefaultButton()->caption(), QString());
 }
 
 // Under C.UTF-8 the locale's short and abbreviated dates read alike; the
@@ -175,10 +176,10 @@ TEST_F(PrefsTest, TheDateRowsDifferAndNewScorecardsTakeTheChosenRowsText) {
   for (int row : {2, 3}) {
     SCOPED_TRACE(row);
     PreferencesWindow& p = openPrefs(Pane::Defaults);
-    EXPECT_NE(p.datePopup_->itemText(2), p.datePopup_->itemText(3));
-    p.datePopup_->setCurrentIndex(row);
-    const QString shown = p.datePopup_->itemText(row);
-    p.okayButton_->click();
+    EXPECT_NE(p.datePopup()->itemText(2), p.datePopup()->itemText(3));
+    p.datePopup()->setCurrentIndex(row);
+    const QString shown = p.datePopup()->itemText(row);
+    QTest::mouseClick(p.okayButton(), Qt::LeftButton);
     main.makeNewRound();
     EXPECT_EQ(main.records().scorecards.cell(main.records().scorecards.lastIndex(), records::scorecard::Date), shown);
     EXPECT_EQ(platform::parseDate(shown), today);
@@ -194,15 +195,15 @@ TEST_F(PrefsTest, OkayStoresEveryChangeRefreshesTheCourseSummaryAndNewScorecards
   ASSERT_TRUE(main.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 1")));
 
   PreferencesWindow& p = openPrefs(Pane::Settings);
-  p.countPartialsCheck_->setChecked(true);
-  p.clearConfirmsCheck_->setChecked(false);
-  p.versionCheckCheck_->setChecked(false);
-  p.topToolBarClicked(QStringLiteral("Defaults"));
-  p.playerNameField_->setText(QStringLiteral("Jo\tSmith "));
-  p.datePopup_->setCurrentIndex(0);
-  p.teeShotDefaultButton_->choose(9);
-  p.girDefaultButton_->choose(1);
-  p.okayButton_->click();
+  setTicked(p.countPartialsCheck(), true);
+  setTicked(p.clearConfirmsCheck(), false);
+  setTicked(p.versionCheckCheck(), false);
+  clickToolBar(p, p.topToolBar()->defaultsItem());
+  p.playerNameField()->setText(QStringLiteral("Jo\tSmith "));
+  p.datePopup()->setCurrentIndex(0);
+  p.teeShotDefaultButton()->choose(9);
+  p.girDefaultButton()->choose(1);
+  QTest::mouseClick(p.okayButton(), Qt::LeftButton);
 
   expectSettings(storedSettings(QStringLiteral("Jo Smith "), false, false, true, QStringLiteral("none"), 9, 1));
   EXPECT_TRUE(main.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 2")));
@@ -234,15 +235,15 @@ TEST_F(PrefsTest, OnlyOkayAndReturnStoreWhileCancelEscapeAndClosingStoreNothing)
     useSettings(stored);
     PreferencesWindow& p = openPrefs(Pane::Defaults);
     front(&p);
-    p.playerNameField_->setFocus();
-    p.playerNameField_->setText(QStringLiteral("Lee"));
-    p.clearConfirmsCheck_->setChecked(false);
-    p.girDefaultButton_->choose(3);
+    p.playerNameField()->setFocus();
+    p.playerNameField()->setText(QStringLiteral("Lee"));
+    setTicked(p.clearConfirmsCheck(), false);
+    p.girDefaultButton()->choose(3);
     switch (c.way) {
-      case OkayButton: p.okayButton_->click(); break;
-      case ReturnKey: QTest::keyClick(p.playerNameField_, Qt::Key_Return); break;
-      case CancelButton: p.cancelButton_->click(); break;
-      case EscapeKey: QTest::keyClick(p.playerNameField_, Qt::Key_Escape); break;
+      case OkayButton: QTest::mouseClick(p.okayButton(), Qt::LeftButton); break;
+      case ReturnKey: QTest::keyClick(p.playerNameField(), Qt::Key_Return); break;
+      case CancelButton: QTest::mouseClick(p.cancelButton(), Qt::LeftButton); break;
+      case EscapeKey: QTest::keyClick(p.playerNameField(), Qt::Key_Escape); break;
       case WindowClose: p.close(); break;
     }
     EXPECT_EQ(PreferencesWindow::openWindow(), nullptr);
@@ -256,9 +257,9 @@ TEST_F(PrefsTest, OnlyOkayAndReturnStoreWhileCancelEscapeAndClosingStoreNothing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The next opening is a new window showing what is stored.
     PreferencesWindow& again = openPrefs(Pane::Settings);
-    EXPECT_EQ(again.playerNameField_->text(), expected.defaultPlayerName);
-    EXPECT_EQ(again.clearConfirmsCheck_->isChecked(), expected.showConfirms);
-    again.cancelButton_->click();
+    EXPECT_EQ(again.playerNameField()->text(), expected.defaultPlayerName);
+    EXPECT_EQ(again.clearConfirmsCheck()->isChecked(), expected.showConfirms);
+    QTest::mouseClick(again.cancelButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
@@ -267,17 +268,25 @@ TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
   MainWindow& main = start();
   PreferencesWindow& made = PreferencesWindow::instance(preferences::prefsLinks(main));
   // As built, every pane stands outside the content area.
-  EXPECT_EQ(made.aboutRectangle_->geometry(), QRect(0, 430, 460, 319));
-  EXPECT_EQ(made.settingsRectangle_->geometry(), QRect(492, 615, 460, 319));
-  EXPECT_EQ(made.defaultsRectangle_->geometry(), QRect(492, 284, 460, 319));
+  EXPECT_EQ(made.paneRectangle(Pane::About)->geometry(), QRect(0, 430, 460, 319));
+  EXPECT_EQ(made.paneRectangle(Pane::Settings)->geometry(), QRect(492, 615, 460, 319));
+  EXPECT_EQ(made.paneRectangle(Pane::Defaults)->geometry(), QRect(492, 284, 460, 319));
   EXPECT_EQ(made.centralWidget()->size(), QSize(460, 376));
   EXPECT_EQ(made.windowTitle(), QStringLiteral("Preferences"));
   EXPECT_FALSE(made.windowFlags() & Qt::WindowCloseButtonHint);
-  QStringList items;
-  for (QAction* item : made.topToolBar_->actions()) items << item->objectName();
-  EXPECT_EQ(items, QStringList({"ToolItem1", "About", "Settings", "Defaults", "ToolItem2"}));
-  for (QAction* button : {made.topToolBar_->About, made.topToolBar_->Settings, made.topToolBar_->Defaults})
-    EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+  // The three buttons centred between two flexible spaces.
+  preferences::TopToolBar* bar = made.topToolBar();
+  const QList<QAction*> items = bar->actions();
+  ASSERT_EQ(items.size(), 5);
+  EXPECT_EQ(items.mid(1, 3), QList<QAction*>({bar->aboutItem(), bar->settingsItem(), bar->defaultsItem()}));
+  for (QAction* space : {items.first(), items.last()}) {
+    ASSERT_NE(bar->widgetForAction(space), nullptr);
+    EXPECT_EQ(bar->widgetForAction(space)->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  }
+  for (QAction* button : items.mid(1, 3)) {
+    EXPECT_EQ(button->text(), QStringList({"About", "Settings", "Defaults"}).value(int(items.indexOf(button)) - 1));
+    EXPECT_FALSE(button->icon().isNull()) << button->text().toStdString();
+  }
 
   shell::Menu& menu = shell::Menu::instance();
   menu.dispatch(QStringLiteral("AppleAbout"));
@@ -285,18 +294,18 @@ TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
   EXPECT_TRUE(made.isVisible());
   expectOnlyPane(made, Pane::About);
 
-  made.topToolBar_->Defaults->trigger();
+  clickToolBar(made, bar->defaultsItem());
   expectOnlyPane(made, Pane::Defaults);
-  made.playerNameField_->setText(QStringLiteral("not yet stored"));
-  made.topToolBarClicked(QStringLiteral("ABOUT"));
+  made.playerNameField()->setText(QStringLiteral("not yet stored"));
+  clickToolBar(made, bar->aboutItem());
   expectOnlyPane(made, Pane::About);
-  made.topToolBarClicked(QStringLiteral("ToolItem1"));
+  clickToolBar(made, items.first());
   expectOnlyPane(made, Pane::About);
 
   front(&main);
   main.prefsButton()->click();
   expectOnlyPane(made, Pane::Settings);
-  made.topToolBar_->Defaults->trigger();
+  clickToolBar(made, bar->defaultsItem());
   front(&main);
   menu.dispatch(QStringLiteral("AppleAbout"));
   expectOnlyPane(made, Pane::About);
@@ -304,7 +313,7 @@ TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
   menu.dispatch(QStringLiteral("EditPreferences"));
   expectOnlyPane(made, Pane::Settings);
   EXPECT_EQ(PreferencesWindow::openWindow(), &made);
-  EXPECT_EQ(made.playerNameField_->text(), QStringLiteral("not yet stored"));
+  EXPECT_EQ(made.playerNameField()->text(), QStringLiteral("not yet stored"));
   EXPECT_EQ(ui.beeps, 0);
 }
 
@@ -313,26 +322,26 @@ TEST_F(PrefsTest, TheAboutPaneShowsTheVersionAndItsLinksCloseTheWindowWithoutSto
   const Settings stored = storedSettings(QStringLiteral("Kim"), true, true, false, QStringLiteral("sqldate"), 0, 0);
   useSettings(stored);
   struct Link {
-    QLabel* PreferencesWindow::*label;
+    QLabel* (PreferencesWindow::*label)() const;
     QString text;
     QUrl opened;
   };
   const Link links[] = {
-      {&PreferencesWindow::contactAddressLink_, QString::fromLatin1(platform::kMakerContactAddress),
+      {&PreferencesWindow::contactAddressLink, QString::fromLatin1(platform::kMakerContactAddress),
        QUrl(QStringLiteral("mailto:") + QString::fromLatin1(platform::kMakerContactAddress))},
-      {&PreferencesWindow::webSiteLink_, QUrl(QString::fromLatin1(platform::kMakerWebSite)).host(),
+      {&PreferencesWindow::webSiteLink, QUrl(QString::fromLatin1(platform::kMakerWebSite)).host(),
        QUrl(QString::fromLatin1(platform::kMakerWebSite))},
   };
   for (const Link& link : links) {
     PreferencesWindow& p = openPrefs(Pane::About);
-    EXPECT_EQ(p.versionLabel_->text(), QStringLiteral("v6.0"));
-    EXPECT_FALSE(p.creditsText_->toPlainText().isEmpty());
-    QLabel* label = p.*link.label;
+    EXPECT_EQ(p.versionLabel()->text(), QStringLiteral("v6.0"));
+    EXPECT_FALSE(p.creditsText()->toPlainText().isEmpty());
+    QLabel* label = (p.*link.label)();
     EXPECT_EQ(label->text(), link.text);
     EXPECT_FALSE(link.text.isEmpty());
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
-    p.playerNameField_->setText(QStringLiteral("changed"));
-    p.clearConfirmsCheck_->setChecked(false);
+    p.playerNameField()->setText(QStringLiteral("changed"));
+    setTicked(p.clearConfirmsCheck(), false);
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(PreferencesWindow::openWindow(), nullptr);
     ASSERT_EQ(ui.openedUrls.size(), 1);
@@ -342,19 +351,19 @@ TEST_F(PrefsTest, TheAboutPaneShowsTheVersionAndItsLinksCloseTheWindowWithoutSto
   }
 
   QCoreApplication::setApplicationVersion(QString());
-  EXPECT_EQ(openPrefs(Pane::About).versionLabel_->text(), QStringLiteral("v"));
+  EXPECT_EQ(openPrefs(Pane::About).versionLabel()->text(), QStringLiteral("v"));
 }
 
 TEST_F(PrefsTest, TheNameIsCleanedWhenItsFieldLosesTheFocus) {
   start();
   PreferencesWindow& p = openPrefs(Pane::Defaults);
   front(&p);
-  p.playerNameField_->setFocus();
-  ASSERT_TRUE(p.playerNameField_->hasFocus());
-  p.playerNameField_->setText(QStringLiteral(" Ann\tB\nC "));
-  p.datePopup_->setFocus();
-  EXPECT_EQ(p.playerNameField_->text(), QStringLiteral(" Ann B C "));
-  p.okayButton_->click();
+  p.playerNameField()->setFocus();
+  ASSERT_TRUE(p.playerNameField()->hasFocus());
+  p.playerNameField()->setText(QStringLiteral(" Ann\tB\nC "));
+  p.datePopup()->setFocus();
+  EXPECT_EQ(p.playerNameField()->text(), QStringLiteral(" Ann B C "));
+  QTest::mouseClick(p.okayButton(), Qt::LeftButton);
   EXPECT_EQ(w().records().prefs.defaultPlayerName, QStringLiteral(" Ann B C "));
 }
 

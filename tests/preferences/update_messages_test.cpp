@@ -50,7 +50,7 @@ TEST_F(PrefsTest, TheCheckAtStartUpStaysSilentUnlessItFindsANewerVersion) {
     ScopedUpdateAddress address(server.address());
     MainWindow& main = testsupport::startMainWindow();
     MacPADVersionCheckSocket& socket = preferences::versionSocket(main);
-    EXPECT_TRUE(socket.startupCheck);
+    EXPECT_TRUE(socket.isStartupCheck());
     QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty() && !socket.isWaiting(), 10000);
     EXPECT_EQ(ui.beeps, 0);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -87,7 +87,7 @@ TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
   // No address at all: answered at once.
   ASSERT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates")) == false);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
-  EXPECT_FALSE(socket.startupCheck);
+  EXPECT_FALSE(socket.isStartupCheck());
 
   for (const ServerCase& c : serverCases()) {
     SCOPED_TRACE(c.what);
@@ -109,19 +109,19 @@ TEST_F(PrefsTest, CheckNowReportsTheResultAndLeavesThePreferencesAsTheyAre) {
   MainWindow& main = start();
   main.records().prefs.autoVersionCheck = false;
   PreferencesWindow& p = openPrefs(Pane::Settings);
-  p.versionCheckCheck_->setChecked(true);
-  p.checkNowButton_->click();
+  setTicked(p.versionCheckCheck(), true);
+  QTest::mouseClick(p.checkNowButton(), Qt::LeftButton);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
 
   LoopbackUpdateServer server({Behaviour::Answer, 200, LoopbackUpdateServer::description("6.0")});
   address.set(server.address());
   ui.events.clear();
   QSignalSpy finished(&preferences::versionSocket(main), &MacPADVersionCheckSocket::finished);
-  p.checkNowButton_->click();
+  QTest::mouseClick(p.checkNowButton(), Qt::LeftButton);
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_EQ(ui.events, QStringList({kUpToDateMessage}));
   EXPECT_EQ(PreferencesWindow::openWindow(), &p);
-  EXPECT_TRUE(p.versionCheckCheck_->isChecked());
+  EXPECT_TRUE(p.versionCheckCheck()->isChecked());
   EXPECT_FALSE(main.records().prefs.autoVersionCheck);
 }
 

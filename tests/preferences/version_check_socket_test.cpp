@@ -126,7 +126,7 @@ TEST_F(UpdateTest, AddressesThatCannotBeFetchedEndAtOnce) {
     socket.checkVersion(c.address, true);
     ASSERT_EQ(finished.size(), 1) << c.address.toStdString();
     EXPECT_EQ(finished.first().first().toInt(), c.code);
-    EXPECT_TRUE(socket.startupCheck);
+    EXPECT_TRUE(socket.isStartupCheck());
     EXPECT_FALSE(socket.isWaiting());
   }
   // A port where nothing listens.
@@ -148,7 +148,7 @@ TEST_F(UpdateTest, ALaterCheckReplacesOneStillWaitingAndItsFlagDecides) {
   QTest::qWait(50);
   ASSERT_EQ(finished.size(), 1);
   EXPECT_EQ(finished.first().first().toInt(), vc::UpToDate);
-  EXPECT_FALSE(socket.startupCheck);
+  EXPECT_FALSE(socket.isStartupCheck());
 }
 
 TEST_F(UpdateTest, ANewerVersionFillsOneNoticeThatOffersOnlyWebPages) {
@@ -173,9 +173,9 @@ TEST_F(UpdateTest, ANewerVersionFillsOneNoticeThatOffersOnlyWebPages) {
     VersionWindow* notice = VersionWindow::openWindow();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->productURL, c.offered);
-    EXPECT_EQ(notice->noticeLabel_->text(), QStringLiteral("TeeBrook v6.1 is now available to download."));
-    notice->downloadButton_->click();
+    EXPECT_EQ(notice->downloadPage(), c.offered);
+    EXPECT_EQ(notice->noticeLabel()->text(), QStringLiteral("TeeBrook v6.1 is now available to download."));
+    QTest::mouseClick(notice->downloadButton(), Qt::LeftButton);
     ASSERT_FALSE(ui.openedUrls.isEmpty());
     EXPECT_EQ(ui.openedUrls.takeLast(), QUrl(c.offered));
     EXPECT_EQ(VersionWindow::openWindow(), nullptr);
@@ -190,10 +190,10 @@ TEST_F(UpdateTest, ANewerVersionFillsOneNoticeThatOffersOnlyWebPages) {
   VersionWindow* notice = VersionWindow::openWindow();
   ASSERT_EQ(resultOf(socket, second.address()), vc::NewerVersion);
   EXPECT_EQ(VersionWindow::openWindow(), notice);
-  EXPECT_EQ(notice->productURL, QStringLiteral("https://b.example/"));
-  EXPECT_EQ(notice->noticeLabel_->text(), QStringLiteral("TeeBrook v6.2 is now available to download."));
+  EXPECT_EQ(notice->downloadPage(), QStringLiteral("https://b.example/"));
+  EXPECT_EQ(notice->noticeLabel()->text(), QStringLiteral("TeeBrook v6.2 is now available to download."));
   // Cancel closes it and opens nothing.
-  notice->cancelButton_->click();
+  QTest::mouseClick(notice->cancelButton(), Qt::LeftButton);
   EXPECT_EQ(VersionWindow::openWindow(), nullptr);
   EXPECT_TRUE(ui.openedUrls.isEmpty());
 }
@@ -203,8 +203,8 @@ TEST_F(UpdateTest, TheNoticeShowsDownloadedTextAsPlainText) {
   LoopbackUpdateServer markup({Behaviour::Answer, 200, LoopbackUpdateServer::description("7.0 &lt;b&gt;")});
   ASSERT_EQ(resultOf(socket, markup.address()), vc::NewerVersion);
   ASSERT_NE(VersionWindow::openWindow(), nullptr);
-  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel_->textFormat(), Qt::PlainText);
-  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel_->text(),
+  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel()->text(),
             QStringLiteral("TeeBrook v7.0 &lt;b&gt; is now available to download."));
   closeNotice();
   // Control characters become spaces, and the version is cut to 64 characters.
@@ -213,7 +213,7 @@ TEST_F(UpdateTest, TheNoticeShowsDownloadedTextAsPlainText) {
   ASSERT_EQ(resultOf(socket, controls.address()), vc::NewerVersion);
   ASSERT_NE(VersionWindow::openWindow(), nullptr);
   const QString shown = QStringLiteral("7.0  beta  ") + QString(53, u'9');
-  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel_->text(),
+  EXPECT_EQ(VersionWindow::openWindow()->noticeLabel()->text(),
             QStringLiteral("TeeBrook v") + shown + QStringLiteral(" is now available to download."));
 }
 
