@@ -151,8 +151,8 @@ TEST_F(PrefsTest, WithEveryColumnShownTheDateShowsWholeAndTheOthersShareTheRest)
   w().filterRounds();
   w().resize(1000, 600);
   ListViewOptionsWindow& options = openOptions();
-  for (QCheckBox* box : options.optionalBoxes()) box->setChecked(true);
-  options.okayButton_->click();
+  for (QCheckBox* box : options.optionalBoxes()) setTicked(box, true);
+  QTest::mouseClick(options.okayButton(), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   platform::ListBox& list = *w().scorecardList();
