@@ -233,10 +233,11 @@ class RecordSink : public plist::TopEntrySink {
 
   void replacedCharacters() override { replacedCharacters_ = true; }
 
-  // The records the file gives.
-  qint64 recordCount() const {
-    return countIsInteger_ && count_ >= 0 ? std::min(qint64(highestRecord_), entries_ + kRecordsWithoutEntries) : 0;
-  }
+  void brokeOff() override { salvaged_ = true; }
+
+  // The records the file gives: those up to the highest record number that
+  // has a key, whatever the count says.
+  qint64 recordCount() const { return std::min(qint64(highestRecord_), entries_ + kRecordsWithoutEntries); }
 
   // Whether the file was read only with repairs. A count below the highest
   // record number, or records without a usable count, is damage; so is a
@@ -246,8 +247,10 @@ class RecordSink : public plist::TopEntrySink {
     const bool countAgrees = countIsInteger_ && count_ >= 0
                                  ? count_ == highestRecord_ || (count_ > highestRecord_ && !layout_.firstCellAlways)
                                  : highestRecord_ == 0;
-    return !countAgrees || wrongKind_ || replacedCharacters_;
+    return !countAgrees || wrongKind_ || replacedCharacters_ || salvaged_;
   }
+
+  bool salvaged() const { return salvaged_; }
 
   // Moves the records into the table, with the messages for values of the
   // wrong kind, in the order of records and keys.
@@ -320,6 +323,7 @@ class RecordSink : public plist::TopEntrySink {
   qint64 entries_ = 0;
   bool wrongKind_ = false;
   bool replacedCharacters_ = false;
+  bool salvaged_ = false;
   CellTexts texts_;
   StagedCells staged_;
 };
@@ -330,13 +334,12 @@ bool readText(std::string_view text, files::MappedText* input, const RecordLayou
               ReadOutcome& outcome) {
   RecordSink sink(layout, text, input, table != nullptr);
   if (!plist::visitPlistText(xml_dictionary::withoutStrayLastCharacter(text), xml_dictionary::kMaxDepth, sink,
-                             plist::TextScanner::BadCharacters::Replace))
+                             plist::TextScanner::BadCharacters::Replace, true))
     return false;
   outcome.repaired = sink.repaired();
-  if (table) {
-    outcome.records = sink.recordCount();
-    sink.moveInto(*table);
-  }
+  outcome.salvaged = sink.salvaged();
+  outcome.records = sink.recordCount();
+  if (table) sink.moveInto(*table);
   return true;
 }
 
@@ -370,9 +373,10 @@ ReadOutcome readRecords(const QString& path, const RecordLayout& layout, platfor
 
 ReadOutcome checkRecords(const QString& path, const RecordLayout& layout) { return read(path, layout, nullptr); }
 
-bool readRecordText(std::string_view text, const RecordLayout& layout, platform::CellTable& table) {
+ReadOutcome readRecordText(std::string_view text, const RecordLayout& layout, platform::CellTable& table) {
   ReadOutcome outcome;
-  return readText(text, nullptr, layout, &table, outcome);
+  outcome.result = readText(text, nullptr, layout, &table, outcome) ? ReadResult::Read : ReadResult::Unreadable;
+  return outcome;
 }
 
 }  // namespace data_files

@@ -19,24 +19,31 @@ struct ReadOutcome {
   // The file as it was read (when it was there).
   std::optional<files::Identity> identity;
   // A file that was read only with repairs: a count that disagrees with the
-  // records present, bad characters replaced, values of the wrong kind.
+  // records present, bad characters replaced, values of the wrong kind,
+  // markup that breaks off.
   bool repaired = false;
-  // The records added (none when checking).
+  // Markup that breaks off: the records are those of the entries that could
+  // be read before and after the breaks.
+  bool salvaged = false;
+  // The records the file gives (added to the list unless checking).
   qint64 records = 0;
 };
 
 // Appends the records of the file at `path` to `table`. A document the
-// property-list reader refuses is unreadable and adds nothing; a bad
-// character inside a text does not make it so (it is read as the writer
-// writes it: a blank, or U+FFFD for a byte that is not UTF-8). An integer
-// count, whatever its value, gives the records up to the highest record
-// number that has a key; a negative count or one that is missing or not an
-// integer gives none. Shows the store's message for each value that is not
-// of the expected kind, and no other.
+// property-list reader refuses for its root or top element, or in which no
+// entry can be read, is unreadable and adds nothing. Markup that breaks off
+// part way does not make a file unreadable: every entry before the break is
+// read, then those from the next "<key>" that starts a well-formed entry on.
+// A bad character inside a text is read as the writer writes it: a blank, or
+// U+FFFD for a byte that is not UTF-8. Whatever the count says (any number,
+// another kind, no count at all), the records are those up to the highest
+// record number that has a key. Shows the store's message for each value
+// that is not of the expected kind, and no other. Anything that is not a
+// regular file is unreadable, and is never waited on.
 ReadOutcome readRecords(const QString& path, const RecordLayout& layout, platform::CellTable& table);
 
-// readRecords on a text in memory; true when it was read.
-bool readRecordText(std::string_view text, const RecordLayout& layout, platform::CellTable& table);
+// readRecords on a text in memory (no identity).
+ReadOutcome readRecordText(std::string_view text, const RecordLayout& layout, platform::CellTable& table);
 
 // Whether readRecords would read the file; nothing is kept, nothing shown.
 ReadOutcome checkRecords(const QString& path, const RecordLayout& layout);

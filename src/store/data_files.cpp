@@ -146,33 +146,53 @@ bool open(platform::CellTable& table, const QString& name, const FileSet& set) {
     platform::showMessage(xml_preferences::kMsgNoItem);
     return false;
   }
-  const ReadResult result = readFile(platform::preferencesPath(fileName), set.layout, table).result;
-  if (result == ReadResult::Unreadable) platform::showMessage(xml_preferences::kMsgUnreadable);
-  return result == ReadResult::Read;
+  const ReadOutcome outcome = readFile(platform::preferencesPath(fileName), set.layout, table);
+  if (outcome.result == ReadResult::Unreadable || outcome.salvaged)
+    platform::showMessage(xml_preferences::kMsgUnreadable);
+  return outcome.result == ReadResult::Read;
+}
+
+// Whether the file at `path` reads and gives more than `records` records.
+bool holdsMore(const QString& path, const RecordLayout& layout, qint64 records) {
+  const ReadOutcome outcome = checkRecords(path, layout);
+  return outcome.result == ReadResult::Read && outcome.records > records;
 }
 
 Opening openAtStart(platform::CellTable& table, const FileSet& set) {
   Opening opening;
   const QString current = platform::preferencesPath(set.current);
+  const QString backup = platform::preferencesPath(set.backup);
+  const int rowsBefore = table.rowCount();
   const ReadOutcome first = readFile(current, set.layout, table);
   if (first.result == ReadResult::Read) {
-    opening.from = Opening::From::Current;
-    opening.recordsRead = first.records;
     opening.currentRepaired = first.repaired;
     if (first.repaired) opening.currentKeptAs = keepDamagedAside(current, files::AsideReason::Damaged);
-    return opening;
+    // A file read only in part gives way to a backup that holds more.
+    if (!first.salvaged || !holdsMore(backup, set.layout, first.records)) {
+      opening.from = Opening::From::Current;
+      opening.recordsRead = first.records;
+      return opening;
+    }
+    table.removeRowsWhere([rowsBefore](int row) { return row >= rowsBefore; });
+    opening.salvagedRecords = first.records;
   }
   opening.currentMissing = first.result == ReadResult::Missing;
   opening.currentUnreadable = first.result == ReadResult::Unreadable;
   if (opening.currentUnreadable) opening.currentKeptAs = keepDamagedAside(current, files::AsideReason::Unreadable);
 
-  const QString backup = platform::preferencesPath(set.backup);
   const ReadOutcome second = readFile(backup, set.layout, table);
   if (second.result == ReadResult::Read) {
     opening.from = Opening::From::Backup;
     opening.recordsRead = second.records;
     opening.backupRepaired = second.repaired;
     if (second.repaired) opening.backupKeptAs = keepDamagedAside(backup, files::AsideReason::Damaged);
+    return opening;
+  }
+  if (first.result == ReadResult::Read) {
+    // The backup went since it was looked at: the part that was read, then.
+    readFile(current, set.layout, table);
+    opening.from = Opening::From::Current;
+    opening.recordsRead = first.records;
     return opening;
   }
   opening.backupUnreadable = second.result == ReadResult::Unreadable;

@@ -27,7 +27,8 @@ bool saveRounds(const platform::CellTable& scorecards);
 // Append the records of the file `name` of the Preferences folder (the
 // current file for the empty name). Returns true when the file exists and was
 // read; false when it is missing (no message) or unreadable (the store has
-// shown its message). After openRoundsV60 the caller shows "All Rounds" and
+// shown its message). A file read only in part, its markup broken off, gives
+// what could be read, and the store's message as well. After openRoundsV60 the caller shows "All Rounds" and
 // rebuilds its views, whatever was read.
 bool openCoursesV60(platform::CellTable& courses, const QString& name);
 bool openRoundsV60(platform::CellTable& scorecards, const QString& name);
@@ -44,6 +45,9 @@ struct Opening {
   bool backupRepaired = false;
   // The records read from the file used.
   qint64 recordsRead = 0;
+  // A current file whose markup breaks off gave this many records, fewer
+  // than its automatic backup, which was read in its place.
+  qint64 salvagedRecords = 0;
   // Neither the current file nor its backup is there: older generations may be.
   bool noFile = false;
   // Where unreadable or damaged files were kept; empty where one could not be.
@@ -51,10 +55,12 @@ struct Opening {
   QString backupKeptAs;
 };
 
-// Reads the current file into the list, else its automatic backup, each
-// file once. An unreadable file is kept under a name of its own before
-// anything else is tried, and so is a file read with repairs; no message is
-// shown but the store's type messages.
+// Reads the current file into the list, else its automatic backup. An
+// unreadable file is kept under a name of its own before anything else is
+// tried, and so is a file read with repairs. A current file whose markup
+// breaks off gives the records that could be read, unless its backup holds
+// more: the backup is then read instead. No message is shown but the
+// store's type messages.
 Opening openCoursesAtStart(platform::CellTable& courses);
 Opening openRoundsAtStart(platform::CellTable& scorecards);
 

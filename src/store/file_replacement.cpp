@@ -59,7 +59,8 @@ bool writeAll(int fd, const char* data, size_t size) {
 // and codes of `from`. False (errno kept, `to` removed unless it was there
 // before) when `to` exists or the copy fails.
 bool copyInto(const QString& from, const QString& to) {
-  const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC);
+  // Without waiting on a FIFO; only a regular file is copied.
+  const int in = ::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return false;
   struct stat st {};
   if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -67,6 +68,7 @@ bool copyInto(const QString& from, const QString& to) {
     errno = EINVAL;
     return false;
   }
+  ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
   const int out = ::open(encoded(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (out < 0) {
     const int error = errno;
@@ -104,6 +106,21 @@ bool linkFollowing(const QByteArray& from, const QByteArray& to) {
   return ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
+// The file a symbolic link at `path` names, its links followed to the last;
+// `path` itself where there is no link. A link to nothing gives the path the
+// file would have.
+QString linkTarget(const QString& path) {
+  QString target = path;
+  for (int links = 0; links < 40; ++links) {
+    const QFileInfo file(target);
+    if (!file.isSymLink()) break;
+    const QString next = file.symLinkTarget();
+    if (next.isEmpty()) break;
+    target = next;
+  }
+  return target;
+}
+
 QString asideMark(AsideReason reason) {
   switch (reason) {
     case AsideReason::Damaged: return QStringLiteral(".damaged-");
@@ -134,7 +151,7 @@ std::optional<Identity> identityOf(int fd) {
   return identityFrom(st);
 }
 
-Replacement::Replacement(const QString& path) : path_(path), newPath_(path + QStringLiteral(".new")) {}
+Replacement::Replacement(const QString& path) : path_(linkTarget(path)), newPath_(path_ + QStringLiteral(".new")) {}
 
 Replacement::~Replacement() {
   if (fd_ >= 0) ::close(fd_);
@@ -188,7 +205,8 @@ bool Replacement::commit() {
   return true;
 }
 
-bool keepAs(const QString& path, const QString& keptPath) {
+bool keepAs(const QString& path, const QString& linkOrKeptPath) {
+  const QString keptPath = linkTarget(linkOrKeptPath);
   const QByteArray to = encoded(keptPath);
   const QString tempPath = keptPath + QStringLiteral(".new");
   const QByteArray temp = encoded(tempPath);

@@ -30,7 +30,8 @@ std::optional<Identity> identityOf(int fd);
 
 // The replacement of one file by a new one, written beside it as
 // path + ".new" and put in its place by commit(). A replacement that is not
-// committed removes its new file.
+// committed removes its new file. Where `path` is a symbolic link, the link
+// stays: the file it names is replaced, in that file's folder.
 class Replacement {
  public:
   explicit Replacement(const QString& path);
@@ -73,8 +74,9 @@ class Replacement {
 };
 
 // Makes `keptPath` hold what `path` holds, in place of what it held: a hard
-// link, or a copy where links fail, put in place in one step. False when
-// neither can be made; `keptPath` then stays as it was.
+// link, or a copy where links fail, put in place in one step (a `keptPath`
+// that is a symbolic link stays one: the file it names is replaced). False
+// when neither can be made; `keptPath` then stays as it was.
 bool keepAs(const QString& path, const QString& keptPath);
 // The same with a copy (content, permissions and type and creator codes).
 bool keepCopyAs(const QString& path, const QString& keptPath);

@@ -30,7 +30,9 @@ bool readAll(int fd, std::string& out) {
 }  // namespace
 
 MappedText::MappedText(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a FIFO would block the open until a writer came. What
+  // is not a regular file is unreadable.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     state_ = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable;
     return;
@@ -40,6 +42,7 @@ MappedText::MappedText(const QString& path) {
     ::close(fd);
     return;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   identity_ = *id;
   const size_t size = size_t(id->size);
   if (size > 0) {

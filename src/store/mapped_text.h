@@ -11,6 +11,8 @@
 
 namespace files {
 
+// Anything but a regular file (a FIFO, a device, a folder) is unreadable,
+// found so without waiting on it.
 class MappedText {
  public:
   enum class State { Open, Missing, Unreadable };

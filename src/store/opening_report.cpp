@@ -22,12 +22,27 @@ QString recordsRead(qint64 records, const QString& kind) {
          (records == 1 ? QStringLiteral(" was read from it.") : QStringLiteral(" were read from it."));
 }
 
+// "120 scorecards", "1 scorecard".
+QString counted(qint64 records, const QString& kind) {
+  return QString::number(records) + QLatin1Char(' ') + (records == 1 ? kind.chopped(1) : kind);
+}
+
+// "Only 120 scorecards could be read from it."
+QString onlyRead(qint64 records, const QString& kind) {
+  if (records == 0) return QStringLiteral("No ") + kind + QStringLiteral(" could be read from it.");
+  return QStringLiteral("Only ") + counted(records, kind) + QStringLiteral(" could be read from it.");
+}
+
 // The sentences about one list; empty when its current file was read as it was.
 QString aboutOne(const Opening& o, const QString& kind) {
   const QString file = QStringLiteral("The TeeBrook ") + kind + QStringLiteral(" file");
   const QString backupUsed = QStringLiteral(" The most recent automatic backup file was used instead.");
   QString text;
-  if (o.currentRepaired)
+  if (o.currentRepaired && usedBackup(o))
+    text = file + QStringLiteral(" was damaged. ") + onlyRead(o.salvagedRecords, kind) +
+           QStringLiteral(" The most recent automatic backup file holds ") + counted(o.recordsRead, kind) +
+           QStringLiteral(" and was used instead.");
+  else if (o.currentRepaired)
     text = file + QStringLiteral(" was damaged. ") + recordsRead(o.recordsRead, kind);
   else if (o.currentMissing && usedBackup(o))
     text = file + QStringLiteral(" could not be located.") + backupUsed;

@@ -63,30 +63,90 @@ class Pass {
 
  public:
   Pass(std::string_view text, int maxDepth, TopEntrySink* sink = nullptr,
-       TextScanner::BadCharacters bad = TextScanner::BadCharacters::Refuse)
-      : scanner_(text, bad), maxDepth_(maxDepth), sink_(sink) {}
+       TextScanner::BadCharacters bad = TextScanner::BadCharacters::Refuse, bool salvage = false)
+      : scanner_(text, bad),
+        maxDepth_(maxDepth),
+        sink_(sink),
+        salvage_(kMode == Mode::Visit && salvage),
+        rescanBudget_(text.size() + kLeastRescanBudget) {}
 
   bool run(Dictionary* target) {
-    if (scanner_.next() != Token::StartTag || !asciiEqualIgnoringCase(scanner_.name(), "plist")) return false;
+    const Token first = scanner_.next();
+    if (first == Token::Error) return salvageFrom(scanner_.tokenBegin());
+    if (first != Token::StartTag || !asciiEqualIgnoringCase(scanner_.name(), "plist")) return false;
+    rootName_ = scanner_.name();
     if (const auto version = scanner_.attribute("version"); version && leadingReal(*version) > 1.0) return false;
     for (;;) {
       const Token t = scanner_.next();
       if (t == Token::StartTag) break;
-      if (t == Token::EndTag || t == Token::Error || t == Token::End) return false;
+      if (t == Token::Error) return salvageFrom(scanner_.tokenBegin());
+      if (t == Token::EndTag || t == Token::End) return false;
     }
     if (!asciiEqualIgnoringCase(scanner_.name(), "dict")) return false;
-    if (!container(target, nullptr, 1)) return false;
-    for (;;) {
-      const Token t = scanner_.next();
-      if (t == Token::End) return true;
-      if (t == Token::Error) return false;
-    }
+    topName_ = scanner_.name();
+    if (!container(target, nullptr, 1)) return salvageFrom(resumePoint());
+    return restOfDocument();
   }
 
   size_t topEntries() const { return topEntries_; }
   bool replacedCharacters() const { return scanner_.replacedCharacters(); }
 
  private:
+  // Rescans after breaks may take this much besides the size of the text.
+  static constexpr size_t kLeastRescanBudget = size_t(64) << 10;
+
+  // What follows the top dictionary; a break there loses no entry.
+  bool restOfDocument() {
+    for (;;) {
+      const Token t = scanner_.next();
+      if (t == Token::End) return true;
+      if (t == Token::Error) {
+        if (!salvage_) return false;
+        sink_->brokeOff();
+        return true;
+      }
+    }
+  }
+
+  // Where a search for the next entry starts after a break: past the start
+  // of the entry that broke, or else past the last entry read.
+  size_t resumePoint() const { return inEntry_ ? entryStart_ + 1 : lastEntryEnd_; }
+
+  // After a break: reads on from each "<key>" at or after `from` that starts
+  // a well-formed entry, as inside the top dictionary, to the end of the
+  // text. Scanning text again is bounded by the size of the text; past that,
+  // each search starts where the last scan stopped. True when any entry was
+  // handed over.
+  bool salvageFrom(size_t from) {
+    if (!salvage_) return false;
+    for (;;) {
+      sink_->brokeOff();
+      const size_t reached = std::max(scanner_.tokenEnd(), from);
+      if (reached - from > rescanBudget_)
+        from = reached;
+      else
+        rescanBudget_ -= reached - from;
+      const size_t at = keyTagAt(from);
+      if (at == std::string_view::npos) return handedOver_ > 0;
+      scanner_.resumeAt(at, {rootName_, topName_});
+      lastEntryEnd_ = at;
+      inEntry_ = false;
+      if (container(nullptr, nullptr, 1)) {
+        restOfDocument();
+        return handedOver_ > 0;
+      }
+      from = resumePoint();
+    }
+  }
+
+  // The first "<key>" (any letter case) at or after `from`; npos when none.
+  size_t keyTagAt(size_t from) const {
+    const std::string_view text = scanner_.source();
+    for (size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1))
+      if (asciiEqualIgnoringCase(text.substr(at + 1, 4), "key>")) return at;
+    return std::string_view::npos;
+  }
+
   // Reads the children of a "dict" or "array" element up to its end tag.
   bool container(Dictionary* dictionary, Collection* collection, int depth) {
     if (depth > maxDepth_) return false;
@@ -107,6 +167,10 @@ class Pass {
       if (t != Token::StartTag) continue;
       const ElementRule rule = elementRule(scanner_.name());
       if (!keyPending && rule == ElementRule::Key) {
+        if (visited) {
+          entryStart_ = scanner_.tokenBegin();
+          inEntry_ = true;
+        }
         key.clear();
         if (!contents(kStore || visited ? &key : nullptr)) return false;
         keyPending = true;
@@ -116,11 +180,9 @@ class Pass {
       std::string* pending = keyPending ? &key : nullptr;
       keyPending = false;
       if (visited) {
-        if (!pending) {
-          if (!skipElement(rule, depth)) return false;
-          continue;
-        }
-        if (!visitValue(rule, wantsText, depth)) return false;
+        if (!(pending ? visitValue(rule, wantsText, depth) : skipElement(rule, depth))) return false;
+        inEntry_ = false;
+        lastEntryEnd_ = scanner_.tokenEnd();
         continue;
       }
       const bool stores = collection || (dictionary && pending);
@@ -178,6 +240,7 @@ class Pass {
       if (!contents(wantsText && usesContents(rule) ? &text_ : nullptr)) return false;
     }
     sink_->value(rule, text_);
+    ++handedOver_;
     sink_->passed(scanner_.tokenEnd());
     return true;
   }
@@ -220,6 +283,15 @@ class Pass {
   TopEntrySink* sink_;
   std::string text_;
   size_t topEntries_ = 0;
+  // The salvage after breaks (visits only).
+  bool salvage_;
+  size_t rescanBudget_;
+  std::string_view rootName_ = "plist";
+  std::string_view topName_ = "dict";
+  size_t handedOver_ = 0;
+  size_t entryStart_ = 0;
+  size_t lastEntryEnd_ = 0;
+  bool inEntry_ = false;
 };
 
 size_t countOf(char c, std::string_view text) {
@@ -270,8 +342,9 @@ bool readPlistText(Dictionary& target, std::string_view text, int maxDepth) {
 
 bool checkPlistText(std::string_view text, int maxDepth) { return Pass<Mode::Check>(text, maxDepth).run(nullptr); }
 
-bool visitPlistText(std::string_view text, int maxDepth, TopEntrySink& sink, TextScanner::BadCharacters bad) {
-  Pass<Mode::Visit> pass(text, maxDepth, &sink, bad);
+bool visitPlistText(std::string_view text, int maxDepth, TopEntrySink& sink, TextScanner::BadCharacters bad,
+                    bool salvage) {
+  Pass<Mode::Visit> pass(text, maxDepth, &sink, bad, salvage);
   if (!pass.run(nullptr)) return false;
   if (pass.replacedCharacters()) sink.replacedCharacters();
   return true;

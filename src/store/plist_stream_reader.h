@@ -33,11 +33,21 @@ class TopEntrySink {
   virtual void passed(size_t /*offset*/) {}
   // An accepted document held bad characters that were replaced.
   virtual void replacedCharacters() {}
+  // The markup broke off (salvaging visits only): the entries that follow
+  // come from the next "<key>" on that starts a well-formed entry.
+  virtual void brokeOff() {}
 };
 
 // Reads the document as readPlistText would, handing the top dictionary's
 // entries to `sink` instead of storing them; true when it is accepted.
+//
+// With `salvage`, markup that breaks off (not well-formed, cut short, or
+// nested too deep) refuses nothing by itself: the entries before the break
+// are handed over, then those from the next "<key>" that starts a
+// well-formed entry on, read as inside the top dictionary, to the end of the
+// text. A root or top element that is not a property list's still refuses
+// the document. True then when any entry was handed over.
 bool visitPlistText(std::string_view text, int maxDepth, TopEntrySink& sink,
-                    TextScanner::BadCharacters bad = TextScanner::BadCharacters::Refuse);
+                    TextScanner::BadCharacters bad = TextScanner::BadCharacters::Refuse, bool salvage = false);
 
 }  // namespace plist

@@ -583,6 +583,13 @@ void TextScanner::appendText(std::string& out) const {
     appendResolved<false, false>(out, text_);
 }
 
+void TextScanner::resumeAt(size_t offset, std::initializer_list<std::string_view> open) {
+  pos_ = tokenBegin_ = std::min(offset, src_.size());
+  pendingEnd_ = false;
+  stack_.assign(open.begin(), open.end());
+  state_ = stack_.empty() ? State::Prolog : State::Content;
+}
+
 void TextScanner::appendMarkup(std::string& out, std::string_view raw) {
   size_t i = 0;
   while (i < raw.size()) {

@@ -10,6 +10,7 @@
 // character XML does not allow is read as a blank, as the writer writes such
 // a character, and a byte that is not UTF-8 as U+FFFD.
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ class TextScanner {
 
   // Markup as written, line ends as line feeds.
   static void appendMarkup(std::string& out, std::string_view raw);
+
+  // Goes on at `offset` as inside the elements `open`, outermost first,
+  // whatever stopped the scan before.
+  void resumeAt(size_t offset, std::initializer_list<std::string_view> open);
 
  private:
   struct Attribute {

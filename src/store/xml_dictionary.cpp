@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
-#include <optional>
 #include <pugixml.hpp>
 #include <vector>
 
 #include "platform/file_codes.h"
 #include "store/file_replacement.h"
+#include "store/mapped_text.h"
 #include "store/plist_element_rules.h"
 #include "store/plist_stream_reader.h"
 #include "store/plist_text_writer.h"
@@ -39,15 +39,6 @@ bool containsPlistEnd(std::string_view text) {
   for (size_t i = text.size() - kEnd.size() + 1; i-- > 0;)
     if (text[i] == '<' && plist::asciiEqualIgnoringCase(text.substr(i, kEnd.size()), kEnd)) return true;
   return false;
-}
-
-// The whole file; nullopt when it cannot be read.
-std::optional<QByteArray> fileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes;
 }
 
 // --- The document form -------------------------------------------------
@@ -163,8 +154,8 @@ bool saveXml(const plist::Dictionary& dictionary, const QString& path, const std
 }
 
 bool loadXml(plist::Dictionary& dictionary, const QString& path) {
-  const std::optional<QByteArray> bytes = fileBytes(path);
-  return bytes && loadXmlText(dictionary, std::string_view(bytes->constData(), size_t(bytes->size())));
+  const files::MappedText file(path);
+  return file.state() == files::MappedText::State::Open && loadXmlText(dictionary, file.text());
 }
 
 bool loadXmlText(plist::Dictionary& dictionary, std::string_view text) {
@@ -172,10 +163,9 @@ bool loadXmlText(plist::Dictionary& dictionary, std::string_view text) {
 }
 
 bool canLoadXml(const QString& path) {
-  const std::optional<QByteArray> bytes = fileBytes(path);
-  return bytes &&
-         plist::checkPlistText(withoutStrayLastCharacter(std::string_view(bytes->constData(), size_t(bytes->size()))),
-                               kMaxDepth);
+  const files::MappedText file(path);
+  return file.state() == files::MappedText::State::Open &&
+         plist::checkPlistText(withoutStrayLastCharacter(file.text()), kMaxDepth);
 }
 
 std::string_view withoutStrayLastCharacter(std::string_view text) {

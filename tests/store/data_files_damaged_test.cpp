@@ -3,6 +3,7 @@
 
 #include "platform/cell_table.h"
 #include "store/data_files.h"
+#include "store/opening_report.h"
 #include "store/records.h"
 #include "store_fixture.h"
 
@@ -84,13 +85,11 @@ TEST_P(DamagedFile, IsRefusedAndNothingGoodIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile,
                          ::testing::Values(DamagedCase{"empty", QByteArray()},
-                                           DamagedCase{"truncated", goodRoundsFile().left(120)},
+                                           DamagedCase{"cut_before_any_entry", goodRoundsFile().left(90)},
                                            DamagedCase{"not_XML", "Teebrook scorecards\n"},
                                            DamagedCase{"wrong_root", "<array><dict/></array>"},
                                            DamagedCase{"missing_root", "<dict><key>a</key><string/></dict>"},
-                                           DamagedCase{"wrong_nesting", withFirstCourse("<b>x</string></b>")},
                                            DamagedCase{"version_1_1", goodRoundsFile().replace("\"1.0\">", "\"1.1\">")},
-                                           DamagedCase{"deep_nesting", deepNesting(100000)},
                                            DamagedCase{"binary_garbage", binaryGarbage()}),
                          [](const auto& info) { return std::string(info.param.what); });
 
@@ -197,13 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{0, 0, "A"}, {1, 0, ""}, {2, records::course::par(2), "4"}},
                                 {}},
                       CountCase{"count_without_any_record", false, "<integer>500</integer>", "", 0, {}, {}},
-                      CountCase{"negative_count", false, "<integer>-5</integer>", kFirstRound, 0, {}, {}},
+                      CountCase{"negative_count", false, "<integer>-5</integer>", kFirstRound, 1, {{0, 0, "A"}}, {}},
                       CountCase{"count_that_is_not_an_integer",
                                 true,
                                 "<string>2</string>",
                                 "<key>CourseName-1</key><string>A</string>",
-                                0,
-                                {},
+                                1,
+                                {{0, 0, "A"}},
                                 {xml_preferences::wrongTypeText(QStringLiteral("NumberOfCourses"))}},
                       // A record number far beyond what the file could hold builds no rows.
                       CountCase{"key_of_a_record_number_beyond_any_count",
@@ -247,7 +246,121 @@ TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
   prefs.write(kScorecardsFile,
               "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
               "<key>CourseText-1</key><string>&#1</string></dict></plist>");
-  EXPECT_FALSE(openRoundsV60(read, QString()));
+  CellTable broken(records::kScorecardCells);
+  EXPECT_TRUE(openRoundsV60(broken, QString()));
+  EXPECT_EQ(broken.rowCount(), 0) << "a broken reference breaks its entry";
+  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
+}
+
+struct SalvageCase {
+  const char* what;
+  QByteArray bytes;
+  int rows;
+  // The course of each row, from the first.
+  QStringList courses;
+};
+
+void PrintTo(const SalvageCase& c, std::ostream* os) { *os << c.what; }
+
+class BrokenMarkup : public StoreTest, public ::testing::WithParamInterface<SalvageCase> {};
+
+// Markup that breaks off part way: every entry before the break, then every
+// well-formed entry from the next key on. The file is damaged: kept aside,
+// and the backup (holding fewer records) left as it was.
+TEST_P(BrokenMarkup, GivesTheEntriesAroundTheBreak) {
+  const SalvageCase& c = GetParam();
+  const QByteArray backup = roundsFile(0, 0);
+  prefs.write(kScorecardsFile, c.bytes);
+  prefs.write(kScorecardsBackupFile, backup);
+  CellTable read(records::kScorecardCells);
+  const Opening opening = openRoundsAtStart(read);
+  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_TRUE(opening.currentRepaired);
+  ASSERT_EQ(read.rowCount(), c.rows);
+  for (int r = 0; r < c.rows; ++r) EXPECT_EQ(read.cell(r, 0), c.courses.value(r)) << r;
+  ASSERT_FALSE(opening.currentKeptAs.isEmpty());
+  EXPECT_TRUE(QFileInfo(opening.currentKeptAs).fileName().startsWith(kScorecardsFile + QStringLiteral(".damaged-")));
+
+  ASSERT_TRUE(saveRounds(read));
+  EXPECT_EQ(prefs.read(kScorecardsBackupFile), backup);
+  EXPECT_EQ(keptAsideFiles(kScorecardsFile).size(), 1);
+
+  // Outside the start the store's message tells of it.
+  CellTable again(records::kScorecardCells);
+  prefs.write(kScorecardsFile, c.bytes);
+  EXPECT_TRUE(openRoundsV60(again, QString()));
+  EXPECT_EQ(again.rowCount(), c.rows);
+  EXPECT_EQ(ui.messages.count(xml_preferences::kMsgUnreadable), 1);
+}
+
+QStringList links(int from, int to) {
+  QStringList names;
+  for (int n = from; n <= to; ++n) names << QStringLiteral("Links %1").arg(n);
+  return names;
+}
+
+const QByteArray kFiveRounds = roundsFile(5, 5);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenMarkup,
+    ::testing::Values(
+        SalvageCase{"cut_inside_an_entry", kFiveRounds.left(kFiveRounds.indexOf("Links 4") + 3), 3, links(1, 3)},
+        SalvageCase{"cut_after_the_dictionary", kFiveRounds.left(kFiveRounds.indexOf("</dict>") + 8), 5, links(1, 5)},
+        SalvageCase{"mismatched_tags_in_the_first_entry",
+                    withFirstCourse("<b>x</string></b>"),
+                    2,
+                    {QString(), QStringLiteral("Links 2")}},
+        SalvageCase{"flipped_end_tag",
+                    QByteArray(kFiveRounds).replace("Links 2</string>", "Links 2</strinf>"),
+                    5,
+                    {QStringLiteral("Links 1"), QString(), QStringLiteral("Links 3"), QStringLiteral("Links 4"),
+                     QStringLiteral("Links 5")}},
+        SalvageCase{"flipped_bracket",
+                    QByteArray(kFiveRounds).replace("<key>CourseText-3", "<key>CourseText-3<"),
+                    5,
+                    {QStringLiteral("Links 1"), QStringLiteral("Links 2"), QString(), QStringLiteral("Links 4"),
+                     QStringLiteral("Links 5")}},
+        SalvageCase{"damaged_declaration",
+                    QByteArray(kFiveRounds).replace("version=\"1.0\" enc", "versiom=\"1.0\" enc"), 5, links(1, 5)},
+        SalvageCase{"array_left_open",
+                    QByteArray(kFiveRounds).replace("<key>CourseText-2", "<key>x</key><array><key>CourseText-2"), 5,
+                    links(1, 5)},
+        SalvageCase{"too_deep", deepNesting(100000), 0, {}},
+        SalvageCase{"cut_after_the_count", goodRoundsFile().left(120), 0, {}},
+        SalvageCase{"bad_end_of_the_document", QByteArray(kFiveRounds).replace("</plist>", "</plisu>"), 5,
+                    links(1, 5)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A reading with fewer records than the automatic backup gives way to the
+// backup, and the message names both counts and the file kept aside.
+TEST_F(CraftedFile, ABrokenFileWithFewerRecordsThanTheBackupGivesWayToIt) {
+  const QByteArray current = roundsFile(6, 6);
+  const QByteArray cut = current.left(current.indexOf("Links 3") + 2);
+  for (const int backupRecords : {1, 2, 4}) {
+    forgetFilesSeen();
+    for (const QString& kept : keptAsideFiles(kScorecardsFile)) QFile::remove(kept);
+    prefs.write(kScorecardsFile, cut);
+    const QByteArray backup = roundsFile(backupRecords, backupRecords);
+    prefs.write(kScorecardsBackupFile, backup);
+    CellTable read(records::kScorecardCells);
+    const Opening opening = openRoundsAtStart(read);
+    const bool backupUsed = backupRecords > 2;
+    EXPECT_EQ(opening.from, backupUsed ? Opening::From::Backup : Opening::From::Current) << backupRecords;
+    EXPECT_EQ(read.rowCount(), backupUsed ? backupRecords : 2);
+    const QStringList kept = keptAsideFiles(kScorecardsFile);
+    ASSERT_EQ(kept.size(), 1);
+    const QString quotedKept = QStringLiteral("\u201C") + kept[0] + QStringLiteral("\u201D.");
+    EXPECT_EQ(openingReport(Opening{}, opening),
+              backupUsed ? QStringLiteral("The TeeBrook scorecards file was damaged. Only 2 scorecards could be read "
+                                          "from it. The most recent automatic backup file holds 4 scorecards and was "
+                                          "used instead. The damaged file was kept as ") +
+                               quotedKept
+                         : QStringLiteral("The TeeBrook scorecards file was damaged. 2 scorecards were read from it. "
+                                          "The damaged file was kept as ") +
+                               quotedKept);
+    ASSERT_TRUE(saveRounds(read));
+    EXPECT_EQ(prefs.read(kScorecardsBackupFile), backup) << "the backup is kept";
+  }
 }
 
 }  // namespace

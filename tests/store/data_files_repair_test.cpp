@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RepairCase{"scorecard_count_beyond_the_records", false, roundsFile(5, 3), 3, false},
                       RepairCase{"course_count_beyond_the_records", true, coursesFile(5, 3), 3, true},
                       RepairCase{"course_count_as_written", true, coursesFile(3, 3), 3, false},
-                      RepairCase{"negative_count", false, roundsFile(-5, 3), 0, true},
-                      RepairCase{"no_count", false, roundsFile(QByteArray(), 3), 0, true},
+                      RepairCase{"negative_count", false, roundsFile(-5, 3), 3, true},
+                      RepairCase{"no_count", false, roundsFile(QByteArray(), 3), 3, true},
                       RepairCase{"no_count_no_records", false, roundsFile(QByteArray(), 0), 0, false},
                       RepairCase{"replaced_character", false,
                                  roundsFile(2, 2).replace("Links 1",
@@ -312,8 +312,9 @@ TEST_F(RepairedFile, AChangedBackupIsKeptAsideBeforeItIsReplaced) {
 }
 
 // A good file extended with zeros to 2 GB (sparse: it costs nothing on disk)
-// is refused like any unreadable file.
-TEST_F(RepairedFile, AHugeSparseFileIsRefusedLikeAnyUnreadableFile) {
+// is damaged past its document: its records are read, the zeros never
+// looked at, and the file is kept aside.
+TEST_F(RepairedFile, AHugeSparseFileGivesTheRecordsOfItsDocument) {
   const QByteArray good = roundsFile(3, 3);
   prefs.write(kScorecardsFile, good);
   prefs.write(kScorecardsBackupFile, roundsFile(2, 2));
@@ -322,13 +323,13 @@ TEST_F(RepairedFile, AHugeSparseFileIsRefusedLikeAnyUnreadableFile) {
 
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read);
-  EXPECT_TRUE(opening.currentUnreadable);
-  EXPECT_EQ(opening.from, Opening::From::Backup);
-  EXPECT_EQ(read.rowCount(), 2);
+  EXPECT_TRUE(opening.currentRepaired);
+  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_EQ(read.rowCount(), 3);
   ASSERT_FALSE(opening.currentKeptAs.isEmpty());
   EXPECT_EQ(QFileInfo(opening.currentKeptAs).size(), kSize);
-  EXPECT_TRUE(
-      openingReport(Opening{}, opening).startsWith(QStringLiteral("The TeeBrook scorecards file could not be read.")));
+  EXPECT_TRUE(openingReport(Opening{}, opening)
+                  .startsWith(QStringLiteral("The TeeBrook scorecards file was damaged. 3 scorecards were read")));
 }
 
 // The end of the document is looked for in the tail of the text alone: the
@@ -353,6 +354,123 @@ TEST(DocumentEnd, IsLookedForInTheTailAlone) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "end in the tail: " << endInTail;
   }
+}
+
+struct UnusableCount {
+  const char* what;
+  bool courses;
+  QByteArray count;  // the count entry's element; none when empty
+};
+
+void PrintTo(const UnusableCount& c, std::ostream* os) { *os << c.what; }
+
+class CountThatCannotBeUsed : public StoreTest, public ::testing::WithParamInterface<UnusableCount> {};
+
+// A count that cannot be used reads every record as a count below them
+// does; the file is damaged and kept aside, the backup stays, and two runs
+// later the backup holds every record.
+TEST_P(CountThatCannotBeUsed, GivesEveryRecordAndTheBackupKeepsThem) {
+  const UnusableCount& c = GetParam();
+  const QString current = c.courses ? kCoursesFile : kScorecardsFile;
+  const QString backup = c.courses ? kCoursesBackupFile : kScorecardsBackupFile;
+  const QByteArray damaged = c.courses ? fileOf("NumberOfCourses", "CourseName-", c.count, 40)
+                                       : fileOf("NumberOfScorecards", "CourseText-", c.count, 40);
+  const QByteArray oldBackup = c.courses ? coursesFile(1, 1) : roundsFile(1, 1);
+  prefs.write(current, damaged);
+  prefs.write(backup, oldBackup);
+  const auto start = [&](CellTable& table) { return c.courses ? openCoursesAtStart(table) : openRoundsAtStart(table); };
+  const auto close = [&](const CellTable& table) { return c.courses ? saveCourses(table) : saveRounds(table); };
+  const int cells = c.courses ? records::kCourseCells : records::kScorecardCells;
+
+  CellTable first(cells);
+  const Opening opening = start(first);
+  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_TRUE(opening.currentRepaired);
+  ASSERT_EQ(first.rowCount(), 40);
+  EXPECT_EQ(first.cell(39, 0), QStringLiteral("Links 40"));
+  ASSERT_EQ(keptAsideFiles(current).size(), 1);
+  EXPECT_EQ(contentsOf(keptAsideFiles(current)[0]), damaged);
+  ASSERT_TRUE(close(first));
+  EXPECT_EQ(prefs.read(backup), oldBackup);
+
+  for (int run = 0; run < 2; ++run) {
+    forgetFilesSeen();
+    CellTable next(cells);
+    EXPECT_FALSE(start(next).currentRepaired);
+    EXPECT_EQ(next.rowCount(), 40);
+    ASSERT_TRUE(close(next));
+  }
+  CellTable fromBackup(cells);
+  EXPECT_TRUE(c.courses ? openCoursesV60(fromBackup, backup) : openRoundsV60(fromBackup, backup));
+  EXPECT_EQ(fromBackup.rowCount(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountThatCannotBeUsed,
+                         ::testing::Values(UnusableCount{"scorecards_minus_one", false, "<integer>-1</integer>"},
+                                           UnusableCount{"scorecards_string", false, "<string>40</string>"},
+                                           UnusableCount{"scorecards_missing", false, ""},
+                                           UnusableCount{"courses_minus_one", true, "<integer>-1</integer>"},
+                                           UnusableCount{"courses_string", true, "<string>40</string>"},
+                                           UnusableCount{"courses_missing", true, ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A FIFO in place of a data or preferences file is never waited on: it is
+// unreadable, the backup is read, and the save puts a file in its place.
+// (Run in a child that an alarm ends, should the open wait after all.)
+TEST_F(RepairedFile, AFifoInPlaceOfAFileIsUnreadableAtOnce) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(prefs.path(kScorecardsFile)).constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(prefs.path(QStringLiteral("preferences.plist"))).constData(), 0600), 0);
+  prefs.write(kScorecardsBackupFile, roundsFile(2, 2));
+  const int result = store_test::runWithFileSizeLimit(RLIM_INFINITY, [this] {
+    alarm(10);
+    CellTable read(records::kScorecardCells);
+    const Opening opening = openRoundsAtStart(read);
+    if (!opening.currentUnreadable || opening.from != Opening::From::Backup || read.rowCount() != 2) return 100;
+    if (!openingReport(Opening{}, opening)
+             .startsWith(QStringLiteral("The TeeBrook scorecards file could not be read. The most recent automatic "
+                                        "backup file was used instead.")))
+      return 101;
+    if (!saveRounds(read) || !QFileInfo(prefs.path(kScorecardsFile)).isFile()) return 102;
+    plist::Dictionary entries;
+    if (xml_dictionary::loadXml(entries, prefs.path(QStringLiteral("preferences.plist")))) return 103;
+    if (xml_dictionary::canLoadXml(prefs.path(QStringLiteral("preferences.plist")))) return 104;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+}
+
+// A data file that is a symbolic link stays one: the save replaces the file
+// it names, in that file's folder, and the previous content becomes the
+// backup, a file of its own.
+TEST_F(RepairedFile, ASymbolicLinkStaysALink) {
+  QDir(prefs.folder()).mkdir(QStringLiteral("dotfiles"));
+  const QString target = prefs.path(QStringLiteral("dotfiles/scorecards.plist"));
+  const QByteArray previous = roundsFile(3, 3);
+  prefs.write(QStringLiteral("dotfiles/scorecards.plist"), previous);
+  const QString link = prefs.path(kScorecardsFile);
+  ASSERT_EQ(::symlink("dotfiles/scorecards.plist", QFile::encodeName(link).constData()), 0);
+
+  CellTable read(records::kScorecardCells);
+  ASSERT_EQ(openRoundsAtStart(read).from, Opening::From::Current);
+  read.addRow(QStringLiteral("New"));
+  for (int save = 0; save < 2; ++save) {
+    const QByteArray before = contentsOf(target);
+    ASSERT_TRUE(saveRounds(read));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath()) << save;
+    EXPECT_EQ(*textEntry(entriesOf(QStringLiteral("dotfiles/scorecards.plist")), "CourseText-4"), "New");
+    EXPECT_EQ(prefs.read(kScorecardsBackupFile), before) << save;
+    EXPECT_FALSE(QFileInfo(prefs.path(kScorecardsBackupFile)).isSymLink());
+    EXPECT_EQ(QDir(prefs.folder() + QStringLiteral("/dotfiles")).entryList(QDir::Files),
+              QStringList{QStringLiteral("scorecards.plist")});
+  }
+  EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('\n')).toStdString();
+
+  // The preferences file too.
+  const QString prefsLink = prefs.path(QStringLiteral("preferences.plist"));
+  ASSERT_EQ(::symlink("dotfiles/preferences.plist", QFile::encodeName(prefsLink).constData()), 0);
+  ASSERT_TRUE(xml_dictionary::saveXml(plist::Dictionary(), prefsLink));
+  EXPECT_TRUE(QFileInfo(prefsLink).isSymLink());
+  EXPECT_TRUE(QFileInfo(prefs.path(QStringLiteral("dotfiles/preferences.plist"))).isFile());
 }
 
 }  // namespace
