@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "app/run_lock.h"
 #include "app/session_end.h"
@@ -29,13 +32,67 @@
 namespace {
 
 const char* const kChildRole = "TEEBROOK_TEST_CHILD";
+// A part of the message the child is to stop at; it answers every other.
+const char* const kAwaitedMessage = "TEEBROOK_TEST_AWAIT";
+// Set when the child saves the scorecards once, as a manual backup would,
+// before it is ready.
+const char* const kSaveFirst = "TEEBROOK_TEST_SAVE_FIRST";
 const QByteArray kReady = "CHILD-READY";
+const QByteArray kAtMessage = "CHILD-AT-MESSAGE";
 const QString kChanged = QStringLiteral("Played while the session ended");
 const QString kTypedInEditor = QStringLiteral("Typed in the open editor");
 
-void announceReady() {
-  std::printf("\n%s\n", kReady.constData());
+void announce(const QByteArray& line) {
+  std::printf("\n%s\n", line.constData());
   std::fflush(stdout);
+}
+
+void announceReady() { announce(kReady); }
+
+// In the child: says once when a message box holding `awaited` is on
+// screen, and answers any other box.
+void watchMessageBoxes(QTimer& watch, const QString& awaited) {
+  QObject::connect(&watch, &QTimer::timeout, [awaited, announced = false]() mutable {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(top);
+      if (!box || !box->isVisible()) continue;
+      if (!box->text().contains(awaited)) {
+        box->accept();
+      } else if (!announced) {
+        announced = true;
+        announce(kAtMessage);
+      }
+    }
+  });
+  watch.start(10);
+}
+
+// In the child, once the start is over: a change in the store, then, when
+// asked, an editor left open with a change of its own, or a line on the
+// standard input that closes the main window.
+void prepareRun(const QByteArray& role) {
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(10, [role] { prepareRun(role); });
+    return;
+  }
+  shell::MainWindow& w = shell::MainWindow::instance();
+  w.records().scorecards.addRow(kChanged);
+  w.filterRounds();
+  if (qEnvironmentVariableIsSet(kSaveFirst) && !data_files::saveRounds(w.records().scorecards)) _exit(4);
+  if (role == "editor-open") {
+    shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
+    auto* editor = qobject_cast<course_editor::CourseEditor*>(QApplication::activeModalWidget());
+    if (!editor) _exit(3);
+    editor->courseNameText_->setText(kTypedInEditor);
+  }
+  if (role == "close") {
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, input, [input] {
+      input->setEnabled(false);
+      shell::MainWindow::instance().close();
+    });
+  }
+  announceReady();
 }
 
 // The program run by the tests below in a process of their own, on the
@@ -50,41 +107,39 @@ TEST(ChildRun, OfTheProgram) {
     for (;;) pause();
   }
   platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
-  // A change in the store, then, when asked, an editor left open with a
-  // change of its own.
-  QTimer::singleShot(0, [role] {
-    shell::MainWindow& w = shell::MainWindow::instance();
-    w.records().scorecards.addRow(kChanged);
-    w.filterRounds();
-    if (role == "editor-open") {
-      shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
-      auto* editor = qobject_cast<course_editor::CourseEditor*>(QApplication::activeModalWidget());
-      if (!editor) _exit(3);
-      editor->courseNameText_->setText(kTypedInEditor);
-    }
-    announceReady();
-  });
+  QTimer watch;
+  if (qEnvironmentVariableIsSet(kAwaitedMessage)) watchMessageBoxes(watch, qEnvironmentVariable(kAwaitedMessage));
+  if (role != "start") QTimer::singleShot(0, [role] { prepareRun(role); });
   store::ProgramRecords records;
   const int status = app::runTeebrook(*qApp, records);
   std::fflush(stdout);
   _exit(status);
 }
 
-// Starts this test program as the child run of `role` on `folder`; true once
-// it is ready.
-bool startChild(QProcess& child, const char* role, const QString& folder) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QString::fromLatin1(kChildRole), QString::fromLatin1(role));
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ChildRun.OfTheProgram")});
+// Waits until the child has said `line`; false when it does not.
+bool waitForLine(QProcess& child, const QByteArray& line) {
   QByteArray out;
-  while (!out.contains(kReady)) {
+  while (!out.contains(line)) {
     if (!child.waitForReadyRead(30000)) return false;
     out += child.readAllStandardOutput();
   }
   return true;
+}
+
+// Starts this test program as the child run of `role` on `folder`, stopping
+// at the message holding `awaited` when one is given; true once it is
+// ready.
+bool startChild(QProcess& child, const char* role, const QString& folder, const QString& awaited = {},
+                bool saveFirst = false) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kChildRole), QString::fromLatin1(role));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (!awaited.isEmpty()) env.insert(QString::fromLatin1(kAwaitedMessage), awaited);
+  if (saveFirst) env.insert(QString::fromLatin1(kSaveFirst), QStringLiteral("1"));
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ChildRun.OfTheProgram")});
+  return waitForLine(child, qstrcmp(role, "start") == 0 ? kAtMessage : kReady);
 }
 
 QByteArray contentsOf(const QString& path) {
