@@ -93,8 +93,8 @@ bool keepChangedAside(const QString& path, const FileSet& set, const QString& wh
   if (kept.isEmpty()) return false;
   seen[path] = Seen{files::identityOf(path), false, false, true};
   messages.append(QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what +
-                        QStringLiteral(" was changed by another program while Teebrook was running. That version "
-                                       "was kept as \u201C") +
+                  QStringLiteral(" was changed by another program while Teebrook was running. That version "
+                                 "was kept as \u201C") +
                   kept + QStringLiteral("\u201D."));
   return true;
 }
@@ -109,8 +109,7 @@ bool keepPrevious(const QString& current, const QString& backup, const FileSet& 
   if (!files::identityOf(current)) return true;
   if (changedSinceSeen(current)) return keepChangedAside(current, set, QStringLiteral(" file"), messages);
   if (usableAsBackup(current, set.layout)) {
-    if (changedSinceSeen(backup) &&
-        !keepChangedAside(backup, set, QStringLiteral(" automatic backup file"), messages))
+    if (changedSinceSeen(backup) && !keepChangedAside(backup, set, QStringLiteral(" automatic backup file"), messages))
       return false;
     if (!files::keepAs(current, backup)) return false;
     // The backup is now a file of this run's own.

@@ -56,7 +56,8 @@ struct ViewState {
 inline constexpr int kPanelOpenHeight = 85;
 
 // Writes the settings and view state; says what happened, showing nothing.
-store::SaveOutcome savePreferences(const PreferenceSet& settings, const ViewState& view, const QString& appShortVersion);
+store::SaveOutcome savePreferences(const PreferenceSet& settings, const ViewState& view,
+                                   const QString& appShortVersion);
 
 // Reads the file into `settings` and `view`; a missing key keeps the value
 // passed in, except where the key table names a default of its own. The

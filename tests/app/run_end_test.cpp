@@ -182,6 +182,131 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndingSignal,
                                            EndingCase{"SIGTERM_with_an_editor_open", SIGTERM, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+QByteArray coursesFile(const char* name) {
+  return QByteArray(
+             "<plist version=\"1.0\"><dict><key>NumberOfCourses</key><integer>1</integer>"
+             "<key>CourseName-1</key><string>") +
+         name + "</string></dict></plist>\n";
+}
+
+QByteArray scorecardsFile(const char* course) {
+  return QByteArray(
+             "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+             "<key>CourseText-1</key><string>") +
+         course + "</string></dict></plist>\n";
+}
+
+const QString kPreferencesFile = QStringLiteral("com.veldstone.teebrook-preferences.plist");
+
+struct SaveMessageCase {
+  const char* what;
+  // A part of the message the signal comes during.
+  const char* message;
+  // What another program does to the files while the program runs.
+  std::function<void(const testsupport::TempPreferences&)> change;
+  // The current files it replaces: their backups stay as they were.
+  bool coursesReplaced = false;
+  bool scorecardsReplaced = false;
+  // The run starts from the scorecards backup and saves once before the close.
+  bool fromBackupAndSavedFirst = false;
+};
+
+void PrintTo(const SaveMessageCase& c, std::ostream* os) { *os << c.what; }
+
+class SignalDuringTheClose : public ::testing::TestWithParam<SaveMessageCase> {};
+
+// A signal while a message of the close's save is on screen waits for that
+// save; the program then quits without saving again, so each automatic
+// backup holds the file that was current before the close.
+TEST_P(SignalDuringTheClose, WaitsForTheSaveAndQuitsWithoutAnother) {
+  const SaveMessageCase& c = GetParam();
+  testsupport::TempPreferences prefs;
+  prefs.write(data_files::kCoursesFile, coursesFile("Before"));
+  prefs.write(data_files::kCoursesBackupFile, coursesFile("Backup before"));
+  if (!c.fromBackupAndSavedFirst) prefs.write(data_files::kScorecardsFile, scorecardsFile("Before"));
+  prefs.write(data_files::kScorecardsBackupFile, scorecardsFile("Backup before"));
+
+  QProcess child;
+  ASSERT_TRUE(startChild(child, "close", prefs.folder(), QString::fromUtf8(c.message), c.fromBackupAndSavedFirst));
+  const QByteArray courses = prefs.read(data_files::kCoursesFile);
+  const QByteArray coursesBackup = prefs.read(data_files::kCoursesBackupFile);
+  const QByteArray scorecards = prefs.read(data_files::kScorecardsFile);
+  const QByteArray scorecardsBackup = prefs.read(data_files::kScorecardsBackupFile);
+  ASSERT_FALSE(scorecards.isEmpty());
+  c.change(prefs);
+  child.write("close\n");
+  ASSERT_TRUE(waitForLine(child, kAtMessage)) << child.readAllStandardError().toStdString();
+  ASSERT_EQ(::kill(pid_t(child.processId()), SIGTERM), 0);
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+
+  EXPECT_EQ(prefs.read(data_files::kCoursesBackupFile), c.coursesReplaced ? coursesBackup : courses);
+  EXPECT_EQ(prefs.read(data_files::kScorecardsBackupFile), c.scorecardsReplaced ? scorecardsBackup : scorecards);
+  EXPECT_TRUE(prefs.read(data_files::kScorecardsFile).contains(kChanged.toUtf8()));
+  EXPECT_FALSE(prefs.exists(data_files::kScorecardsFile + QStringLiteral(".new")));
+  EXPECT_FALSE(prefs.exists(app::kRunLockFile));
+}
+
+void replaceCoursesByAFolder(const testsupport::TempPreferences& prefs) {
+  ASSERT_TRUE(QFile::remove(prefs.path(data_files::kCoursesFile)));
+  ASSERT_TRUE(QDir().mkdir(prefs.path(data_files::kCoursesFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, SignalDuringTheClose,
+    ::testing::Values(
+        SaveMessageCase{"scorecards_file_changed", "scorecards file was changed by another program",
+                        [](const auto& p) { p.write(data_files::kScorecardsFile, scorecardsFile("Theirs")); }, false,
+                        true},
+        SaveMessageCase{"courses_file_changed", "courses file was changed by another program",
+                        [](const auto& p) { p.write(data_files::kCoursesFile, coursesFile("Theirs")); }, true, false},
+        SaveMessageCase{"scorecards_backup_changed", "scorecards automatic backup file was changed",
+                        [](const auto& p) { p.write(data_files::kScorecardsBackupFile, scorecardsFile("Theirs")); },
+                        false, false, true},
+        SaveMessageCase{"preferences_unreadable", "An error occurred when reading or creating the Settings file.",
+                        [](const auto& p) { p.write(kPreferencesFile, "<plist><dict><key>Show"); }},
+        SaveMessageCase{"preferences_entry_of_the_wrong_kind", "This Key does not match the assigned Type!",
+                        [](const auto& p) {
+                          p.write(kPreferencesFile,
+                                  "<plist version=\"1.0\"><dict><key>ShowConfirms</key><string>yes</string>"
+                                  "</dict></plist>\n");
+                        }},
+        SaveMessageCase{"a_file_not_written", "This file could not be written:", replaceCoursesByAFolder, true},
+        SaveMessageCase{"the_question_after_it", "Teebrook could not save all of your data.", replaceCoursesByAFolder,
+                        true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A signal while the start's message is on screen ends the program once the
+// start is over, saving as the close does: the lock is given back and the
+// damaged file is kept aside once, not at every start.
+TEST(SignalDuringTheStart, IsActedOnOnceTheStartIsOver) {
+  testsupport::TempPreferences prefs;
+  // More records than its count: read with repairs, so kept aside.
+  const QByteArray damaged =
+      "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>0</integer>"
+      "<key>CourseText-1</key><string>Kept</string></dict></plist>\n";
+  prefs.write(data_files::kScorecardsFile, damaged);
+  QProcess child;
+  ASSERT_TRUE(startChild(child, "start", prefs.folder(), QStringLiteral("was damaged")));
+  ASSERT_EQ(::kill(pid_t(child.processId()), SIGTERM), 0);
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+  EXPECT_FALSE(prefs.exists(app::kRunLockFile));
+  const QByteArray saved = prefs.read(data_files::kScorecardsFile);
+  EXPECT_NE(saved, damaged);
+  EXPECT_TRUE(saved.contains("Kept"));
+  EXPECT_EQ(data_files::keptAsideFiles(data_files::kScorecardsFile).size(), 1);
+
+  // The next start finds a sound file.
+  QProcess next;
+  ASSERT_TRUE(startChild(next, "run", prefs.folder()));
+  ASSERT_EQ(::kill(pid_t(next.processId()), SIGTERM), 0);
+  ASSERT_TRUE(next.waitForFinished(60000));
+  EXPECT_EQ(data_files::keptAsideFiles(data_files::kScorecardsFile).size(), 1);
+}
+
 // The session manager's request to save: the files are saved as the close
 // saves them, nothing is shown or asked, not even when a save fails, and the
 // program runs on.
