@@ -19,6 +19,7 @@
 #include "app/session_end.h"
 #include "app/start_up.h"
 #include "course_editor/course_editor_window.h"
+#include "platform/interaction.h"
 #include "platform/resources_folder.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
@@ -108,7 +109,11 @@ TEST(ChildRun, OfTheProgram) {
   }
   platform::setResourcesFolder(QStringLiteral(TEEBROOK_RESOURCES_DIR));
   QTimer watch;
-  if (qEnvironmentVariableIsSet(kAwaitedMessage)) watchMessageBoxes(watch, qEnvironmentVariable(kAwaitedMessage));
+  if (qEnvironmentVariableIsSet(kAwaitedMessage)) {
+    // Real message boxes, each with an event loop of its own.
+    platform::setInteraction(nullptr);
+    watchMessageBoxes(watch, qEnvironmentVariable(kAwaitedMessage));
+  }
   if (role != "start") QTimer::singleShot(0, [role] { prepareRun(role); });
   store::ProgramRecords records;
   const int status = app::runTeebrook(*qApp, records);
