@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "app/run_lock.h"
 #include "app/session_end.h"
@@ -334,6 +335,32 @@ TEST(SessionSave, SavesWithoutAQuestionAndRunsOn) {
   EXPECT_TRUE(ui.questions.isEmpty());
   ASSERT_TRUE(QDir().rmdir(prefs.path(data_files::kCoursesFile)));
   testsupport::endMainWindow();
+}
+
+// The session manager's request to save while the close's message is on
+// screen saves nothing: the close's save stands for it, and the backup
+// holds the file from before the close.
+TEST(SessionSave, DuringTheCloseLeavesTheSaveToTheClose) {
+  testsupport::TempPreferences prefs;
+  prefs.write(data_files::kCoursesFile, coursesFile("Before"));
+  prefs.write(data_files::kScorecardsFile, scorecardsFile("Before"));
+  struct AskingToSave : testsupport::RecordingInteraction {
+    std::optional<bool> savedDuringTheMessage;
+    void message(const QString& text) override {
+      RecordingInteraction::message(text);
+      if (text.contains(QStringLiteral("was changed by another program")))
+        savedDuringTheMessage = app::saveForSession();
+    }
+  } ui;
+  shell::installApplicationHandlers();
+  app::registerWindowServices();
+  shell::MainWindow& w = testsupport::startMainWindow();
+  prefs.write(data_files::kScorecardsFile, scorecardsFile("Theirs"));
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(ui.savedDuringTheMessage, std::optional<bool>(false));
+  EXPECT_EQ(prefs.read(data_files::kCoursesBackupFile), coursesFile("Before"));
+  EXPECT_FALSE(prefs.exists(data_files::kScorecardsFile + QStringLiteral(".new")));
+  shell::MainWindow::destroyInstance();
 }
 
 // A second start on a folder whose lock a running copy holds says so and
