@@ -38,6 +38,8 @@ int runTeebrook(QApplication& application, store::ProgramRecords& records) {
     platform::showMessage(QStringLiteral("Teebrook is already running."));
     return 1;
   }
+  // An end of the session during the start waits for the start to be over.
+  installSessionEnd(application);
   QApplication::setQuitOnLastWindowClosed(false);
   file_types::init();
   shell::Menu::instance();
@@ -45,7 +47,7 @@ int runTeebrook(QApplication& application, store::ProgramRecords& records) {
   registerWindowServices();
   shell::MainWindow& window = shell::MainWindow::create(records);
   window.show();
-  installSessionEnd(application);
+  startFinished();
   const int status = application.exec();
   shell::MainWindow::destroyInstance();
   return status;

@@ -13,6 +13,7 @@
 #include "shell/sliding_panel.h"
 #include "store/preferences_file.h"
 #include "store/program_records.h"
+#include "store/save_outcome.h"
 
 class QToolButton;
 class QPixmap;
@@ -83,9 +84,15 @@ class MainWindow : public QMainWindow {
 
   // Window events.
   void windowOpened();
-  // Writes the preferences, scorecards and courses files; false when the
-  // user chose to stay after a failed write.
+  // Writes the preferences, scorecards and courses files and tells what
+  // happened once all three are in place; false when the user chose to stay
+  // after a failed write.
   bool windowClosing();
+  // Whether the close is under way: its saves, their messages, its question.
+  bool closing() const { return closing_; }
+  // The session ends while the close is under way: once its save is done the
+  // close asks nothing and the program quits, without saving again.
+  void endWithTheClose() { sessionEnding_ = true; }
   void paintWindow();
   void windowResized();
   bool keyPressed(const QString& key);
@@ -112,8 +119,9 @@ class MainWindow : public QMainWindow {
   void readPreferences(
       const std::function<void(preferences_file::PreferenceSet&, preferences_file::ViewState&)>& reader);
   void openRoundsV60(const QString& name);
-  // Writes the preferences, scorecards and courses files; false when any failed.
-  bool saveEverything();
+  // Writes the preferences, scorecards and courses files, showing nothing.
+  // One save at a time: asked for while one runs, it does nothing.
+  store::SaveOutcome saveEverything();
   void createBackupOfCourses();
   void createBackupOfScorecards();
   void recoverFromScorecardBackup();
@@ -287,6 +295,8 @@ class MainWindow : public QMainWindow {
   SlidingPanel roundSummarySlide_;
   MenuHandlers handlers_;
   bool closing_ = false;
+  bool sessionEnding_ = false;
+  bool saving_ = false;
   bool filtering_ = false;
   bool opening_ = false;  // views are rebuilt once, at the end of the open handler
   int selectionChanges_ = 0;

@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_controls.h"
 #include "shell/pictures.h"
+#include "shell/save_messages.h"
 #include "store/data_files.h"
 #include "store/example_data.h"
 #include "store/opening_report.h"
@@ -185,30 +186,32 @@ void MainWindow::applyViewState(const preferences_file::ViewState& stored) {
   paintWindow();
 }
 
-bool MainWindow::saveEverything() {
-  const bool preferencesSaved =
+store::SaveOutcome MainWindow::saveEverything() {
+  if (saving_) return {};
+  saving_ = true;
+  store::SaveOutcome outcome =
       preferences_file::savePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));
-  const bool roundsSaved = data_files::saveRounds(scorecards);
-  const bool coursesSaved = data_files::saveCourses(courses);
-  return preferencesSaved && roundsSaved && coursesSaved;
+  outcome += data_files::saveRounds(scorecards);
+  outcome += data_files::saveCourses(courses);
+  saving_ = false;
+  return outcome;
 }
 
 bool MainWindow::windowClosing() {
   if (closing_) return false;
   closing_ = true;
   for (;;) {
-    {
-      // One message for all the files that could not be written.
-      xml_preferences::HeldSaveFailures failures;
-      if (saveEverything()) break;
-      if (!failures.files().isEmpty()) platform::showMessage(xml_preferences::saveFailuresText(failures.files()));
-    }
+    const store::SaveOutcome outcome = saveEverything();
+    // One message for all the files that could not be written.
+    tellSavesOutcome(outcome);
+    if (outcome.saved() || sessionEnding_) break;
     const int answer = platform::interaction().ask(
         QStringLiteral("Teebrook could not save all of your data. If you quit now, the changes made since Teebrook "
                        "was started may be lost."),
         {QStringLiteral("Try Again"), QStringLiteral("Don't Quit"), QStringLiteral("Quit Anyway")}, 0, 1);
+    // The end of the session takes no answer.
+    if (sessionEnding_ || answer == 2) break;
     if (answer == 0) continue;
-    if (answer == 2) break;
     closing_ = false;
     return false;
   }
@@ -220,11 +223,19 @@ bool MainWindow::windowClosing() {
 }
 
 void MainWindow::createBackupOfCourses() {
-  createBackup(backups::Kind::Courses, [this] { return data_files::saveCourses(courses); });
+  createBackup(backups::Kind::Courses, [this] {
+    const store::SaveOutcome outcome = data_files::saveCourses(courses);
+    tellSaveOutcome(outcome);
+    return outcome.saved();
+  });
 }
 
 void MainWindow::createBackupOfScorecards() {
-  createBackup(backups::Kind::Scorecards, [this] { return data_files::saveRounds(scorecards); });
+  createBackup(backups::Kind::Scorecards, [this] {
+    const store::SaveOutcome outcome = data_files::saveRounds(scorecards);
+    tellSaveOutcome(outcome);
+    return outcome.saved();
+  });
 }
 
 void MainWindow::recoverFromScorecardBackup() {

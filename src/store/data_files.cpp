@@ -87,15 +87,15 @@ QString keepDamagedAside(const QString& path, files::AsideReason reason) {
 }
 
 // Keeps a file another program changed since this run saw it beside it, and
-// says where; false when it could not be kept.
-bool keepChangedAside(const QString& path, const FileSet& set, const QString& what) {
+// adds where to `messages`; false when it could not be kept.
+bool keepChangedAside(const QString& path, const FileSet& set, const QString& what, QStringList& messages) {
   const QString kept = files::keepAside(path, files::AsideReason::Changed);
   if (kept.isEmpty()) return false;
   seen[path] = Seen{files::identityOf(path), false, false, true};
-  platform::showMessage(QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what +
-                        QStringLiteral(" was changed by another program while Teebrook was running. That version "
-                                       "was kept as \u201C") +
-                        kept + QStringLiteral("\u201D."));
+  messages.append(QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what +
+                  QStringLiteral(" was changed by another program while Teebrook was running. That version "
+                                 "was kept as \u201C") +
+                  kept + QStringLiteral("\u201D."));
   return true;
 }
 
@@ -104,12 +104,12 @@ bool keepChangedAside(const QString& path, const FileSet& set, const QString& wh
 // one, or one another program changed since this run saw it, is kept beside
 // it (the backup then stays as it was). A backup this run read and another
 // program changed since is kept beside it before it is replaced. False when
-// a file could not be kept.
-bool keepPrevious(const QString& current, const QString& backup, const FileSet& set) {
+// a file could not be kept. What the user is to be told goes to `messages`.
+bool keepPrevious(const QString& current, const QString& backup, const FileSet& set, QStringList& messages) {
   if (!files::identityOf(current)) return true;
-  if (changedSinceSeen(current)) return keepChangedAside(current, set, QStringLiteral(" file"));
+  if (changedSinceSeen(current)) return keepChangedAside(current, set, QStringLiteral(" file"), messages);
   if (usableAsBackup(current, set.layout)) {
-    if (changedSinceSeen(backup) && !keepChangedAside(backup, set, QStringLiteral(" automatic backup file")))
+    if (changedSinceSeen(backup) && !keepChangedAside(backup, set, QStringLiteral(" automatic backup file"), messages))
       return false;
     if (!files::keepAs(current, backup)) return false;
     // The backup is now a file of this run's own.
@@ -121,23 +121,24 @@ bool keepPrevious(const QString& current, const QString& backup, const FileSet& 
   return !keepDamagedAside(current, readable ? files::AsideReason::Damaged : files::AsideReason::Unreadable).isEmpty();
 }
 
-bool save(const platform::CellTable& table, const FileSet& set) {
+store::SaveOutcome save(const platform::CellTable& table, const FileSet& set) {
+  store::SaveOutcome outcome;
   const QString path = platform::preferencesPath(set.current);
   if (!xml_preferences::folderGivesItem(set.current)) {
-    xml_preferences::reportNoItem(path);
-    return false;
+    outcome.addFailure(path, xml_preferences::kMsgNoItem);
+    return outcome;
   }
   platform::ensurePreferencesFolder();
   files::Replacement file(path);
   bool saved = file.begin() && writeRecords(table, set.layout, file) && file.finishWriting();
   if (saved) platform::setFileCodes(file.newPath(), file_types::kTypeCode, file_types::kCreatorCode);
-  saved = saved && keepPrevious(path, platform::preferencesPath(set.backup), set) && file.commit();
+  saved = saved && keepPrevious(path, platform::preferencesPath(set.backup), set, outcome.messages) && file.commit();
   if (!saved) {
-    xml_preferences::reportSaveFailed(path);
-    return false;
+    outcome.addFailure(path, xml_preferences::kMsgSaveFailed);
+    return outcome;
   }
   seen[path] = Seen{file.written(), true, false, false};
-  return true;
+  return outcome;
 }
 
 bool open(platform::CellTable& table, const QString& name, const FileSet& set) {
@@ -203,9 +204,9 @@ Opening openAtStart(platform::CellTable& table, const FileSet& set) {
 
 }  // namespace
 
-bool saveCourses(const platform::CellTable& courses) { return save(courses, courseFiles()); }
+store::SaveOutcome saveCourses(const platform::CellTable& courses) { return save(courses, courseFiles()); }
 
-bool saveRounds(const platform::CellTable& scorecards) { return save(scorecards, scorecardFiles()); }
+store::SaveOutcome saveRounds(const platform::CellTable& scorecards) { return save(scorecards, scorecardFiles()); }
 
 bool openCoursesV60(platform::CellTable& courses, const QString& name) { return open(courses, name, courseFiles()); }
 

@@ -5,6 +5,7 @@
 
 #include "platform/cell_table.h"
 #include "store/data_file_reader.h"
+#include "store/save_outcome.h"
 
 namespace data_files {
 
@@ -17,12 +18,13 @@ inline const QString kScorecardsBackupFile = QStringLiteral("com.veldstone.teebr
 // first; only then is the previous file kept: one that reads without
 // repairs as the automatic backup; an unreadable or damaged one, or one
 // another program changed since this run read or wrote it, under a name of
-// its own beside it (keptAsideFiles; the store tells where a changed one
-// went). A current file is in place at every moment. False when the new
-// file could not be written or the previous one not kept (the store has
-// told it): the previous file and backup are then untouched.
-bool saveCourses(const platform::CellTable& courses);
-bool saveRounds(const platform::CellTable& scorecards);
+// its own beside it (keptAsideFiles; the outcome tells where a changed one
+// went). A current file is in place at every moment. Nothing is shown: the
+// outcome holds what to tell, and a failure when the new file could not be
+// written or the previous one not kept (the previous file and backup are
+// then untouched).
+store::SaveOutcome saveCourses(const platform::CellTable& courses);
+store::SaveOutcome saveRounds(const platform::CellTable& scorecards);
 
 // Append the records of the file `name` of the Preferences folder (the
 // current file for the empty name). Returns true when the file exists and was

@@ -1,6 +1,7 @@
 #include "store/preferences_file.h"
 
 #include "platform/base64.h"
+#include "platform/preferences_folder.h"
 #include "store/preference_settings.h"
 #include "store/text_cleaner.h"
 #include "store/xml_preferences.h"
@@ -86,12 +87,17 @@ void readSetting(const Setting& setting, PreferenceSet& s, ViewState& view) {
 
 }  // namespace
 
-bool savePreferences(const PreferenceSet& s, const ViewState& view, const QString& appShortVersion) {
+store::SaveOutcome savePreferences(const PreferenceSet& s, const ViewState& view, const QString& appShortVersion) {
+  xml_preferences::HeldMessages held;
   // Starts from the file's own entries, so keys this writer does not set stay.
   initPrefFile(kPreferencesFile);
   setPrefString(QStringLiteral("AppShortVersion"), appShortVersion);
   for (const Setting& setting : settingsTable()) writeSetting(setting, s, view);
-  return writePrefFile();
+  const bool written = writePrefFile();
+  store::SaveOutcome outcome = held.outcome();
+  if (!written && outcome.saved())
+    outcome.addFailure(platform::preferencesPath(kPreferencesFile), xml_preferences::kMsgSaveFailed);
+  return outcome;
 }
 
 void openPreferencesV60(PreferenceSet& s, ViewState& view) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "store/save_outcome.h"
+
 namespace preferences_file {
 
 inline const QString kPreferencesFile = QStringLiteral("com.veldstone.teebrook-preferences.plist");
@@ -53,8 +55,9 @@ struct ViewState {
 
 inline constexpr int kPanelOpenHeight = 85;
 
-// Writes the settings and view state; false when the file could not be written.
-bool savePreferences(const PreferenceSet& settings, const ViewState& view, const QString& appShortVersion);
+// Writes the settings and view state; says what happened, showing nothing.
+store::SaveOutcome savePreferences(const PreferenceSet& settings, const ViewState& view,
+                                   const QString& appShortVersion);
 
 // Reads the file into `settings` and `view`; a missing key keeps the value
 // passed in, except where the key table names a default of its own. The

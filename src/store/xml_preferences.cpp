@@ -20,7 +20,7 @@ constexpr qint64 kMinEntryBytes = 40;
 std::optional<plist::Dictionary> prefs;
 QString prefFile;
 
-HeldSaveFailures* held = nullptr;
+HeldMessages* held = nullptr;
 
 // Opens on `name`; false (after the message, with the store closed) when the
 // folder gives no item for it.
@@ -64,24 +64,27 @@ bool folderGivesItem(const QString& name) {
   return !folder.exists() || folder.isDir();
 }
 
-HeldSaveFailures::HeldSaveFailures() : outer_(held) { held = this; }
+HeldMessages::HeldMessages() : outer_(held) { held = this; }
 
-HeldSaveFailures::~HeldSaveFailures() { held = outer_; }
+HeldMessages::~HeldMessages() { held = outer_; }
 
-void HeldSaveFailures::add(const QString& path) {
-  if (!files_.contains(path)) files_.append(path);
+void tell(const QString& text) {
+  if (held)
+    held->outcome_.messages.append(text);
+  else
+    platform::showMessage(text);
 }
 
 void reportNoItem(const QString& path) {
   if (held)
-    held->add(path);
+    held->outcome_.addFailure(path, kMsgNoItem);
   else
     platform::showMessage(kMsgNoItem);
 }
 
 void reportSaveFailed(const QString& path) {
   if (held)
-    held->add(path);
+    held->outcome_.addFailure(path, kMsgSaveFailed);
   else
     platform::showMessage(kMsgSaveFailed);
 }
@@ -113,7 +116,7 @@ bool initPrefFile(const QString& name) {
   // step by step costs more than the parse. An entry takes 40 bytes or more.
   prefs->reserve(size_t(std::max<qint64>(file.size(), 0) / kMinEntryBytes));
   if (!xml_dictionary::loadXml(*prefs, prefFile)) {
-    platform::showMessage(kMsgUnreadable);
+    tell(kMsgUnreadable);
     return false;
   }
   return true;
@@ -131,7 +134,7 @@ bool notInitialized() {
   return true;
 }
 
-// While failures are held, the file that could not be opened has been named.
+// While messages are held, the file that could not be opened has been named.
 void errorInitMessage() {
   if (!held) platform::showMessage(errorInitText());
 }
@@ -139,7 +142,7 @@ void errorInitMessage() {
 bool rightType(const QString& key, const plist::Value& value) {
   const plist::Value* stored = entry(key);
   if (!stored || stored->kind() == value.kind()) return true;
-  platform::showMessage(wrongTypeText(key));
+  tell(wrongTypeText(key));
   return false;
 }
 
@@ -164,7 +167,7 @@ void setPrefBoolean(const QString& key, bool value) { setValue(key, plist::Value
 void setPrefStringUtf8(std::string_view key, std::string value) {
   if (notInitialized()) return;
   if (const plist::Value* stored = prefs->find(key); stored && !stored->isText()) {
-    platform::showMessage(wrongTypeText(QString::fromUtf8(key.data(), qsizetype(key.size()))));
+    tell(wrongTypeText(QString::fromUtf8(key.data(), qsizetype(key.size()))));
     return;
   }
   prefs->set(plist::Value(plist::Text{std::string(key)}), plist::Value(plist::Text{std::move(value)}));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "store/plist_value.h"
+#include "store/save_outcome.h"
 
 namespace xml_preferences {
 
@@ -34,31 +35,32 @@ bool initEmptyPrefFile(const QString& name, size_t expectedEntries = 0);
 // in a folder that is (or can become) a folder.
 bool folderGivesItem(const QString& name);
 
-// While one lives, the store's failures to create or write a file are
-// collected instead of shown (with their follow-on messages), each file
-// named once, so that one message can name them all.
-class HeldSaveFailures {
+// While one lives, what the store would show is collected instead: its
+// messages in order, and the files it could not create or write, each once
+// (their follow-on messages dropped), so that the caller tells them once the
+// work is done.
+class HeldMessages {
  public:
-  HeldSaveFailures();
-  ~HeldSaveFailures();
-  HeldSaveFailures(const HeldSaveFailures&) = delete;
-  HeldSaveFailures& operator=(const HeldSaveFailures&) = delete;
+  HeldMessages();
+  ~HeldMessages();
+  HeldMessages(const HeldMessages&) = delete;
+  HeldMessages& operator=(const HeldMessages&) = delete;
 
-  // Paths of the files that could not be written, in order.
-  const QStringList& files() const { return files_; }
+  const store::SaveOutcome& outcome() const { return outcome_; }
 
  private:
+  friend void tell(const QString& text);
   friend void reportNoItem(const QString& path);
   friend void reportSaveFailed(const QString& path);
-  friend void errorInitMessage();
-  void add(const QString& path);
 
-  QStringList files_;
-  HeldSaveFailures* outer_;
+  store::SaveOutcome outcome_;
+  HeldMessages* outer_;
 };
 
+// Shows one of the store's messages; held while a HeldMessages lives.
+void tell(const QString& text);
 // The store's messages for a file it could not create, or could not write;
-// held while a HeldSaveFailures lives.
+// held as failures while a HeldMessages lives.
 void reportNoItem(const QString& path);
 void reportSaveFailed(const QString& path);
 // The one message naming the files that could not be written.

@@ -41,13 +41,13 @@ class ManualBackup : public StoreTest {
   std::function<bool()> saveCourses() {
     return [this] {
       ++saves;
-      return data_files::saveCourses(courses);
+      return data_files::saveCourses(courses).saved();
     };
   }
   std::function<bool()> saveRounds() {
     return [this] {
       ++saves;
-      return data_files::saveRounds(rounds);
+      return data_files::saveRounds(rounds).saved();
     };
   }
   QStringList listing(const QString& folder) const {

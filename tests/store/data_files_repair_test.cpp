@@ -262,22 +262,24 @@ TEST_P(ChangedOnDisk, IsKeptAsideBeforeTheSave) {
 
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("Ours"));
-  ASSERT_TRUE(saveRounds(rounds));
+  const store::SaveOutcome saved = saveRounds(rounds);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the caller tells it";
   EXPECT_EQ(*textEntry(entriesOf(kScorecardsFile), "CourseText-1"), "Ours");
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), backup);
   const QStringList kept = keptAsideFiles(kScorecardsFile);
   ASSERT_EQ(kept.size(), 1);
   EXPECT_TRUE(QFileInfo(kept[0]).fileName().startsWith(kScorecardsFile + QStringLiteral(".changed-")));
   EXPECT_EQ(contentsOf(kept[0]), c.writtenByOthers);
-  EXPECT_EQ(ui.messages, QStringList{QStringLiteral("The TeeBrook scorecards file was changed by another program "
-                                                    "while Teebrook was running. That version was kept as ") +
-                                     quoted(kept[0]) + QLatin1Char('.')});
+  EXPECT_EQ(saved.messages, QStringList{QStringLiteral("The TeeBrook scorecards file was changed by another program "
+                                                       "while Teebrook was running. That version was kept as ") +
+                                        quoted(kept[0]) + QLatin1Char('.')});
 
   // The file this run wrote is its own again.
-  ui.messages.clear();
-  ASSERT_TRUE(saveRounds(rounds));
+  const store::SaveOutcome again = saveRounds(rounds);
+  ASSERT_TRUE(again);
   EXPECT_EQ(keptAsideFiles(kScorecardsFile), kept);
-  EXPECT_TRUE(ui.messages.isEmpty());
+  EXPECT_TRUE(again.messages.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChangedOnDisk,
@@ -297,18 +299,17 @@ TEST_F(RepairedFile, AChangedBackupIsKeptAsideBeforeItIsReplaced) {
   const QByteArray theirs = roundsFile(5, 5);
   prefs.write(kScorecardsBackupFile, theirs);
 
-  ASSERT_TRUE(saveRounds(read));
+  const store::SaveOutcome saved = saveRounds(read);
+  ASSERT_TRUE(saved);
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), firstSave);
   const QStringList kept = keptAsideFiles(kScorecardsBackupFile);
   ASSERT_EQ(kept.size(), 1);
   EXPECT_EQ(contentsOf(kept[0]), theirs);
-  EXPECT_EQ(ui.messages, QStringList{QStringLiteral("The TeeBrook scorecards automatic backup file was changed by "
-                                                    "another program while Teebrook was running. That version was "
-                                                    "kept as ") +
-                                     quoted(kept[0]) + QLatin1Char('.')});
-  ui.messages.clear();
-  ASSERT_TRUE(saveRounds(read));
-  EXPECT_TRUE(ui.messages.isEmpty()) << "the backup the rotation made is this run's own";
+  EXPECT_EQ(saved.messages, QStringList{QStringLiteral("The TeeBrook scorecards automatic backup file was changed by "
+                                                       "another program while Teebrook was running. That version was "
+                                                       "kept as ") +
+                                        quoted(kept[0]) + QLatin1Char('.')});
+  EXPECT_TRUE(saveRounds(read).messages.isEmpty()) << "the backup the rotation made is this run's own";
 }
 
 // A good file extended with zeros to 2 GB (sparse: it costs nothing on disk)

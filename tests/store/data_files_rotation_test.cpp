@@ -141,7 +141,7 @@ TEST_F(Rotation, AnEntryThatBecameEmptyLeavesNothingBehind) {
 TEST_F(Rotation, TheFolderIsCreatedOnTheFirstSave) {
   const QString nested = prefs.folder() + QStringLiteral("/fresh/Preferences");
   qputenv("XDG_CONFIG_HOME", nested.toUtf8());
-  const bool saved = saveCourses(CellTable(records::kCourseCells));
+  const bool saved = saveCourses(CellTable(records::kCourseCells)).saved();
   qputenv("XDG_CONFIG_HOME", prefs.folder().toUtf8());
   EXPECT_TRUE(saved);
   EXPECT_TRUE(QFileInfo(nested + QLatin1Char('/') + kCoursesFile).isFile());
@@ -157,8 +157,11 @@ TEST_F(Rotation, AFailedWriteLeavesTheCurrentFileAndTheBackupAsTheyWere) {
     const CellTable rounds = roundsNamed(QStringLiteral("New"), 20);
 
     const int code = store_test::runWithFileSizeLimit(1024, [&] {
-      const bool saved = saveRounds(rounds);
-      return !saved && ui.messages == QStringList{xml_preferences::kMsgSaveFailed} ? 0 : 1;
+      const store::SaveOutcome outcome = saveRounds(rounds);
+      return !outcome && outcome.failures.size() == 1 &&
+                     outcome.failures[0].message == xml_preferences::kMsgSaveFailed && ui.messages.isEmpty()
+                 ? 0
+                 : 1;
     });
     EXPECT_EQ(code, 0) << "save reported its failure";
     EXPECT_EQ(prefs.read(kScorecardsFile), current);
@@ -169,8 +172,12 @@ TEST_F(Rotation, AFailedWriteLeavesTheCurrentFileAndTheBackupAsTheyWere) {
 
 TEST_F(Rotation, AFailedWriteIsReportedOnce) {
   QDir(prefs.folder()).mkdir(kCoursesFile);
-  EXPECT_FALSE(saveCourses(CellTable(records::kCourseCells)));
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgSaveFailed});
+  const store::SaveOutcome outcome = saveCourses(CellTable(records::kCourseCells));
+  EXPECT_FALSE(outcome);
+  ASSERT_EQ(outcome.failures.size(), 1);
+  EXPECT_EQ(outcome.failures[0].path, prefs.path(kCoursesFile));
+  EXPECT_EQ(outcome.failures[0].message, xml_preferences::kMsgSaveFailed);
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the caller tells it";
 }
 
 // The step of a save at which the child below is killed, counted from 1.

@@ -272,8 +272,10 @@ TEST_F(PreferencesFile, AnEntryOfTheWrongKindKeepsTheCurrentValueAndStaysInTheFi
   EXPECT_EQ(ui.messages, QStringList{typeMessage});
 
   s.showConfirms = false;
-  ASSERT_TRUE(savePreferences(s, view, QStringLiteral("6.0")));
-  EXPECT_EQ(ui.messages, (QStringList{typeMessage, typeMessage}));
+  const store::SaveOutcome saved = savePreferences(s, view, QStringLiteral("6.0"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved.messages, QStringList{typeMessage});
+  EXPECT_EQ(ui.messages, QStringList{typeMessage}) << "the save shows nothing itself";
   EXPECT_EQ(*textEntry(entriesOf(kPreferencesFile), "ShowConfirms"), "yes");
 }
 
