@@ -57,7 +57,7 @@ TEST(ChildRun, OfTheProgram) {
     w.records().scorecards.addRow(kChanged);
     w.filterRounds();
     if (role == "editor-open") {
-      shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
+      shell::Menu::instance().dispatch(shell::Command::NewCourse);
       auto* editor = qobject_cast<course_editor::CourseEditor*>(QApplication::activeModalWidget());
       if (!editor) _exit(3);
       editor->courseNameText_->setText(kTypedInEditor);

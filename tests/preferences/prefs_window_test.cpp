@@ -280,7 +280,7 @@ TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
     EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
 
   shell::Menu& menu = shell::Menu::instance();
-  menu.dispatch(QStringLiteral("AppleAbout"));
+  menu.dispatch(shell::Command::About);
   EXPECT_EQ(PreferencesWindow::openWindow(), &made);
   EXPECT_TRUE(made.isVisible());
   expectOnlyPane(made, Pane::About);
@@ -298,10 +298,10 @@ TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
   expectOnlyPane(made, Pane::Settings);
   made.topToolBar_->Defaults->trigger();
   front(&main);
-  menu.dispatch(QStringLiteral("AppleAbout"));
+  menu.dispatch(shell::Command::About);
   expectOnlyPane(made, Pane::About);
   front(&main);
-  menu.dispatch(QStringLiteral("EditPreferences"));
+  menu.dispatch(shell::Command::Preferences);
   expectOnlyPane(made, Pane::Settings);
   EXPECT_EQ(PreferencesWindow::openWindow(), &made);
   EXPECT_EQ(made.playerNameField_->text(), QStringLiteral("not yet stored"));
