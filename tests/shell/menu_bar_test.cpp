@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -188,6 +189,23 @@ TEST_F(MenuWindowTest, AltAndTheFirstLetterOpenEachMenu) {
   for (int i = 0; i < 20 && file->activeAction() != pageSetup; ++i) QTest::keyClick(file, Qt::Key_Down);
   EXPECT_EQ(file->activeAction(), pageSetup);
   file->close();
+}
+
+TEST_F(MenuWindowTest, TheTextCommandsActOnTheFocusedTextField) {
+  QDialog other;
+  QLineEdit field(QStringLiteral("Links"), &other);
+  other.show();
+  QApplication::setActiveWindow(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  field.setFocus();
+  ASSERT_TRUE(enabled(Command::SelectAll));
+  Menu::instance().action(Command::SelectAll)->trigger();
+  EXPECT_EQ(field.selectedText(), QStringLiteral("Links"));
+  Menu::instance().action(Command::Cut)->trigger();
+  EXPECT_TRUE(field.text().isEmpty());
+  Menu::instance().action(Command::Paste)->trigger();
+  EXPECT_EQ(field.text(), QStringLiteral("Links"));
+  other.close();
 }
 
 TEST_F(MenuWindowTest, EnablingFollowsFocusSelectionAndTheWindowInFront) {
