@@ -1,4 +1,5 @@
-// Start-up of the main window and filterRounds over many scorecards.
+// Start-up of the main window, filterRounds over many scorecards, and the
+// menu enabling that every change of focus or selection runs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include "platform/interaction.h"
 #include "shell/course_summary.h"
 #include "shell/main_window.h"
+#include "shell/menu_bar.h"
 #include "shell/scorecard_list.h"
 #include "store/data_files.h"
 #include "store/preferences_file.h"
@@ -82,6 +84,17 @@ void BM_StartUp(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_StartUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_MenuEnabling(benchmark::State& state) {
+  QTemporaryDir folder;
+  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  shell::MainWindow& w = shell::MainWindow::instance();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  for (auto _ : state) shell::Menu::instance().updateEnabling();
+  shell::MainWindow::destroyInstance();
+}
+BENCHMARK(BM_MenuEnabling)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,11 +17,11 @@ void mailMaker() {
 
 void installApplicationHandlers() {
   MenuHandlers& h = Menu::instance().application();
-  h.bind(QStringLiteral("HelpVeldstoneOnline"), [] {
+  h.bind(Command::VeldstoneWebsite, [] {
     openMakerWebSite();
     return false;
   });
-  h.bind(QStringLiteral("HelpSubmitAQuestion"), [] {
+  h.bind(Command::SubmitQuestion, [] {
     mailMaker();
     return false;
   });
@@ -37,16 +37,16 @@ void installApplicationHandlers() {
       return false;
     };
   };
-  h.bind(QStringLiteral("AppleAbout"), onMainWindow(&MainWindow::Services::showAbout));
-  h.bind(QStringLiteral("EditPreferences"), onMainWindow(&MainWindow::Services::showPreferences));
-  h.bind(QStringLiteral("HelpUpdates"), [] {
+  h.bind(Command::About, onMainWindow(&MainWindow::Services::showAbout));
+  h.bind(Command::Preferences, onMainWindow(&MainWindow::Services::showPreferences));
+  h.bind(Command::CheckForUpdates, [] {
     if (MainWindow::exists() && MainWindow::services().checkVersion)
       MainWindow::services().checkVersion(MainWindow::instance(), false);
     else
       platform::beep();
     return false;
   });
-  h.bind(QStringLiteral("mpSetup"), [] {
+  h.bind(Command::PageSetup, [] {
     if (!MainWindow::exists()) return false;
     QString& pageSetup = MainWindow::instance().records().prefs.pageSetup;
     if (const auto chosen = platform::interaction().pageSetup(pageSetup, &MainWindow::instance())) pageSetup = *chosen;

@@ -7,7 +7,7 @@ namespace shell {
 void openMakerWebSite();
 void mailMaker();
 
-// Binds the application's menu handlers by item name.
+// Binds the application's menu handlers.
 void installApplicationHandlers();
 
 }  // namespace shell

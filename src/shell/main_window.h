@@ -96,7 +96,6 @@ class MainWindow : public QMainWindow {
   void paintWindow();
   void windowResized();
   bool keyPressed(const QString& key);
-  void enableMenuItems();
 
   // Views of the store.
   void filterRounds();
@@ -174,7 +173,6 @@ class MainWindow : public QMainWindow {
   void hideCourseSummaryStep();
   void showCourseSummaryStep();
   void hideRoundSummaryStep();
-  void showRoundSummaryStep();
 
   // Services of subsystems that plug into the window; unset ones are absent
   // (their buttons beep and their menu items stay disabled).
@@ -202,8 +200,6 @@ class MainWindow : public QMainWindow {
 
   void loadSelectedRound();
   void loadSelectedCourse();
-
-  MenuHandlers& menuHandlers() { return handlers_; }
 
   // Content size (the window without its menu bar).
   QSize contentSize() const;

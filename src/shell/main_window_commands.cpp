@@ -1,5 +1,4 @@
 // The main window's menu handlers, buttons and keys, and its record commands.
-#include <QAction>
 #include <QDate>
 
 #include "platform/dates.h"
@@ -22,41 +21,48 @@ void MainWindow::addMenuHandlers() {
   // A command whose service is unset is left unbound, so its item stays
   // disabled. `handled` is what the handler returns to the menu.
   struct MenuCommand {
-    const char* itemName;
+    Command command;
     void (*run)(MainWindow&);
     std::function<void(MainWindow&)> Services::*needs;
     bool handled;
   };
   static const MenuCommand kCommands[] = {
-      {"filenew", [](MainWindow& w) { w.makeNewRound(); }, nullptr, false},
-      {"FileNewCourse", [](MainWindow& w) { services().openNewCourseEditor(w); }, &Services::openNewCourseEditor,
+      {Command::NewScorecard, [](MainWindow& w) { w.makeNewRound(); }, nullptr, false},
+      {Command::NewCourse, [](MainWindow& w) { services().openNewCourseEditor(w); }, &Services::openNewCourseEditor,
        false},
-      {"FileCloseWindow", [](MainWindow& w) { w.close(); }, nullptr, false},
-      {"FileQuit", [](MainWindow& w) { w.close(); }, nullptr, true},
-      {"FileCreateBackupofScorecards", [](MainWindow& w) { w.createBackupOfScorecards(); }, nullptr, false},
-      {"FileCreateBackupOfCourses", [](MainWindow& w) { w.createBackupOfCourses(); }, nullptr, false},
-      {"FileRecoverFromScorecardBackup", [](MainWindow& w) { w.recoverFromScorecardBackup(); }, nullptr, false},
-      {"FileRecoverFromCoursesBackup", [](MainWindow& w) { w.recoverFromCoursesBackup(); }, nullptr, false},
-      {"FileImportKivraXMLFile", [](MainWindow& w) { services().importKivraFile(w); }, &Services::importKivraFile,
+      {Command::CloseWindow, [](MainWindow& w) { w.close(); }, nullptr, false},
+      {Command::Quit, [](MainWindow& w) { w.close(); }, nullptr, true},
+      {Command::CreateScorecardBackup, [](MainWindow& w) { w.createBackupOfScorecards(); }, nullptr, false},
+      {Command::CreateCourseBackup, [](MainWindow& w) { w.createBackupOfCourses(); }, nullptr, false},
+      {Command::RecoverScorecardBackup, [](MainWindow& w) { w.recoverFromScorecardBackup(); }, nullptr, false},
+      {Command::RecoverCourseBackup, [](MainWindow& w) { w.recoverFromCoursesBackup(); }, nullptr, false},
+      {Command::ImportKivraXmlFile, [](MainWindow& w) { services().importKivraFile(w); }, &Services::importKivraFile,
        false},
-      {"FilePrint", [](MainWindow& w) { services().printScorecard(w); }, &Services::printScorecard, false},
-      {"editDeleteRound", [](MainWindow& w) { w.deleteSelectedRound(); }, &Services::deleteRound, false},
-      {"EditDeleteCourse", [](MainWindow& w) { w.deleteChosenCourse(); }, &Services::deleteCourse, false},
-      {"ViewViewandEditScorecard", [](MainWindow& w) { w.loadSelectedRound(); }, &Services::openScorecardEditor, false},
-      {"ViewViewAndEditCourse", [](MainWindow& w) { w.loadSelectedCourse(); }, &Services::openCourseEditor, false},
-      {"ViewViewStatistics", [](MainWindow& w) { services().showStatistics(w); }, &Services::showStatistics, false},
-      {"ViewScorecardListViewOptions", [](MainWindow& w) { services().showListViewOptions(w); },
+      {Command::Print, [](MainWindow& w) { services().printScorecard(w); }, &Services::printScorecard, false},
+      {Command::DeleteScorecard, [](MainWindow& w) { w.deleteSelectedRound(); }, &Services::deleteRound, false},
+      {Command::DeleteCourse, [](MainWindow& w) { w.deleteChosenCourse(); }, &Services::deleteCourse, false},
+      {Command::ViewAndEditScorecard, [](MainWindow& w) { w.loadSelectedRound(); }, &Services::openScorecardEditor,
+       false},
+      {Command::ViewAndEditCourse, [](MainWindow& w) { w.loadSelectedCourse(); }, &Services::openCourseEditor, false},
+      {Command::ViewStatistics, [](MainWindow& w) { services().showStatistics(w); }, &Services::showStatistics, false},
+      {Command::ScorecardListViewOptions, [](MainWindow& w) { services().showListViewOptions(w); },
        &Services::showListViewOptions, true},
-      {"ViewRestoreDefaultScorecardView", [](MainWindow& w) { w.restoreDefaultScorecardView(); }, nullptr, true},
+      {Command::RestoreDefaultScorecardView, [](MainWindow& w) { w.restoreDefaultScorecardView(); }, nullptr, true},
   };
   for (const MenuCommand& command : kCommands) {
     if (command.needs && !(services().*command.needs)) continue;
-    handlers_.bind(QString::fromLatin1(command.itemName), [this, run = command.run, handled = command.handled] {
+    handlers_.bind(command.command, [this, run = command.run, handled = command.handled] {
       run(*this);
       return handled;
     });
   }
-  handlers_.enableMenuItems = [this] { enableMenuItems(); };
+  // The two items that follow the selection.
+  handlers_.enableWhen(Command::ViewAndEditScorecard, [this] {
+    return services().openScorecardEditor && abbreviatedScorecardListGotFocus_ && visibleRounds_.rowCount() > 0;
+  });
+  handlers_.enableWhen(Command::ViewAndEditCourse, [this] {
+    return services().openCourseEditor && selectedCourse != -1 && courses.isValidRow(selectedCourse);
+  });
 }
 
 void MainWindow::restoreDefaultScorecardView() {
@@ -65,14 +71,6 @@ void MainWindow::restoreDefaultScorecardView() {
   scorecardList_->setColumnCount(5);
   scorecardList_->setColumnWidths(preferences_file::kDefaultColumnWidths);
   calculateAbbreviatedScorecardDetails();
-}
-
-void MainWindow::enableMenuItems() {
-  Menu& menu = Menu::instance();
-  if (QAction* a = menu.item(QStringLiteral("ViewViewandEditScorecard")))
-    a->setEnabled(services().openScorecardEditor && abbreviatedScorecardListGotFocus_ && visibleRounds_.rowCount() > 0);
-  if (QAction* a = menu.item(QStringLiteral("ViewViewandEditCourse")))
-    a->setEnabled(services().openCourseEditor && selectedCourse != -1 && courses.isValidRow(selectedCourse));
 }
 
 bool MainWindow::keyPressed(const QString& key) {

@@ -72,7 +72,6 @@ void MainWindow::roundSummaryHideButtonClicked() {
 void MainWindow::hideCourseSummaryStep() { courseSummarySlide_.hideStep(); }
 void MainWindow::showCourseSummaryStep() { courseSummarySlide_.showStep(); }
 void MainWindow::hideRoundSummaryStep() { roundSummarySlide_.hideStep(); }
-void MainWindow::showRoundSummaryStep() { roundSummarySlide_.showStep(); }
 
 void MainWindow::attachSummaryPanels() {
   constexpr int kCourseStep = 5;

@@ -1,12 +1,15 @@
 #pragma once
-// The one menu bar: File, Edit, View and Help, with handlers bound by item name.
-#include <QHash>
+// The one menu bar: File, Edit, View and Help, built from the table of
+// commands, with the handlers each owner binds by command.
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "shell/menu_commands.h"
 
 class QAction;
 class QMenu;
@@ -15,41 +18,40 @@ class QWidget;
 
 namespace shell {
 
-// The handlers one owner binds by item name, compared ignoring case.
+// The commands one owner handles, and the conditions under which the items
+// it enables itself are on.
 class MenuHandlers {
  public:
+  // True when the command counts as handled.
   using Handler = std::function<bool()>;
-  void bind(const QString& itemName, Handler handler) { handlers_[itemName.toLower()] = std::move(handler); }
-  bool binds(const QString& itemName) const { return handlers_.contains(itemName.toLower()); }
-  const Handler* find(const QString& itemName) const {
-    const auto it = handlers_.find(itemName.toLower());
-    return it == handlers_.end() ? nullptr : &*it;
+  void bind(Command command, Handler handler) { handlers_[index(command)] = std::move(handler); }
+  bool binds(Command command) const { return bool(handlers_[index(command)]); }
+  const Handler* find(Command command) const {
+    const Handler& handler = handlers_[index(command)];
+    return handler ? &handler : nullptr;
   }
-  // The owner's menu-enabling handler: runs after every item was disabled.
-  std::function<void()> enableMenuItems;
+  // For an item with Enabling::ByWindow: on while the condition holds.
+  void enableWhen(Command command, std::function<bool()> condition) {
+    conditions_[index(command)] = std::move(condition);
+  }
+  bool enables(Command command) const {
+    const auto& condition = conditions_[index(command)];
+    return condition && condition();
+  }
 
  private:
-  QHash<QString, Handler> handlers_;
+  static int index(Command command) { return static_cast<int>(command); }
+  std::array<Handler, kCommandCount> handlers_;
+  std::array<std::function<bool()>, kCommandCount> conditions_;
 };
 
 class Menu : public QObject {
   Q_OBJECT
  public:
-  enum class Kind { MenuItem, AppleMenuItem, PrefsMenuItem, QuitMenuItem };
-  struct Item {
-    QString name;
-    QString text;
-    QString shortcut;  // as "Cmd+Shift+Option+N"
-    bool autoEnable;
-    Kind kind;
-    QAction* action = nullptr;
-  };
-
   static Menu& instance();
   ~Menu() override;
 
-  QAction* item(const QString& name) const;
-  const std::vector<Item>& items() const { return items_; }
+  QAction* action(Command command) const { return actions_[static_cast<int>(command)]; }
   QList<QMenu*> menus() const;
   void installInto(QMenuBar* bar) const;
 
@@ -60,31 +62,27 @@ class Menu : public QObject {
 
   // Works out every item's enabled state for the window in front.
   void updateEnabling();
-  // Offers the item's command to the front window, then to the application.
-  bool dispatch(const QString& itemName);
+  // Hands the command to whoever the table says handles it: the front
+  // window, the application or the focused text field.
+  bool dispatch(Command command);
 
   // The window whose handlers come first: the active window, else the last
   // registered window that is visible.
   QWidget* frontWindow() const;
 
-  // "Cmd+Shift+N" -> "Ctrl+Shift+N".
-  static QString toQtShortcut(const QString& shortcut);
-
  private:
   Menu();
   void build();
-  void addMenu(const QString& name, const QString& title);
-  void add(const char* name, const char* text, const char* shortcut, bool autoEnable, Kind kind = Kind::MenuItem);
   static QWidget* focusedTextField();
   MenuHandlers* handlersOf(QWidget* window) const;
   // The handlers of the front window, else of the window it belongs to.
   MenuHandlers* frontHandlers() const;
   // The front window is one without handlers that "Close Window" closes.
   bool frontWindowClosesItself() const;
+  bool enabled(const MenuEntry& item, const MenuHandlers* front, bool editing) const;
 
-  std::vector<Item> items_;
+  std::array<QAction*, kCommandCount> actions_{};
   std::vector<std::unique_ptr<QMenu>> menus_;
-  QMenu* current_ = nullptr;
   MenuHandlers application_;
   std::vector<std::pair<QPointer<QWidget>, MenuHandlers*>> windows_;
 };

@@ -22,7 +22,6 @@ namespace statistics {
 
 namespace {
 StatisticsWindow* theWindow = nullptr;
-const QString kFilePrint = QStringLiteral("FilePrint");
 }  // namespace
 
 StatisticsWindow& StatisticsWindow::instance(shell::MainWindow& main) {
@@ -73,13 +72,11 @@ std::array<QCheckBox*, records::scorecard::WeatherCount> StatisticsWindow::weath
 // modal dialog keeps the keyboard from the main window's menu bar, so the
 // window also takes the item's shortcut itself.
 void StatisticsWindow::addMenuHandlers() {
-  handlers_.bind(kFilePrint, [this] { return filePrintTriggered(); });
+  handlers_.bind(shell::Command::Print, [this] { return filePrintTriggered(); });
   shell::Menu& menu = shell::Menu::instance();
   menu.registerWindow(this, &handlers_);
-  if (const QAction* item = menu.item(kFilePrint)) {
-    auto* shortcut = new QShortcut(item->shortcut(), this);
-    connect(shortcut, &QShortcut::activated, this, [] { shell::Menu::instance().dispatch(kFilePrint); });
-  }
+  auto* shortcut = new QShortcut(menu.action(shell::Command::Print)->shortcut(), this);
+  connect(shortcut, &QShortcut::activated, this, [] { shell::Menu::instance().dispatch(shell::Command::Print); });
 }
 
 // ---- filter menus ------------------------------------------------------------

@@ -82,7 +82,7 @@ void prepareRun(const QByteArray& role) {
   w.filterRounds();
   if (qEnvironmentVariableIsSet(kSaveFirst) && !data_files::saveRounds(w.records().scorecards)) _exit(4);
   if (role == "editor-open") {
-    shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
+    shell::Menu::instance().dispatch(shell::Command::NewCourse);
     auto* editor = qobject_cast<course_editor::CourseEditor*>(QApplication::activeModalWidget());
     if (!editor) _exit(3);
     editor->courseNameField()->setText(kTypedInEditor);

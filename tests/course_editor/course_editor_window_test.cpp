@@ -92,7 +92,7 @@ TEST_F(CourseEditorTest, NewCourseIsTypedInStoredAndListedWithoutBecomingSelecte
   EXPECT_EQ(ui.beeps, 0);
 
   // The menu item opens a fresh window as built.
-  shell::Menu::instance().dispatch(QStringLiteral("FileNewCourse"));
+  shell::Menu::instance().dispatch(shell::Command::NewCourse);
   ASSERT_TRUE(CourseEditor::exists());
   EXPECT_EQ(CourseEditor::instance().courseNameField()->text(), QString());
   EXPECT_EQ(CourseEditor::instance().windowTitle(), QStringLiteral("Create New Course"));
@@ -352,7 +352,7 @@ TEST_F(CourseEditorTest, TheEditorOpensOnlyOnAnExistingCourse) {
   w().openSelectedCourse();
   EXPECT_FALSE(CourseEditor::exists());
   EXPECT_EQ(ui.beeps, 1);
-  shell::Menu::instance().dispatch(QStringLiteral("ViewViewAndEditCourse"));
+  shell::Menu::instance().dispatch(shell::Command::ViewAndEditCourse);
   EXPECT_FALSE(CourseEditor::exists());
   w().records().selectedCourse = 5;  // past the end
   course_editor::loadSelectedCourse(w());

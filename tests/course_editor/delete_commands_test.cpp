@@ -137,7 +137,7 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
   } entries[] = {
       {"scorecard button", false, [](shell::MainWindow& m) { m.deleteScorecardButton()->click(); }},
       {"scorecard menu item", false,
-       [](shell::MainWindow&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound")); }},
+       [](shell::MainWindow&) { shell::Menu::instance().dispatch(shell::Command::DeleteScorecard); }},
       {"scorecard key", false,
        [](shell::MainWindow& m) {
          m.setAbbreviatedScorecardListGotFocus(true);
@@ -146,7 +146,7 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
        }},
       {"course button", true, [](shell::MainWindow& m) { m.deleteCourseButton()->click(); }},
       {"course menu item", true,
-       [](shell::MainWindow&) { shell::Menu::instance().dispatch(QStringLiteral("EditDeleteCourse")); }},
+       [](shell::MainWindow&) { shell::Menu::instance().dispatch(shell::Command::DeleteCourse); }},
       {"course key", true,
        [](shell::MainWindow& m) {
          m.setAbbreviatedScorecardListGotFocus(false);
@@ -183,7 +183,7 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
   answerConfirmation([](DeleteConfirmation& d) { give(d, Answer::ClickYes); });
 
   chooseCourse(-1);  // no course selected
-  shell::Menu::instance().dispatch(QStringLiteral("EditDeleteCourse"));
+  shell::Menu::instance().dispatch(shell::Command::DeleteCourse);
   EXPECT_EQ(ui.beeps, 1);
   w().deleteCourseButtonClicked();
   EXPECT_EQ(ui.beeps, 2);
@@ -200,7 +200,7 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
   chooseCourse(2);  // Cedar
   ASSERT_EQ(w().visibleRounds().rowCount(), 0);
   w().deleteScorecardButtonClicked();
-  shell::Menu::instance().dispatch(QStringLiteral("EditDeleteRound"));
+  shell::Menu::instance().dispatch(shell::Command::DeleteScorecard);
   w().setAbbreviatedScorecardListGotFocus(true);
   w().keyPressed(QString(QChar(8)));
   EXPECT_EQ(ui.beeps, 7);

@@ -196,7 +196,7 @@ TEST_F(Recovery, CoursesEndOnAllRoundsAndClearALeftOverCopyEvenWhenCancelled) {
   w.courseList()->setFocus();
   w.courseListCellClicked(0);
   ui.fileAnswers.push_back(std::nullopt);
-  shell::Menu::instance().dispatch(QStringLiteral("FileRecoverFromCoursesBackup"));
+  shell::Menu::instance().dispatch(shell::Command::RecoverCourseBackup);
   EXPECT_EQ(ui.fileRequests.size(), 1u);
   EXPECT_FALSE(prefs.exists(copy));
   EXPECT_EQ(w.records().selectedCourse, -1);

@@ -158,7 +158,7 @@ TEST_F(KivraImport, TheNewScorecardIsShownSelectedUnderAllRounds) {
   w.scorecardListHeaderPressed(0);
   const int rows = w.records().scorecards.rowCount();
   ui.fileAnswers.push_back(file(document(kPlayer + result())));
-  shell::Menu::instance().dispatch(QStringLiteral("FileImportKivraXMLFile"));
+  shell::Menu::instance().dispatch(shell::Command::ImportKivraXmlFile);
 
   ASSERT_EQ(w.records().scorecards.rowCount(), rows + 1);
   const int row = rows;

@@ -24,7 +24,7 @@ std::array<int, 7> positions() {
 }
 
 ListViewOptionsWindow& openOptions() {
-  shell::Menu::instance().dispatch(QStringLiteral("ViewScorecardListViewOptions"));
+  shell::Menu::instance().dispatch(shell::Command::ScorecardListViewOptions);
   ListViewOptionsWindow* options = ListViewOptionsWindow::openWindow();
   EXPECT_NE(options, nullptr);
   return *options;
@@ -32,7 +32,7 @@ ListViewOptionsWindow& openOptions() {
 
 void restoreDefaultView() {
   QApplication::setActiveWindow(&w());
-  ASSERT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("ViewRestoreDefaultScorecardView")));
+  ASSERT_TRUE(shell::Menu::instance().dispatch(shell::Command::RestoreDefaultScorecardView));
 }
 
 TEST_F(PrefsTest, OkayNumbersTheChosenColumnsInTableOrderAndSetsCountAndWidths) {

@@ -289,7 +289,7 @@ TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
   }
 
   shell::Menu& menu = shell::Menu::instance();
-  menu.dispatch(QStringLiteral("AppleAbout"));
+  menu.dispatch(shell::Command::About);
   EXPECT_EQ(PreferencesWindow::openWindow(), &made);
   EXPECT_TRUE(made.isVisible());
   expectOnlyPane(made, Pane::About);
@@ -307,10 +307,10 @@ TEST_F(PrefsTest, TheOpeningCommandsAndTheToolbarShowOnePaneOfOneWindow) {
   expectOnlyPane(made, Pane::Settings);
   clickToolBar(made, bar->defaultsItem());
   front(&main);
-  menu.dispatch(QStringLiteral("AppleAbout"));
+  menu.dispatch(shell::Command::About);
   expectOnlyPane(made, Pane::About);
   front(&main);
-  menu.dispatch(QStringLiteral("EditPreferences"));
+  menu.dispatch(shell::Command::Preferences);
   expectOnlyPane(made, Pane::Settings);
   EXPECT_EQ(PreferencesWindow::openWindow(), &made);
   EXPECT_EQ(made.playerNameField()->text(), QStringLiteral("not yet stored"));

@@ -85,7 +85,7 @@ TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
   QSignalSpy finished(&socket, &MacPADVersionCheckSocket::finished);
 
   // No address at all: answered at once.
-  ASSERT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates")) == false);
+  ASSERT_TRUE(shell::Menu::instance().dispatch(shell::Command::CheckForUpdates) == false);
   EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"), kTurnedOffMessage}));
   EXPECT_FALSE(socket.isStartupCheck());
 
@@ -96,7 +96,7 @@ TEST_F(PrefsTest, ACheckTheUserAsksForReportsEveryResult) {
     ui.events.clear();
     finished.clear();
     front(&main);
-    shell::Menu::instance().dispatch(QStringLiteral("HelpUpdates"));
+    shell::Menu::instance().dispatch(shell::Command::CheckForUpdates);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(ui.events, c.told);
     EXPECT_EQ(VersionWindow::openWindow() != nullptr, c.notice);

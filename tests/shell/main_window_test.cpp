@@ -362,7 +362,7 @@ TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScor
   QStringList order;
   for (int r = 0; r < w.visibleRounds().rowCount(); ++r) order << w.visibleRounds().cell(r, 0);
 
-  EXPECT_TRUE(shell::Menu::instance().dispatch(QStringLiteral("ViewRestoreDefaultScorecardView")));
+  EXPECT_TRUE(shell::Menu::instance().dispatch(shell::Command::RestoreDefaultScorecardView));
   EXPECT_EQ(w.scorecardList()->columnCount(), 5);
   EXPECT_EQ(w.visibleRounds().sortedColumn(), 3);
   QStringList after;

@@ -435,7 +435,7 @@ TEST_F(ScorecardPrintingWindow, NoScorecardGivesTheBeepAndMessageWithoutADialog)
   w.filterRounds();
   ASSERT_EQ(w.visibleRounds().rowCount(), 0);
   ui.events.clear();
-  shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
+  shell::Menu::instance().dispatch(shell::Command::Print);
   EXPECT_EQ(ui.events, QStringList({"beep", "message: No scorecards are available for printing."}));
   EXPECT_TRUE(ui.printRequests.empty());
 }
@@ -523,7 +523,7 @@ TEST_F(ScorecardPrintingWindow, CancelledPrintShowsAndChangesNothing) {
   shell::MainWindow& w = start();
   w.records().prefs.pageSetup = QStringLiteral("page=A5;orientation=landscape;");
   ui.printAnswers.push_back(std::nullopt);
-  shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
+  shell::Menu::instance().dispatch(shell::Command::Print);
   ASSERT_EQ(ui.printRequests.size(), 1u);
   EXPECT_EQ(ui.printRequests[0].layout.pageSize().id(), QPageSize::A5);
   EXPECT_EQ(ui.printRequests[0].layout.orientation(), QPageLayout::Landscape);
@@ -537,10 +537,10 @@ TEST_F(ScorecardPrintingWindow, PageSetupConfirmStoresAndCancelKeeps) {
   shell::MainWindow& w = start();
   const QString chosen = QStringLiteral("printer=;page=Letter;orientation=landscape;margins=18,18,18,18;");
   ui.pageSetupAnswers.push_back(chosen);
-  shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
+  shell::Menu::instance().dispatch(shell::Command::PageSetup);
   EXPECT_EQ(w.records().prefs.pageSetup, chosen);
   ui.pageSetupAnswers.push_back(std::nullopt);
-  shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
+  shell::Menu::instance().dispatch(shell::Command::PageSetup);
   EXPECT_EQ(w.records().prefs.pageSetup, chosen);
   EXPECT_EQ(ui.pageSetupRequests, QStringList({QString(), chosen}));
   EXPECT_EQ(ui.pageSetupParents, (std::vector<QWidget*>{&w, &w}));
@@ -552,10 +552,10 @@ TEST_F(ScorecardPrintingWindow, ADamagedPageSetupStillPrintsAndSurvivesARestart)
   const QString damaged = QString::fromUtf8("page=%%;margins=1e999,x;\x01 orientation=ü;=;;");
   w.records().prefs.pageSetup = damaged;
   ui.pageSetupAnswers.push_back(std::nullopt);
-  shell::Menu::instance().dispatch(QStringLiteral("mpSetup"));
+  shell::Menu::instance().dispatch(shell::Command::PageSetup);
   EXPECT_EQ(w.records().prefs.pageSetup, damaged);
   ui.printAnswers.push_back(pdf());
-  shell::Menu::instance().dispatch(QStringLiteral("FilePrint"));
+  shell::Menu::instance().dispatch(shell::Command::Print);
   EXPECT_TRUE(QFile::exists(pdf()));
 
   testsupport::endMainWindow();

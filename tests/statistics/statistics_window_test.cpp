@@ -44,8 +44,8 @@ TEST_F(StatisticsWindowTest, OpensFromTheButtonAndTheViewMenuAsAFreshModalDialog
   EXPECT_TRUE(first.isNull());  // closing ended the window
   QApplication::setActiveWindow(&main());
 
-  ASSERT_TRUE(Menu::instance().item(QStringLiteral("ViewViewStatistics"))->isEnabled());
-  Menu::instance().dispatch(QStringLiteral("ViewViewStatistics"));
+  ASSERT_TRUE(Menu::instance().action(shell::Command::ViewStatistics)->isEnabled());
+  Menu::instance().dispatch(shell::Command::ViewStatistics);
   ASSERT_TRUE(StatisticsWindow::exists());
   StatisticsWindow& again = StatisticsWindow::instance(main());
   EXPECT_EQ(again.playerMenu()->caption(), QStringLiteral("All Players"));
@@ -258,8 +258,8 @@ TEST_F(StatisticsWindowTest, PrintingReachesTheStatisticsWhileTheWindowIsInFront
   EXPECT_EQ(prints, 1);
   QTest::keyClick(&s, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(prints, 2);
-  ASSERT_TRUE(Menu::instance().item(QStringLiteral("FilePrint"))->isEnabled());
-  EXPECT_FALSE(Menu::instance().dispatch(QStringLiteral("FilePrint")));  // handled, reported as not
+  ASSERT_TRUE(Menu::instance().action(shell::Command::Print)->isEnabled());
+  EXPECT_FALSE(Menu::instance().dispatch(shell::Command::Print));  // handled, reported as not
   EXPECT_EQ(prints, 3);
   EXPECT_TRUE(ui.events.isEmpty());  // no scorecard was printed
   s.close();
