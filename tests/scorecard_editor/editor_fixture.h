@@ -3,6 +3,8 @@
 // scorecard editor opened on one of them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 
 namespace editor_test {
 
+using scorecard_editor::CommentKey;
 using scorecard_editor::ScorecardEditor;
 using shell::MainWindow;
 namespace cr = records::course;
@@ -63,7 +66,7 @@ class EditorTest : public ::testing::Test {
   void SetUp() override { scorecard_editor::registerScorecardEditor(); }
 
   void TearDown() override {
-    if (ScorecardEditor* editor = ScorecardEditor::openEditor()) editor->cancelButtonClicked();
+    if (ScorecardEditor* editor = ScorecardEditor::openEditor()) editor->cancelButton()->click();
     testsupport::endMainWindow();
   }
 
@@ -126,9 +129,9 @@ class EditorTest : public ::testing::Test {
   }
 
   static void chooseCourse(ScorecardEditor& e, const QString& name) {
-    const int entry = e.courseMenu_->findText(name);
+    const int entry = e.courseMenu()->findText(name);
     ASSERT_GE(entry, 0) << name.toStdString();
-    e.courseMenu_->setCurrentIndex(entry);
+    e.courseMenu()->setCurrentIndex(entry);
   }
 
   static void type(QLineEdit* field, const QString& text) {
@@ -143,7 +146,13 @@ class EditorTest : public ::testing::Test {
     (void)QTest::qWaitForWindowActive(window);
   }
 
-  static QPoint at(const ScorecardEditor& e, const QWidget* control) { return e.positionInWindow(control); }
+  // A control's position in the editor's content area.
+  static QPoint at(const ScorecardEditor& e, const QWidget* control) { return control->mapTo(&e, QPoint(0, 0)); }
+  // A control named in a failure message by its place.
+  static std::string placeOf(const ScorecardEditor& e, const QWidget* control) {
+    const QPoint p = at(e, control);
+    return "control at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+  }
 
   testsupport::TempPreferences prefsFolder;
   testsupport::RecordingInteraction ui;
