@@ -46,6 +46,42 @@ TEST_F(CommentsTest, ReturnEnterAndEscapeStoreTheOpenCommentAndStayInTheEditor) 
   }
 }
 
+TEST_F(CommentsTest, EachOfTheTwentyOneButtonsEditsItsOwnComment) {
+  ScorecardEditor* e = openRound(roundOn(QStringLiteral("Brook")));
+  ASSERT_TRUE(e);
+  struct Case {
+    CommentKey key;
+    int cell;
+    QString emptyHelpTag;
+  };
+  std::vector<Case> cases;
+  for (int h = 1; h <= 18; ++h)
+    cases.push_back({CommentKey::hole(h), sc::comment(h), QStringLiteral("Click to enter hole comments.")});
+  cases.push_back(
+      {CommentKey::firstNine(), sc::CommentsOut, QStringLiteral("Click to enter comments for the first nine.")});
+  cases.push_back(
+      {CommentKey::lastNine(), sc::CommentsIn, QStringLiteral("Click to enter comments for the last nine.")});
+  cases.push_back({CommentKey::round(), sc::CommentsTotal, QStringLiteral("Click to enter comments for the round.")});
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.key));
+    platform::BevelButton* button = e->commentButton(c.key);
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(button->toolTip(), c.emptyHelpTag);
+    button->click();
+    EXPECT_EQ(e->editedComment(), c.key);
+    EXPECT_EQ(at(*e, e->commentsField()), at(*e, button) + QPoint(button->width(), 0));
+    QTest::keyClicks(e->commentsField(), QString::number(c.cell));
+    QTest::keyClick(e->commentsField(), Qt::Key_Return);
+    EXPECT_EQ(button->picture(), app::maximize());
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(button->toolTip(), QString::number(c.cell) + QStringLiteral("\nClick to edit."));
+  }
+  e->okayButton()->click();
+  for (const Case& c : cases)
+    EXPECT_EQ(MainWindow::instance().records().scorecards.cell(row, c.cell), QString::number(c.cell)) << c.cell;
+}
+
 TEST_F(CommentsTest, WithoutAnOpenCommentReturnPressesOkayAndEscapeCancel) {
   ScorecardEditor* e = openRound(roundOn(QString()));
   ASSERT_TRUE(e);

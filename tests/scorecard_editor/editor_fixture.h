@@ -3,6 +3,7 @@
 // scorecard editor opened on one of them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <QApplication>
@@ -22,6 +23,15 @@
 #include "support/recording_interaction.h"
 #include "support/temp_preferences.h"
 #include "support/window_closing.h"
+
+namespace scorecard_editor {
+// Failure messages name a comment.
+inline void PrintTo(CommentKey key, std::ostream* out) {
+  static const char* const parts[] = {"hole ", "first nine", "last nine", "round"};
+  *out << parts[int(key.part())];
+  if (key.part() == CommentKey::Part::Hole) *out << key.holeNumber();
+}
+}  // namespace scorecard_editor
 
 namespace editor_test {
 
