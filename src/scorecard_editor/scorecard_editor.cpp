@@ -45,7 +45,7 @@ ScorecardEditor::ScorecardEditor(shell::MainWindow& main) : QDialog(&main), main
   // Shown without a position of its own, it opens centred over the main window.
   setFixedSize(kWidth, kHeight18);
   createControls();
-  numberOfHoles = kHoles;
+  numberOfHoles_ = kHoles;
 }
 
 ScorecardEditor::~ScorecardEditor() {
@@ -53,7 +53,8 @@ ScorecardEditor::~ScorecardEditor() {
 }
 
 std::array<QCheckBox*, kWeatherFlags> ScorecardEditor::weatherBoxes() const {
-  return {cloudCheck_, sunCheck_, rainCheck_, windCheck_, hailCheck_, snowCheck_, mistCheck_, fogCheck_};
+  return {ui_.cloudCheck, ui_.sunCheck,  ui_.rainCheck, ui_.windCheck,
+          ui_.hailCheck,  ui_.snowCheck, ui_.mistCheck, ui_.fogCheck};
 }
 
 QPoint ScorecardEditor::positionInWindow(const QWidget* control) const { return control->mapTo(this, QPoint(0, 0)); }
@@ -69,63 +70,63 @@ void ScorecardEditor::load(int storeRow) {
 // the fields first, then the course (which computes the grid), then the
 // round type, each stage marked by its flag.
 void ScorecardEditor::fillFrom(const ScorecardForm& f) {
-  courseNameText_ = f.course;
-  dateText_->setText(f.date);
-  nameText_->setText(f.player);
-  competitionField_->setText(f.tournament);
-  handicapText_->setText(f.handicap);
-  infoOut = f.commentsOut;
-  infoIn = f.commentsIn;
-  roundInfo = f.commentsTotal;
+  courseName_ = f.course;
+  ui_.dateText->setText(f.date);
+  ui_.nameText->setText(f.player);
+  ui_.competitionField->setText(f.tournament);
+  ui_.handicapText->setText(f.handicap);
+  firstNineComment_ = f.commentsOut;
+  lastNineComment_ = f.commentsIn;
+  roundComment_ = f.commentsTotal;
   for (int h = 1; h <= kHoles; ++h) {
-    score[h]->setText(f.holes[h].strokes);
-    info[h] = f.holes[h].comment;
-    putt[h]->setText(f.holes[h].putts);
+    ui_.score[h]->setText(f.holes[h].strokes);
+    holeComments_[h] = f.holes[h].comment;
+    ui_.putt[h]->setText(f.holes[h].putts);
   }
   for (int h = 1; h <= kHoles; ++h) {
     const QString& gir = f.holes[h].gir;
-    girButtons_[h]->setText(gir);
+    ui_.girButtons[h]->setText(gir);
     const int girPosition = girMenuPosition(gir);
-    girButtons_[h]->setMenuValue(girPosition);
-    if (girPosition != kGirNotKnown) girButtons_[h]->setToolTip(girHelpTag(girPosition));
-    fairwayButton_[h]->setMenuValue(f.holes[h].teeShotPosition);
-    fairwayButton_[h]->setPicture(app::teeShotPicture(f.holes[h].teeShotPosition));
+    ui_.girButtons[h]->setMenuValue(girPosition);
+    if (girPosition != kGirNotKnown) ui_.girButtons[h]->setToolTip(girHelpTag(girPosition));
+    ui_.fairwayButton[h]->setMenuValue(f.holes[h].teeShotPosition);
+    ui_.fairwayButton[h]->setPicture(app::teeShotPicture(f.holes[h].teeShotPosition));
   }
-  if (f.partRound) partialRoundCheck_->setChecked(true);
+  if (f.partRound) ui_.partialRoundCheck->setChecked(true);
   const auto boxes = weatherBoxes();
   for (int i = 0; i < kWeatherFlags; ++i)
     if (f.weather[i]) boxes[i]->setChecked(true);
-  nameText_->setFocus();
-  nameText_->setCursorPosition(int(nameText_->text().size()));
+  ui_.nameText->setFocus();
+  ui_.nameText->setCursorPosition(int(ui_.nameText->text().size()));
 
   updateCourseMenu();
-  finishedLoading = true;
-  if (f.stableford) stablefordCheck_->setChecked(true);
-  finishedLoadingRound = true;
+  finishedLoading_ = true;
+  if (f.stableford) ui_.stablefordCheck->setChecked(true);
+  finishedLoadingRound_ = true;
   recalculate();
   closeCommentsWindow();
 }
 
 ScorecardForm ScorecardEditor::form() const {
   ScorecardForm f;
-  f.course = courseNameText_;
-  f.date = dateText_->text();
-  f.player = nameText_->text();
-  f.tournament = competitionField_->text();
-  f.handicap = handicapText_->text();
-  f.commentsOut = infoOut;
-  f.commentsIn = infoIn;
-  f.commentsTotal = roundInfo;
+  f.course = courseName_;
+  f.date = ui_.dateText->text();
+  f.player = ui_.nameText->text();
+  f.tournament = ui_.competitionField->text();
+  f.handicap = ui_.handicapText->text();
+  f.commentsOut = firstNineComment_;
+  f.commentsIn = lastNineComment_;
+  f.commentsTotal = roundComment_;
   for (int h = 1; h <= kHoles; ++h) {
     HoleForm& hole = f.holes[h];
-    hole.strokes = score[h]->text();
-    hole.comment = info[h];
-    hole.putts = putt[h]->text();
-    hole.gir = girButtons_[h]->text();
-    hole.teeShotPosition = fairwayButton_[h]->menuValue();
+    hole.strokes = ui_.score[h]->text();
+    hole.comment = holeComments_[h];
+    hole.putts = ui_.putt[h]->text();
+    hole.gir = ui_.girButtons[h]->text();
+    hole.teeShotPosition = ui_.fairwayButton[h]->menuValue();
   }
-  f.partRound = partialRoundCheck_->isChecked();
-  f.stableford = stablefordCheck_->isChecked();
+  f.partRound = ui_.partialRoundCheck->isChecked();
+  f.stableford = ui_.stablefordCheck->isChecked();
   const auto boxes = weatherBoxes();
   for (int i = 0; i < kWeatherFlags; ++i) f.weather[i] = boxes[i]->isChecked();
   return f;
@@ -138,7 +139,7 @@ void ScorecardEditor::okayButtonClicked() {
   shell::MainWindow& main = *main_;
   // The row the editor was filled from; gone rows are not written.
   if (main.records().scorecards.isValidRow(storeRow_)) {
-    const QStringList cells = recordOfForm(form(), numberOfHoles);
+    const QStringList cells = recordOfForm(form(), numberOfHoles_);
     for (int c = 0; c < cells.size(); ++c) main.records().scorecards.setCell(storeRow_, c, cells[c]);
   }
   closeEditor();
@@ -165,7 +166,7 @@ void ScorecardEditor::endInstance() {
 }
 
 bool ScorecardEditor::keyPressed(const QString& key) {
-  if (key.size() != 1 || currentEditInfo.isEmpty()) return false;
+  if (key.size() != 1 || !editedComment_) return false;
   const char16_t code = key.at(0).unicode();
   if (code != platform::keys::Return && code != platform::keys::Enter && code != platform::keys::Escape) return false;
   closeCommentsWindow();
@@ -182,7 +183,7 @@ void ScorecardEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void ScorecardEditor::mousePressed() {
-  const bool open = !currentEditInfo.isEmpty();
+  const bool open = editedComment_.has_value();
   closeCommentsWindow();
   if (open) restFocusAfterComment();
 }
@@ -193,7 +194,7 @@ void ScorecardEditor::mousePressEvent(QMouseEvent* event) {
 }
 
 bool ScorecardEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == commentsField_) {
+  if (watched == ui_.commentsField) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (keyPressed(platform::keyText(key->key(), key->text()))) return true;

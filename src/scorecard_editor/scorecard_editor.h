@@ -6,9 +6,11 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "scorecard_editor/comment_key.h"
 #include "scorecard_editor/scorecard_form.h"
 
 class QCheckBox;
@@ -50,151 +52,72 @@ class ScorecardEditor : public QDialog {
   void load(int storeRow);
   int storeRow() const { return storeRow_; }
 
-  // Properties.
-  std::array<QString, kHoles + 1> info;  // hole comments; 0 unused
-  QString infoIn;
-  QString infoOut;
-  QString roundInfo;
-  QString courseNameText_;
-  bool finishedLoading = false;
-  QString currentEditInfo;  // "1".."18", "infoout", "infoin", "roundinfo"; empty when closed
-  int numberOfHoles = kHoles;
-  bool validStrokeIndexes = false;
-  bool finishedLoadingRound = false;
-
-  // Header band.
-  platform::FilledRect* roundInfoBackground_ = nullptr;
-  QLabel* courseLabel_ = nullptr;
-  QComboBox* courseMenu_ = nullptr;
-  QLabel* nameLabel_ = nullptr;
-  QLineEdit* nameText_ = nullptr;
-  QLabel* handicapLabel_ = nullptr;
-  QLineEdit* handicapText_ = nullptr;
-  QLabel* partRoundLabel_ = nullptr;
-  QCheckBox* partialRoundCheck_ = nullptr;
-  QLabel* stablefordLabel_ = nullptr;
-  QCheckBox* stablefordCheck_ = nullptr;
-  QLabel* dateLabel_ = nullptr;
-  QLineEdit* dateText_ = nullptr;
-  QLabel* tournamentLabel_ = nullptr;
-  QLineEdit* competitionField_ = nullptr;
-  QFrame* infoSeparator_ = nullptr;
-
-  // Weather, in stored order: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.
-  QCheckBox* cloudCheck_ = nullptr;
-  QCheckBox* sunCheck_ = nullptr;
-  QCheckBox* rainCheck_ = nullptr;
-  QCheckBox* windCheck_ = nullptr;
-  QCheckBox* hailCheck_ = nullptr;
-  QCheckBox* snowCheck_ = nullptr;
-  QCheckBox* mistCheck_ = nullptr;
-  QCheckBox* fogCheck_ = nullptr;
-  std::array<QCheckBox*, kWeatherFlags> weatherBoxes() const;
-  QFrame* bottomSeparator_ = nullptr;
-
-  // Left canvas: the hole grid and its totals.
-  QWidget* leftCanvas_ = nullptr;
-  HoleControls<QLabel> holeText_{};
-  HoleControls<QLineEdit> par{};
-  HoleControls<QLineEdit> yards{};
-  HoleControls<QLineEdit> strokeIndex_{};
-  HoleControls<QLineEdit> putt{};
-  HoleControls<QLineEdit> score{};
-  HoleControls<QLineEdit> overUnder_{};
-  QLabel* parHeading_ = nullptr;
-  QLabel* yardsHeading_ = nullptr;
-  QLabel* indexHeading_ = nullptr;
-  QLabel* puttsHeading_ = nullptr;
-  QLabel* strokesHeading_ = nullptr;
-  QLabel* overUnderText_ = nullptr;
-  QLabel* outText_ = nullptr;
-  QLineEdit* parOut_ = nullptr;
-  QLineEdit* yardsOut_ = nullptr;
-  QLineEdit* puttsOut_ = nullptr;
-  QLineEdit* scoreTotalOut_ = nullptr;
-  QLineEdit* overUnderTotalOut_ = nullptr;
-  QLabel* inText_ = nullptr;
-  QLineEdit* parIn_ = nullptr;
-  QLineEdit* yardsIn_ = nullptr;
-  QLineEdit* puttsIn_ = nullptr;
-  QLineEdit* scoreTotalIn_ = nullptr;
-  QLineEdit* overUnderTotalIn_ = nullptr;
-  QLabel* totalLabel_ = nullptr;
-  QLineEdit* parTotal_ = nullptr;
-  QLineEdit* yardsTotal_ = nullptr;
-  QLineEdit* puttsTotal_ = nullptr;
-  QLineEdit* scoreTotal_ = nullptr;
-  QLineEdit* overUnderTotal_ = nullptr;
-  QLabel* netLabel_ = nullptr;
-  QLineEdit* netScoreTotal_ = nullptr;
-  QLineEdit* netOverUnder_ = nullptr;
-
-  // Right canvas: tee shot, green in regulation, comments.
-  QWidget* rightCanvas_ = nullptr;
-  HoleControls<BevelButton> fairwayButton_{};
-  HoleControls<BevelButton> girButtons_{};
-  HoleControls<BevelButton> infoButtons_{};
-  BevelButton* infoButtonOut_ = nullptr;
-  BevelButton* infoButtonIn_ = nullptr;
-  BevelButton* infoButtonTotal_ = nullptr;
-  QLabel* teeShotHeading_ = nullptr;
-  QLabel* girHeading_ = nullptr;
-  QLabel* commentsHeading_ = nullptr;
-
-  // Stableford columns (out of sight in stroke play).
-  QLabel* stablefordHeader_ = nullptr;
-  QLabel* adjustedParLabel_ = nullptr;
-  HoleControls<QLineEdit> adjustedPar_{};
-  QLineEdit* adjustedParOut_ = nullptr;
-  QLineEdit* adjustedParIn_ = nullptr;
-  QLineEdit* adjustedParTotal_ = nullptr;
-  QLabel* stablefordText_ = nullptr;
-  HoleControls<QLineEdit> stableford{};
-  QLineEdit* stablefordOut_ = nullptr;
-  QLineEdit* stablefordIn_ = nullptr;
-  QLineEdit* stablefordTotal_ = nullptr;
-
-  QPlainTextEdit* commentsField_ = nullptr;
-  QPushButton* cancelButton_ = nullptr;
-  QPushButton* okayButton_ = nullptr;
-
-  // Course choice.
-  void updateCourseMenu();
-  void courseMenuChanged();
-  void loadCourseDetails();
-
-  // Every derived display from the fields: over/under, the strokes and putts
-  // totals, the net score and, in Stableford mode, adjusted pars and points.
-  void recalculate();
-  bool checkForValidStrokeIndex() const;
-
-  // Handlers.
-  void stablefordCheckClicked();
-  void okayButtonClicked();
-  void cancelButtonClicked();
-  void infoButtonsClicked(int hole);
-  void infoButtonOutClicked();
-  void infoButtonInClicked();
-  void infoButtonTotalClicked();
-  void fairwayButtonClicked(int hole);
-  void girButtonsClicked(int hole);
-
-  // Stores the comment open in the floating field, moves the field out of
-  // sight and gives every comment button its picture.
-  void closeCommentsWindow();
-  // Return, Enter and Escape store an open comment; true when the key was used.
-  bool keyPressed(const QString& key);
-  void mousePressed();
-
   // The editor's values as "Okay" would store them.
   ScorecardForm form() const;
-
-  // A control's position in the window's content area.
-  QPoint positionInWindow(const QWidget* control) const;
+  // The comment open in the floating field; none while it is closed.
+  std::optional<CommentKey> editedComment() const { return editedComment_; }
+  // 9 or 18, after the round's course.
+  int numberOfHoles() const { return numberOfHoles_; }
+  // The loading has chosen the course and applied the round type.
+  bool finishedLoading() const { return finishedLoading_ && finishedLoadingRound_; }
 
   static constexpr int kHeight18 = 670;
   static constexpr int kHeight9 = 412;
   static constexpr int kWidth = 600;
+
+  // Controls, for tests to drive and read; per-hole ones by hole number 1-18.
+  QComboBox* courseMenu() const { return ui_.courseMenu; }
+  QLineEdit* nameText() const { return ui_.nameText; }
+  QLineEdit* handicapText() const { return ui_.handicapText; }
+  QCheckBox* partialRoundCheck() const { return ui_.partialRoundCheck; }
+  QCheckBox* stablefordCheck() const { return ui_.stablefordCheck; }
+  QLineEdit* dateText() const { return ui_.dateText; }
+  QLineEdit* competitionField() const { return ui_.competitionField; }
+  // In stored order: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.
+  std::array<QCheckBox*, kWeatherFlags> weatherBoxes() const;
+  QWidget* leftCanvas() const { return ui_.leftCanvas; }
+  QWidget* rightCanvas() const { return ui_.rightCanvas; }
+  QLabel* holeText(int h) const { return ui_.holeText[h]; }
+  QLineEdit* par(int h) const { return ui_.par[h]; }
+  QLineEdit* yards(int h) const { return ui_.yards[h]; }
+  QLineEdit* putt(int h) const { return ui_.putt[h]; }
+  QLineEdit* score(int h) const { return ui_.score[h]; }
+  QLineEdit* overUnder(int h) const { return ui_.overUnder[h]; }
+  QLabel* outText() const { return ui_.outText; }
+  QLineEdit* parOut() const { return ui_.parOut; }
+  QLineEdit* yardsOut() const { return ui_.yardsOut; }
+  QLineEdit* puttsOut() const { return ui_.puttsOut; }
+  QLineEdit* scoreTotalOut() const { return ui_.scoreTotalOut; }
+  QLineEdit* overUnderTotalOut() const { return ui_.overUnderTotalOut; }
+  QLabel* inText() const { return ui_.inText; }
+  QLineEdit* parIn() const { return ui_.parIn; }
+  QLineEdit* yardsIn() const { return ui_.yardsIn; }
+  QLineEdit* puttsIn() const { return ui_.puttsIn; }
+  QLineEdit* scoreTotalIn() const { return ui_.scoreTotalIn; }
+  QLineEdit* overUnderTotalIn() const { return ui_.overUnderTotalIn; }
+  QLabel* totalLabel() const { return ui_.totalLabel; }
+  QLineEdit* parTotal() const { return ui_.parTotal; }
+  QLineEdit* yardsTotal() const { return ui_.yardsTotal; }
+  QLineEdit* puttsTotal() const { return ui_.puttsTotal; }
+  QLineEdit* scoreTotal() const { return ui_.scoreTotal; }
+  QLineEdit* overUnderTotal() const { return ui_.overUnderTotal; }
+  QLineEdit* netScoreTotal() const { return ui_.netScoreTotal; }
+  QLineEdit* netOverUnder() const { return ui_.netOverUnder; }
+  BevelButton* fairwayButton(int h) const { return ui_.fairwayButton[h]; }
+  BevelButton* girButton(int h) const { return ui_.girButtons[h]; }
+  BevelButton* commentButton(CommentKey key) const;
+  QLabel* stablefordHeader() const { return ui_.stablefordHeader; }
+  QLineEdit* adjustedPar(int h) const { return ui_.adjustedPar[h]; }
+  QLineEdit* adjustedParOut() const { return ui_.adjustedParOut; }
+  QLineEdit* adjustedParIn() const { return ui_.adjustedParIn; }
+  QLineEdit* adjustedParTotal() const { return ui_.adjustedParTotal; }
+  QLineEdit* stableford(int h) const { return ui_.stableford[h]; }
+  QLineEdit* stablefordOut() const { return ui_.stablefordOut; }
+  QLineEdit* stablefordIn() const { return ui_.stablefordIn; }
+  QLineEdit* stablefordTotal() const { return ui_.stablefordTotal; }
+  QPlainTextEdit* commentsField() const { return ui_.commentsField; }
+  QPushButton* cancelButton() const { return ui_.cancelButton; }
+  QPushButton* okayButton() const { return ui_.okayButton; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -203,6 +126,104 @@ class ScorecardEditor : public QDialog {
   void reject() override;
 
  private:
+  // The controls, container by container as they are built.
+  struct Controls {
+    // Right canvas: tee shot, green in regulation, comments.
+    QWidget* rightCanvas = nullptr;
+    HoleControls<BevelButton> fairwayButton{};
+    HoleControls<BevelButton> girButtons{};
+    HoleControls<BevelButton> infoButtons{};
+    BevelButton* infoButtonOut = nullptr;
+    BevelButton* infoButtonIn = nullptr;
+    BevelButton* infoButtonTotal = nullptr;
+    QLabel* teeShotHeading = nullptr;
+    QLabel* girHeading = nullptr;
+    QLabel* commentsHeading = nullptr;
+
+    // Left canvas: the hole grid and its totals.
+    QWidget* leftCanvas = nullptr;
+    HoleControls<QLabel> holeText{};
+    HoleControls<QLineEdit> par{};
+    HoleControls<QLineEdit> yards{};
+    HoleControls<QLineEdit> strokeIndex{};
+    HoleControls<QLineEdit> putt{};
+    HoleControls<QLineEdit> score{};
+    HoleControls<QLineEdit> overUnder{};
+    QLabel* parHeading = nullptr;
+    QLabel* yardsHeading = nullptr;
+    QLabel* indexHeading = nullptr;
+    QLabel* puttsHeading = nullptr;
+    QLabel* strokesHeading = nullptr;
+    QLabel* overUnderText = nullptr;
+    QLabel* outText = nullptr;
+    QLineEdit* parOut = nullptr;
+    QLineEdit* yardsOut = nullptr;
+    QLineEdit* puttsOut = nullptr;
+    QLineEdit* scoreTotalOut = nullptr;
+    QLineEdit* overUnderTotalOut = nullptr;
+    QLabel* inText = nullptr;
+    QLineEdit* parIn = nullptr;
+    QLineEdit* yardsIn = nullptr;
+    QLineEdit* puttsIn = nullptr;
+    QLineEdit* scoreTotalIn = nullptr;
+    QLineEdit* overUnderTotalIn = nullptr;
+    QLabel* totalLabel = nullptr;
+    QLineEdit* parTotal = nullptr;
+    QLineEdit* yardsTotal = nullptr;
+    QLineEdit* puttsTotal = nullptr;
+    QLineEdit* scoreTotal = nullptr;
+    QLineEdit* overUnderTotal = nullptr;
+    QLabel* netLabel = nullptr;
+    QLineEdit* netScoreTotal = nullptr;
+    QLineEdit* netOverUnder = nullptr;
+
+    // Header band.
+    platform::FilledRect* roundInfoBackground = nullptr;
+    QLabel* courseLabel = nullptr;
+    QComboBox* courseMenu = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLineEdit* nameText = nullptr;
+    QLabel* handicapLabel = nullptr;
+    QLineEdit* handicapText = nullptr;
+    QLabel* partRoundLabel = nullptr;
+    QCheckBox* partialRoundCheck = nullptr;
+    QLabel* stablefordLabel = nullptr;
+    QCheckBox* stablefordCheck = nullptr;
+    QLabel* dateLabel = nullptr;
+    QLineEdit* dateText = nullptr;
+    QLabel* tournamentLabel = nullptr;
+    QLineEdit* competitionField = nullptr;
+    QFrame* infoSeparator = nullptr;
+
+    // Weather, in stored order: Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.
+    QCheckBox* cloudCheck = nullptr;
+    QCheckBox* sunCheck = nullptr;
+    QCheckBox* rainCheck = nullptr;
+    QCheckBox* windCheck = nullptr;
+    QCheckBox* hailCheck = nullptr;
+    QCheckBox* snowCheck = nullptr;
+    QCheckBox* mistCheck = nullptr;
+    QCheckBox* fogCheck = nullptr;
+    QFrame* bottomSeparator = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* okayButton = nullptr;
+
+    // Stableford columns (out of sight in stroke play).
+    QLabel* stablefordHeader = nullptr;
+    QLabel* adjustedParLabel = nullptr;
+    QLabel* stablefordText = nullptr;
+    HoleControls<QLineEdit> adjustedPar{};
+    HoleControls<QLineEdit> stableford{};
+    QLineEdit* adjustedParOut = nullptr;
+    QLineEdit* adjustedParIn = nullptr;
+    QLineEdit* adjustedParTotal = nullptr;
+    QLineEdit* stablefordOut = nullptr;
+    QLineEdit* stablefordIn = nullptr;
+    QLineEdit* stablefordTotal = nullptr;
+
+    QPlainTextEdit* commentsField = nullptr;
+  };
+
   explicit ScorecardEditor(shell::MainWindow& main);
   void createControls();
   void createRightCanvas();
@@ -211,20 +232,64 @@ class ScorecardEditor : public QDialog {
   void createWindowControls();
   void setTabOrderOfControls();
 
+  // Course choice.
+  void updateCourseMenu();
+  void courseMenuChanged();
+  void loadCourseDetails();
   void setArrangement(int holes);
   void setWindowHeight(int height);
+
+  // Every derived display from the fields: over/under, the strokes and putts
+  // totals, the net score and, in Stableford mode, adjusted pars and points.
+  void recalculate();
+  bool checkForValidStrokeIndex() const;
   void setStablefordArrangement(bool on);
-  void openComment(const QString& key, BevelButton* button);
-  QString* commentOfKey(const QString& key);
-  void setCommentHelpTag(BevelButton* button, const QString& comment, const QString& emptyText);
+
+  // Handlers.
+  void stablefordCheckClicked();
+  void okayButtonClicked();
+  void cancelButtonClicked();
+  void fairwayButtonClicked(int hole);
+  void girButtonsClicked(int hole);
+  void commentButtonClicked(CommentKey key);
+  void commentButtonEntered(CommentKey key);
+
+  // Stores the comment open in the floating field, moves the field out of
+  // sight and gives every comment button its picture.
+  void closeCommentsWindow();
+  QString& comment(CommentKey key);
   void restFocusAfterComment();
+  // Return, Enter and Escape store an open comment; true when the key was used.
+  bool keyPressed(const QString& key);
+  void mousePressed();
+
+  // A control's position in the window's content area.
+  QPoint positionInWindow(const QWidget* control) const;
+
   void fillFrom(const ScorecardForm& form);
   void closeEditor();
   void endInstance();
 
+  Controls ui_;
   shell::MainWindow* main_;
   int storeRow_ = -1;
   bool closed_ = false;
+
+  // Comments: of the holes by number (0 unused), of the nines and the round.
+  std::array<QString, kHoles + 1> holeComments_;
+  QString firstNineComment_;
+  QString lastNineComment_;
+  QString roundComment_;
+  std::optional<CommentKey> editedComment_;
+
+  // The round's course by name; empty for none.
+  QString courseName_;
+  int numberOfHoles_ = kHoles;
+  bool validStrokeIndexes_ = false;
+  // The loading has passed the course choice, and then the round type.
+  bool finishedLoading_ = false;
+  bool finishedLoadingRound_ = false;
+
   // Controls that keep their distance to the bottom edge, with their tops as built.
   std::vector<std::pair<QWidget*, int>> bottomLocked_;
   QPointer<QWidget> focusBeforeComment_;

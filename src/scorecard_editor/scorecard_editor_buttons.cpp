@@ -6,13 +6,13 @@
 namespace scorecard_editor {
 
 void ScorecardEditor::fairwayButtonClicked(int hole) {
-  fairwayButton_[hole]->setPicture(app::teeShotPicture(fairwayButton_[hole]->menuValue()));
+  ui_.fairwayButton[hole]->setPicture(app::teeShotPicture(ui_.fairwayButton[hole]->menuValue()));
 }
 
 void ScorecardEditor::girButtonsClicked(int hole) {
-  const int position = girButtons_[hole]->menuValue();
-  girButtons_[hole]->setText(girCaption(position));
-  girButtons_[hole]->setToolTip(girHelpTag(position));
+  const int position = ui_.girButtons[hole]->menuValue();
+  ui_.girButtons[hole]->setText(girCaption(position));
+  ui_.girButtons[hole]->setToolTip(girHelpTag(position));
 }
 
 }  // namespace scorecard_editor

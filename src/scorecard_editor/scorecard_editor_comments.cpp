@@ -3,9 +3,6 @@
 #include <QPlainTextEdit>
 
 #include "platform/bevel_button.h"
-#include "platform/build_config.h"
-#include "platform/interaction.h"
-#include "rules/scoring_rules.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/pictures.h"
 #include "store/text_cleaner.h"
@@ -14,72 +11,77 @@ namespace scorecard_editor {
 
 namespace {
 constexpr int kClosedLeft = 1000;
-const QString kOutKey = QStringLiteral("infoout");
-const QString kInKey = QStringLiteral("infoin");
-const QString kRoundKey = QStringLiteral("roundinfo");
 }  // namespace
 
-void ScorecardEditor::infoButtonsClicked(int hole) { openComment(QString::number(hole), infoButtons_[hole]); }
-void ScorecardEditor::infoButtonOutClicked() { openComment(kOutKey, infoButtonOut_); }
-void ScorecardEditor::infoButtonInClicked() { openComment(kInKey, infoButtonIn_); }
-void ScorecardEditor::infoButtonTotalClicked() { openComment(kRoundKey, infoButtonTotal_); }
-
-QString* ScorecardEditor::commentOfKey(const QString& key) {
-  const double n = scoring::cellValue(key);
-  if (n > 0 && n < kHoles + 1) return &info[int(n)];
-  if (key.compare(kInKey, Qt::CaseInsensitive) == 0) return &infoIn;
-  if (key.compare(kOutKey, Qt::CaseInsensitive) == 0) return &infoOut;
-  if (key.compare(kRoundKey, Qt::CaseInsensitive) == 0) return &roundInfo;
-  return nullptr;
+BevelButton* ScorecardEditor::commentButton(CommentKey key) const {
+  switch (key.part()) {
+    case CommentKey::Part::Hole: return ui_.infoButtons[key.holeNumber()];
+    case CommentKey::Part::FirstNine: return ui_.infoButtonOut;
+    case CommentKey::Part::LastNine: return ui_.infoButtonIn;
+    case CommentKey::Part::Round: break;
+  }
+  return ui_.infoButtonTotal;
 }
 
-void ScorecardEditor::openComment(const QString& key, BevelButton* button) {
-  if (currentEditInfo == key) {
+QString& ScorecardEditor::comment(CommentKey key) {
+  switch (key.part()) {
+    case CommentKey::Part::Hole: return holeComments_[key.holeNumber()];
+    case CommentKey::Part::FirstNine: return firstNineComment_;
+    case CommentKey::Part::LastNine: return lastNineComment_;
+    case CommentKey::Part::Round: break;
+  }
+  return roundComment_;
+}
+
+void ScorecardEditor::commentButtonClicked(CommentKey key) {
+  if (editedComment_ == key) {
     // A second click on the open comment's button stores it.
     closeCommentsWindow();
     restFocusAfterComment();
     return;
   }
   closeCommentsWindow();
+  const BevelButton* button = commentButton(key);
   const QPoint at = positionInWindow(button);
-  commentsField_->move(at.x() + button->width(), at.y());
-  const QString* comment = commentOfKey(key);
-  commentsField_->setPlainText(comment ? *comment : QString());
+  ui_.commentsField->move(at.x() + button->width(), at.y());
+  ui_.commentsField->setPlainText(comment(key));
   QWidget* focused = focusWidget();
-  if (focused != commentsField_) focusBeforeComment_ = focused;
-  commentsField_->setFocus(Qt::OtherFocusReason);
-  currentEditInfo = key;
-  commentsField_->selectAll();
+  if (focused != ui_.commentsField) focusBeforeComment_ = focused;
+  ui_.commentsField->setFocus(Qt::OtherFocusReason);
+  editedComment_ = key;
+  ui_.commentsField->selectAll();
 }
 
 void ScorecardEditor::closeCommentsWindow() {
-  if (!currentEditInfo.isEmpty()) {
-    const QString key = currentEditInfo;
-    currentEditInfo.clear();
-    commentsField_->move(kClosedLeft, commentsField_->y());
-    const QString text = store::toValidXml(commentsField_->toPlainText());
-    if (QString* comment = commentOfKey(key))
-      *comment = text;
-    else
-      platform::showMessage(QStringLiteral("An error occurred whilst saving comments. Please send feedback to ") +
-                            QString::fromLatin1(platform::kMakerContactAddress));
+  if (editedComment_) {
+    const CommentKey key = *editedComment_;
+    editedComment_.reset();
+    ui_.commentsField->move(kClosedLeft, ui_.commentsField->y());
+    comment(key) = store::toValidXml(ui_.commentsField->toPlainText());
   }
   auto picture = [](const QString& comment) { return comment.isEmpty() ? app::greyedMaximize() : app::maximize(); };
-  for (int h = 1; h <= kHoles; ++h) infoButtons_[h]->setPicture(picture(info[h]));
-  infoButtonIn_->setPicture(picture(infoIn));
-  infoButtonOut_->setPicture(picture(infoOut));
-  infoButtonTotal_->setPicture(picture(roundInfo));
+  for (int h = 1; h <= kHoles; ++h) ui_.infoButtons[h]->setPicture(picture(holeComments_[h]));
+  ui_.infoButtonIn->setPicture(picture(lastNineComment_));
+  ui_.infoButtonOut->setPicture(picture(firstNineComment_));
+  ui_.infoButtonTotal->setPicture(picture(roundComment_));
 }
 
-void ScorecardEditor::setCommentHelpTag(BevelButton* button, const QString& comment, const QString& emptyText) {
-  button->setToolTip(commentHelpTag(comment, emptyText));
+void ScorecardEditor::commentButtonEntered(CommentKey key) {
+  QString emptyText;
+  switch (key.part()) {
+    case CommentKey::Part::Hole: emptyText = QStringLiteral("Click to enter hole comments."); break;
+    case CommentKey::Part::FirstNine: emptyText = QStringLiteral("Click to enter comments for the first nine."); break;
+    case CommentKey::Part::LastNine: emptyText = QStringLiteral("Click to enter comments for the last nine."); break;
+    case CommentKey::Part::Round: emptyText = QStringLiteral("Click to enter comments for the round."); break;
+  }
+  commentButton(key)->setToolTip(commentHelpTag(comment(key), emptyText));
 }
 
 // The closed field stands outside the window: typing must not go there.
 void ScorecardEditor::restFocusAfterComment() {
-  if (!commentsField_->hasFocus() && focusWidget() != commentsField_) return;
+  if (!ui_.commentsField->hasFocus() && focusWidget() != ui_.commentsField) return;
   QWidget* target = focusBeforeComment_;
-  if (!target || !target->isVisibleTo(this) || !target->isEnabled()) target = nameText_;
+  if (!target || !target->isVisibleTo(this) || !target->isEnabled()) target = ui_.nameText;
   target->setFocus(Qt::OtherFocusReason);
 }
 

@@ -30,91 +30,92 @@ void ScorecardEditor::updateCourseMenu() {
   const platform::CellTable& courses = main_->records().courses;
   {
     // Refilling chooses nothing.
-    const QSignalBlocker quiet(courseMenu_);
-    courseMenu_->clear();
-    courseMenu_->addItem(QStringLiteral("None"));
-    courseMenu_->insertSeparator(1);
-    for (int row = 0; row < courses.rowCount(); ++row) courseMenu_->addItem(courses.cell(row, cr::Name));
-    courseMenu_->setCurrentIndex(-1);
+    const QSignalBlocker quiet(ui_.courseMenu);
+    ui_.courseMenu->clear();
+    ui_.courseMenu->addItem(QStringLiteral("None"));
+    ui_.courseMenu->insertSeparator(1);
+    for (int row = 0; row < courses.rowCount(); ++row) ui_.courseMenu->addItem(courses.cell(row, cr::Name));
+    ui_.courseMenu->setCurrentIndex(-1);
   }
-  if (courseNameText_.isEmpty()) {
-    courseMenu_->setCurrentIndex(0);
+  if (courseName_.isEmpty()) {
+    ui_.courseMenu->setCurrentIndex(0);
     return;
   }
-  const int row = rules::courseRowNamed(courses, courseNameText_);
+  const int row = rules::courseRowNamed(courses, courseName_);
   // A course that no longer exists: nothing is chosen and the name is kept.
-  if (row >= 0) courseMenu_->setCurrentIndex(row + kFirstCourseEntry);
+  if (row >= 0) ui_.courseMenu->setCurrentIndex(row + kFirstCourseEntry);
 }
 
 void ScorecardEditor::courseMenuChanged() {
   closeCommentsWindow();
-  const int entry = courseMenu_->currentIndex();
+  const int entry = ui_.courseMenu->currentIndex();
   if (entry < 0) return;
-  const QString text = courseMenu_->itemText(entry);
+  const QString text = ui_.courseMenu->itemText(entry);
   if (sameName(text, QStringLiteral("None"))) {
-    courseNameText_.clear();
+    courseName_.clear();
     loadCourseDetails();
     return;
   }
   const int row = rules::courseRowNamed(main_->records().courses, text);
   if (row < 0) return;
-  courseNameText_ = main_->records().courses.cell(row, cr::Name);
+  courseName_ = main_->records().courses.cell(row, cr::Name);
   loadCourseDetails();
 }
 
 void ScorecardEditor::loadCourseDetails() {
   const platform::CellTable& courses = main_->records().courses;
   for (int h = 1; h <= kHoles; ++h) {
-    par[h]->clear();
-    yards[h]->clear();
-    strokeIndex_[h]->clear();
+    ui_.par[h]->clear();
+    ui_.yards[h]->clear();
+    ui_.strokeIndex[h]->clear();
   }
   int row = -1;
-  if (!courseNameText_.isEmpty()) {
-    row = rules::courseRowNamed(courses, courseNameText_);
+  if (!courseName_.isEmpty()) {
+    row = rules::courseRowNamed(courses, courseName_);
     if (row < 0) {
       platform::beep();
       platform::showMessage(
           QStringLiteral("The course details for this scorecard could not be found. Please choose a new course."));
-      courseNameText_.clear();
-      const QSignalBlocker quiet(courseMenu_);
-      courseMenu_->setCurrentIndex(0);
+      courseName_.clear();
+      const QSignalBlocker quiet(ui_.courseMenu);
+      ui_.courseMenu->setCurrentIndex(0);
     }
   }
 
   if (row < 0) {
     // No course: the eighteen-hole grid without par and length totals.
     setArrangement(kHoles);
-    for (QLineEdit* total : {parOut_, parIn_, parTotal_, yardsOut_, yardsIn_, yardsTotal_}) total->clear();
+    for (QLineEdit* total : {ui_.parOut, ui_.parIn, ui_.parTotal, ui_.yardsOut, ui_.yardsIn, ui_.yardsTotal})
+      total->clear();
   } else {
     setArrangement(scoring::holesOfCourse(courses.cell(row, cr::NineHole)));
     scoring::HoleTexts pars, lengths;
-    for (int h = 1; h <= numberOfHoles; ++h) {
+    for (int h = 1; h <= numberOfHoles_; ++h) {
       pars[h - 1] = courses.cell(row, cr::par(h));
       lengths[h - 1] = courses.cell(row, cr::length(h));
-      par[h]->setText(pars[h - 1]);
-      yards[h]->setText(lengths[h - 1]);
-      strokeIndex_[h]->setText(courses.cell(row, cr::strokeIndex(h)));
+      ui_.par[h]->setText(pars[h - 1]);
+      ui_.yards[h]->setText(lengths[h - 1]);
+      ui_.strokeIndex[h]->setText(courses.cell(row, cr::strokeIndex(h)));
     }
-    const scoring::CourseTotals totals = scoring::courseTotals(pars, lengths, numberOfHoles);
-    parOut_->setText(totals.par.out);
-    parIn_->setText(totals.par.in);
-    parTotal_->setText(totals.par.total);
-    yardsOut_->setText(totals.length.out);
-    yardsIn_->setText(totals.length.in);
-    yardsTotal_->setText(totals.length.total);
+    const scoring::CourseTotals totals = scoring::courseTotals(pars, lengths, numberOfHoles_);
+    ui_.parOut->setText(totals.par.out);
+    ui_.parIn->setText(totals.par.in);
+    ui_.parTotal->setText(totals.par.total);
+    ui_.yardsOut->setText(totals.length.out);
+    ui_.yardsIn->setText(totals.length.in);
+    ui_.yardsTotal->setText(totals.length.total);
     // A later entry of the same name shows as the course it loaded.
-    if (courseMenu_->currentIndex() != row + kFirstCourseEntry) {
-      const QSignalBlocker quiet(courseMenu_);
-      courseMenu_->setCurrentIndex(row + kFirstCourseEntry);
+    if (ui_.courseMenu->currentIndex() != row + kFirstCourseEntry) {
+      const QSignalBlocker quiet(ui_.courseMenu);
+      ui_.courseMenu->setCurrentIndex(row + kFirstCourseEntry);
     }
   }
 
-  if (stablefordCheck_->isChecked()) {
-    validStrokeIndexes = checkForValidStrokeIndex();
-    if (!validStrokeIndexes) {
-      if (finishedLoading) platform::beep();
-      stablefordCheck_->setChecked(false);
+  if (ui_.stablefordCheck->isChecked()) {
+    validStrokeIndexes_ = checkForValidStrokeIndex();
+    if (!validStrokeIndexes_) {
+      if (finishedLoading_) platform::beep();
+      ui_.stablefordCheck->setChecked(false);
     } else {
       setStablefordArrangement(true);
     }
@@ -123,20 +124,21 @@ void ScorecardEditor::loadCourseDetails() {
 }
 
 void ScorecardEditor::setArrangement(int holes) {
-  numberOfHoles = holes;
+  numberOfHoles_ = holes;
   const bool eighteen = holes > 9;
   if (!eighteen) setWindowHeight(kHeight9);
   for (int h = 10; h <= kHoles; ++h) {
-    for (QWidget* w : std::initializer_list<QWidget*>{holeText_[h], par[h], yards[h], strokeIndex_[h], putt[h],
-                                                      score[h], stableford[h], overUnder_[h], fairwayButton_[h],
-                                                      girButtons_[h], infoButtons_[h], adjustedPar_[h]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_.holeText[h], ui_.par[h], ui_.yards[h], ui_.strokeIndex[h], ui_.putt[h],
+                                         ui_.score[h], ui_.stableford[h], ui_.overUnder[h], ui_.fairwayButton[h],
+                                         ui_.girButtons[h], ui_.infoButtons[h], ui_.adjustedPar[h]})
       w->setVisible(eighteen);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{inText_, parIn_, yardsIn_, puttsIn_, scoreTotalIn_,
-                                                    overUnderTotalIn_, infoButtonOut_, infoButtonIn_})
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_.inText, ui_.parIn, ui_.yardsIn, ui_.puttsIn, ui_.scoreTotalIn,
+                                                    ui_.overUnderTotalIn, ui_.infoButtonOut, ui_.infoButtonIn})
     w->setVisible(eighteen);
   // The Total row moves onto the Out row, whose label would show through.
-  outText_->setVisible(eighteen);
+  ui_.outText->setVisible(eighteen);
   if (eighteen) setWindowHeight(kHeight18);
 }
 

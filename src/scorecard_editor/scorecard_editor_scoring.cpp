@@ -33,50 +33,50 @@ void showSums(const scoring::NineSums& sums, QLineEdit* out, QLineEdit* in, QLin
 }  // namespace
 
 void ScorecardEditor::recalculate() {
-  const scoring::HoleTexts strokes = textsOf(score);
-  const scoring::HoleTexts pars = textsOf(par);
-  const scoring::StrokeTotals t = scoring::strokeTotals(strokes, pars, handicapText_->text(), numberOfHoles);
-  for (int h = 1; h <= kHoles; ++h) overUnder_[h]->setText(t.overUnder[h - 1]);
-  showTotals(t.strokes, scoreTotalOut_, scoreTotalIn_, scoreTotal_);
-  showTotals(t.overUnderSums, overUnderTotalOut_, overUnderTotalIn_, overUnderTotal_);
-  netScoreTotal_->setText(t.netScore);
-  netOverUnder_->setText(t.netOverUnder);
-  showTotals(scoring::puttTotals(textsOf(putt), numberOfHoles), puttsOut_, puttsIn_, puttsTotal_);
+  const scoring::HoleTexts strokes = textsOf(ui_.score);
+  const scoring::HoleTexts pars = textsOf(ui_.par);
+  const scoring::StrokeTotals t = scoring::strokeTotals(strokes, pars, ui_.handicapText->text(), numberOfHoles_);
+  for (int h = 1; h <= kHoles; ++h) ui_.overUnder[h]->setText(t.overUnder[h - 1]);
+  showTotals(t.strokes, ui_.scoreTotalOut, ui_.scoreTotalIn, ui_.scoreTotal);
+  showTotals(t.overUnderSums, ui_.overUnderTotalOut, ui_.overUnderTotalIn, ui_.overUnderTotal);
+  ui_.netScoreTotal->setText(t.netScore);
+  ui_.netOverUnder->setText(t.netOverUnder);
+  showTotals(scoring::puttTotals(textsOf(ui_.putt), numberOfHoles_), ui_.puttsOut, ui_.puttsIn, ui_.puttsTotal);
 
   // Adjusted pars and points only while the round is a Stableford round;
   // otherwise their hidden columns keep what they showed.
-  if (!stablefordCheck_->isChecked()) return;
-  const int holes = numberOfHoles;
+  if (!ui_.stablefordCheck->isChecked()) return;
+  const int holes = numberOfHoles_;
   const scoring::StablefordCard card =
-      scoring::stablefordCard(scoring::cellValues(pars), scoring::cellValues(textsOf(strokeIndex_)),
-                              scoring::cellValues(strokes), scoring::handicapValue(handicapText_->text()), holes);
+      scoring::stablefordCard(scoring::cellValues(pars), scoring::cellValues(textsOf(ui_.strokeIndex)),
+                              scoring::cellValues(strokes), scoring::handicapValue(ui_.handicapText->text()), holes);
   for (int h = 1; h <= holes; ++h) {
-    adjustedPar_[h]->setText(scoring::numberText(card.adjustedPar[h - 1]));
-    if (card.points[h - 1]) stableford[h]->setText(QString::number(*card.points[h - 1]));
+    ui_.adjustedPar[h]->setText(scoring::numberText(card.adjustedPar[h - 1]));
+    if (card.points[h - 1]) ui_.stableford[h]->setText(QString::number(*card.points[h - 1]));
   }
-  showSums(card.adjustedParSums, adjustedParOut_, adjustedParIn_, adjustedParTotal_);
+  showSums(card.adjustedParSums, ui_.adjustedParOut, ui_.adjustedParIn, ui_.adjustedParTotal);
   // Points sums from the texts shown, so a hole whose points were left as
   // they were counts what it shows.
   scoring::HoleValues points{};
-  for (int h = 1; h <= holes; ++h) points[h - 1] = scoring::cellValue(stableford[h]->text());
-  showSums(scoring::nineSums(points, holes), stablefordOut_, stablefordIn_, stablefordTotal_);
+  for (int h = 1; h <= holes; ++h) points[h - 1] = scoring::cellValue(ui_.stableford[h]->text());
+  showSums(scoring::nineSums(points, holes), ui_.stablefordOut, ui_.stablefordIn, ui_.stablefordTotal);
 }
 
 bool ScorecardEditor::checkForValidStrokeIndex() const {
-  return scoring::strokeIndexesValid(textsOf(strokeIndex_), numberOfHoles);
+  return scoring::strokeIndexesValid(textsOf(ui_.strokeIndex), numberOfHoles_);
 }
 
 void ScorecardEditor::stablefordCheckClicked() {
   closeCommentsWindow();
-  if (!stablefordCheck_->isChecked()) {
+  if (!ui_.stablefordCheck->isChecked()) {
     setStablefordArrangement(false);
     return;
   }
-  validStrokeIndexes = checkForValidStrokeIndex();
-  if (!validStrokeIndexes) {
-    stablefordCheck_->setChecked(false);
+  validStrokeIndexes_ = checkForValidStrokeIndex();
+  if (!validStrokeIndexes_) {
+    ui_.stablefordCheck->setChecked(false);
     platform::beep();
-    if (finishedLoadingRound)
+    if (finishedLoadingRound_)
       platform::showMessage(
           QStringLiteral("Insufficient course detail was entered to allow stableford calculation on this course.") +
           platform::lineEnd() + platform::lineEnd() +
@@ -84,27 +84,28 @@ void ScorecardEditor::stablefordCheckClicked() {
     return;
   }
   setStablefordArrangement(true);
-  if (finishedLoading) recalculate();
+  if (finishedLoading_) recalculate();
 }
 
 void ScorecardEditor::setStablefordArrangement(bool on) {
-  leftCanvas_->move(on ? 35 - 66 : 35, leftCanvas_->y());
-  rightCanvas_->move(on ? 359 + 20 : 359, rightCanvas_->y());
+  ui_.leftCanvas->move(on ? 35 - 66 : 35, ui_.leftCanvas->y());
+  ui_.rightCanvas->move(on ? 359 + 20 : 359, ui_.rightCanvas->y());
   const int pointsLeft = on ? 344 : 1000;
   const int adjustedLeft = on ? 302 : 1100;
   for (int h = 1; h <= kHoles; ++h) {
-    stableford[h]->move(pointsLeft, stableford[h]->y());
-    adjustedPar_[h]->move(adjustedLeft, adjustedPar_[h]->y());
+    ui_.stableford[h]->move(pointsLeft, ui_.stableford[h]->y());
+    ui_.adjustedPar[h]->move(adjustedLeft, ui_.adjustedPar[h]->y());
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{stablefordIn_, stablefordOut_, stablefordTotal_, stablefordText_})
-    w->move(pointsLeft, w->y());
   for (QWidget* w :
-       std::initializer_list<QWidget*>{adjustedParLabel_, adjustedParIn_, adjustedParOut_, adjustedParTotal_})
+       std::initializer_list<QWidget*>{ui_.stablefordIn, ui_.stablefordOut, ui_.stablefordTotal, ui_.stablefordText})
+    w->move(pointsLeft, w->y());
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_.adjustedParLabel, ui_.adjustedParIn, ui_.adjustedParOut,
+                                                    ui_.adjustedParTotal})
     w->move(adjustedLeft, w->y());
-  stablefordHeader_->move(on ? 302 : 1000, stablefordHeader_->y());
-  const int totalTop = positionInWindow(scoreTotal_).y();
-  adjustedParTotal_->move(adjustedParTotal_->x(), totalTop);
-  stablefordTotal_->move(stablefordTotal_->x(), totalTop);
+  ui_.stablefordHeader->move(on ? 302 : 1000, ui_.stablefordHeader->y());
+  const int totalTop = positionInWindow(ui_.scoreTotal).y();
+  ui_.adjustedParTotal->move(ui_.adjustedParTotal->x(), totalTop);
+  ui_.stablefordTotal->move(ui_.stablefordTotal->x(), totalTop);
 }
 
 }  // namespace scorecard_editor

@@ -3,6 +3,9 @@
 // scorecard editor opened on one of them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +24,18 @@
 #include "support/temp_preferences.h"
 #include "support/window_closing.h"
 
+namespace scorecard_editor {
+// Failure messages name a comment.
+inline void PrintTo(CommentKey key, std::ostream* out) {
+  static const char* const parts[] = {"hole ", "first nine", "last nine", "round"};
+  *out << parts[int(key.part())];
+  if (key.part() == CommentKey::Part::Hole) *out << key.holeNumber();
+}
+}  // namespace scorecard_editor
+
 namespace editor_test {
 
+using scorecard_editor::CommentKey;
 using scorecard_editor::ScorecardEditor;
 using shell::MainWindow;
 namespace cr = records::course;
@@ -63,7 +76,7 @@ class EditorTest : public ::testing::Test {
   void SetUp() override { scorecard_editor::registerScorecardEditor(); }
 
   void TearDown() override {
-    if (ScorecardEditor* editor = ScorecardEditor::openEditor()) editor->cancelButtonClicked();
+    if (ScorecardEditor* editor = ScorecardEditor::openEditor()) editor->cancelButton()->click();
     testsupport::endMainWindow();
   }
 
@@ -126,9 +139,9 @@ class EditorTest : public ::testing::Test {
   }
 
   static void chooseCourse(ScorecardEditor& e, const QString& name) {
-    const int entry = e.courseMenu_->findText(name);
+    const int entry = e.courseMenu()->findText(name);
     ASSERT_GE(entry, 0) << name.toStdString();
-    e.courseMenu_->setCurrentIndex(entry);
+    e.courseMenu()->setCurrentIndex(entry);
   }
 
   static void type(QLineEdit* field, const QString& text) {
@@ -143,7 +156,13 @@ class EditorTest : public ::testing::Test {
     (void)QTest::qWaitForWindowActive(window);
   }
 
-  static QPoint at(const ScorecardEditor& e, const QWidget* control) { return e.positionInWindow(control); }
+  // A control's position in the editor's content area.
+  static QPoint at(const ScorecardEditor& e, const QWidget* control) { return control->mapTo(&e, QPoint(0, 0)); }
+  // A control named in a failure message by its place.
+  static std::string placeOf(const ScorecardEditor& e, const QWidget* control) {
+    const QPoint p = at(e, control);
+    return "control at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+  }
 
   testsupport::TempPreferences prefsFolder;
   testsupport::RecordingInteraction ui;

@@ -34,7 +34,7 @@ TEST_F(EditorLoadStoreTest, OkayWithoutChangesWritesTheRecordBackAsTheEditorHold
 
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  e->okayButtonClicked();
+  e->okayButton()->click();
 
   QStringList expected = cells;
   expected[sc::Course] = QStringLiteral("Brook");  // the chosen course's own spelling
@@ -65,34 +65,34 @@ TEST_F(EditorLoadStoreTest, EditedRoundIsStoredCellForCell) {
   ASSERT_TRUE(e);
 
   chooseCourse(*e, QStringLiteral("Acre"));
-  type(e->nameText_, QStringLiteral("Bob"));
-  type(e->dateText_, QStringLiteral("2009-01-02"));
-  type(e->competitionField_, QStringLiteral("Club Cup"));
-  type(e->handicapText_, QStringLiteral("9"));
+  type(e->nameText(), QStringLiteral("Bob"));
+  type(e->dateText(), QStringLiteral("2009-01-02"));
+  type(e->competitionField(), QStringLiteral("Club Cup"));
+  type(e->handicapText(), QStringLiteral("9"));
   for (int h = 1; h <= 18; ++h) {
-    type(e->score[h], QString::number(h % 7 + 2));
-    type(e->putt[h], QString::number(h % 3));
+    type(e->score(h), QString::number(h % 7 + 2));
+    type(e->putt(h), QString::number(h % 3));
   }
-  ASSERT_TRUE(e->fairwayButton_[1]->choose(9));
-  ASSERT_TRUE(e->fairwayButton_[2]->choose(13));
-  ASSERT_TRUE(e->fairwayButton_[3]->choose(6));
-  EXPECT_FALSE(e->fairwayButton_[4]->choose(3));  // a separator
-  ASSERT_TRUE(e->girButtons_[1]->choose(1));
-  ASSERT_TRUE(e->girButtons_[2]->choose(3));
-  EXPECT_EQ(e->fairwayButton_[1]->picture(), app::teeShotWater());
-  EXPECT_EQ(e->fairwayButton_[2]->picture(), app::teeShotUnknown());
-  EXPECT_EQ(e->girButtons_[1]->text(), QStringLiteral("N"));
-  EXPECT_EQ(e->girButtons_[1]->toolTip(),
+  ASSERT_TRUE(e->fairwayButton(1)->choose(9));
+  ASSERT_TRUE(e->fairwayButton(2)->choose(13));
+  ASSERT_TRUE(e->fairwayButton(3)->choose(6));
+  EXPECT_FALSE(e->fairwayButton(4)->choose(3));  // a separator
+  ASSERT_TRUE(e->girButton(1)->choose(1));
+  ASSERT_TRUE(e->girButton(2)->choose(3));
+  EXPECT_EQ(e->fairwayButton(1)->picture(), app::teeShotWater());
+  EXPECT_EQ(e->fairwayButton(2)->picture(), app::teeShotUnknown());
+  EXPECT_EQ(e->girButton(1)->text(), QStringLiteral("N"));
+  EXPECT_EQ(e->girButton(1)->toolTip(),
             QStringLiteral("The green was not reached within regulation. Click to change."));
-  EXPECT_EQ(e->girButtons_[2]->text(), QString());
-  e->partialRoundCheck_->setChecked(true);
-  for (QCheckBox* box : e->weatherBoxes()) box->setChecked(true);
-  e->infoButtons_[4]->click();
-  QTest::keyClicks(e->commentsField_, QStringLiteral("windy"));
-  e->infoButtonTotal_->click();
-  QTest::keyClicks(e->commentsField_, QStringLiteral("good day"));
-  QTest::keyClick(e->commentsField_, Qt::Key_Return);
-  e->okayButton_->click();
+  EXPECT_EQ(e->girButton(2)->text(), QString());
+  e->partialRoundCheck()->click();
+  for (QCheckBox* box : e->weatherBoxes()) box->click();
+  e->commentButton(CommentKey::hole(4))->click();
+  QTest::keyClicks(e->commentsField(), QStringLiteral("windy"));
+  e->commentButton(CommentKey::round())->click();
+  QTest::keyClicks(e->commentsField(), QStringLiteral("good day"));
+  QTest::keyClick(e->commentsField(), Qt::Key_Return);
+  e->okayButton()->click();
 
   QStringList expected(records::kScorecardCells);
   expected[sc::Course] = QStringLiteral("Acre");
@@ -135,33 +135,33 @@ TEST_F(EditorLoadStoreTest, LoadingShowsStoredValuesWithoutChangingThem) {
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
-  EXPECT_EQ(e->girButtons_[1]->text(), QStringLiteral("y"));
-  EXPECT_EQ(e->girButtons_[1]->menuValue(), 0);
-  EXPECT_EQ(e->girButtons_[1]->toolTip(), QStringLiteral("The green was reached with regulation. Click to change."));
-  EXPECT_EQ(e->girButtons_[2]->text(), QStringLiteral("X"));
-  EXPECT_EQ(e->girButtons_[2]->menuValue(), 3);
-  EXPECT_EQ(e->girButtons_[3]->menuValue(), 1);
-  EXPECT_EQ(e->fairwayButton_[1]->menuValue(), 1);
-  EXPECT_EQ(e->fairwayButton_[1]->picture(), app::teeShotFringe());
-  EXPECT_EQ(e->fairwayButton_[2]->menuValue(), 13);
-  EXPECT_EQ(e->fairwayButton_[2]->picture(), app::teeShotUnknown());
-  EXPECT_EQ(e->fairwayButton_[3]->picture(), app::teeShotPenalty());
-  EXPECT_EQ(e->fairwayButton_[3]->menuRowCount(), 14);
-  EXPECT_EQ(e->girButtons_[3]->menuRowCount(), 4);
-  EXPECT_FALSE(e->partialRoundCheck_->isChecked());
-  EXPECT_TRUE(e->rainCheck_->isChecked());
-  EXPECT_FALSE(e->cloudCheck_->isChecked());
-  EXPECT_EQ(e->infoButtons_[3]->picture(), app::maximize());
-  EXPECT_EQ(e->infoButtons_[4]->picture(), app::greyedMaximize());
-  EXPECT_EQ(e->courseMenu_->currentText(), QStringLiteral("None"));
-  EXPECT_EQ(e->focusWidget(), e->nameText_);
-  EXPECT_EQ(e->nameText_->cursorPosition(), 3);
-  EXPECT_TRUE(e->finishedLoading && e->finishedLoadingRound);
+  EXPECT_EQ(e->girButton(1)->text(), QStringLiteral("y"));
+  EXPECT_EQ(e->girButton(1)->menuValue(), 0);
+  EXPECT_EQ(e->girButton(1)->toolTip(), QStringLiteral("The green was reached with regulation. Click to change."));
+  EXPECT_EQ(e->girButton(2)->text(), QStringLiteral("X"));
+  EXPECT_EQ(e->girButton(2)->menuValue(), 3);
+  EXPECT_EQ(e->girButton(3)->menuValue(), 1);
+  EXPECT_EQ(e->fairwayButton(1)->menuValue(), 1);
+  EXPECT_EQ(e->fairwayButton(1)->picture(), app::teeShotFringe());
+  EXPECT_EQ(e->fairwayButton(2)->menuValue(), 13);
+  EXPECT_EQ(e->fairwayButton(2)->picture(), app::teeShotUnknown());
+  EXPECT_EQ(e->fairwayButton(3)->picture(), app::teeShotPenalty());
+  EXPECT_EQ(e->fairwayButton(3)->menuRowCount(), 14);
+  EXPECT_EQ(e->girButton(3)->menuRowCount(), 4);
+  EXPECT_FALSE(e->partialRoundCheck()->isChecked());
+  EXPECT_TRUE(e->weatherBoxes()[2]->isChecked());   // Rain
+  EXPECT_FALSE(e->weatherBoxes()[0]->isChecked());  // Cloud
+  EXPECT_EQ(e->commentButton(CommentKey::hole(3))->picture(), app::maximize());
+  EXPECT_EQ(e->commentButton(CommentKey::hole(4))->picture(), app::greyedMaximize());
+  EXPECT_EQ(e->courseMenu()->currentText(), QStringLiteral("None"));
+  EXPECT_EQ(e->focusWidget(), e->nameText());
+  EXPECT_EQ(e->nameText()->cursorPosition(), 3);
+  EXPECT_TRUE(e->finishedLoading());
   EXPECT_EQ(e->height(), ScorecardEditor::kHeight18);
   // The Stableford columns and the comment field lie beyond the window's width.
-  EXPECT_GE(at(*e, e->stableford[1]).x(), ScorecardEditor::kWidth);
-  EXPECT_GE(at(*e, e->adjustedParTotal_).x(), ScorecardEditor::kWidth);
-  EXPECT_GE(at(*e, e->commentsField_).x(), ScorecardEditor::kWidth);
+  EXPECT_GE(at(*e, e->stableford(1)).x(), ScorecardEditor::kWidth);
+  EXPECT_GE(at(*e, e->adjustedParTotal()).x(), ScorecardEditor::kWidth);
+  EXPECT_GE(at(*e, e->commentsField()).x(), ScorecardEditor::kWidth);
   EXPECT_EQ(ui.beeps, 0);
   EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -197,39 +197,40 @@ TEST_F(EditorLoadStoreTest, NineHoleCourseGivesTheShortArrangement) {
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
-  EXPECT_EQ(e->numberOfHoles, 9);
+  EXPECT_EQ(e->numberOfHoles(), 9);
   EXPECT_EQ(e->height(), ScorecardEditor::kHeight9);
   for (int h = 10; h <= 18; ++h) {
     for (QWidget* c :
-         std::initializer_list<QWidget*>{e->holeText_[h], e->par[h], e->score[h], e->putt[h], e->overUnder_[h],
-                                         e->fairwayButton_[h], e->girButtons_[h], e->infoButtons_[h]})
-      EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
+         std::initializer_list<QWidget*>{e->holeText(h), e->par(h), e->score(h), e->putt(h), e->overUnder(h),
+                                         e->fairwayButton(h), e->girButton(h), e->commentButton(CommentKey::hole(h))})
+      EXPECT_FALSE(c->isVisibleTo(e)) << placeOf(*e, c);
   }
-  EXPECT_TRUE(e->score[9]->isVisibleTo(e));
-  for (QWidget* c : std::initializer_list<QWidget*>{e->inText_, e->parIn_, e->puttsIn_, e->scoreTotalIn_,
-                                                    e->infoButtonOut_, e->infoButtonIn_})
-    EXPECT_FALSE(c->isVisibleTo(e)) << c->objectName().toStdString();
-  EXPECT_EQ(at(*e, e->infoButtonTotal_).y(), 324);
-  EXPECT_EQ(at(*e, e->parTotal_).y(), 325);
-  EXPECT_FALSE(e->outText_->isVisibleTo(e));  // the Total label stands in its place
-  EXPECT_EQ(at(*e, e->totalLabel_).y(), 328);
-  EXPECT_EQ(at(*e, e->netScoreTotal_).y(), 347);
-  EXPECT_EQ(at(*e, e->okayButton_).y(), 384);
-  EXPECT_EQ(at(*e, e->cancelButton_).y(), 384);
+  EXPECT_TRUE(e->score(9)->isVisibleTo(e));
+  for (QWidget* c : std::initializer_list<QWidget*>{e->inText(), e->parIn(), e->puttsIn(), e->scoreTotalIn(),
+                                                    e->commentButton(CommentKey::firstNine()),
+                                                    e->commentButton(CommentKey::lastNine())})
+    EXPECT_FALSE(c->isVisibleTo(e)) << placeOf(*e, c);
+  EXPECT_EQ(at(*e, e->commentButton(CommentKey::round())).y(), 324);
+  EXPECT_EQ(at(*e, e->parTotal()).y(), 325);
+  EXPECT_FALSE(e->outText()->isVisibleTo(e));  // the Total label stands in its place
+  EXPECT_EQ(at(*e, e->totalLabel()).y(), 328);
+  EXPECT_EQ(at(*e, e->netScoreTotal()).y(), 347);
+  EXPECT_EQ(at(*e, e->okayButton()).y(), 384);
+  EXPECT_EQ(at(*e, e->cancelButton()).y(), 384);
 
-  EXPECT_EQ(e->parOut_->text(), QStringLiteral("27"));
-  EXPECT_EQ(e->parIn_->text(), QString());
-  EXPECT_EQ(e->parTotal_->text(), QStringLiteral("27"));
-  EXPECT_EQ(e->yardsOut_->text(), QStringLiteral("1350"));
-  EXPECT_EQ(e->yardsIn_->text(), QString());
-  EXPECT_EQ(e->scoreTotalOut_->text(), QStringLiteral("36"));
-  EXPECT_EQ(e->scoreTotalIn_->text(), QString());
-  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("36"));
-  EXPECT_EQ(e->overUnderTotal_->text(), QStringLiteral("+9"));
-  EXPECT_EQ(e->puttsIn_->text(), QString());
-  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("9"));
+  EXPECT_EQ(e->parOut()->text(), QStringLiteral("27"));
+  EXPECT_EQ(e->parIn()->text(), QString());
+  EXPECT_EQ(e->parTotal()->text(), QStringLiteral("27"));
+  EXPECT_EQ(e->yardsOut()->text(), QStringLiteral("1350"));
+  EXPECT_EQ(e->yardsIn()->text(), QString());
+  EXPECT_EQ(e->scoreTotalOut()->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->scoreTotalIn()->text(), QString());
+  EXPECT_EQ(e->scoreTotal()->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->overUnderTotal()->text(), QStringLiteral("+9"));
+  EXPECT_EQ(e->puttsIn()->text(), QString());
+  EXPECT_EQ(e->puttsTotal()->text(), QStringLiteral("9"));
 
-  e->okayButtonClicked();
+  e->okayButton()->click();
   const QStringList stored = storedCells(w, row);
   for (int h = 1; h <= 9; ++h) {
     EXPECT_EQ(stored[sc::score(h)], QStringLiteral("4"));
@@ -252,32 +253,32 @@ TEST_F(EditorLoadStoreTest, ChangingTheArrangementRecomputesEveryTotalAndNoneRes
   const int row = addRound(w, cells);
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->puttsTotal()->text(), QStringLiteral("36"));
 
   chooseCourse(*e, QStringLiteral("Short"));
-  EXPECT_EQ(e->numberOfHoles, 9);
-  EXPECT_EQ(e->scoreTotalIn_->text(), QString());
-  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("45"));
-  EXPECT_EQ(e->puttsIn_->text(), QString());
-  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("18"));  // no putts of hidden holes
+  EXPECT_EQ(e->numberOfHoles(), 9);
+  EXPECT_EQ(e->scoreTotalIn()->text(), QString());
+  EXPECT_EQ(e->scoreTotal()->text(), QStringLiteral("45"));
+  EXPECT_EQ(e->puttsIn()->text(), QString());
+  EXPECT_EQ(e->puttsTotal()->text(), QStringLiteral("18"));  // no putts of hidden holes
 
   chooseCourse(*e, QStringLiteral("None"));
-  EXPECT_EQ(e->numberOfHoles, 18);
+  EXPECT_EQ(e->numberOfHoles(), 18);
   EXPECT_EQ(e->height(), ScorecardEditor::kHeight18);
-  EXPECT_TRUE(e->score[18]->isVisibleTo(e));
-  EXPECT_TRUE(e->infoButtonIn_->isVisibleTo(e));
-  EXPECT_TRUE(e->outText_->isVisibleTo(e));
-  EXPECT_EQ(at(*e, e->okayButton_).y(), 642);
-  EXPECT_EQ(at(*e, e->infoButtonTotal_).y(), 582);
-  for (QLineEdit* total : {e->parOut_, e->parIn_, e->parTotal_, e->yardsOut_, e->yardsIn_, e->yardsTotal_})
-    EXPECT_TRUE(total->text().isEmpty()) << total->objectName().toStdString();
-  EXPECT_TRUE(e->par[1]->text().isEmpty());
-  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("90"));
-  EXPECT_EQ(e->overUnder_[1]->text(), QStringLiteral("+5"));
-  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("36"));
+  EXPECT_TRUE(e->score(18)->isVisibleTo(e));
+  EXPECT_TRUE(e->commentButton(CommentKey::lastNine())->isVisibleTo(e));
+  EXPECT_TRUE(e->outText()->isVisibleTo(e));
+  EXPECT_EQ(at(*e, e->okayButton()).y(), 642);
+  EXPECT_EQ(at(*e, e->commentButton(CommentKey::round())).y(), 582);
+  for (QLineEdit* total : {e->parOut(), e->parIn(), e->parTotal(), e->yardsOut(), e->yardsIn(), e->yardsTotal()})
+    EXPECT_TRUE(total->text().isEmpty()) << placeOf(*e, total);
+  EXPECT_TRUE(e->par(1)->text().isEmpty());
+  EXPECT_EQ(e->scoreTotal()->text(), QStringLiteral("90"));
+  EXPECT_EQ(e->overUnder(1)->text(), QStringLiteral("+5"));
+  EXPECT_EQ(e->puttsTotal()->text(), QStringLiteral("36"));
   EXPECT_TRUE(ui.messages.isEmpty());
 
-  e->okayButtonClicked();
+  e->okayButton()->click();
   const QStringList stored = storedCells(w, row);
   EXPECT_EQ(stored[sc::Course], QString());
   for (int h = 1; h <= 18; ++h) EXPECT_EQ(stored[sc::score(h)], QStringLiteral("5")) << h;
@@ -292,32 +293,32 @@ TEST_F(EditorLoadStoreTest, DerivedTotalsFollowStrokesAndHandicap) {
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
-  EXPECT_EQ(e->overUnder_[1]->text(), QStringLiteral("-4"));
-  EXPECT_EQ(e->overUnderTotalOut_->text(), QStringLiteral("-36"));
-  EXPECT_EQ(e->overUnderTotalIn_->text(), QStringLiteral("-36"));
-  EXPECT_EQ(e->overUnderTotal_->text(), QStringLiteral("-72"));
-  EXPECT_EQ(e->scoreTotal_->text(), QString());
-  EXPECT_EQ(e->netScoreTotal_->text(), QStringLiteral("-12"));
-  EXPECT_EQ(e->netOverUnder_->text(), QStringLiteral("-84"));
-  EXPECT_EQ(e->parOut_->text(), QStringLiteral("36"));
-  EXPECT_EQ(e->yardsTotal_->text(), QStringLiteral("7200"));
+  EXPECT_EQ(e->overUnder(1)->text(), QStringLiteral("-4"));
+  EXPECT_EQ(e->overUnderTotalOut()->text(), QStringLiteral("-36"));
+  EXPECT_EQ(e->overUnderTotalIn()->text(), QStringLiteral("-36"));
+  EXPECT_EQ(e->overUnderTotal()->text(), QStringLiteral("-72"));
+  EXPECT_EQ(e->scoreTotal()->text(), QString());
+  EXPECT_EQ(e->netScoreTotal()->text(), QStringLiteral("-12"));
+  EXPECT_EQ(e->netOverUnder()->text(), QStringLiteral("-84"));
+  EXPECT_EQ(e->parOut()->text(), QStringLiteral("36"));
+  EXPECT_EQ(e->yardsTotal()->text(), QStringLiteral("7200"));
 
-  for (int h = 1; h <= 18; ++h) type(e->score[h], h == 1 ? QStringLiteral("4") : QStringLiteral("5"));
-  EXPECT_EQ(e->overUnder_[1]->text(), QStringLiteral("0"));
-  EXPECT_EQ(e->overUnder_[2]->text(), QStringLiteral("+1"));
-  EXPECT_EQ(e->scoreTotalOut_->text(), QStringLiteral("44"));
-  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("89"));
-  EXPECT_EQ(e->overUnderTotal_->text(), QStringLiteral("+17"));
-  EXPECT_EQ(e->netScoreTotal_->text(), QStringLiteral("77"));
-  EXPECT_EQ(e->netOverUnder_->text(), QStringLiteral("5"));
+  for (int h = 1; h <= 18; ++h) type(e->score(h), h == 1 ? QStringLiteral("4") : QStringLiteral("5"));
+  EXPECT_EQ(e->overUnder(1)->text(), QStringLiteral("0"));
+  EXPECT_EQ(e->overUnder(2)->text(), QStringLiteral("+1"));
+  EXPECT_EQ(e->scoreTotalOut()->text(), QStringLiteral("44"));
+  EXPECT_EQ(e->scoreTotal()->text(), QStringLiteral("89"));
+  EXPECT_EQ(e->overUnderTotal()->text(), QStringLiteral("+17"));
+  EXPECT_EQ(e->netScoreTotal()->text(), QStringLiteral("77"));
+  EXPECT_EQ(e->netOverUnder()->text(), QStringLiteral("5"));
 
-  type(e->handicapText_, QStringLiteral("20"));
-  EXPECT_EQ(e->netOverUnder_->text(), QStringLiteral("-3"));
-  type(e->putt[1], QStringLiteral("0"));
-  EXPECT_EQ(e->puttsOut_->text(), QString());
-  type(e->putt[10], QStringLiteral("3"));
-  EXPECT_EQ(e->puttsIn_->text(), QStringLiteral("3"));
-  EXPECT_EQ(e->puttsTotal_->text(), QStringLiteral("3"));
+  type(e->handicapText(), QStringLiteral("20"));
+  EXPECT_EQ(e->netOverUnder()->text(), QStringLiteral("-3"));
+  type(e->putt(1), QStringLiteral("0"));
+  EXPECT_EQ(e->puttsOut()->text(), QString());
+  type(e->putt(10), QStringLiteral("3"));
+  EXPECT_EQ(e->puttsIn()->text(), QStringLiteral("3"));
+  EXPECT_EQ(e->puttsTotal()->text(), QStringLiteral("3"));
 }
 
 TEST_F(EditorLoadStoreTest, EntryFieldsTakeTwoDigitsWhileTheProgramShowsWholeNumbers) {
@@ -329,17 +330,17 @@ TEST_F(EditorLoadStoreTest, EntryFieldsTakeTwoDigitsWhileTheProgramShowsWholeNum
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
 
-  QTest::keyClicks(e->score[1], QStringLiteral("123"));
-  EXPECT_EQ(e->score[1]->text(), QStringLiteral("12"));
-  QTest::keyClicks(e->putt[1], QStringLiteral("a+-.,"));
-  EXPECT_EQ(e->putt[1]->text(), QString());
-  QTest::keyClicks(e->handicapText_, QStringLiteral("x-9.5"));
-  EXPECT_EQ(e->handicapText_->text(), QStringLiteral("95"));
-  EXPECT_EQ(e->yards[1]->text(), QStringLiteral("450"));
-  EXPECT_EQ(e->yardsTotal_->text(), QStringLiteral("8100"));
+  QTest::keyClicks(e->score(1), QStringLiteral("123"));
+  EXPECT_EQ(e->score(1)->text(), QStringLiteral("12"));
+  QTest::keyClicks(e->putt(1), QStringLiteral("a+-.,"));
+  EXPECT_EQ(e->putt(1)->text(), QString());
+  QTest::keyClicks(e->handicapText(), QStringLiteral("x-9.5"));
+  EXPECT_EQ(e->handicapText()->text(), QStringLiteral("95"));
+  EXPECT_EQ(e->yards(1)->text(), QStringLiteral("450"));
+  EXPECT_EQ(e->yardsTotal()->text(), QStringLiteral("8100"));
   // Display fields take neither focus nor typing.
-  EXPECT_FALSE(e->par[1]->isEnabled());
-  EXPECT_EQ(e->overUnder_[1]->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(e->par(1)->isEnabled());
+  EXPECT_EQ(e->overUnder(1)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(EditorLoadStoreTest, TabGoesFromPuttsToStrokesAndOnToTheNextHole) {
@@ -347,10 +348,10 @@ TEST_F(EditorLoadStoreTest, TabGoesFromPuttsToStrokesAndOnToTheNextHole) {
   const int row = addRound(w, roundOn(QString()));
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->putt[1]->nextInFocusChain(), e->score[1]);
-  QWidget* next = e->score[9]->nextInFocusChain();
+  EXPECT_EQ(e->putt(1)->nextInFocusChain(), e->score(1));
+  QWidget* next = e->score(9)->nextInFocusChain();
   while (next && next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
-  EXPECT_EQ(next, e->putt[10]);
+  EXPECT_EQ(next, e->putt(10));
 }
 
 // Tab walks the holes, the header, the buttons and the weather boxes, and
@@ -361,15 +362,16 @@ TEST_F(EditorLoadStoreTest, TabWalksTheWholeOrderAndComesRoundToTheFirstHole) {
   ASSERT_TRUE(e);
   activate(e);
   std::vector<QWidget*> order;
-  for (int h = 1; h <= 18; ++h) order.insert(order.end(), {e->putt[h], e->score[h]});
-  order.insert(order.end(), {e->courseMenu_, e->nameText_, e->handicapText_, e->partialRoundCheck_, e->dateText_,
-                             e->competitionField_, e->stablefordCheck_, e->cancelButton_, e->okayButton_, e->sunCheck_,
-                             e->rainCheck_, e->cloudCheck_, e->windCheck_, e->hailCheck_, e->mistCheck_, e->fogCheck_,
-                             e->snowCheck_, e->putt[1]});
-  const auto name = [](const QWidget* w) { return w ? w->objectName().toStdString() : std::string("none"); };
+  for (int h = 1; h <= 18; ++h) order.insert(order.end(), {e->putt(h), e->score(h)});
+  const auto weather = e->weatherBoxes();  // Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog
+  order.insert(order.end(), {e->courseMenu(), e->nameText(), e->handicapText(), e->partialRoundCheck(),
+                             e->dateText(), e->competitionField(), e->stablefordCheck(), e->cancelButton(),
+                             e->okayButton(), weather[1], weather[2], weather[0], weather[3], weather[4], weather[6],
+                             weather[7], weather[5], e->putt(1)});
+  const auto name = [e](const QWidget* w) { return w ? placeOf(*e, w) : std::string("none"); };
   std::vector<std::string> expected, walked;
   for (const QWidget* w : order) expected.push_back(name(w));
-  e->putt[1]->setFocus(Qt::OtherFocusReason);
+  e->putt(1)->setFocus(Qt::OtherFocusReason);
   walked.push_back(name(e->focusWidget()));
   for (size_t press = 1; press < order.size(); ++press) {
     QTest::keyClick(e->focusWidget(), Qt::Key_Tab);
@@ -388,13 +390,13 @@ TEST_F(EditorLoadStoreTest, ARoundOfADeletedCourseKeepsItsCourseName) {
   const int row = addRound(w, cells);
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->courseMenu_->currentIndex(), -1);
-  EXPECT_EQ(e->courseMenu_->count(), 3);
-  EXPECT_EQ(e->numberOfHoles, 18);
-  EXPECT_TRUE(e->par[1]->text().isEmpty());
-  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("5"));
+  EXPECT_EQ(e->courseMenu()->currentIndex(), -1);
+  EXPECT_EQ(e->courseMenu()->count(), 3);
+  EXPECT_EQ(e->numberOfHoles(), 18);
+  EXPECT_TRUE(e->par(1)->text().isEmpty());
+  EXPECT_EQ(e->scoreTotal()->text(), QStringLiteral("5"));
   EXPECT_TRUE(ui.messages.isEmpty());
-  e->okayButtonClicked();
+  e->okayButton()->click();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::Course), QStringLiteral("Gone"));
 }
 
@@ -405,7 +407,7 @@ TEST_F(EditorLoadStoreTest, ALongCourseNameIsCutWithAnEllipsisAndShownWholeAsThe
   addCourse(w, eighteenHoles(QStringLiteral("Brook")));
   ScorecardEditor* e = open(w, addRound(w, roundOn(longName)));
   ASSERT_TRUE(e);
-  auto* menu = e->findChild<platform::ElidingComboBox*>(QStringLiteral("coursemenu"));
+  auto* menu = dynamic_cast<platform::ElidingComboBox*>(e->courseMenu());
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->currentText(), longName);
   const QString shown = menu->shownText();
@@ -429,9 +431,9 @@ TEST_F(EditorLoadStoreTest, OkayWritesNothingWhenItsRowIsGone) {
   ScorecardEditor* e = open(w, second);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->storeRow(), second);
-  type(e->nameText_, QStringLiteral("Changed"));
+  type(e->nameText(), QStringLiteral("Changed"));
   w.records().scorecards.removeRow(second);
-  e->okayButtonClicked();
+  e->okayButton()->click();
   EXPECT_FALSE(ScorecardEditor::exists());
   ASSERT_EQ(w.records().scorecards.rowCount(), 1);
   EXPECT_EQ(storedCells(w, 0), first);
@@ -444,19 +446,19 @@ TEST_F(EditorLoadStoreTest, CancelStoresNothingAndTheNextOpeningStartsAfresh) {
   const int row = addRound(w, cells);
   ScorecardEditor* first = open(w, row);
   ASSERT_TRUE(first);
-  type(first->score[1], QStringLiteral("7"));
-  first->infoButtons_[2]->click();
-  QTest::keyClicks(first->commentsField_, QStringLiteral("typed"));
-  QTest::keyClick(first->cancelButton_, Qt::Key_Space);
+  type(first->score(1), QStringLiteral("7"));
+  first->commentButton(CommentKey::hole(2))->click();
+  QTest::keyClicks(first->commentsField(), QStringLiteral("typed"));
+  QTest::keyClick(first->cancelButton(), Qt::Key_Space);
   EXPECT_FALSE(ScorecardEditor::exists());
   EXPECT_EQ(storedCells(w, row), cells);
 
   ScorecardEditor* second = open(w, row);
   ASSERT_TRUE(second);
   EXPECT_NE(second, first);
-  EXPECT_TRUE(second->score[1]->text().isEmpty());
-  EXPECT_EQ(second->info[2], QStringLiteral("kept"));
-  EXPECT_TRUE(second->currentEditInfo.isEmpty());
+  EXPECT_TRUE(second->score(1)->text().isEmpty());
+  EXPECT_EQ(second->form().holes[2].comment, QStringLiteral("kept"));
+  EXPECT_FALSE(second->editedComment());
 }
 
 TEST_F(EditorLoadStoreTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWindow) {
@@ -466,7 +468,7 @@ TEST_F(EditorLoadStoreTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWin
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
   activate(e);
-  type(e->score[1], QStringLiteral("7"));
+  type(e->score(1), QStringLiteral("7"));
   const QPointer<ScorecardEditor> closing = e;
   testsupport::closeAsWindowManager(e);
   EXPECT_TRUE(closing.isNull() || !closing->isVisible());
@@ -478,7 +480,7 @@ TEST_F(EditorLoadStoreTest, TheWindowManagersCloseActsAsCancelAndFreesTheMainWin
   // The next opening works as usual.
   ScorecardEditor* again = open(w, row);
   ASSERT_TRUE(again);
-  again->cancelButtonClicked();
+  again->cancelButton()->click();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -496,7 +498,7 @@ TEST_F(EditorLoadStoreTest, OpensCentredOverTheMainWindow) {
     const bool held = e->frameGeometry().left() == screen.left() || e->frameGeometry().right() == screen.right();
     EXPECT_TRUE(std::abs(offCentre) <= 2 || held) << offCentre;
     EXPECT_TRUE(screen.contains(e->frameGeometry().topLeft()));
-    e->cancelButtonClicked();
+    e->cancelButton()->click();
   }
 }
 
@@ -516,11 +518,11 @@ TEST_F(EditorLoadStoreTest, HeaderFieldsAreCleanedWhenTheyLoseTheFocus) {
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
   activate(e);
-  for (QLineEdit* field : {e->nameText_, e->dateText_, e->competitionField_}) {
+  for (QLineEdit* field : {e->nameText(), e->dateText(), e->competitionField()}) {
     field->setFocus();
     field->setText(QStringLiteral("a\tb"));
-    e->handicapText_->setFocus();
-    EXPECT_EQ(field->text(), QStringLiteral("a b")) << field->objectName().toStdString();
+    e->handicapText()->setFocus();
+    EXPECT_EQ(field->text(), QStringLiteral("a b")) << placeOf(*e, field);
   }
 }
 

@@ -10,25 +10,25 @@ const QString kRefusal = QStringLiteral(
 class StablefordTest : public EditorTest {
  protected:
   static void expectStrokePlayArrangement(const ScorecardEditor& e) {
-    EXPECT_EQ(at(e, e.leftCanvas_).x(), 35);
-    EXPECT_EQ(at(e, e.rightCanvas_).x(), 359);
-    EXPECT_EQ(at(e, e.score[1]).x(), 282);
-    EXPECT_GE(at(e, e.stableford[1]).x(), ScorecardEditor::kWidth);
-    EXPECT_GE(at(e, e.adjustedPar_[1]).x(), ScorecardEditor::kWidth);
-    EXPECT_GE(at(e, e.stablefordTotal_).x(), ScorecardEditor::kWidth);
+    EXPECT_EQ(at(e, e.leftCanvas()).x(), 35);
+    EXPECT_EQ(at(e, e.rightCanvas()).x(), 359);
+    EXPECT_EQ(at(e, e.score(1)).x(), 282);
+    EXPECT_GE(at(e, e.stableford(1)).x(), ScorecardEditor::kWidth);
+    EXPECT_GE(at(e, e.adjustedPar(1)).x(), ScorecardEditor::kWidth);
+    EXPECT_GE(at(e, e.stablefordTotal()).x(), ScorecardEditor::kWidth);
   }
   static void expectStablefordArrangement(const ScorecardEditor& e) {
-    EXPECT_EQ(at(e, e.leftCanvas_).x(), -31);
-    EXPECT_EQ(at(e, e.rightCanvas_).x(), 379);
-    EXPECT_EQ(at(e, e.score[1]).x(), 216);
-    EXPECT_EQ(at(e, e.overUnder_[18]).x(), 260);
-    EXPECT_EQ(at(e, e.fairwayButton_[1]).x(), 386);
-    EXPECT_EQ(at(e, e.infoButtons_[1]).x(), 454);
-    EXPECT_EQ(at(e, e.adjustedPar_[1]).x(), 302);
-    EXPECT_EQ(at(e, e.stableford[18]).x(), 344);
-    EXPECT_EQ(at(e, e.stablefordHeader_).x(), 302);
-    EXPECT_EQ(at(e, e.adjustedParTotal_).y(), at(e, e.scoreTotal_).y());
-    EXPECT_EQ(at(e, e.stablefordTotal_).y(), at(e, e.scoreTotal_).y());
+    EXPECT_EQ(at(e, e.leftCanvas()).x(), -31);
+    EXPECT_EQ(at(e, e.rightCanvas()).x(), 379);
+    EXPECT_EQ(at(e, e.score(1)).x(), 216);
+    EXPECT_EQ(at(e, e.overUnder(18)).x(), 260);
+    EXPECT_EQ(at(e, e.fairwayButton(1)).x(), 386);
+    EXPECT_EQ(at(e, e.commentButton(CommentKey::hole(1))).x(), 454);
+    EXPECT_EQ(at(e, e.adjustedPar(1)).x(), 302);
+    EXPECT_EQ(at(e, e.stableford(18)).x(), 344);
+    EXPECT_EQ(at(e, e.stablefordHeader()).x(), 302);
+    EXPECT_EQ(at(e, e.adjustedParTotal()).y(), at(e, e.scoreTotal()).y());
+    EXPECT_EQ(at(e, e.stablefordTotal()).y(), at(e, e.scoreTotal()).y());
   }
 };
 
@@ -56,15 +56,15 @@ TEST_F(StablefordTest, RefusedWithoutValidStrokeIndexes) {
     ASSERT_TRUE(e);
     ui.beeps = 0;
     ui.messages.clear();
-    e->stablefordCheck_->click();
-    EXPECT_FALSE(e->stablefordCheck_->isChecked());
+    e->stablefordCheck()->click();
+    EXPECT_FALSE(e->stablefordCheck()->isChecked());
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(ui.messages, QStringList{kRefusal});
     expectStrokePlayArrangement(*e);
-    e->stablefordCheck_->click();
+    e->stablefordCheck()->click();
     EXPECT_EQ(ui.beeps, 2);
     expectStrokePlayArrangement(*e);
-    e->cancelButtonClicked();
+    e->cancelButton()->click();
   }
 }
 
@@ -80,42 +80,42 @@ TEST_F(StablefordTest, SwitchingOnBringsInTheColumnsAndComputesThem) {
   ASSERT_TRUE(e);
   expectStrokePlayArrangement(*e);
 
-  e->stablefordCheck_->click();
-  ASSERT_TRUE(e->stablefordCheck_->isChecked());
+  e->stablefordCheck()->click();
+  ASSERT_TRUE(e->stablefordCheck()->isChecked());
   EXPECT_EQ(ui.beeps, 0);
   expectStablefordArrangement(*e);
   // Handicap 20 over indexes 1-18: one stroke on every hole, two on indexes 1 and 2.
-  EXPECT_EQ(e->adjustedPar_[1]->text(), QStringLiteral("6"));
-  EXPECT_EQ(e->adjustedPar_[2]->text(), QStringLiteral("6"));
-  EXPECT_EQ(e->adjustedPar_[3]->text(), QStringLiteral("5"));
-  EXPECT_EQ(e->adjustedParTotal_->text(), QStringLiteral("92"));
-  EXPECT_EQ(e->adjustedParOut_->text(), QStringLiteral("47"));
-  EXPECT_EQ(e->adjustedParIn_->text(), QStringLiteral("45"));
+  EXPECT_EQ(e->adjustedPar(1)->text(), QStringLiteral("6"));
+  EXPECT_EQ(e->adjustedPar(2)->text(), QStringLiteral("6"));
+  EXPECT_EQ(e->adjustedPar(3)->text(), QStringLiteral("5"));
+  EXPECT_EQ(e->adjustedParTotal()->text(), QStringLiteral("92"));
+  EXPECT_EQ(e->adjustedParOut()->text(), QStringLiteral("47"));
+  EXPECT_EQ(e->adjustedParIn()->text(), QStringLiteral("45"));
   const char* points[] = {"3", "2", "0", "3", "4", "0", "5", "2", "2"};
-  for (int h = 1; h <= 9; ++h) EXPECT_EQ(e->stableford[h]->text(), QLatin1String(points[h - 1])) << h;
-  EXPECT_EQ(e->stableford[18]->text(), QStringLiteral("0"));  // no strokes
-  EXPECT_EQ(e->stablefordOut_->text(), QStringLiteral("21"));
-  EXPECT_EQ(e->stablefordIn_->text(), QStringLiteral("16"));
-  EXPECT_EQ(e->stablefordTotal_->text(), QStringLiteral("37"));
+  for (int h = 1; h <= 9; ++h) EXPECT_EQ(e->stableford(h)->text(), QLatin1String(points[h - 1])) << h;
+  EXPECT_EQ(e->stableford(18)->text(), QStringLiteral("0"));  // no strokes
+  EXPECT_EQ(e->stablefordOut()->text(), QStringLiteral("21"));
+  EXPECT_EQ(e->stablefordIn()->text(), QStringLiteral("16"));
+  EXPECT_EQ(e->stablefordTotal()->text(), QStringLiteral("37"));
 
-  type(e->score[18], QStringLiteral("4"));
-  EXPECT_EQ(e->stableford[18]->text(), QStringLiteral("3"));
-  type(e->handicapText_, QStringLiteral("0"));
-  EXPECT_EQ(e->adjustedPar_[1]->text(), QStringLiteral("4"));
-  EXPECT_EQ(e->adjustedParTotal_->text(), QStringLiteral("72"));
-  EXPECT_EQ(e->stableford[1]->text(), QStringLiteral("1"));
+  type(e->score(18), QStringLiteral("4"));
+  EXPECT_EQ(e->stableford(18)->text(), QStringLiteral("3"));
+  type(e->handicapText(), QStringLiteral("0"));
+  EXPECT_EQ(e->adjustedPar(1)->text(), QStringLiteral("4"));
+  EXPECT_EQ(e->adjustedParTotal()->text(), QStringLiteral("72"));
+  EXPECT_EQ(e->stableford(1)->text(), QStringLiteral("1"));
 
-  e->stablefordCheck_->click();
+  e->stablefordCheck()->click();
   expectStrokePlayArrangement(*e);
-  EXPECT_EQ(at(*e, e->stablefordTotal_).y(), at(*e, e->scoreTotal_).y());
-  type(e->score[1], QStringLiteral("2"));
-  EXPECT_EQ(e->stableford[1]->text(), QStringLiteral("1"));  // hidden points wait for the next switch-on
-  e->stablefordCheck_->click();
+  EXPECT_EQ(at(*e, e->stablefordTotal()).y(), at(*e, e->scoreTotal()).y());
+  type(e->score(1), QStringLiteral("2"));
+  EXPECT_EQ(e->stableford(1)->text(), QStringLiteral("1"));  // hidden points wait for the next switch-on
+  e->stablefordCheck()->click();
   expectStablefordArrangement(*e);
-  EXPECT_EQ(e->stableford[1]->text(), QStringLiteral("4"));
+  EXPECT_EQ(e->stableford(1)->text(), QStringLiteral("4"));
   EXPECT_TRUE(ui.messages.isEmpty());
 
-  e->okayButtonClicked();
+  e->okayButton()->click();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QStringLiteral("Stableford"));
 }
 
@@ -133,29 +133,29 @@ TEST_F(StablefordTest, StoredStablefordRoundOpensInStablefordModeOrFallsBackWith
   int row = addRound(w, cells);
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_TRUE(e->stablefordCheck_->isChecked());
+  EXPECT_TRUE(e->stablefordCheck()->isChecked());
   EXPECT_EQ(ui.beeps, 0);
   expectStablefordArrangement(*e);
-  EXPECT_EQ(at(*e, e->stablefordTotal_).y(), 325);
+  EXPECT_EQ(at(*e, e->stablefordTotal()).y(), 325);
   // Eighteen strokes over nine holes: two on each.
-  EXPECT_EQ(e->adjustedPar_[1]->text(), QStringLiteral("5"));
-  EXPECT_EQ(e->adjustedParIn_->text(), QStringLiteral("0"));
-  EXPECT_EQ(e->adjustedParTotal_->text(), QStringLiteral("45"));
-  EXPECT_EQ(e->stableford[1]->text(), QStringLiteral("2"));
-  EXPECT_EQ(e->stablefordTotal_->text(), QStringLiteral("2"));
-  EXPECT_FALSE(e->stableford[10]->isVisibleTo(e));
-  e->okayButtonClicked();
+  EXPECT_EQ(e->adjustedPar(1)->text(), QStringLiteral("5"));
+  EXPECT_EQ(e->adjustedParIn()->text(), QStringLiteral("0"));
+  EXPECT_EQ(e->adjustedParTotal()->text(), QStringLiteral("45"));
+  EXPECT_EQ(e->stableford(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(e->stablefordTotal()->text(), QStringLiteral("2"));
+  EXPECT_FALSE(e->stableford(10)->isVisibleTo(e));
+  e->okayButton()->click();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QStringLiteral("Stableford"));
 
   cells[sc::Course] = QStringLiteral("Broken");
   row = addRound(w, cells);
   e = open(w, row);
   ASSERT_TRUE(e);
-  EXPECT_FALSE(e->stablefordCheck_->isChecked());
+  EXPECT_FALSE(e->stablefordCheck()->isChecked());
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_TRUE(ui.messages.isEmpty());
   expectStrokePlayArrangement(*e);
-  e->okayButtonClicked();
+  e->okayButton()->click();
   EXPECT_EQ(w.records().scorecards.cell(row, sc::RoundType), QString());
 }
 
@@ -172,15 +172,15 @@ TEST_F(StablefordTest, ACourseWithoutValidIndexesEndsStablefordModeWithABeep) {
   const int row = addRound(w, cells);
   ScorecardEditor* e = open(w, row);
   ASSERT_TRUE(e);
-  ASSERT_TRUE(e->stablefordCheck_->isChecked());
+  ASSERT_TRUE(e->stablefordCheck()->isChecked());
 
   chooseCourse(*e, QStringLiteral("Short"));
-  EXPECT_TRUE(e->stablefordCheck_->isChecked());
+  EXPECT_TRUE(e->stablefordCheck()->isChecked());
   expectStablefordArrangement(*e);
-  EXPECT_EQ(at(*e, e->adjustedParTotal_).y(), 325);
+  EXPECT_EQ(at(*e, e->adjustedParTotal()).y(), 325);
 
   chooseCourse(*e, QStringLiteral("Broken"));
-  EXPECT_FALSE(e->stablefordCheck_->isChecked());
+  EXPECT_FALSE(e->stablefordCheck()->isChecked());
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_TRUE(ui.messages.isEmpty());
   expectStrokePlayArrangement(*e);

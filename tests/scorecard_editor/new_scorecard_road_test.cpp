@@ -26,18 +26,18 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
   ScorecardEditor* e = ScorecardEditor::openEditor();
   ASSERT_TRUE(e);
   EXPECT_TRUE(e->isModal());
-  EXPECT_EQ(e->courseMenu_->currentText(), QStringLiteral("Brook"));
-  EXPECT_EQ(e->nameText_->text(), QStringLiteral("Ann"));
-  EXPECT_EQ(e->girButtons_[1]->text(), QStringLiteral("Y"));
-  EXPECT_EQ(e->fairwayButton_[1]->menuValue(), 0);
+  EXPECT_EQ(e->courseMenu()->currentText(), QStringLiteral("Brook"));
+  EXPECT_EQ(e->nameText()->text(), QStringLiteral("Ann"));
+  EXPECT_EQ(e->girButton(1)->text(), QStringLiteral("Y"));
+  EXPECT_EQ(e->fairwayButton(1)->menuValue(), 0);
 
   for (int h = 1; h <= 18; ++h) {
-    e->score[h]->setFocus();
-    QTest::keyClicks(e->score[h], h <= 9 ? QStringLiteral("4") : QStringLiteral("5"));
+    e->score(h)->setFocus();
+    QTest::keyClicks(e->score(h), h <= 9 ? QStringLiteral("4") : QStringLiteral("5"));
   }
-  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("81"));
-  EXPECT_EQ(e->overUnderTotal_->text(), QStringLiteral("+9"));
-  QTest::mouseClick(e->okayButton_, Qt::LeftButton);
+  EXPECT_EQ(e->scoreTotal()->text(), QStringLiteral("81"));
+  EXPECT_EQ(e->overUnderTotal()->text(), QStringLiteral("+9"));
+  QTest::mouseClick(e->okayButton(), Qt::LeftButton);
   EXPECT_FALSE(ScorecardEditor::exists());
 
   ASSERT_EQ(w.visibleRounds().rowCount(), 1);
@@ -62,8 +62,8 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
   again.loadSelectedRound();
   e = ScorecardEditor::openEditor();
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->score[10]->text(), QStringLiteral("5"));
-  EXPECT_EQ(e->scoreTotal_->text(), QStringLiteral("81"));
+  EXPECT_EQ(e->score(10)->text(), QStringLiteral("5"));
+  EXPECT_EQ(e->scoreTotal()->text(), QStringLiteral("81"));
 }
 
 }  // namespace

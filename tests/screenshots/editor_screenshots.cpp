@@ -52,9 +52,9 @@ TEST_F(EditorScreenshots, EighteenHolesNineHolesAndStableford) {
   for (const auto& shot : shots) {
     ScorecardEditor* e = open(w, round(shot.course, shot.stableford));
     ASSERT_TRUE(e);
-    if (shot.stableford) e->infoButtons_[4]->click();
+    if (shot.stableford) e->commentButton(CommentKey::hole(4))->click();
     EXPECT_TRUE(e->grab().save(QDir(folder).filePath(QLatin1String(shot.file))));
-    e->cancelButtonClicked();
+    e->cancelButton()->click();
   }
 }
 
