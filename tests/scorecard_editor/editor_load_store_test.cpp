@@ -364,10 +364,10 @@ TEST_F(EditorLoadStoreTest, TabWalksTheWholeOrderAndComesRoundToTheFirstHole) {
   std::vector<QWidget*> order;
   for (int h = 1; h <= 18; ++h) order.insert(order.end(), {e->putt(h), e->score(h)});
   const auto weather = e->weatherBoxes();  // Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog
-  order.insert(order.end(), {e->courseMenu(), e->nameText(), e->handicapText(), e->partialRoundCheck(),
-                             e->dateText(), e->competitionField(), e->stablefordCheck(), e->cancelButton(),
-                             e->okayButton(), weather[1], weather[2], weather[0], weather[3], weather[4], weather[6],
-                             weather[7], weather[5], e->putt(1)});
+  order.insert(order.end(),
+               {e->courseMenu(), e->nameText(), e->handicapText(), e->partialRoundCheck(), e->dateText(),
+                e->competitionField(), e->stablefordCheck(), e->cancelButton(), e->okayButton(), weather[1], weather[2],
+                weather[0], weather[3], weather[4], weather[6], weather[7], weather[5], e->putt(1)});
   const auto name = [e](const QWidget* w) { return w ? placeOf(*e, w) : std::string("none"); };
   std::vector<std::string> expected, walked;
   for (const QWidget* w : order) expected.push_back(name(w));
