@@ -26,7 +26,7 @@ BevelButton::BevelButton(QWidget* parent) : QToolButton(parent) {
   setAutoRaise(false);
   updateStyle();
   connect(this, &QToolButton::clicked, this, [this] {
-    if (!rows_ && onAction) onAction();
+    if (!rows_ && actionHandler_) actionHandler_();
   });
 }
 
@@ -62,7 +62,7 @@ bool BevelButton::choose(int position) {
   if (!rows_ || position < 0 || position >= menuRowCount()) return false;
   if (rows_->actions().at(position)->isSeparator()) return false;
   menuValue_ = position;
-  if (onAction) onAction();
+  if (actionHandler_) actionHandler_();
   return true;
 }
 
@@ -120,7 +120,7 @@ void BevelButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void BevelButton::enterEvent(QEnterEvent* event) {
-  if (onMouseEnter) onMouseEnter();
+  if (mouseEnterHandler_) mouseEnterHandler_();
   QToolButton::enterEvent(event);
 }
 

@@ -42,7 +42,7 @@ class BevelButton : public QToolButton {
   const QString& caption() const { return caption_; }
   int menuValue() const { return menuValue_; }
   void setMenuValue(int value) { menuValue_ = value; }
-  // Chooses a row as the user does: sets the menu value, then runs onAction.
+  // Chooses a row as the user does: sets the menu value, then runs the action.
   // Separators and positions outside the menu are not chosen.
   bool choose(int position);
 
@@ -50,9 +50,9 @@ class BevelButton : public QToolButton {
   void setPicture(const QPixmap* picture);
   const QPixmap* picture() const { return picture_; }
 
-  // After a click on a button without a menu, or the choice of a row.
-  std::function<void()> onAction;
-  std::function<void()> onMouseEnter;
+  // Runs after a click on a button without a menu, or the choice of a row.
+  void setActionHandler(std::function<void()> handler) { actionHandler_ = std::move(handler); }
+  void setMouseEnterHandler(std::function<void()> handler) { mouseEnterHandler_ = std::move(handler); }
 
  protected:
   void enterEvent(QEnterEvent* event) override;
@@ -60,6 +60,8 @@ class BevelButton : public QToolButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  std::function<void()> actionHandler_;
+  std::function<void()> mouseEnterHandler_;
   void updateStyle();
 
   QMenu* rows_ = nullptr;

@@ -181,11 +181,11 @@ class BackgroundDelegate : public QStyledItemDelegate {
         opt.palette.setColor(group, QPalette::HighlightedText, unfocused.text);
       }
     }
-    if (list_->onCellBackgroundPaint) {
+    if (list_->cellBackgroundPainter()) {
       painter->save();
       painter->translate(option.rect.topLeft());
       painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
-      const bool handled = list_->onCellBackgroundPaint(*painter, option.rect.size(), index.row(), index.column());
+      const bool handled = list_->cellBackgroundPainter()(*painter, option.rect.size(), index.row(), index.column());
       painter->restore();
       if (handled) opt.state &= ~QStyle::State_Selected;
     }
@@ -241,7 +241,7 @@ ListBox::ListBox(CellTable& table, QWidget* parent) : QTableView(parent), table_
     }
   });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    if (onChange && !quietSelection_) onChange();
+    if (changeHandler_ && !quietSelection_) changeHandler_();
   });
 }
 
@@ -436,7 +436,7 @@ void ListBox::headerClicked(int column) {
     table_.setColumnSortDirection(column, table_.columnSortDirection(column) == CellTable::Descending
                                               ? CellTable::Ascending
                                               : CellTable::Descending);
-  if (onHeaderPressed && onHeaderPressed(column)) {
+  if (headerPressedHandler_ && headerPressedHandler_(column)) {
     updateSortIndicator();
     return;
   }
@@ -450,10 +450,10 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     if (!hasFocus()) setFocus(Qt::MouseFocusReason);
     return;
   }
-  if (onCellClick) {
+  if (cellClickHandler_) {
     const QRect cell = visualRect(index);
     const QPoint p = event->position().toPoint();
-    if (onCellClick(index.row(), index.column(), p.x() - cell.left(), p.y() - cell.top())) {
+    if (cellClickHandler_(index.row(), index.column(), p.x() - cell.left(), p.y() - cell.top())) {
       event->accept();
       return;
     }
@@ -541,12 +541,12 @@ void ListBox::paintFocusFrame() {
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
-  if (indexAt(event->position().toPoint()).isValid() && onDoubleClick) onDoubleClick();
+  if (indexAt(event->position().toPoint()).isValid() && doubleClickHandler_) doubleClickHandler_();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
   const QString key = keyText(event->key(), event->text());
-  if (!key.isEmpty() && onKeyDown && onKeyDown(key)) {
+  if (!key.isEmpty() && keyDownHandler_ && keyDownHandler_(key)) {
     event->accept();
     return;
   }
@@ -571,7 +571,7 @@ void ListBox::focusInEvent(QFocusEvent* event) {
   // The focus a list was given before its window first showed arrives with
   // the activation; its owner has handled that focus already.
   if (event->reason() == Qt::ActiveWindowFocusReason) return;
-  if (onGotFocus) onGotFocus();
+  if (gotFocusHandler_) gotFocusHandler_();
 }
 
 void ListBox::changeEvent(QEvent* event) {
@@ -590,7 +590,7 @@ void ListBox::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
   if (!hasFocus_) return;
   hasFocus_ = false;
-  if (onLostFocus) onLostFocus();
+  if (lostFocusHandler_) lostFocusHandler_();
 }
 
 void ListBox::resizeEvent(QResizeEvent* event) {

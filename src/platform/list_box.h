@@ -117,15 +117,18 @@ class ListBox : public QTableView {
   void setRowsDraggable(bool on) { rowsDraggable_ = on; }
 
   // Events. Handlers returning bool consume the event when they return true.
-  std::function<bool(int row, int column, int x, int y)> onCellClick;
-  std::function<void()> onDoubleClick;
-  std::function<bool(const QString& key)> onKeyDown;
-  std::function<void()> onChange;
-  std::function<void()> onGotFocus;
-  std::function<void()> onLostFocus;
+  void setCellClickHandler(std::function<bool(int row, int column, int x, int y)> handler) {
+    cellClickHandler_ = std::move(handler);
+  }
+  void setDoubleClickHandler(std::function<void()> handler) { doubleClickHandler_ = std::move(handler); }
+  void setKeyDownHandler(std::function<bool(const QString& key)> handler) { keyDownHandler_ = std::move(handler); }
+  void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }
+  void setGotFocusHandler(std::function<void()> handler) { gotFocusHandler_ = std::move(handler); }
+  void setLostFocusHandler(std::function<void()> handler) { lostFocusHandler_ = std::move(handler); }
   // A user's press of a header; true when the handler sorted the list itself.
-  std::function<bool(int column)> onHeaderPressed;
-  BackgroundPainter onCellBackgroundPaint;
+  void setHeaderPressedHandler(std::function<bool(int column)> handler) { headerPressedHandler_ = std::move(handler); }
+  void setCellBackgroundPainter(BackgroundPainter painter) { cellBackgroundPainter_ = std::move(painter); }
+  const BackgroundPainter& cellBackgroundPainter() const { return cellBackgroundPainter_; }
 
   class BulkUpdate {
    public:
@@ -151,6 +154,14 @@ class ListBox : public QTableView {
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
  private:
+  std::function<bool(int row, int column, int x, int y)> cellClickHandler_;
+  std::function<void()> doubleClickHandler_;
+  std::function<bool(const QString& key)> keyDownHandler_;
+  std::function<void()> changeHandler_;
+  std::function<void()> gotFocusHandler_;
+  std::function<void()> lostFocusHandler_;
+  std::function<bool(int column)> headerPressedHandler_;
+  BackgroundPainter cellBackgroundPainter_;
   void applyColumnWidths();
   // Measures what the columns shown whole need, then applies the widths.
   void measureWholeColumns();

@@ -36,12 +36,15 @@ constexpr QSize kPaneSize(460, 319);
 class LinkLabel : public QLabel {
  public:
   using QLabel::QLabel;
-  std::function<void()> onMouseDown;
+  void setMouseDownHandler(std::function<void()> handler) { mouseDownHandler_ = std::move(handler); }
 
  protected:
   void mousePressEvent(QMouseEvent*) override {
-    if (onMouseDown) onMouseDown();
+    if (mouseDownHandler_) mouseDownHandler_();
   }
+
+ private:
+  std::function<void()> mouseDownHandler_;
 };
 
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment alignment) {
@@ -208,7 +211,7 @@ void PreferencesWindow::createAboutPane(QWidget* content) {
     label->setFont(font);
     setTextColour(label, link);
     label->setCursor(Qt::PointingHandCursor);
-    label->onMouseDown = std::move(onMouseDown);
+    label->setMouseDownHandler(std::move(onMouseDown));
     return label;
   };
   ui_.contactAddressLink = makeLink(QString::fromLatin1(platform::kMakerContactAddress), QRect(283, 214, 128, 18),
@@ -258,7 +261,7 @@ void PreferencesWindow::createDefaultsPane(QWidget* content) {
   ui_.teeShotDefaultButton->setFont(platform::smallSystemFont());
   ui_.teeShotDefaultButton->setToolTip(kTeeShotHelpTag);
   ui_.teeShotDefaultButton->setMenuRows(teeShotMenuRows());
-  ui_.teeShotDefaultButton->onAction = [this] { teeShotDefaultButtonClicked(); };
+  ui_.teeShotDefaultButton->setActionHandler([this] { teeShotDefaultButtonClicked(); });
 
   makeLabel(pane, QStringLiteral("GIR Entry:"), QRect(31, 208, 100, 22), Qt::AlignRight);
   ui_.girDefaultButton = new platform::BevelButton(pane);
@@ -266,7 +269,7 @@ void PreferencesWindow::createDefaultsPane(QWidget* content) {
   ui_.girDefaultButton->setFont(platform::smallSystemFont());
   ui_.girDefaultButton->setToolTip(girLook(-1).helpTag);
   ui_.girDefaultButton->setMenuRows(girMenuRows());
-  ui_.girDefaultButton->onAction = [this] { girDefaultButtonClicked(); };
+  ui_.girDefaultButton->setActionHandler([this] { girDefaultButtonClicked(); });
 
   // The buttons show the stored defaults as soon as they exist.
   const preferences_file::PreferenceSet settings = storedSettings();

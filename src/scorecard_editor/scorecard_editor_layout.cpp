@@ -134,26 +134,26 @@ void ScorecardEditor::createRightCanvas() {
     ui_.fairwayButton[h] = makeButton(ui_.rightCanvas, o, QRect(366, buttonTop(h), 28, 22),
                                       QStringLiteral("Click to set where the tee shot landed."));
     ui_.fairwayButton[h]->setMenuRows(teeShotRows);
-    ui_.fairwayButton[h]->onAction = [this, h] { fairwayButtonClicked(h); };
+    ui_.fairwayButton[h]->setActionHandler([this, h] { fairwayButtonClicked(h); });
 
     ui_.girButtons[h] = makeButton(ui_.rightCanvas, o, QRect(400, buttonTop(h), 28, 22), girHelpTag(kGirNotKnown));
     ui_.girButtons[h]->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ui_.girButtons[h]->setMenuRows(girRows);
-    ui_.girButtons[h]->onAction = [this, h] { girButtonsClicked(h); };
+    ui_.girButtons[h]->setActionHandler([this, h] { girButtonsClicked(h); });
 
     ui_.infoButtons[h] = makeButton(ui_.rightCanvas, o, QRect(434, buttonTop(h), 30, 23), QString());
-    ui_.infoButtons[h]->onAction = [this, h] { commentButtonClicked(CommentKey::hole(h)); };
-    ui_.infoButtons[h]->onMouseEnter = [this, h] { commentButtonEntered(CommentKey::hole(h)); };
+    ui_.infoButtons[h]->setActionHandler([this, h] { commentButtonClicked(CommentKey::hole(h)); });
+    ui_.infoButtons[h]->setMouseEnterHandler([this, h] { commentButtonEntered(CommentKey::hole(h)); });
   }
   ui_.infoButtonOut = makeButton(ui_.rightCanvas, o, QRect(434, 324, 30, 23), QString());
-  ui_.infoButtonOut->onAction = [this] { commentButtonClicked(CommentKey::firstNine()); };
-  ui_.infoButtonOut->onMouseEnter = [this] { commentButtonEntered(CommentKey::firstNine()); };
+  ui_.infoButtonOut->setActionHandler([this] { commentButtonClicked(CommentKey::firstNine()); });
+  ui_.infoButtonOut->setMouseEnterHandler([this] { commentButtonEntered(CommentKey::firstNine()); });
   ui_.infoButtonIn = makeButton(ui_.rightCanvas, o, QRect(434, 548, 30, 23), QString());
-  ui_.infoButtonIn->onAction = [this] { commentButtonClicked(CommentKey::lastNine()); };
-  ui_.infoButtonIn->onMouseEnter = [this] { commentButtonEntered(CommentKey::lastNine()); };
+  ui_.infoButtonIn->setActionHandler([this] { commentButtonClicked(CommentKey::lastNine()); });
+  ui_.infoButtonIn->setMouseEnterHandler([this] { commentButtonEntered(CommentKey::lastNine()); });
   ui_.infoButtonTotal = makeButton(ui_.rightCanvas, o, QRect(434, 582, 30, 23), QString());
-  ui_.infoButtonTotal->onAction = [this] { commentButtonClicked(CommentKey::round()); };
-  ui_.infoButtonTotal->onMouseEnter = [this] { commentButtonEntered(CommentKey::round()); };
+  ui_.infoButtonTotal->setActionHandler([this] { commentButtonClicked(CommentKey::round()); });
+  ui_.infoButtonTotal->setMouseEnterHandler([this] { commentButtonEntered(CommentKey::round()); });
   for (int h = 1; h <= kHoles; ++h) ui_.infoButtons[h]->setPicture(app::greyedMaximize());
   for (BevelButton* b : {ui_.infoButtonOut, ui_.infoButtonIn, ui_.infoButtonTotal})
     b->setPicture(app::greyedMaximize());

@@ -159,7 +159,7 @@ void MainWindow::createControls() {
   splitterGrip_ = new SplitterGrip(content_);
   splitterGrip_->setObjectName(QStringLiteral("sliderectangle1"));
   splitterGrip_->setGeometry(225, 165, 2, 25);
-  splitterGrip_->onDrag = [this](int x) { splitterGripDragged(x); };
+  splitterGrip_->setDragHandler([this](int x) { splitterGripDragged(x); });
 
   createAllRoundsList();
 
@@ -206,10 +206,10 @@ void MainWindow::createRoundSummaryPanel() {
   }
   roundSummaryBox_->setFocusPolicy(Qt::NoFocus);
   for (int column = 0; column < 12; ++column) roundSummaryBox_->model().setColumnAlignment(column, Qt::AlignHCenter);
-  roundSummaryBox_->onCellBackgroundPaint = [this](QPainter& p, const QSize& size, int row, int column) {
+  roundSummaryBox_->setCellBackgroundPainter([this](QPainter& p, const QSize& size, int row, int column) {
     paintRoundSummaryCell(p, size, row, column);
     return false;
-  };
+  });
 }
 
 void MainWindow::createCourseList() {
@@ -222,16 +222,16 @@ void MainWindow::createCourseList() {
   courseList_->setHasHeading(false);
   courseList_->setHeading(0, QStringLiteral("Course"));
   courseList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  courseList_->onCellClick = [this](int row, int, int, int) { return courseListCellClicked(row); };
-  courseList_->onGotFocus = [this] { courseListFocusIn(); };
-  courseList_->onLostFocus = [this] { courseListFocusOut(); };
-  courseList_->onKeyDown = [this](const QString& key) { return courseListKeyPressed(key); };
-  courseList_->onDoubleClick = [this] { courseListDoubleClicked(); };
-  courseList_->onChange = [this] { courseListChanged(); };
-  courseList_->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int, int) {
+  courseList_->setCellClickHandler([this](int row, int, int, int) { return courseListCellClicked(row); });
+  courseList_->setGotFocusHandler([this] { courseListFocusIn(); });
+  courseList_->setLostFocusHandler([this] { courseListFocusOut(); });
+  courseList_->setKeyDownHandler([this](const QString& key) { return courseListKeyPressed(key); });
+  courseList_->setDoubleClickHandler([this] { courseListDoubleClicked(); });
+  courseList_->setChangeHandler([this] { courseListChanged(); });
+  courseList_->setCellBackgroundPainter([](QPainter& p, const QSize& size, int, int) {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
     return false;
-  };
+  });
   // Every cell, the empty rows below the last course included, shows the tint.
   {
     QPalette palette = courseList_->palette();
@@ -250,13 +250,13 @@ void MainWindow::createCourseSummaryPanel() {
   courseSummaryBox_ = new CourseSummaryBox(courseSummaryPanel_);
   courseSummaryBox_->setObjectName(QStringLiteral("eCourseSummaryBox"));
   placeCourseSummaryContents();
-  courseSummaryBox_->onMouseMove = [this](int x, int y) { courseSummaryBoxMouseMoved(x, y); };
-  courseSummaryBox_->onMouseDown = [this](int x, int y) { courseSummaryBoxPressed(x, y); };
+  courseSummaryBox_->setMouseMoveHandler([this](int x, int y) { courseSummaryBoxMouseMoved(x, y); });
+  courseSummaryBox_->setMouseDownHandler([this](int x, int y) { courseSummaryBoxPressed(x, y); });
   summarySwitch_ = new SummarySwitch(courseSummaryBox_);
   summarySwitch_->setObjectName(QStringLiteral("cSummaryChange"));
   summarySwitch_->setBackdrop(app::numbers());
   summarySwitch_->setGeometry(200, kSummaryChangeTop, 14, 14);
-  summarySwitch_->onMouseDown = [this] { summarySwitchPressed(); };
+  summarySwitch_->setMouseDownHandler([this] { summarySwitchPressed(); });
 }
 
 void MainWindow::createScorecardList() {
@@ -277,23 +277,23 @@ void MainWindow::createScorecardList() {
                                   QStringLiteral("Total"), QStringLiteral("Net")};
     for (int c = 0; c < headings.size(); ++c) scorecardList_->setHeading(c, headings[c]);
   }
-  scorecardList_->onCellClick = [this](int row, int, int, int) { return scorecardListCellClicked(row); };
-  scorecardList_->onGotFocus = [this] {
+  scorecardList_->setCellClickHandler([this](int row, int, int, int) { return scorecardListCellClicked(row); });
+  scorecardList_->setGotFocusHandler([this] {
     abbreviatedScorecardListGotFocus_ = true;
     Menu::instance().updateEnabling();
-  };
-  scorecardList_->onLostFocus = [this] {
+  });
+  scorecardList_->setLostFocusHandler([this] {
     abbreviatedScorecardListGotFocus_ = false;
     Menu::instance().updateEnabling();
-  };
-  scorecardList_->onKeyDown = [this](const QString& key) { return scorecardListKeyPressed(key); };
-  scorecardList_->onChange = [this] { scorecardListChanged(); };
-  scorecardList_->onDoubleClick = [this] { scorecardListDoubleClicked(); };
-  scorecardList_->onHeaderPressed = [this](int column) { return scorecardListHeaderPressed(column); };
-  scorecardList_->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int row, int) {
+  });
+  scorecardList_->setKeyDownHandler([this](const QString& key) { return scorecardListKeyPressed(key); });
+  scorecardList_->setChangeHandler([this] { scorecardListChanged(); });
+  scorecardList_->setDoubleClickHandler([this] { scorecardListDoubleClicked(); });
+  scorecardList_->setHeaderPressedHandler([this](int column) { return scorecardListHeaderPressed(column); });
+  scorecardList_->setCellBackgroundPainter([](QPainter& p, const QSize& size, int row, int) {
     if (row % 2 == 0) p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 255));
     return false;
-  };
+  });
 }
 
 void MainWindow::createButtons() {
@@ -328,13 +328,13 @@ void MainWindow::createAllRoundsList() {
   }
   allRoundsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   allRoundsList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  allRoundsList_->onGotFocus = [this] { allRoundsListFocusIn(); };
-  allRoundsList_->onCellClick = [this](int, int, int, int) { return allRoundsListCellClicked(); };
-  allRoundsList_->onKeyDown = [this](const QString& key) { return allRoundsListKeyPressed(key); };
-  allRoundsList_->onCellBackgroundPaint = [](QPainter& p, const QSize& size, int, int) {
+  allRoundsList_->setGotFocusHandler([this] { allRoundsListFocusIn(); });
+  allRoundsList_->setCellClickHandler([this](int, int, int, int) { return allRoundsListCellClicked(); });
+  allRoundsList_->setKeyDownHandler([this](const QString& key) { return allRoundsListKeyPressed(key); });
+  allRoundsList_->setCellBackgroundPainter([](QPainter& p, const QSize& size, int, int) {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
     return false;
-  };
+  });
 }
 
 // The buttons held to neither side keep their laid-out distance from the

@@ -57,11 +57,11 @@ void CourseSummaryBox::paintEvent(QPaintEvent*) {
 }
 
 void CourseSummaryBox::mouseMoveEvent(QMouseEvent* event) {
-  if (onMouseMove) onMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+  if (mouseMoveHandler_) mouseMoveHandler_(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void CourseSummaryBox::mousePressEvent(QMouseEvent* event) {
-  if (onMouseDown) onMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+  if (mouseDownHandler_) mouseDownHandler_(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 SummarySwitch::SummarySwitch(QWidget* parent) : QWidget(parent) {
@@ -82,7 +82,7 @@ void SummarySwitch::paintEvent(QPaintEvent*) {
 
 void SummarySwitch::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (onMouseDown) onMouseDown();
+  if (mouseDownHandler_) mouseDownHandler_();
 }
 
 SplitterGrip::SplitterGrip(QWidget* parent) : QWidget(parent) { setCursor(Qt::SizeHorCursor); }
@@ -95,8 +95,8 @@ void SplitterGrip::paintEvent(QPaintEvent*) {
 void SplitterGrip::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void SplitterGrip::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton) || !onDrag || !parentWidget()) return;
-  onDrag(mapTo(parentWidget(), event->position().toPoint()).x());
+  if (!(event->buttons() & Qt::LeftButton) || !dragHandler_ || !parentWidget()) return;
+  dragHandler_(mapTo(parentWidget(), event->position().toPoint()).x());
 }
 
 }  // namespace shell

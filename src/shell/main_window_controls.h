@@ -33,8 +33,8 @@ class CourseSummaryBox : public QWidget {
   explicit CourseSummaryBox(QWidget* parent = nullptr);
   void setText(const QString& text);
   QString text() const { return text_; }
-  std::function<void(int x, int y)> onMouseMove;
-  std::function<void(int x, int y)> onMouseDown;
+  void setMouseMoveHandler(std::function<void(int x, int y)> handler) { mouseMoveHandler_ = std::move(handler); }
+  void setMouseDownHandler(std::function<void(int x, int y)> handler) { mouseDownHandler_ = std::move(handler); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -43,6 +43,8 @@ class CourseSummaryBox : public QWidget {
 
  private:
   QString text_;
+  std::function<void(int x, int y)> mouseMoveHandler_;
+  std::function<void(int x, int y)> mouseDownHandler_;
 };
 
 // A canvas with a backdrop picture.
@@ -51,7 +53,7 @@ class SummarySwitch : public QWidget {
   explicit SummarySwitch(QWidget* parent = nullptr);
   void setBackdrop(const QPixmap* picture);
   const QPixmap* backdrop() const { return backdrop_; }
-  std::function<void()> onMouseDown;
+  void setMouseDownHandler(std::function<void()> handler) { mouseDownHandler_ = std::move(handler); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -59,6 +61,7 @@ class SummarySwitch : public QWidget {
 
  private:
   const QPixmap* backdrop_ = nullptr;
+  std::function<void()> mouseDownHandler_;
 };
 
 // The splitter grip: takes a press and reports drags by the pointer's
@@ -66,12 +69,15 @@ class SummarySwitch : public QWidget {
 class SplitterGrip : public QWidget {
  public:
   explicit SplitterGrip(QWidget* parent = nullptr);
-  std::function<void(int contentX)> onDrag;
+  void setDragHandler(std::function<void(int contentX)> handler) { dragHandler_ = std::move(handler); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  std::function<void(int contentX)> dragHandler_;
 };
 
 }  // namespace shell

@@ -112,10 +112,10 @@ void StatisticsWindow::createControls() {
   ui_.printButton->setToolTip(QStringLiteral("Print the selected scorecard."));
 
   for (platform::BevelButton* menu : {ui_.playerMenu, ui_.coursesMenu, ui_.dateMenu, ui_.tournamentMenu})
-    menu->onAction = [this, menu] { filterMenuClicked(menu); };
-  ui_.roundTypeButton->onAction = [this] { roundTypeButtonClicked(); };
-  ui_.holeSelectMenu->onAction = [this] { holeSelectMenuClicked(); };
-  ui_.printButton->onAction = [this] { printButtonClicked(); };
+    menu->setActionHandler([this, menu] { filterMenuClicked(menu); });
+  ui_.roundTypeButton->setActionHandler([this] { roundTypeButtonClicked(); });
+  ui_.holeSelectMenu->setActionHandler([this] { holeSelectMenuClicked(); });
+  ui_.printButton->setActionHandler([this] { printButtonClicked(); });
   connect(ui_.closeButton, &QPushButton::clicked, this, [this] { closeButtonClicked(); });
   for (QCheckBox* box : weatherBoxes()) connect(box, &QCheckBox::toggled, this, [this] { generate(); });
   for (QCheckBox* box : {ui_.includeNineHoleRoundsCheck, ui_.includePartRoundsCheck, ui_.include0PuttsCheck})
@@ -143,11 +143,11 @@ void StatisticsWindow::scorecardsListAboutToShow() {
     if (isShownWholeColumn(column)) whole.push_back(column);
   list.setColumnsShownWhole(std::move(whole));
   list.setRowHeight(13);
-  list.onHeaderPressed = [this](int column) { return scorecardsListHeaderPressed(column); };
-  list.onCellBackgroundPaint = [](QPainter& p, const QSize& size, int row, int) {
+  list.setHeaderPressedHandler([this](int column) { return scorecardsListHeaderPressed(column); });
+  list.setCellBackgroundPainter([](QPainter& p, const QSize& size, int row, int) {
     if (const auto tint = workingListRowTint(row)) p.fillRect(QRect(QPoint(0, 0), size), *tint);
     return false;
-  };
+  });
 }
 
 }  // namespace statistics

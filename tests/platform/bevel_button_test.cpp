@@ -32,7 +32,7 @@ TEST(BevelButton, SpaceOrDownOpensTheMenuAndReturnOrSpacePressesAButtonWithout) 
   menuButton.setMenuRows({QStringLiteral("One"), QStringLiteral("Two")});
   platform::BevelButton plain(&window);
   int presses = 0;
-  plain.onAction = [&presses] { ++presses; };
+  plain.setActionHandler([&presses] { ++presses; });
   for (platform::BevelButton* button : {&menuButton, &plain}) {
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);  // unless its window says otherwise
     button->setFocusPolicy(Qt::StrongFocus);

@@ -14,7 +14,7 @@ class DraggedRows : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {"Ann", "Bob", "Cy", "Di"}) table.addRow(QString::fromLatin1(name));
     list.setRowsDraggable(true);
-    list.onChange = [this] { ++changes; };
+    list.setChangeHandler([this] { ++changes; });
     list.resize(200, 200);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
