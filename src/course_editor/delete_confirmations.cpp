@@ -12,6 +12,16 @@ namespace course_editor {
 
 namespace {
 
+// Four pixels wider than the layout's 220: a window manager that centres the
+// title in the title bar, clear of an icon at the left and minimise, maximise
+// and close at the right (openbox's default), has just room for "Delete
+// Scorecard?" whole.
+constexpr int kWidth = 224;
+constexpr int kHeight = 120;
+constexpr int kButtonWidth = 69;
+constexpr int kButtonGap = 8;
+constexpr int kButtonsLeft = (kWidth - 2 * kButtonWidth - kButtonGap) / 2;
+
 // The system's information icon.
 class NoteIconCanvas : public QWidget {
  public:
@@ -31,7 +41,7 @@ DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void(
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), yes_(std::move(yes)) {
   setWindowTitle(layout.title);
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(220, 120);
+  setFixedSize(kWidth, kHeight);
 
   c = new NoteIconCanvas(this);
   c->setObjectName(QStringLiteral("c"));
@@ -50,14 +60,14 @@ DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void(
 
   noButton_ = new QPushButton(QStringLiteral("No"), this);
   noButton_->setObjectName(QStringLiteral("p1"));
-  noButton_->setGeometry(37, layout.buttonTop, 69, 20);
+  noButton_->setGeometry(kButtonsLeft, layout.buttonTop, kButtonWidth, 20);
   noButton_->setFont(QApplication::font());
   noButton_->setAutoDefault(false);
   connect(noButton_, &QPushButton::clicked, this, [this] { noClicked(); });
 
   yesButton_ = new QPushButton(QStringLiteral("Yes"), this);
   yesButton_->setObjectName(QStringLiteral("p2"));
-  yesButton_->setGeometry(114, layout.buttonTop, 69, 20);
+  yesButton_->setGeometry(kButtonsLeft + kButtonWidth + kButtonGap, layout.buttonTop, kButtonWidth, 20);
   yesButton_->setFont(QApplication::font());
   yesButton_->setDefault(true);
   connect(yesButton_, &QPushButton::clicked, this, [this] { yesClicked(); });
