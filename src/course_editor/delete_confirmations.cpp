@@ -12,10 +12,9 @@ namespace course_editor {
 
 namespace {
 
-// Four pixels wider than the layout's 220: a window manager that centres the
-// title in the title bar, clear of an icon at the left and minimise, maximise
-// and close at the right (openbox's default), has just room for "Delete
-// Scorecard?" whole.
+// 224 wide, not 220: a window manager that centres the title in the title
+// bar, clear of an icon at the left and minimise, maximise and close at the
+// right (openbox's default theme), then has just room for "Delete Scorecard?".
 constexpr int kWidth = 224;
 constexpr int kHeight = 120;
 constexpr int kButtonWidth = 69;
