@@ -28,10 +28,13 @@ void registerWindowServices() {
   statistics::registerStatistics();
 }
 
-int runTeebrook(QApplication& application, store::ProgramRecords& records) {
+void setApplicationIdentity() {
   QApplication::setApplicationName(QStringLiteral("Teebrook"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Teebrook"));
   QApplication::setApplicationVersion(QString::fromLatin1(platform::kAppShortVersion));
+}
+
+int runTeebrook(QApplication& application, store::ProgramRecords& records) {
+  setApplicationIdentity();
   // A second copy on the same Preferences folder would undo the first's work.
   RunLock lock;
   if (!lock.acquire()) {

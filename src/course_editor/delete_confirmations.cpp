@@ -12,6 +12,15 @@ namespace course_editor {
 
 namespace {
 
+// 224 wide, not 220: a window manager that centres the title in the title
+// bar, clear of an icon at the left and minimise, maximise and close at the
+// right (openbox's default theme), then has just room for "Delete Scorecard?".
+constexpr int kWidth = 224;
+constexpr int kHeight = 120;
+constexpr int kButtonWidth = 69;
+constexpr int kButtonGap = 8;
+constexpr int kButtonsLeft = (kWidth - 2 * kButtonWidth - kButtonGap) / 2;
+
 // The system's information icon.
 class NoteIconCanvas : public QWidget {
  public:
@@ -31,7 +40,7 @@ DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void(
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), yes_(std::move(yes)) {
   setWindowTitle(layout.title);
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(220, 120);
+  setFixedSize(kWidth, kHeight);
 
   ui_.noteIcon = new NoteIconCanvas(this);
   ui_.noteIcon->setGeometry(8, 8, 32, 32);
@@ -47,13 +56,13 @@ DeleteConfirmation::DeleteConfirmation(const Layout& layout, std::function<void(
   ui_.questionLabel->setPalette(palette);
 
   ui_.noButton = new QPushButton(QStringLiteral("No"), this);
-  ui_.noButton->setGeometry(37, layout.buttonTop, 69, 20);
+  ui_.noButton->setGeometry(kButtonsLeft, layout.buttonTop, kButtonWidth, 20);
   ui_.noButton->setFont(QApplication::font());
   ui_.noButton->setAutoDefault(false);
   connect(ui_.noButton, &QPushButton::clicked, this, [this] { noClicked(); });
 
   ui_.yesButton = new QPushButton(QStringLiteral("Yes"), this);
-  ui_.yesButton->setGeometry(114, layout.buttonTop, 69, 20);
+  ui_.yesButton->setGeometry(kButtonsLeft + kButtonWidth + kButtonGap, layout.buttonTop, kButtonWidth, 20);
   ui_.yesButton->setFont(QApplication::font());
   ui_.yesButton->setDefault(true);
   connect(ui_.yesButton, &QPushButton::clicked, this, [this] { yesClicked(); });

@@ -219,6 +219,24 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
   EXPECT_EQ(storedPlayers(), allPlayers);
 }
 
+// Neither can be resized, and each leaves room in a title bar with an icon
+// and three buttons for its title whole.
+TEST_F(DeleteTest, ConfirmationsAreOfOneFixedSizeWithTheirButtonsCentred) {
+  std::vector<DeleteConfirmation*> dialogs = {&course_editor::DeleteRoundWindow::open({}, &w()),
+                                              &course_editor::DeleteCourseWindow::open({}, &w())};
+  for (DeleteConfirmation* dialog : dialogs) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    EXPECT_EQ(dialog->size(), QSize(224, 120));
+    EXPECT_EQ(dialog->minimumSize(), dialog->size());
+    EXPECT_EQ(dialog->maximumSize(), dialog->size());
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(dialog->noButton()->x(), dialog->width() - 1 - dialog->yesButton()->geometry().right());
+    EXPECT_EQ(dialog->questionLabel()->geometry(), QRect(48, 8, 152, dialog->questionLabel()->height()));
+    QTest::mouseClick(dialog->noButton(), Qt::LeftButton);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(DeleteTest, YesWithNoCourseSelectedDeletesNothing) {
   chooseCourse(-1);
   course_editor::DeleteCourseWindow& dialog =
