@@ -121,7 +121,6 @@ void CourseEditor::done(int result) {
   // Closed for good: the next use builds a new window.
   if (current() == this) current() = nullptr;
   deleteLater();
-  shell::MainWindow::takeBackKeyboard();
 }
 
 void CourseEditor::createControls() {

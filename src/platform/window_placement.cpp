@@ -70,6 +70,10 @@ class WindowKeeper final : public QObject {
     QWidget& window = *static_cast<QWidget*>(object);
     if (!isPlacedKind(window)) return false;
     QWidget* owner = ownerOf(window);
+    // A window shown without an owner gives the keyboard back to the home
+    // window when it goes; it is placed by the window system.
+    if (!owner && type == QEvent::Hide && !event->spontaneous() && homeWindow() && homeWindow() != &window)
+      hidden(window, *homeWindow());
     if (!owner) return false;
     // The window system's own hides (minimising) and resizes (the user
     // dragging an edge) are left alone; the program's are followed.

@@ -100,7 +100,6 @@ void ListViewOptionsWindow::done(int result) {
   QDialog::done(result);
   // Closed for good: the next use builds a new window.
   if (current() == this) current() = nullptr;
-  shell::MainWindow::takeBackKeyboard();
 }
 
 }  // namespace preferences

@@ -155,7 +155,6 @@ void ScorecardEditor::closeEditor() {
   if (closed_) return;
   endInstance();
   done(QDialog::Rejected);
-  shell::MainWindow::takeBackKeyboard();
 }
 
 // The open comment goes into its property, and the next opening builds a new editor.

@@ -115,10 +115,6 @@ bool MainWindow::exists() { return theInstance() != nullptr; }
 
 void MainWindow::destroyInstance() { theInstance().reset(); }
 
-void MainWindow::takeBackKeyboard() {
-  if (exists() && instance().isVisible()) instance().activateWindow();
-}
-
 MainWindow::MainWindow(store::ProgramRecords& records) : records_(records) {
   platform::keepWindowsPlaced();
   platform::setHomeWindow(this);
@@ -157,7 +153,6 @@ void MainWindow::createControls() {
   createButtons();
 
   splitterGrip_ = new SplitterGrip(content_);
-  splitterGrip_->setObjectName(QStringLiteral("sliderectangle1"));
   splitterGrip_->setGeometry(225, 165, 2, 25);
   splitterGrip_->setDragHandler([this](int x) { splitterGripDragged(x); });
 
@@ -182,14 +177,12 @@ void MainWindow::createControls() {
 void MainWindow::createRoundSummaryPanel() {
   QWidget* w = content_;
   roundSummaryPanel_ = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
-  roundSummaryPanel_->setObjectName(QStringLiteral("RoundSummaryRectangle"));
   roundSummaryPanel_->setGeometry(228, 227, 388, 85);
   roundSummaryText_ = new QLabel(QStringLiteral("Round Summary"), roundSummaryPanel_);
   roundSummaryText_->setFont(platform::smallSystemFont(true));
   roundSummaryText_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   roundSummaryText_->setGeometry(0, 4, 388, 16);
   roundSummaryBox_ = new platform::ListBox(roundSummaryCells_, roundSummaryPanel_);
-  roundSummaryBox_->setObjectName(QStringLiteral("eRoundSummaryBox"));
   roundSummaryBox_->setGeometry(0, 25, 388, 60);
   roundSummaryBox_->setColumnCount(12);
   roundSummaryBox_->setHasHeading(false);
@@ -215,7 +208,6 @@ void MainWindow::createRoundSummaryPanel() {
 void MainWindow::createCourseList() {
   QWidget* w = content_;
   courseList_ = new platform::ListBox(courses, w);
-  courseList_->setObjectName(QStringLiteral("CourseListbox"));
   courseList_->setGeometry(0, 45, 224, 183);
   courseList_->setColumnCount(1);
   courseList_->setColumnWidths(QStringLiteral("100%"));
@@ -243,17 +235,14 @@ void MainWindow::createCourseList() {
 void MainWindow::createCourseSummaryPanel() {
   QWidget* w = content_;
   courseSummaryPanel_ = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
-  courseSummaryPanel_->setObjectName(QStringLiteral("SummaryRectangle"));
   courseSummaryPanel_->setGeometry(0, 227, 224, 85);
   courseSummaryText_ = new ElidedTitle(QStringLiteral("Course Summary"), courseSummaryPanel_);
   courseSummaryText_->setFont(platform::smallSystemFont(true));
   courseSummaryBox_ = new CourseSummaryBox(courseSummaryPanel_);
-  courseSummaryBox_->setObjectName(QStringLiteral("eCourseSummaryBox"));
   placeCourseSummaryContents();
   courseSummaryBox_->setMouseMoveHandler([this](int x, int y) { courseSummaryBoxMouseMoved(x, y); });
   courseSummaryBox_->setMouseDownHandler([this](int x, int y) { courseSummaryBoxPressed(x, y); });
   summarySwitch_ = new SummarySwitch(courseSummaryBox_);
-  summarySwitch_->setObjectName(QStringLiteral("cSummaryChange"));
   summarySwitch_->setBackdrop(app::numbers());
   summarySwitch_->setGeometry(200, kSummaryChangeTop, 14, 14);
   summarySwitch_->setMouseDownHandler([this] { summarySwitchPressed(); });
@@ -262,7 +251,6 @@ void MainWindow::createCourseSummaryPanel() {
 void MainWindow::createScorecardList() {
   QWidget* w = content_;
   scorecardList_ = new platform::ListBox(visibleRounds_, w);
-  scorecardList_->setObjectName(QStringLiteral("AbbScorecardListbox"));
   scorecardList_->setGeometry(228, 0, 388, 228);
   scorecardList_->setColumnCount(5);
   scorecardList_->setColumnWidths(preferences_file::kDefaultColumnWidths);
@@ -311,7 +299,6 @@ void MainWindow::createButtons() {
 void MainWindow::createAllRoundsList() {
   QWidget* w = content_;
   allRoundsList_ = new platform::ListBox(allRounds_, w);
-  allRoundsList_->setObjectName(QStringLiteral("AllRoundListbox"));
   allRoundsList_->setGeometry(0, 0, 224, 45);
   allRoundsList_->setColumnCount(1);
   allRoundsList_->setColumnWidths(QStringLiteral("100%"));

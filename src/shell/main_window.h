@@ -38,9 +38,6 @@ class MainWindow : public QMainWindow {
   static bool exists();
   // Drops the instance after its close (tests start a new run with it).
   static void destroyInstance();
-  // After a dialog in front of it closes: without a window manager nothing
-  // hands the keyboard back to the window below.
-  static void takeBackKeyboard();
   ~MainWindow() override;
 
   // The records the window shows and edits.

@@ -222,7 +222,6 @@ void StatisticsWindow::closeEvent(QCloseEvent* event) {
   // Accepted here: QDialog's own handler would call reject(), which closes
   // again and so refuses the close.
   event->accept();
-  shell::MainWindow::takeBackKeyboard();
 }
 
 // Escape closes the window the way its close box does.

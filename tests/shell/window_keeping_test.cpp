@@ -175,4 +175,29 @@ TEST_F(WindowKeepingTest, TheProgramsKeysWorkFromANotice) {
   testsupport::expectActiveAfterClosing(&w);
 }
 
+// A window shown without an owner that deletes itself as it closes, as
+// the editors do, leaves the keyboard with the main window.
+TEST_F(WindowKeepingTest, AWindowWithoutAnOwnerThatDeletesItselfLeavesTheKeyboardWithTheMainWindow) {
+  MainWindow& w = startAtTop();
+  class SelfDeletingDialog : public QDialog {
+   public:
+    void done(int result) override {
+      QDialog::done(result);
+      deleteLater();
+    }
+  };
+  for (const bool modal : {true, false}) {
+    SCOPED_TRACE(modal ? "modal" : "modeless");
+    QPointer<QDialog> dialog = new SelfDeletingDialog;
+    if (modal) dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_EQ(QApplication::activeWindow(), dialog.data());
+    dialog->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    testsupport::expectActiveAfterClosing(&w);
+  }
+}
+
 }  // namespace

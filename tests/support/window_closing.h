@@ -29,6 +29,8 @@ inline void expectActiveAfterClosing(QWidget* expected) {
 // typed into it reaches its command (Ctrl+N adds a scorecard).
 inline void expectMainWindowTakesCommands(shell::MainWindow& w) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // The keyboard comes back once the closed window's hide is through.
+  (void)QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }, 1000);
   QApplication::setActiveWindow(&w);
   const int before = w.records().scorecards.rowCount();
   QTest::keyClick(w.windowHandle(), Qt::Key_N, Qt::ControlModifier);
