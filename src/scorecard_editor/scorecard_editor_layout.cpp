@@ -299,16 +299,17 @@ void ScorecardEditor::createHeader() {
 
 void ScorecardEditor::createWindowControls() {
   const QPoint o = kWindowOrigin;
+  // In cell order, each captioned with its weather's name.
   const struct {
     QCheckBox*& box;
     const char* name;
-    const char* caption;
     int left;
-  } weather[] = {{cloudCheck_, "cCloud", "Cloud", 10}, {sunCheck_, "cSun", "Sun", 83},
-                 {rainCheck_, "cRain", "Rain", 156},   {windCheck_, "cWind", "Wind", 230},
-                 {hailCheck_, "cHail", "Hail", 303},   {snowCheck_, "cSnow", "Snow", 377},
-                 {mistCheck_, "cMist", "Mist", 450},   {fogCheck_, "cFog", "Fog", 524}};
-  for (const auto& w : weather) w.box = makeCheckBox(this, w.name, QLatin1String(w.caption), QRect(w.left, 74, 70, 20));
+  } weather[records::scorecard::WeatherCount] = {
+      {cloudCheck_, "cCloud", 10}, {sunCheck_, "cSun", 83},    {rainCheck_, "cRain", 156}, {windCheck_, "cWind", 230},
+      {hailCheck_, "cHail", 303},  {snowCheck_, "cSnow", 377}, {mistCheck_, "cMist", 450}, {fogCheck_, "cFog", 524}};
+  for (int i = 0; i < records::scorecard::WeatherCount; ++i)
+    weather[i].box =
+        makeCheckBox(this, weather[i].name, records::scorecard::weatherName(i), QRect(weather[i].left, 74, 70, 20));
   bottomSeparator_ = makeSeparator(this, "Separator1", QRect(0, 97, 600, 4));
 
   cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
