@@ -313,7 +313,6 @@ void resetDateLocale() { localeOverride().reset(); }
 
 QString shortDateText(const QDate& date) { return dateLocale().toString(date, shortDateFormat()); }
 QString abbreviatedDateText(const QDate& date) { return dateLocale().toString(date, abbreviatedDateFormat()); }
-QString longDateText(const QDate& date) { return dateLocale().toString(date, QLocale::LongFormat); }
 
 QString sqlDateText(const QDate& date) {
   if (!date.isValid()) return QString();
@@ -322,8 +321,6 @@ QString sqlDateText(const QDate& date) {
 
 QString shortDateFormat() { return formatOf(localeDates(dateLocale()).shortForm); }
 QString abbreviatedDateFormat() { return formatOf(localeDates(dateLocale()).abbreviatedForm); }
-
-QString todaySqlDate() { return sqlDateText(QDate::currentDate()); }
 
 QString dateTextInStyle(const QString& style, const QDate& date) {
   if (style.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) return QString();

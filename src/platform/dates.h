@@ -21,20 +21,17 @@ class ScopedDateLocale {
   ScopedDateLocale& operator=(const ScopedDateLocale&) = delete;
 };
 
-// The locale's short form ("6/15/08"), abbreviated form (the long form with
-// abbreviated month and no weekday: "Jun 15, 2008", "15 Jun 2008") and long
-// form. Where the locale's short form gives the abbreviated text (C: "15 Jun
+// The locale's short form ("6/15/08") and abbreviated form (the long form
+// with abbreviated month and no weekday: "Jun 15, 2008", "15 Jun 2008").
+// Where the locale's short form gives the abbreviated text (C: "15 Jun
 // 2008"), the short form is its numeric date ("15/6/2008").
 QString shortDateText(const QDate& date);
 QString abbreviatedDateText(const QDate& date);
-QString longDateText(const QDate& date);
 // Four-digit year, month and day, zero-filled: "2008-06-15".
 QString sqlDateText(const QDate& date);
 // The QLocale formats of the short and abbreviated forms.
 QString shortDateFormat();
 QString abbreviatedDateFormat();
-
-QString todaySqlDate();
 
 // A date text by date style, compared ignoring case: "none" gives the empty
 // text, "shortdate" the short form, "abbdate" the abbreviated form, any

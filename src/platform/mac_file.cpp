@@ -115,8 +115,6 @@ QString macFileTypeRaw(const QByteArray& rawPath) {
   return fileTypeCodeRaw(rawPath);
 }
 
-QString macFileType(const QString& path) { return macFileTypeRaw(QFile::encodeName(path)); }
-
 std::vector<MacFolderItem> macFolderItems(const QString& folder) {
   QByteArray prefix = QFile::encodeName(folder);
   if (!prefix.endsWith('/')) prefix += '/';

@@ -20,8 +20,7 @@ std::optional<ResourceFork> openResourceForkRaw(const QByteArray& rawPath);
 
 // The four-character type code from the Finder information of the sidecar
 // or ".AppleDouble" file, else the type code the file carries itself
-// (file_codes.h); empty when neither says.
-QString macFileType(const QString& path);
+// (file_codes.h); empty when neither says. The path is the file system's bytes.
 QString macFileTypeRaw(const QByteArray& rawPath);
 
 // An item of a folder: its path as the file system's bytes, and its name as

@@ -24,9 +24,4 @@ QString resourcesFolder() {
 
 void setResourcesFolder(const QString& folder) { overrideFolder() = folder; }
 
-QString resourcePath(const QString& fileName) {
-  const QString folder = resourcesFolder();
-  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
-}
-
 }  // namespace platform

@@ -12,8 +12,4 @@ QString resourcesFolder();
 // back the one beside the executable.
 void setResourcesFolder(const QString& folder);
 
-// The path of a file directly inside the Resources folder; empty when the
-// folder cannot be located. The file itself need not exist.
-QString resourcePath(const QString& fileName);
-
 }  // namespace platform

@@ -60,8 +60,6 @@ QString getTeeShotLettersFromMenuValue(int position) {
   return e ? QString::fromLatin1(e->code) : QString();
 }
 
-bool isTeeShotMenuSeparator(int position) { return position == 3 || position == 7 || position == 10 || position == 12; }
-
 QString teeShotMenuText(int position, TeeShotMenu menu) {
   const TeeShotEntry* e = entryAt(position);
   if (!e) return QString();
@@ -80,11 +78,6 @@ const char* rewrittenCode(QStringView code) {
   return nullptr;
 }
 }  // namespace
-
-QString currentTeeShotCode(const QString& code) {
-  const char* current = rewrittenCode(code);
-  return current ? QString::fromLatin1(current) : code;
-}
 
 void updateTeeShotInformation(platform::CellTable& scorecards) {
   for (int row = 0; row < scorecards.rowCount(); ++row) {

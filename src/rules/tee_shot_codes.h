@@ -24,16 +24,13 @@ int getTeeShotMenuValue(QStringView code);
 // empty text.
 QString getTeeShotLettersFromMenuValue(int position);
 
-bool isTeeShotMenuSeparator(int position);
 enum class TeeShotMenu { ScorecardEditor, Preferences };
 // The text of a menu entry; the empty text for separators and other numbers.
 QString teeShotMenuText(int position, TeeShotMenu menu);
 
-// The current code for a code of the older data: "Y" -> "F", "FR" -> "Fr",
-// "G" -> "Gr", "N" -> "RO", ignoring case; any other text unchanged.
-QString currentTeeShotCode(const QString& code);
 // Rewrites the older codes in the tee-shot cells (79 + hole) of every
-// scorecard row; no other cell is touched.
+// scorecard row, ignoring case: "Y" -> "F", "FR" -> "Fr", "G" -> "Gr",
+// "N" -> "RO"; no other cell or text is touched.
 void updateTeeShotInformation(platform::CellTable& scorecards);
 
 // SQL date check (YYYY-MM-DD form), shared with the platform date parser.

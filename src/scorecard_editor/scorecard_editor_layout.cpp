@@ -265,14 +265,15 @@ void ScorecardEditor::createHeader() {
 
 void ScorecardEditor::createWindowControls() {
   const QPoint o = kWindowOrigin;
+  // In cell order, each captioned with its weather's name.
   const struct {
     QCheckBox*& box;
-    const char* caption;
     int left;
-  } weather[] = {{ui_.cloudCheck, "Cloud", 10}, {ui_.sunCheck, "Sun", 83},    {ui_.rainCheck, "Rain", 156},
-                 {ui_.windCheck, "Wind", 230},  {ui_.hailCheck, "Hail", 303}, {ui_.snowCheck, "Snow", 377},
-                 {ui_.mistCheck, "Mist", 450},  {ui_.fogCheck, "Fog", 524}};
-  for (const auto& w : weather) w.box = makeCheckBox(this, QLatin1String(w.caption), QRect(w.left, 74, 70, 20));
+  } weather[records::scorecard::WeatherCount] = {{ui_.cloudCheck, 10}, {ui_.sunCheck, 83},   {ui_.rainCheck, 156},
+                                                 {ui_.windCheck, 230}, {ui_.hailCheck, 303}, {ui_.snowCheck, 377},
+                                                 {ui_.mistCheck, 450}, {ui_.fogCheck, 524}};
+  for (int i = 0; i < records::scorecard::WeatherCount; ++i)
+    weather[i].box = makeCheckBox(this, records::scorecard::weatherName(i), QRect(weather[i].left, 74, 70, 20));
   ui_.bottomSeparator = makeSeparator(this, QRect(0, 97, 600, 4));
 
   ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"), this);

@@ -29,13 +29,6 @@ std::vector<ColumnPlacement> shownComputedColumns(const preferences_file::Prefer
   return shown;
 }
 
-const ColumnPlacement* placementAt(const std::vector<ColumnPlacement>& placements, int column) {
-  const ColumnPlacement* last = nullptr;
-  for (const auto& placement : placements)
-    if (placement.column == column) last = &placement;
-  return last;
-}
-
 void fillComputedColumns(platform::CellTable& visible, const platform::CellTable& scorecards,
                          const preferences_file::PreferenceSet& settings) {
   namespace sc = records::scorecard;

@@ -41,10 +41,6 @@ struct ColumnPlacement {
 // at the same column the later one is what shows.
 std::vector<ColumnPlacement> shownComputedColumns(const preferences_file::PreferenceSet& settings);
 
-// The kind shown in a column by the optional columns, if any (the last one
-// placed there).
-const ColumnPlacement* placementAt(const std::vector<ColumnPlacement>& placements, int column);
-
 // Writes Total (cell 3) and every shown optional column of each row from the
 // record its cell 99 names. Rows whose cell 99 names no store row are left as
 // they are. Adds no rows and sets no headings.

@@ -16,6 +16,7 @@ namespace sc = records::scorecard;
 namespace cc = records::course;
 
 constexpr int kStablefordShift = 100;
+constexpr int kLabelX = 15;  // the hole labels, the player and the weather
 int holeRowY(int hole) { return 65 + 15 * hole; }
 constexpr int kOutY = 365;
 constexpr int kInY = 380;
@@ -26,10 +27,9 @@ constexpr int kNetY = 470;
 bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QString weatherLine(const QStringList& round) {
-  static const char* const names[sc::WeatherCount] = {"Cloud", "Sun", "Rain", "Wind", "Hail", "Snow", "Mist", "Fog"};
   QStringList set;
   for (int i = 0; i < sc::WeatherCount; ++i)
-    if (sameText(round.value(sc::weather(i)), QStringLiteral("Y"))) set.append(QString::fromLatin1(names[i]));
+    if (sameText(round.value(sc::weather(i)), QStringLiteral("Y"))) set.append(sc::weatherName(i));
   return set.isEmpty() ? QString() : QStringLiteral("Weather: ") + set.join(QStringLiteral(", "));
 }
 
@@ -77,41 +77,65 @@ class Sheet {
   platform::DrawSteps steps_;
 };
 
-void placeHeadings(Sheet& s, int o, bool stableford) {
-  s.text(60, 60, QStringLiteral("Par"));
-  s.text(110, 60, QStringLiteral("Length"));
-  s.text(160, 60, QStringLiteral("Index"));
-  s.text(210, 60, QStringLiteral("Putts"));
-  s.text(260, 60, QStringLiteral("Score"));
-  s.text(310, 60, QStringLiteral("+ / -"));
+// Left edge of each column. The tee shot, green and comments columns stand
+// kStablefordShift further right on a Stableford card, past its par and score.
+struct Columns {
+  int par, length, index, putts, strokes, overUnder, adjustedPar, points, teeShot, gir, comments;
+};
+Columns columnsOf(bool stableford) {
+  const int o = stableford ? kStablefordShift : 0;
+  return {60, 110, 160, 210, 260, 310, 360, 410, 360 + o, 410 + o, 460 + o};
+}
+
+void placeHeadings(Sheet& s, const Columns& c, bool stableford) {
+  s.text(c.par, 60, QStringLiteral("Par"));
+  s.text(c.length, 60, QStringLiteral("Length"));
+  s.text(c.index, 60, QStringLiteral("Index"));
+  s.text(c.putts, 60, QStringLiteral("Putts"));
+  s.text(c.strokes, 60, QStringLiteral("Score"));
+  s.text(c.overUnder, 60, QStringLiteral("+ / -"));
   if (stableford) {
-    s.text(370, 45, QStringLiteral("Stableford"));
-    s.text(360, 60, QStringLiteral("Par"));
-    s.text(410, 60, QStringLiteral("Score"));
+    s.text(c.adjustedPar + 10, 45, QStringLiteral("Stableford"));
+    s.text(c.adjustedPar, 60, QStringLiteral("Par"));
+    s.text(c.points, 60, QStringLiteral("Score"));
   }
-  s.text(360 + o, 60, QStringLiteral("Tee Shot"));
-  s.text(410 + o, 60, QStringLiteral("Green"));
-  s.text(460 + o, 60, QStringLiteral("Comments"));
+  s.text(c.teeShot, 60, QStringLiteral("Tee Shot"));
+  s.text(c.gir, 60, QStringLiteral("Green"));
+  s.text(c.comments, 60, QStringLiteral("Comments"));
 }
 
 void placeRowLabels(Sheet& s) {
-  for (int h = 1; h <= scoring::kMaxHoles; ++h) s.text(15, holeRowY(h), rules::holeLabel(h));
-  s.text(15, kOutY, rules::kOutLabel);
-  s.text(15, kInY, rules::kInLabel);
-  s.text(15, kTotalY, rules::kTotalLabel);
-  s.text(15, kHandicapY, QStringLiteral("Handicap"));
-  s.text(15, kNetY, QStringLiteral("Net"));
+  for (int h = 1; h <= scoring::kMaxHoles; ++h) s.text(kLabelX, holeRowY(h), rules::holeLabel(h));
+  s.text(kLabelX, kOutY, rules::kOutLabel);
+  s.text(kLabelX, kInY, rules::kInLabel);
+  s.text(kLabelX, kTotalY, rules::kTotalLabel);
+  s.text(kLabelX, kHandicapY, QStringLiteral("Handicap"));
+  s.text(kLabelX, kNetY, QStringLiteral("Net"));
 }
 
-void placeSums(Sheet& s, int y, int o, const PrintoutSumFigures& sums) {
-  s.text(60, y, sums.par);
-  s.text(110, y, sums.length);
-  s.text(210, y, sums.putts);
-  s.text(260, y, sums.strokes);
-  s.text(310, y, sums.overUnder);
-  s.text(360, y, sums.adjustedPar);
-  s.text(410, y, sums.points);
-  s.text(460 + o, y, sums.comments);
+void placeHole(Sheet& s, int y, const Columns& c, const PrintoutHoleFigures& hole) {
+  s.text(c.par, y, hole.par);
+  s.text(c.length, y, hole.length);
+  s.text(c.index, y, hole.index);
+  s.text(c.putts, y, hole.putts);
+  s.text(c.strokes, y, hole.strokes);
+  s.text(c.overUnder, y, hole.overUnder);
+  s.text(c.adjustedPar, y, hole.adjustedPar);
+  s.text(c.points, y, hole.points);
+  s.text(c.teeShot, y, hole.teeShot);
+  s.text(c.gir, y, hole.gir);
+  s.text(c.comments, y, hole.comment);
+}
+
+void placeSums(Sheet& s, int y, const Columns& c, const PrintoutSumFigures& sums) {
+  s.text(c.par, y, sums.par);
+  s.text(c.length, y, sums.length);
+  s.text(c.putts, y, sums.putts);
+  s.text(c.strokes, y, sums.strokes);
+  s.text(c.overUnder, y, sums.overUnder);
+  s.text(c.adjustedPar, y, sums.adjustedPar);
+  s.text(c.points, y, sums.points);
+  s.text(c.comments, y, sums.comments);
 }
 
 }  // namespace
@@ -196,35 +220,21 @@ ScorecardPrintoutFigures scorecardPrintoutFigures(const QStringList& round, cons
 
 platform::DrawSteps scorecardPrintoutSteps(const ScorecardPrintoutFigures& f) {
   Sheet s;
-  const int o = f.stableford ? kStablefordShift : 0;
-  s.text(15, 15, f.player);
+  const Columns c = columnsOf(f.stableford);
+  s.text(kLabelX, 15, f.player);
   s.text(185, 15, f.date);
   s.text(300, 15, f.course);
   s.text(500, 15, f.tournament);
-  s.text(15, 35, f.weather);
-  placeHeadings(s, o, f.stableford);
+  s.text(kLabelX, 35, f.weather);
+  placeHeadings(s, c, f.stableford);
   placeRowLabels(s);
-  for (int h = 1; h <= scoring::kMaxHoles; ++h) {
-    const PrintoutHoleFigures& hole = f.holes[size_t(h - 1)];
-    const int y = holeRowY(h);
-    s.text(60, y, hole.par);
-    s.text(110, y, hole.length);
-    s.text(160, y, hole.index);
-    s.text(210, y, hole.putts);
-    s.text(260, y, hole.strokes);
-    s.text(310, y, hole.overUnder);
-    s.text(360, y, hole.adjustedPar);
-    s.text(410, y, hole.points);
-    s.text(360 + o, y, hole.teeShot);
-    s.text(410 + o, y, hole.gir);
-    s.text(460 + o, y, hole.comment);
-  }
-  placeSums(s, kOutY, o, f.out);
-  placeSums(s, kInY, o, f.in);
-  placeSums(s, kTotalY, o, f.total);
-  s.text(260, kHandicapY, f.handicap);
-  s.text(260, kNetY, f.net);
-  s.text(310, kNetY, f.netOverUnder);
+  for (int h = 1; h <= scoring::kMaxHoles; ++h) placeHole(s, holeRowY(h), c, f.holes[size_t(h - 1)]);
+  placeSums(s, kOutY, c, f.out);
+  placeSums(s, kInY, c, f.in);
+  placeSums(s, kTotalY, c, f.total);
+  s.text(c.strokes, kHandicapY, f.handicap);
+  s.text(c.strokes, kNetY, f.net);
+  s.text(c.overUnder, kNetY, f.netOverUnder);
   platform::DrawSteps steps = s.take();
   platform::fitTextsToTheirLines(steps, kScorecardPrintoutSize.width() - kRightMargin, kTextGap);
   return steps;

@@ -10,6 +10,7 @@
 #include "statistics/graph_frame.h"
 #include "statistics/hole_page.h"
 #include "statistics/statistics_generation.h"
+#include "store/records.h"
 
 namespace statistics {
 namespace {
@@ -49,10 +50,9 @@ QStringList printoutCaptionLines(const PrintoutFilters& f, bool include0Putts) {
                                : QStringLiteral("Nine Hole Rounds Excluded")) +
       (f.partRounds ? QStringLiteral(", Part Rounds Included") : QStringLiteral(", Part Rounds Excluded")) +
       (include0Putts ? QStringLiteral(", '0' Putts Included") : QStringLiteral(", '0' Putts Excluded"));
-  static const char* const names[8] = {"Cloud", "Sun", "Rain", "Wind", "Hail", "Snow", "Mist", "Fog"};
   QStringList chosen;
-  for (int i = 0; i < 8; ++i)
-    if (f.weather[i]) chosen.append(QString::fromLatin1(names[i]));
+  for (int i = 0; i < records::scorecard::WeatherCount; ++i)
+    if (f.weather[size_t(i)]) chosen.append(records::scorecard::weatherName(i));
   const QString weather = chosen.isEmpty() ? QStringLiteral("Weather: All Rounds Included")
                                            : QStringLiteral("Weather: ") + chosen.join(QStringLiteral(", "));
   return {menus, included, weather};

@@ -14,6 +14,7 @@
 #include "platform/draw_steps.h"
 #include "statistics/filter_menus.h"
 #include "statistics/statistics_inputs.h"
+#include "store/records.h"
 
 class QWidget;
 
@@ -28,8 +29,8 @@ struct PrintoutFilters {
   QString roundType = menu_text::AllRoundTypes;
   bool nineHoleRounds = true;
   bool partRounds = false;
-  // Cloud, Sun, Rain, Wind, Hail, Snow, Mist, Fog.
-  std::array<bool, 8> weather{};
+  // The weather boxes in cell order.
+  std::array<bool, records::scorecard::WeatherCount> weather{};
 };
 
 // 810 x 1560, or 810 x 1805 with the Stableford graph at the foot.

@@ -78,14 +78,14 @@ void StatisticsWindow::createControls() {
     return bold;
   }());
   ui_.optionsSeparator = makeSeparator(this, {0, 59, 810, 6});
-  ui_.sunCheck = makeCheckBox(this, {98, 68, 70, 20}, QStringLiteral("Sun"), false);
-  ui_.rainCheck = makeCheckBox(this, {171, 68, 70, 20}, QStringLiteral("Rain"), false);
-  ui_.cloudCheck = makeCheckBox(this, {25, 68, 70, 20}, QStringLiteral("Cloud"), false);
-  ui_.windCheck = makeCheckBox(this, {245, 68, 70, 20}, QStringLiteral("Wind"), false);
-  ui_.hailCheck = makeCheckBox(this, {318, 68, 70, 20}, QStringLiteral("Hail"), false);
-  ui_.mistCheck = makeCheckBox(this, {465, 68, 70, 20}, QStringLiteral("Mist"), false);
-  ui_.fogCheck = makeCheckBox(this, {539, 68, 70, 20}, QStringLiteral("Fog"), false);
-  ui_.snowCheck = makeCheckBox(this, {392, 68, 70, 20}, QStringLiteral("Snow"), false);
+  ui_.sunCheck = makeCheckBox(this, {98, 68, 70, 20}, records::scorecard::weatherName(1), false);
+  ui_.rainCheck = makeCheckBox(this, {171, 68, 70, 20}, records::scorecard::weatherName(2), false);
+  ui_.cloudCheck = makeCheckBox(this, {25, 68, 70, 20}, records::scorecard::weatherName(0), false);
+  ui_.windCheck = makeCheckBox(this, {245, 68, 70, 20}, records::scorecard::weatherName(3), false);
+  ui_.hailCheck = makeCheckBox(this, {318, 68, 70, 20}, records::scorecard::weatherName(4), false);
+  ui_.mistCheck = makeCheckBox(this, {465, 68, 70, 20}, records::scorecard::weatherName(6), false);
+  ui_.fogCheck = makeCheckBox(this, {539, 68, 70, 20}, records::scorecard::weatherName(7), false);
+  ui_.snowCheck = makeCheckBox(this, {392, 68, 70, 20}, records::scorecard::weatherName(5), false);
   ui_.includeNineHoleRoundsCheck =
       makeCheckBox(this, {560, 6, 227, 22}, QStringLiteral("Include rounds on nine hole courses"), true);
 

@@ -340,8 +340,6 @@ bool readPlistText(Dictionary& target, std::string_view text, int maxDepth) {
   return Pass<Mode::Store>(text, maxDepth).run(&target);
 }
 
-bool checkPlistText(std::string_view text, int maxDepth) { return Pass<Mode::Check>(text, maxDepth).run(nullptr); }
-
 bool visitPlistText(std::string_view text, int maxDepth, TopEntrySink& sink, TextScanner::BadCharacters bad,
                     bool salvage) {
   Pass<Mode::Visit> pass(text, maxDepth, &sink, bad, salvage);

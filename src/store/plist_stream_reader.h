@@ -14,9 +14,6 @@ namespace plist {
 // refused, or when "dict" and "array" nest deeper than `maxDepth`.
 bool readPlistText(Dictionary& target, std::string_view text, int maxDepth);
 
-// Whether readPlistText accepts the text; nothing is stored.
-bool checkPlistText(std::string_view text, int maxDepth);
-
 // Receives the entries of the top dictionary in document order, while the
 // document is still being checked: a refused document may have handed over
 // entries before its fault was found.

@@ -33,10 +33,6 @@ class TextScanner {
   std::string_view name() const { return name_; }
   // Attribute of the last start tag, with its references resolved.
   std::optional<std::string> attribute(std::string_view attributeName) const;
-  // Text token: the characters as written, and whether they hold references,
-  // carriage returns or replaced characters that `appendText` resolves.
-  std::string_view rawText() const { return text_; }
-  bool textNeedsDecoding() const { return textNeedsDecoding_; }
   // Whether any text token so far held a bad character to be replaced.
   bool replacedCharacters() const { return replacedCharacters_; }
   // Appends the last text token, resolved: references, line ends as line

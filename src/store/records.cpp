@@ -46,8 +46,8 @@ const std::vector<KeyedCell>& scorecardKeys() {
     k.push_back({"CommentsTotal", 0, scorecard::CommentsTotal, true});
     k.push_back({"Partround", 0, scorecard::PartRound, false, "PartRound"});
     k.push_back({"Stableford", 0, scorecard::RoundType, false});
-    static const char* const weather[] = {"Cloud", "Sun", "Rain", "Wind", "Hail", "Snow", "Mist", "Fog"};
-    for (int i = 0; i < scorecard::WeatherCount; ++i) k.push_back({weather[i], 0, scorecard::weather(i), false});
+    for (int i = 0; i < scorecard::WeatherCount; ++i)
+      k.push_back({scorecard::kWeatherNames[size_t(i)], 0, scorecard::weather(i), false});
     return k;
   }();
   return keys;

@@ -1,6 +1,7 @@
 #pragma once
 // Cell layout of course and scorecard records, and their keys in the data files.
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace records {
@@ -43,6 +44,11 @@ constexpr int putts(int hole) { return 43 + hole; }
 constexpr int gir(int hole) { return 61 + hole; }
 constexpr int fairway(int hole) { return 79 + hole; }
 constexpr int weather(int index) { return FirstWeather + index; }
+// The weather flags in cell order: each name is the flag's key in the data
+// files and its caption in the windows and printouts.
+inline constexpr std::array<const char*, WeatherCount> kWeatherNames = {"Cloud", "Sun",  "Rain", "Wind",
+                                                                        "Hail",  "Snow", "Mist", "Fog"};
+inline QString weatherName(int index) { return QString::fromLatin1(kWeatherNames[size_t(index)]); }
 }  // namespace scorecard
 
 // One stored cell of a record: its field name, hole (0 for whole-record

@@ -130,18 +130,6 @@ std::unique_ptr<pugi::xml_document> exportXml(const plist::Dictionary& dictionar
   return document;
 }
 
-bool writeXml(const plist::Dictionary& dictionary, QIODevice& device) {
-  const std::string text = exportXmlString(dictionary);
-  qint64 done = 0;
-  while (done < qint64(text.size())) {
-    const qint64 n = device.write(text.data() + done, qint64(text.size()) - done);
-    if (n <= 0) return false;
-    done += n;
-  }
-  if (auto* file = qobject_cast<QFileDevice*>(&device)) return file->flush();
-  return true;
-}
-
 bool saveXml(const plist::Dictionary& dictionary, const QString& path, const std::function<void()>& beforeReplace) {
   files::Replacement file(path);
   if (!file.begin()) return false;
@@ -160,12 +148,6 @@ bool loadXml(plist::Dictionary& dictionary, const QString& path) {
 
 bool loadXmlText(plist::Dictionary& dictionary, std::string_view text) {
   return plist::readPlistText(dictionary, withoutStrayLastCharacter(text), kMaxDepth);
-}
-
-bool canLoadXml(const QString& path) {
-  const files::MappedText file(path);
-  return file.state() == files::MappedText::State::Open &&
-         plist::checkPlistText(withoutStrayLastCharacter(file.text()), kMaxDepth);
 }
 
 std::string_view withoutStrayLastCharacter(std::string_view text) {

@@ -8,7 +8,6 @@
 
 #include "store/plist_value.h"
 
-class QIODevice;
 namespace pugi {
 class xml_document;
 }
@@ -18,8 +17,6 @@ namespace xml_dictionary {
 // Writer.
 std::string exportXmlString(const plist::Dictionary& dictionary);
 std::unique_ptr<pugi::xml_document> exportXml(const plist::Dictionary& dictionary);
-// Writes the document to `device`; false when any byte fails to be written.
-bool writeXml(const plist::Dictionary& dictionary, QIODevice& device);
 // Writes a new file beside `path` and puts it in place of the old one only
 // when every byte was written; false when the file cannot be created or
 // written. The old file is then left as it was.
@@ -30,8 +27,6 @@ bool saveXml(const plist::Dictionary& dictionary, const QString& path, const std
 bool loadXml(plist::Dictionary& dictionary, const QString& path);
 bool loadXmlText(plist::Dictionary& dictionary, std::string_view text);
 bool loadXml(plist::Dictionary& dictionary, const pugi::xml_document& document);
-// Whether loadXml accepts the file, found without building its entries.
-bool canLoadXml(const QString& path);
 // The text the reader parses: its last character dropped when the last 4 KB
 // of the text hold "</plist>" and it ends in neither a line end nor ">".
 std::string_view withoutStrayLastCharacter(std::string_view text);

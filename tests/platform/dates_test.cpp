@@ -29,8 +29,7 @@ TEST(Dates, SqlCheckFollowsTheTenCharacterRule) {
 TEST(Dates, SqlTextIsZeroFilled) {
   EXPECT_EQ(sqlDateText(QDate(2008, 6, 5)), QStringLiteral("2008-06-05"));
   EXPECT_EQ(sqlDateText(QDate(1999, 12, 31)), QStringLiteral("1999-12-31"));
-  EXPECT_TRUE(isSqlDate(todaySqlDate()));
-  EXPECT_EQ(sqlDate(todaySqlDate()), QDate::currentDate());
+  EXPECT_EQ(sqlDate(sqlDateText(QDate::currentDate())), QDate::currentDate());
 }
 
 TEST(Dates, SqlDateOutOfRangeCarriesOver) {
@@ -46,7 +45,6 @@ TEST(Dates, FormsFollowTheLocale) {
   const QDate d(2008, 6, 15);
   EXPECT_EQ(shortDateText(d), QStringLiteral("6/15/08"));
   EXPECT_EQ(abbreviatedDateText(d), QStringLiteral("Jun 15, 2008"));
-  EXPECT_EQ(longDateText(d), QStringLiteral("Sunday, June 15, 2008"));
   {
     ScopedDateLocale uk(kUK);
     EXPECT_EQ(shortDateText(d), QStringLiteral("15/06/2008"));
@@ -147,7 +145,8 @@ TEST(Dates, EveryFormRoundTripsInSeveralLocales) {
       EXPECT_EQ(parseDate(shortDateText(d)), d) << locale.name().toStdString() << " " << shortDateText(d).toStdString();
       EXPECT_EQ(parseDate(abbreviatedDateText(d)), d)
           << locale.name().toStdString() << " " << abbreviatedDateText(d).toStdString();
-      EXPECT_EQ(parseDate(longDateText(d)), d) << locale.name().toStdString() << " " << longDateText(d).toStdString();
+      const QString longForm = locale.toString(d, QLocale::LongFormat);
+      EXPECT_EQ(parseDate(longForm), d) << locale.name().toStdString() << " " << longForm.toStdString();
     }
   }
 }

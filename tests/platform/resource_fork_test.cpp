@@ -194,7 +194,8 @@ TEST_F(MacFile, FindsTheForkWhereverAMacCopyLeftIt) {
     const auto opened = platform::openResourceFork(file);
     ASSERT_TRUE(opened) << int(place);
     EXPECT_EQ(opened->text(3002), QByteArray("Links"));
-    EXPECT_EQ(platform::macFileType(file), place == ForkPlace::RawFork ? QString() : QStringLiteral("TbRd"));
+    EXPECT_EQ(platform::macFileTypeRaw(QFile::encodeName(file)),
+              place == ForkPlace::RawFork ? QString() : QStringLiteral("TbRd"));
   }
 }
 
@@ -212,18 +213,18 @@ TEST_F(MacFile, NoForkWithoutTheFileOrWithADamagedOne) {
   // A file with nothing beside it.
   testsupport::writeBytes(path(QStringLiteral("Plain")), "data");
   EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Plain"))));
-  EXPECT_EQ(platform::macFileType(path(QStringLiteral("Plain"))), QString());
+  EXPECT_EQ(platform::macFileTypeRaw(QFile::encodeName(path(QStringLiteral("Plain")))), QString());
   // A sidecar holding only Finder information.
   testsupport::writeBytes(path(QStringLiteral("Typed")), "");
   testsupport::writeBytes(path(QStringLiteral("._Typed")),
                           testsupport::appleDouble({{9, testsupport::finderInfo("TbRd", "TbBk")}}));
   EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Typed"))));
-  EXPECT_EQ(platform::macFileType(path(QStringLiteral("Typed"))), QStringLiteral("TbRd"));
+  EXPECT_EQ(platform::macFileTypeRaw(QFile::encodeName(path(QStringLiteral("Typed")))), QStringLiteral("TbRd"));
   // A pipe in place of the sidecar is passed over, not waited on.
   testsupport::writeBytes(path(QStringLiteral("Piped")), "");
   ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("._Piped"))).constData(), 0600), 0);
   EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Piped"))));
-  EXPECT_EQ(platform::macFileType(path(QStringLiteral("Piped"))), QString());
+  EXPECT_EQ(platform::macFileTypeRaw(QFile::encodeName(path(QStringLiteral("Piped")))), QString());
   // A damaged fork in a good sidecar.
   testsupport::placeMacFile(dir.path(), QStringLiteral("Damaged"), fork.left(fork.size() - 4));
   EXPECT_FALSE(platform::openResourceFork(path(QStringLiteral("Damaged"))));

@@ -17,10 +17,8 @@ TEST(ResourcesFolder, BesideTheExecutablesFolderUnlessOverridden) {
   ASSERT_TRUE(dir.isValid());
   setResourcesFolder(dir.path());
   EXPECT_EQ(resourcesFolder(), QDir::cleanPath(dir.path()));
-  EXPECT_EQ(resourcePath(QStringLiteral("Round Ball Icon")), QDir::cleanPath(dir.path()) + "/Round Ball Icon");
 
   setResourcesFolder(dir.path() + QStringLiteral("/missing"));
   EXPECT_EQ(resourcesFolder(), QString());
-  EXPECT_EQ(resourcePath(QStringLiteral("print.gif")), QString());
   setResourcesFolder(QString());
 }

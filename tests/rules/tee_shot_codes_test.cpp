@@ -21,13 +21,15 @@ TEST(TeeShotCodes, MenuPositionToCodeAndBack) {
   for (const auto& [position, code] : codes) {
     EXPECT_EQ(rules::getTeeShotLettersFromMenuValue(position), QString::fromLatin1(code)) << position;
     EXPECT_EQ(rules::getTeeShotMenuValue(rules::getTeeShotLettersFromMenuValue(position)), position);
-    EXPECT_FALSE(rules::isTeeShotMenuSeparator(position));
+    EXPECT_FALSE(rules::teeShotMenuText(position, rules::TeeShotMenu::ScorecardEditor).isEmpty()) << position;
   }
   for (int other : {3, 7, 10, 12, -1, 14, 1000}) {
     EXPECT_EQ(rules::getTeeShotLettersFromMenuValue(other), QString()) << other;
     EXPECT_EQ(rules::getTeeShotMenuValue(rules::getTeeShotLettersFromMenuValue(other)), rules::kTeeShotNotKnown);
   }
-  for (int separator : {3, 7, 10, 12}) EXPECT_TRUE(rules::isTeeShotMenuSeparator(separator));
+  for (int separator : {3, 7, 10, 12})
+    for (rules::TeeShotMenu menu : {rules::TeeShotMenu::ScorecardEditor, rules::TeeShotMenu::Preferences})
+      EXPECT_TRUE(rules::teeShotMenuText(separator, menu).isEmpty()) << separator;
 }
 
 TEST(TeeShotCodes, MenuTextsDifferOnlyForPenalty) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/computed_columns.h"
 #include "shell/scorecard_list.h"
 #include "shell_tables.h"
@@ -87,8 +89,11 @@ TEST_F(ColumnsFixture, TheLaterColumnWinsASharedPosition) {
   s.columnPartRound = 4;
   fillComputedColumns(visible, scorecards, s);
   EXPECT_EQ(at(0, 4), QStringLiteral("P"));
+  // The headings are set in this order: the last one placed at 4 shows.
   const auto shown = shownComputedColumns(s);
-  EXPECT_EQ(placementAt(shown, 4)->heading, QStringLiteral("Part Rd"));
+  const auto last = std::find_if(shown.rbegin(), shown.rend(), [](const ColumnPlacement& p) { return p.column == 4; });
+  ASSERT_NE(last, shown.rend());
+  EXPECT_EQ(last->heading, QStringLiteral("Part Rd"));
 }
 
 TEST_F(ColumnsFixture, AnEmptyMarkerClearsAValueLeftFromEarlierPositions) {

@@ -434,7 +434,6 @@ TEST_F(RepairedFile, AFifoInPlaceOfAFileIsUnreadableAtOnce) {
     if (!saveRounds(read) || !QFileInfo(prefs.path(kScorecardsFile)).isFile()) return 102;
     plist::Dictionary entries;
     if (xml_dictionary::loadXml(entries, prefs.path(QStringLiteral("preferences.plist")))) return 103;
-    if (xml_dictionary::canLoadXml(prefs.path(QStringLiteral("preferences.plist")))) return 104;
     return 0;
   });
   EXPECT_EQ(result, 0);

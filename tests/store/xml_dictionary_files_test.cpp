@@ -10,7 +10,6 @@
 #include "store/plist_describe.h"
 #include "store/xml_dictionary.h"
 #include "store_fixture.h"
-#include "support/failing_device.h"
 
 namespace {
 
@@ -95,18 +94,6 @@ TEST_F(PlistFiles, SaveKeepsThePermissionsOfTheOldFile) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-TEST_F(PlistFiles, WriteToADeviceReportsAFailedWrite) {
-  const plist::Dictionary d = sample(100);
-  const std::string text = xml_dictionary::exportXmlString(d);
-  for (qint64 capacity : {qint64(0), qint64(1), qint64(text.size() / 2), qint64(text.size() - 1)}) {
-    testsupport::FailingDevice device(capacity);
-    EXPECT_FALSE(xml_dictionary::writeXml(d, device)) << capacity;
-  }
-  testsupport::FailingDevice roomy(qint64(text.size()));
-  EXPECT_TRUE(xml_dictionary::writeXml(d, roomy));
-  EXPECT_EQ(roomy.written().toStdString(), text);
-}
-
 TEST_F(PlistFiles, ReadingFiles) {
   plist::Dictionary d;
   EXPECT_FALSE(xml_dictionary::loadXml(d, path("missing.plist")));
@@ -133,8 +120,8 @@ TEST_F(PlistFiles, ReadingFiles) {
   EXPECT_EQ(d.count(), 40u);
 }
 
-// The verdict without the entries, for missing, unreadable, damaged and good files.
-TEST_F(PlistFiles, CanLoadXMLGivesTheVerdictOfLoadXML) {
+// The verdict for missing, unreadable, damaged and good files.
+TEST_F(PlistFiles, LoadXMLVerdictOfEachKindOfFile) {
   const std::string whole = xml_dictionary::exportXmlString(sample(40));
   const std::vector<std::pair<QString, std::string>> files = {
       {"empty.plist", ""},
@@ -148,13 +135,16 @@ TEST_F(PlistFiles, CanLoadXMLGivesTheVerdictOfLoadXML) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes.data(), qint64(bytes.size()));
   }
-  for (const QString& name :
-       QStringList{"missing.plist", "", "empty.plist", "cut.plist", "stray.plist", "two-stray.plist", "whole.plist"}) {
+  const std::pair<QString, bool> verdicts[] = {
+      {"missing.plist", false}, {"", false},           {"empty.plist", false},
+      {"cut.plist", false},     {"stray.plist", true}, {"two-stray.plist", false},
+      {"whole.plist", true},
+  };
+  for (const auto& [name, loaded] : verdicts) {
     plist::Dictionary d;
-    EXPECT_EQ(xml_dictionary::canLoadXml(path(name)), xml_dictionary::loadXml(d, path(name))) << name.toStdString();
+    EXPECT_EQ(xml_dictionary::loadXml(d, path(name)), loaded) << name.toStdString();
+    EXPECT_EQ(d.count(), loaded ? 40u : 0u) << name.toStdString();
   }
-  EXPECT_TRUE(xml_dictionary::canLoadXml(path("stray.plist")));
-  EXPECT_FALSE(xml_dictionary::canLoadXml(path("cut.plist")));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ inline void closeAsWindowManager(QWidget* window) {
 inline void expectActiveAfterClosing(QWidget* expected) {
   (void)QTest::qWaitFor([expected] { return QApplication::activeWindow() == expected; }, 1000);
   EXPECT_EQ(QApplication::activeWindow(), expected)
-      << "active: " << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->windowTitle()) : "none");
+      << "active: "
+      << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->windowTitle()) : "none");
 }
 
 // Nothing modal is left in front of the main window, and a command key
