@@ -148,7 +148,6 @@ void BM_OpenRounds(benchmark::State& state) {
   for (auto _ : state) {
     // As at start-up: the store holds no large file, the list is empty.
     state.PauseTiming();
-    xml_preferences::resetStore();
     auto table = std::make_unique<CellTable>(records::kScorecardCells);
     state.ResumeTiming();
     benchmark::DoNotOptimize(data_files::openRoundsV60(*table, roundsFileName(count)));
@@ -218,10 +217,7 @@ double bestSeconds(const std::function<void()>& run, const std::function<void()>
 double openRoundsSeconds(const QString& name) {
   std::unique_ptr<CellTable> table;
   return bestSeconds([&] { data_files::openRoundsV60(*table, name); },
-                     [&] {
-                       xml_preferences::resetStore();
-                       table = std::make_unique<CellTable>(records::kScorecardCells);
-                     });
+                     [&] { table = std::make_unique<CellTable>(records::kScorecardCells); });
 }
 
 long statusKb(const char* field) {

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/file_codes.h"
-#include "platform/interaction.h"
 #include "platform/preferences_folder.h"
 #include "store/data_file_writer.h"
 #include "store/file_replacement.h"
@@ -141,16 +140,19 @@ store::SaveOutcome save(const platform::CellTable& table, const FileSet& set) {
   return outcome;
 }
 
-bool open(platform::CellTable& table, const QString& name, const FileSet& set) {
+Reading open(platform::CellTable& table, const QString& name, const FileSet& set) {
+  Reading reading;
   const QString fileName = name.isEmpty() ? set.current : name;
   if (!xml_preferences::folderGivesItem(fileName)) {
-    platform::showMessage(xml_preferences::kMsgNoItem);
-    return false;
+    reading.messages.append(xml_preferences::kMsgNoItem);
+    return reading;
   }
   const ReadOutcome outcome = readFile(platform::preferencesPath(fileName), set.layout, table);
+  reading.messages = outcome.messages;
   if (outcome.result == ReadResult::Unreadable || outcome.salvaged)
-    platform::showMessage(xml_preferences::kMsgUnreadable);
-  return outcome.result == ReadResult::Read;
+    reading.messages.append(xml_preferences::kMsgUnreadable);
+  reading.read = outcome.result == ReadResult::Read;
+  return reading;
 }
 
 // Whether the file at `path` reads and gives more than `records` records.
@@ -159,15 +161,39 @@ bool holdsMore(const QString& path, const RecordLayout& layout, qint64 records) 
   return outcome.result == ReadResult::Read && outcome.records > records;
 }
 
+// Where the opening tells of one file of the pair.
+struct Side {
+  bool Opening::*unreadable;
+  bool Opening::*repaired;
+  QString Opening::*keptAs;
+};
+constexpr Side kCurrentSide{&Opening::currentUnreadable, &Opening::currentRepaired, &Opening::currentKeptAs};
+constexpr Side kBackupSide{&Opening::backupUnreadable, &Opening::backupRepaired, &Opening::backupKeptAs};
+
+// Reads one file of the pair; one read with repairs is kept aside at once.
+ReadOutcome readAtStart(const QString& path, const Side& side, const FileSet& set, platform::CellTable& table,
+                        Opening& opening) {
+  const ReadOutcome outcome = readFile(path, set.layout, table);
+  opening.messages += outcome.messages;
+  if (outcome.result == ReadResult::Read && outcome.repaired) {
+    opening.*side.repaired = true;
+    opening.*side.keptAs = keepDamagedAside(path, files::AsideReason::Damaged);
+  }
+  return outcome;
+}
+
+void keepUnreadableAside(const QString& path, const Side& side, Opening& opening) {
+  opening.*side.unreadable = true;
+  opening.*side.keptAs = keepDamagedAside(path, files::AsideReason::Unreadable);
+}
+
 Opening openAtStart(platform::CellTable& table, const FileSet& set) {
   Opening opening;
   const QString current = platform::preferencesPath(set.current);
   const QString backup = platform::preferencesPath(set.backup);
   const int rowsBefore = table.rowCount();
-  const ReadOutcome first = readFile(current, set.layout, table);
+  const ReadOutcome first = readAtStart(current, kCurrentSide, set, table, opening);
   if (first.result == ReadResult::Read) {
-    opening.currentRepaired = first.repaired;
-    if (first.repaired) opening.currentKeptAs = keepDamagedAside(current, files::AsideReason::Damaged);
     // A file read only in part gives way to a backup that holds more.
     if (!first.salvaged || !holdsMore(backup, set.layout, first.records)) {
       opening.from = Opening::From::Current;
@@ -178,26 +204,22 @@ Opening openAtStart(platform::CellTable& table, const FileSet& set) {
     opening.salvagedRecords = first.records;
   }
   opening.currentMissing = first.result == ReadResult::Missing;
-  opening.currentUnreadable = first.result == ReadResult::Unreadable;
-  if (opening.currentUnreadable) opening.currentKeptAs = keepDamagedAside(current, files::AsideReason::Unreadable);
+  if (first.result == ReadResult::Unreadable) keepUnreadableAside(current, kCurrentSide, opening);
 
-  const ReadOutcome second = readFile(backup, set.layout, table);
+  const ReadOutcome second = readAtStart(backup, kBackupSide, set, table, opening);
   if (second.result == ReadResult::Read) {
     opening.from = Opening::From::Backup;
     opening.recordsRead = second.records;
-    opening.backupRepaired = second.repaired;
-    if (second.repaired) opening.backupKeptAs = keepDamagedAside(backup, files::AsideReason::Damaged);
     return opening;
   }
   if (first.result == ReadResult::Read) {
     // The backup went since it was looked at: the part that was read, then.
-    readFile(current, set.layout, table);
+    opening.messages += readFile(current, set.layout, table).messages;
     opening.from = Opening::From::Current;
     opening.recordsRead = first.records;
     return opening;
   }
-  opening.backupUnreadable = second.result == ReadResult::Unreadable;
-  if (opening.backupUnreadable) opening.backupKeptAs = keepDamagedAside(backup, files::AsideReason::Unreadable);
+  if (second.result == ReadResult::Unreadable) keepUnreadableAside(backup, kBackupSide, opening);
   opening.noFile = opening.currentMissing && second.result == ReadResult::Missing;
   return opening;
 }
@@ -208,9 +230,9 @@ store::SaveOutcome saveCourses(const platform::CellTable& courses) { return save
 
 store::SaveOutcome saveRounds(const platform::CellTable& scorecards) { return save(scorecards, scorecardFiles()); }
 
-bool openCoursesV60(platform::CellTable& courses, const QString& name) { return open(courses, name, courseFiles()); }
+Reading openCoursesV60(platform::CellTable& courses, const QString& name) { return open(courses, name, courseFiles()); }
 
-bool openRoundsV60(platform::CellTable& scorecards, const QString& name) {
+Reading openRoundsV60(platform::CellTable& scorecards, const QString& name) {
   return open(scorecards, name, scorecardFiles());
 }
 

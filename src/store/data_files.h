@@ -26,14 +26,24 @@ inline const QString kScorecardsBackupFile = QStringLiteral("com.veldstone.teebr
 store::SaveOutcome saveCourses(const platform::CellTable& courses);
 store::SaveOutcome saveRounds(const platform::CellTable& scorecards);
 
+// What reading a file the user chose gave.
+struct Reading {
+  // The file exists and was read.
+  bool read = false;
+  // What the user is to be told, in order.
+  QStringList messages;
+  explicit operator bool() const { return read; }
+};
+
 // Append the records of the file `name` of the Preferences folder (the
-// current file for the empty name). Returns true when the file exists and was
-// read; false when it is missing (no message) or unreadable (the store has
-// shown its message). A file read only in part, its markup broken off, gives
-// what could be read, and the store's message as well. After openRoundsV60 the caller shows "All Rounds" and
-// rebuilds its views, whatever was read.
-bool openCoursesV60(platform::CellTable& courses, const QString& name);
-bool openRoundsV60(platform::CellTable& scorecards, const QString& name);
+// current file for the empty name). Read when the file exists and was read;
+// not when it is missing (no message) or unreadable (with the store's
+// message). A file read only in part, its markup broken off, gives what could
+// be read, and the store's message as well. Nothing is shown. After
+// openRoundsV60 the caller shows "All Rounds" and rebuilds its views, whatever
+// was read.
+Reading openCoursesV60(platform::CellTable& courses, const QString& name);
+Reading openRoundsV60(platform::CellTable& scorecards, const QString& name);
 
 // What the start-up made of one list's files.
 struct Opening {
@@ -55,14 +65,16 @@ struct Opening {
   // Where unreadable or damaged files were kept; empty where one could not be.
   QString currentKeptAs;
   QString backupKeptAs;
+  // The store's messages for values of the wrong kind in the files read, in
+  // order; shown before openingReport.
+  QStringList messages;
 };
 
 // Reads the current file into the list, else its automatic backup. An
 // unreadable file is kept under a name of its own before anything else is
 // tried, and so is a file read with repairs. A current file whose markup
 // breaks off gives the records that could be read, unless its backup holds
-// more: the backup is then read instead. No message is shown but the
-// store's type messages.
+// more: the backup is then read instead. Nothing is shown.
 Opening openCoursesAtStart(platform::CellTable& courses);
 Opening openRoundsAtStart(platform::CellTable& scorecards);
 

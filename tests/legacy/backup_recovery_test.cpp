@@ -40,7 +40,6 @@ class Recovery : public legacy_test::WindowTest {
     const QString current = kind == Kind::Courses ? data_files::kCoursesFile : data_files::kScorecardsFile;
     ASSERT_TRUE(kind == Kind::Courses ? data_files::saveCourses(table) : data_files::saveRounds(table));
     ASSERT_TRUE(QFile::rename(prefs.path(current), path));
-    xml_preferences::resetStore();
   }
   // A version 5.0 file holding one record whose first cell is `first`.
   void writeOlderFile(Kind kind, const QString& folder, const QString& name, const QByteArray& first) {

@@ -512,12 +512,13 @@ TEST_F(MainWindowTest, AWindowStoredMaximisedOrInACornerStartsWhollyOnTheScreen)
       w.close();
       MainWindow::destroyInstance();
     }
-    xml_preferences::initPrefFile(preferences_file::kPreferencesFile);
-    xml_preferences::setPrefInteger(QStringLiteral("self-left"), c.content.left());
-    xml_preferences::setPrefInteger(QStringLiteral("self-top"), c.content.top());
-    xml_preferences::setPrefInteger(QStringLiteral("self-width"), c.content.width());
-    xml_preferences::setPrefInteger(QStringLiteral("self-height"), c.content.height());
-    xml_preferences::writePrefFile();
+    xml_preferences::PrefFile stored;
+    stored.initPrefFile(preferences_file::kPreferencesFile);
+    stored.setPrefInteger(QStringLiteral("self-left"), c.content.left());
+    stored.setPrefInteger(QStringLiteral("self-top"), c.content.top());
+    stored.setPrefInteger(QStringLiteral("self-width"), c.content.width());
+    stored.setPrefInteger(QStringLiteral("self-height"), c.content.height());
+    stored.writePrefFile();
 
     MainWindow& w = start();
     QCoreApplication::processEvents();
@@ -537,13 +538,14 @@ TEST_F(MainWindowTest, StoredViewStateIsHeldToWhatTheWindowCanShow) {
     MainWindow::destroyInstance();
   }
   // Damage the stored geometry and column positions by hand.
-  xml_preferences::initPrefFile(preferences_file::kPreferencesFile);
-  xml_preferences::setPrefInteger(QStringLiteral("self-left"), -5000);
-  xml_preferences::setPrefInteger(QStringLiteral("self-top"), 20);
-  xml_preferences::setPrefInteger(QStringLiteral("SliderLeft"), 5000);
-  xml_preferences::setPrefInteger(QStringLiteral("ColumnCount"), 2);
-  xml_preferences::setPrefInteger(QStringLiteral("ColumnNetScore"), 1);
-  xml_preferences::writePrefFile();
+  xml_preferences::PrefFile stored;
+  stored.initPrefFile(preferences_file::kPreferencesFile);
+  stored.setPrefInteger(QStringLiteral("self-left"), -5000);
+  stored.setPrefInteger(QStringLiteral("self-top"), 20);
+  stored.setPrefInteger(QStringLiteral("SliderLeft"), 5000);
+  stored.setPrefInteger(QStringLiteral("ColumnCount"), 2);
+  stored.setPrefInteger(QStringLiteral("ColumnNetScore"), 1);
+  stored.writePrefFile();
 
   MainWindow& w = start();
   EXPECT_GE(w.geometry().top(), 42);

@@ -67,9 +67,11 @@ TEST_P(DamagedFile, IsRefusedAndNothingGoodIsLost) {
   prefs.write(kScorecardsBackupFile, goodRoundsFile());
 
   CellTable read(records::kScorecardCells);
-  EXPECT_FALSE(openRoundsV60(read, QString()));
+  const Reading reading = openRoundsV60(read, QString());
+  EXPECT_FALSE(reading);
   EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
+  EXPECT_EQ(reading.messages, QStringList{xml_preferences::kMsgUnreadable});
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the caller tells it";
 
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("New"));
@@ -110,8 +112,9 @@ TEST_P(ReadableDamage, GivesTheRecordsOfTheFile) {
   const ReadableDamageCase& c = GetParam();
   prefs.write(kScorecardsFile, c.bytes);
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, QString()));
-  EXPECT_TRUE(ui.messages.isEmpty());
+  const Reading reading = openRoundsV60(read, QString());
+  EXPECT_TRUE(reading);
+  EXPECT_TRUE(reading.messages.isEmpty());
   ASSERT_EQ(read.rowCount(), c.rows);
   EXPECT_EQ(read.cell(0, 0), c.firstCourse);
   for (int r = 1; r < c.rows; ++r) EXPECT_EQ(read.cell(r, 0), QStringLiteral("Links %1").arg(r + 1));
@@ -169,12 +172,12 @@ TEST_P(CountVersusRecords, GivesOnlyTheRowsTheRecordsBearOut) {
   prefs.write(c.courses ? kCoursesFile : kScorecardsFile,
               "<plist version=\"1.0\"><dict><key>" + countKey + "</key>" + c.count + c.records + "</dict></plist>");
   CellTable read(c.courses ? records::kCourseCells : records::kScorecardCells);
-  const bool opened = c.courses ? openCoursesV60(read, QString()) : openRoundsV60(read, QString());
+  const Reading opened = c.courses ? openCoursesV60(read, QString()) : openRoundsV60(read, QString());
   EXPECT_TRUE(opened);
   ASSERT_EQ(read.rowCount(), c.rows);
   for (const Cell& cell : c.cells)
     EXPECT_EQ(read.cell(cell.row, cell.column), QString::fromLatin1(cell.text)) << cell.row << " " << cell.column;
-  EXPECT_EQ(ui.messages, c.messages);
+  EXPECT_EQ(opened.messages, c.messages);
 }
 
 const QByteArray kFirstRound = "<key>CourseText-1</key><string>A</string>";
@@ -247,9 +250,10 @@ TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
               "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
               "<key>CourseText-1</key><string>&#1</string></dict></plist>");
   CellTable broken(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(broken, QString()));
+  const Reading reading = openRoundsV60(broken, QString());
+  EXPECT_TRUE(reading);
   EXPECT_EQ(broken.rowCount(), 0) << "a broken reference breaks its entry";
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
+  EXPECT_EQ(reading.messages, QStringList{xml_preferences::kMsgUnreadable});
 }
 
 struct SalvageCase {
@@ -288,9 +292,10 @@ TEST_P(BrokenMarkup, GivesTheEntriesAroundTheBreak) {
   // Outside the start the store's message tells of it.
   CellTable again(records::kScorecardCells);
   prefs.write(kScorecardsFile, c.bytes);
-  EXPECT_TRUE(openRoundsV60(again, QString()));
+  const Reading reading = openRoundsV60(again, QString());
+  EXPECT_TRUE(reading);
   EXPECT_EQ(again.rowCount(), c.rows);
-  EXPECT_EQ(ui.messages.count(xml_preferences::kMsgUnreadable), 1);
+  EXPECT_EQ(reading.messages.count(xml_preferences::kMsgUnreadable), 1);
 }
 
 QStringList links(int from, int to) {

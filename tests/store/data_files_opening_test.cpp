@@ -107,6 +107,20 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"no_file", State::Missing, State::Missing, Opening::From::Neither, 0, QString()}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A value of the wrong kind gives the store's message in the opening, for
+// the file that was read; nothing is shown.
+TEST_F(StoreTest, TheStartUpReadGivesTheTypeMessagesOfTheFileRead) {
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+              "<key>CourseText-1</key><string>Links</string>"
+              "<key>Scores1-1</key><integer>5</integer></dict></plist>");
+  CellTable read(records::kScorecardCells);
+  const Opening opening = openRoundsAtStart(read);
+  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_EQ(opening.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
+
 TEST(OpeningReport, BothListsGiveOneMessage) {
   Opening current;
   current.from = Opening::From::Current;

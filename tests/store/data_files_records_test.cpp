@@ -252,9 +252,10 @@ TEST_F(DataFiles, ANamedFileIsReadInsteadOfTheCurrentOne) {
 
 TEST_F(DataFiles, AMissingFileReadsNothingWithoutAMessage) {
   CellTable read(records::kScorecardCells);
-  EXPECT_FALSE(openRoundsV60(read, QString()));
+  const Reading reading = openRoundsV60(read, QString());
+  EXPECT_FALSE(reading);
   EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_TRUE(ui.messages.isEmpty());
+  EXPECT_TRUE(reading.messages.isEmpty());
 }
 
 TEST_F(DataFiles, AnEntryThatIsNotTextGivesTheTypeMessageAndAnEmptyCell) {
@@ -264,12 +265,14 @@ TEST_F(DataFiles, AnEntryThatIsNotTextGivesTheTypeMessageAndAnEmptyCell) {
               "<key>Scores1-1</key><integer>5</integer>"
               "<key>Scores2-1</key><string>4</string></dict></plist>");
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, QString()));
+  const Reading reading = openRoundsV60(read, QString());
+  EXPECT_TRUE(reading);
   ASSERT_EQ(read.rowCount(), 1);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("Links"));
   EXPECT_EQ(read.cell(0, records::scorecard::score(1)), QString());
   EXPECT_EQ(read.cell(0, records::scorecard::score(2)), QStringLiteral("4"));
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
+  EXPECT_EQ(reading.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the caller tells it";
 }
 
 // Keys are found in any order and letter case, as they are written and no
@@ -293,7 +296,8 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
               "<key>numberofscorecards</key><integer>2</integer>"
               "</dict></plist>");
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, QString()));
+  const Reading reading = openRoundsV60(read, QString());
+  EXPECT_TRUE(reading);
   ASSERT_EQ(read.rowCount(), 2);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
   EXPECT_EQ(read.cell(0, records::scorecard::score(2)), QStringLiteral("6"));
@@ -303,17 +307,18 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
   EXPECT_EQ(read.cell(1, 0), QStringLiteral("B"));
   EXPECT_EQ(read.cell(1, records::scorecard::score(1)), QString());
   EXPECT_EQ(read.cell(1, records::scorecard::PartRound), QStringLiteral("partround"));
-  EXPECT_EQ(ui.messages, (QStringList{xml_preferences::wrongTypeText(QStringLiteral("NameText-1")),
-                                      xml_preferences::wrongTypeText(QStringLiteral("Scores1-2"))}));
+  EXPECT_EQ(reading.messages, (QStringList{xml_preferences::wrongTypeText(QStringLiteral("NameText-1")),
+                                           xml_preferences::wrongTypeText(QStringLiteral("Scores1-2"))}));
 }
 
 // The store that was open before must not stand in for a file it cannot open.
 TEST_F(DataFiles, ANameTheFolderCannotGiveReadsNothingFromThePreviousFile) {
   ASSERT_TRUE(saveCourses(fullTable(2, records::kCourseCells)));
   CellTable read(records::kCourseCells);
-  EXPECT_FALSE(openCoursesV60(read, QStringLiteral("elsewhere/courses.plist")));
+  const Reading reading = openCoursesV60(read, QStringLiteral("elsewhere/courses.plist"));
+  EXPECT_FALSE(reading);
   EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgNoItem});
+  EXPECT_EQ(reading.messages, QStringList{xml_preferences::kMsgNoItem});
 }
 
 }  // namespace

@@ -237,7 +237,6 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       }
 
       // The next run reads a whole file, and its save clears what was left.
-      xml_preferences::resetStore();
       ui.messages.clear();
       CellTable started(records::kScorecardCells);
       const Opening opening = openRoundsAtStart(started);

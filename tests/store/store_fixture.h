@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the store tests: a fresh Preferences folder, recorded
-// messages and no settings store open.
+// messages.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,9 +22,6 @@ namespace store_test {
 
 class StoreTest : public ::testing::Test {
  protected:
-  StoreTest() { xml_preferences::resetStore(); }
-  ~StoreTest() override { xml_preferences::resetStore(); }
-
   // The entries of a file as the property-list reader gives them.
   plist::Dictionary entriesOf(const QString& name) const {
     plist::Dictionary d;
