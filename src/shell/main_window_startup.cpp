@@ -48,10 +48,10 @@ void MainWindow::windowOpened() {
 
   // Each file is read once: an unreadable current file is kept aside and its
   // automatic backup read in its place.
-  const data_files::Opening coursesOpening = data_files::openCoursesAtStart(courses);
+  const data_files::Opening coursesOpening = data_files::openCoursesAtStart(courses, records_.filesSeen);
   tellMessages(coursesOpening.messages);
   if (coursesOpening.noFile && services().openCoursesv50) services().openCoursesv50(*this);
-  const data_files::Opening roundsOpening = data_files::openRoundsAtStart(scorecards);
+  const data_files::Opening roundsOpening = data_files::openRoundsAtStart(scorecards, records_.filesSeen);
   tellMessages(roundsOpening.messages);
   if (roundsOpening.noFile && services().openRoundsv50) services().openRoundsv50(*this);
   updateTeeShotInformation();
@@ -79,7 +79,7 @@ void MainWindow::windowOpened() {
 }
 
 void MainWindow::openRoundsV60(const QString& name) {
-  tellMessages(data_files::openRoundsV60(scorecards, name).messages);
+  tellMessages(data_files::openRoundsV60(scorecards, name, records_.filesSeen).messages);
   selectedCourse = -1;
   filterRounds();
 }
@@ -193,8 +193,8 @@ store::SaveOutcome MainWindow::saveEverything() {
   saving_ = true;
   store::SaveOutcome outcome =
       preferences_file::savePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));
-  outcome += data_files::saveRounds(scorecards);
-  outcome += data_files::saveCourses(courses);
+  outcome += data_files::saveRounds(scorecards, records_.filesSeen);
+  outcome += data_files::saveCourses(courses, records_.filesSeen);
   saving_ = false;
   return outcome;
 }
@@ -226,7 +226,7 @@ bool MainWindow::windowClosing() {
 
 void MainWindow::createBackupOfCourses() {
   createBackup(backups::Kind::Courses, [this] {
-    const store::SaveOutcome outcome = data_files::saveCourses(courses);
+    const store::SaveOutcome outcome = data_files::saveCourses(courses, records_.filesSeen);
     tellSaveOutcome(outcome);
     return outcome.saved();
   });
@@ -234,7 +234,7 @@ void MainWindow::createBackupOfCourses() {
 
 void MainWindow::createBackupOfScorecards() {
   createBackup(backups::Kind::Scorecards, [this] {
-    const store::SaveOutcome outcome = data_files::saveRounds(scorecards);
+    const store::SaveOutcome outcome = data_files::saveRounds(scorecards, records_.filesSeen);
     tellSaveOutcome(outcome);
     return outcome.saved();
   });
@@ -251,7 +251,7 @@ void MainWindow::recoverFromScorecardBackup() {
 void MainWindow::recoverFromCoursesBackup() {
   backups::RecoveryActions actions;
   actions.readBackup = [this](const QString& name) {
-    tellMessages(data_files::openCoursesV60(courses, name).messages);
+    tellMessages(data_files::openCoursesV60(courses, name, records_.filesSeen).messages);
   };
   if (services().recoverOlderCourses)
     actions.readOlderFile = [this](const QString& path) { services().recoverOlderCourses(*this, path); };

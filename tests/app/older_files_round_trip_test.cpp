@@ -63,8 +63,9 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
     testsupport::endMainWindow();
   }
   platform::CellTable savedCourses(records::kCourseCells), savedRounds(records::kScorecardCells);
-  ASSERT_TRUE(data_files::openCoursesV60(savedCourses, QString()));
-  ASSERT_TRUE(data_files::openRoundsV60(savedRounds, QString()));
+  data_files::FilesSeen seen;
+  ASSERT_TRUE(data_files::openCoursesV60(savedCourses, QString(), seen));
+  ASSERT_TRUE(data_files::openRoundsV60(savedRounds, QString(), seen));
   EXPECT_EQ(column(savedCourses, co::Name), QStringList({"Brora", "Westward Ho"}));
   EXPECT_EQ(savedCourses.cell(1, co::strokeIndex(18)), QStringLiteral("18"));
   EXPECT_EQ(column(savedRounds, sc::Course), QStringList({"Brora", "Westward Ho"}));

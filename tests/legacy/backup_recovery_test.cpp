@@ -38,7 +38,8 @@ class Recovery : public legacy_test::WindowTest {
       table.setCell(table.lastIndex(), 1, QStringLiteral("5"));
     }
     const QString current = kind == Kind::Courses ? data_files::kCoursesFile : data_files::kScorecardsFile;
-    ASSERT_TRUE(kind == Kind::Courses ? data_files::saveCourses(table) : data_files::saveRounds(table));
+    data_files::FilesSeen seen;
+    ASSERT_TRUE(kind == Kind::Courses ? data_files::saveCourses(table, seen) : data_files::saveRounds(table, seen));
     ASSERT_TRUE(QFile::rename(prefs.path(current), path));
   }
   // A version 5.0 file holding one record whose first cell is `first`.

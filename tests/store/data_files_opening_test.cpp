@@ -55,7 +55,7 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
     prefs.write(kScorecardsBackupFile, c.backup == State::Good ? roundsFile(2) : kDamagedBackup);
 
   CellTable read(records::kScorecardCells);
-  const Opening opening = openRoundsAtStart(read);
+  const Opening opening = openRoundsAtStart(read, seen);
   EXPECT_EQ(opening.from, c.from);
   EXPECT_EQ(read.rowCount(), c.rows);
   EXPECT_EQ(opening.noFile, c.current == State::Missing && c.backup == State::Missing);
@@ -74,7 +74,7 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
   // The close keeps nothing aside a second time.
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("New"));
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   EXPECT_EQ(keptAsideFiles(kScorecardsFile).size(), currentKept.isEmpty() ? 0 : 1);
   if (c.current == State::Damaged) {
     EXPECT_EQ(prefs.read(kScorecardsBackupFile), c.backup == State::Good      ? roundsFile(2)
@@ -115,7 +115,7 @@ TEST_F(StoreTest, TheStartUpReadGivesTheTypeMessagesOfTheFileRead) {
               "<key>CourseText-1</key><string>Links</string>"
               "<key>Scores1-1</key><integer>5</integer></dict></plist>");
   CellTable read(records::kScorecardCells);
-  const Opening opening = openRoundsAtStart(read);
+  const Opening opening = openRoundsAtStart(read, seen);
   EXPECT_EQ(opening.from, Opening::From::Current);
   EXPECT_EQ(opening.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
   EXPECT_TRUE(ui.messages.isEmpty());
