@@ -225,6 +225,26 @@ TEST_F(Recovery, ABackupInThePreferencesFolderIsReadWhereItLies) {
   EXPECT_FALSE(prefs.exists(backups::recoveryCopyName(Kind::Scorecards)));
 }
 
+// A backup whose markup breaks off after a value of the wrong kind: the
+// type message, then the store's read message, then the views.
+TEST_F(Recovery, ADamagedBackupTellsTheStoresMessagesInOrder) {
+  const QString damaged = chosen.filePath(QStringLiteral("Teebrook Scorecards Backup"));
+  testsupport::writeBytes(
+      damaged,
+      "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+      "<key>NumberOfScorecards</key><integer>1</integer><key>CourseText-1</key><string>Links</string>"
+      "<key>Scores1-1</key><integer>5</integer><key>Scores2-1</key><str");
+  const int rounds = window().records().scorecards.rowCount();
+  ui.fileAnswers = {damaged};
+  window().recoverFromScorecardBackup();
+  EXPECT_EQ(ui.events,
+            (QStringList{QStringLiteral("chooseOpenFile"),
+                         QStringLiteral("message: ") + xml_preferences::wrongTypeText(QStringLiteral("Scores1-1")),
+                         QStringLiteral("message: ") + xml_preferences::kMsgUnreadable}));
+  EXPECT_EQ(window().records().scorecards.rowCount(), rounds + 1);
+  EXPECT_FALSE(prefs.exists(backups::recoveryCopyName(Kind::Scorecards)));
+}
+
 TEST_F(Recovery, UnreadableOrForklessFilesGiveNoRecords) {
   const QString damaged = chosen.filePath(QStringLiteral("Teebrook Scorecards Backup"));
   testsupport::writeBytes(damaged, "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>");
