@@ -18,8 +18,8 @@ inline const QString kScorecardsBackupFile = QStringLiteral("com.veldstone.teebr
 
 // The files a run has looked at, read or written, as they were then: a file
 // whose identity is unchanged need not be read again to know whether it
-// reads, and one whose identity differs was changed by someone else. One a
-// run, kept with the program's records; a new one knows no file.
+// reads, and one whose identity differs was changed by someone else. One for
+// each run, kept with the program's records; a new one knows no file.
 class FilesSeen {
  public:
   struct File {
@@ -52,7 +52,7 @@ class FilesSeen {
 store::SaveOutcome saveCourses(const platform::CellTable& courses, FilesSeen& seen);
 store::SaveOutcome saveRounds(const platform::CellTable& scorecards, FilesSeen& seen);
 
-// What reading a file the user chose gave.
+// What reading a named file gave.
 struct Reading {
   // The file exists and was read.
   bool read = false;
