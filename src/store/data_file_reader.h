@@ -42,8 +42,8 @@ struct ReadOutcome {
 // U+FFFD for a byte that is not UTF-8. Whatever the count says (any number,
 // another kind, no count at all), the records are those up to the highest
 // record number that has a key. The outcome holds the store's message for
-// each value that is not of the expected kind; nothing is shown. Anything that is not a
-// regular file is unreadable, and is never waited on.
+// each value that is not of the expected kind; nothing is shown. Anything
+// that is not a regular file is unreadable, and is never waited on.
 ReadOutcome readRecords(const QString& path, const RecordLayout& layout, platform::CellTable& table);
 
 // readRecords on a text in memory (no identity).
