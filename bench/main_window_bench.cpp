@@ -69,8 +69,9 @@ void BM_StartUp(benchmark::State& state) {
   {
     platform::CellTable courses(1), scorecards(108);
     bench_support::fillStore(courses, scorecards, int(state.range(0)), false);
-    data_files::saveCourses(courses);
-    data_files::saveRounds(scorecards);
+    data_files::FilesSeen seen;
+    data_files::saveCourses(courses, seen);
+    data_files::saveRounds(scorecards, seen);
   }
   for (auto _ : state) {
     shell::MainWindow& w = shell::MainWindow::instance();

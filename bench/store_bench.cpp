@@ -38,6 +38,9 @@ namespace {
 
 using platform::CellTable;
 
+// The data files the benchmark's one run has seen.
+data_files::FilesSeen seen;
+
 // Counts messages instead of showing them; a benchmark run shows none.
 class CountingInteraction : public platform::SilentInteraction {
  public:
@@ -116,29 +119,29 @@ QString roundsFileName(int count) { return QStringLiteral("rounds-%1.plist").arg
 void prepareRoundsFile(int count) {
   const QString copy = platform::preferencesPath(roundsFileName(count));
   if (QFileInfo::exists(copy)) return;
-  data_files::saveRounds(rounds(count));
+  data_files::saveRounds(rounds(count), seen);
   QFile::copy(platform::preferencesPath(data_files::kScorecardsFile), copy);
 }
 
 void prepareCoursesFile() {
-  if (!QFileInfo::exists(platform::preferencesPath(data_files::kCoursesFile))) data_files::saveCourses(courses());
+  if (!QFileInfo::exists(platform::preferencesPath(data_files::kCoursesFile))) data_files::saveCourses(courses(), seen);
 }
 
 void BM_SaveCourses(benchmark::State& state) {
   const CellTable& table = courses();
-  for (auto _ : state) benchmark::DoNotOptimize(data_files::saveCourses(table));
+  for (auto _ : state) benchmark::DoNotOptimize(data_files::saveCourses(table, seen));
 }
 
 void BM_SaveRounds(benchmark::State& state) {
   const CellTable& table = rounds(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(data_files::saveRounds(table));
+  for (auto _ : state) benchmark::DoNotOptimize(data_files::saveRounds(table, seen));
 }
 
 void BM_OpenCourses(benchmark::State& state) {
   prepareCoursesFile();
   for (auto _ : state) {
     CellTable t(records::kCourseCells);
-    benchmark::DoNotOptimize(data_files::openCoursesV60(t, QString()));
+    benchmark::DoNotOptimize(data_files::openCoursesV60(t, QString(), seen));
   }
 }
 
@@ -148,10 +151,9 @@ void BM_OpenRounds(benchmark::State& state) {
   for (auto _ : state) {
     // As at start-up: the store holds no large file, the list is empty.
     state.PauseTiming();
-    xml_preferences::resetStore();
     auto table = std::make_unique<CellTable>(records::kScorecardCells);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(data_files::openRoundsV60(*table, roundsFileName(count)));
+    benchmark::DoNotOptimize(data_files::openRoundsV60(*table, roundsFileName(count), seen));
     state.PauseTiming();
     table.reset();
     state.ResumeTiming();
@@ -217,11 +219,8 @@ double bestSeconds(const std::function<void()>& run, const std::function<void()>
 // Reading a file into an empty scorecards table, as at start-up.
 double openRoundsSeconds(const QString& name) {
   std::unique_ptr<CellTable> table;
-  return bestSeconds([&] { data_files::openRoundsV60(*table, name); },
-                     [&] {
-                       xml_preferences::resetStore();
-                       table = std::make_unique<CellTable>(records::kScorecardCells);
-                     });
+  return bestSeconds([&] { data_files::openRoundsV60(*table, name, seen); },
+                     [&] { table = std::make_unique<CellTable>(records::kScorecardCells); });
 }
 
 long statusKb(const char* field) {

@@ -42,7 +42,7 @@ QString initialBackupFolder() {
 
 void createBackup(backups::Kind kind, const std::function<bool()>& saveLive) {
   for (;;) {
-    // When the save fails the store has shown its message; a live file left
+    // When the save fails its message has been shown; a live file left
     // from before is still worth copying.
     saveLive();
 

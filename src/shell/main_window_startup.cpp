@@ -22,7 +22,6 @@
 #include "store/opening_report.h"
 #include "store/preference_settings.h"
 #include "store/preferences_file.h"
-#include "store/xml_preferences.h"
 
 namespace shell {
 namespace {
@@ -49,14 +48,13 @@ void MainWindow::windowOpened() {
 
   // Each file is read once: an unreadable current file is kept aside and its
   // automatic backup read in its place.
-  const data_files::Opening coursesOpening = data_files::openCoursesAtStart(courses);
+  const data_files::Opening coursesOpening = data_files::openCoursesAtStart(courses, records_.filesSeen);
+  tellMessages(coursesOpening.messages);
   if (coursesOpening.noFile && services().openCoursesv50) services().openCoursesv50(*this);
-  const data_files::Opening roundsOpening = data_files::openRoundsAtStart(scorecards);
+  const data_files::Opening roundsOpening = data_files::openRoundsAtStart(scorecards, records_.filesSeen);
+  tellMessages(roundsOpening.messages);
   if (roundsOpening.noFile && services().openRoundsv50) services().openRoundsv50(*this);
   updateTeeShotInformation();
-  // The preferences are applied; the store's copy of them would only hold
-  // memory for the rest of the run.
-  xml_preferences::resetStore();
   if (prefs.autoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
   selectedCourse = -1;
 
@@ -81,7 +79,7 @@ void MainWindow::windowOpened() {
 }
 
 void MainWindow::openRoundsV60(const QString& name) {
-  data_files::openRoundsV60(scorecards, name);
+  tellMessages(data_files::openRoundsV60(scorecards, name, records_.filesSeen).messages);
   selectedCourse = -1;
   filterRounds();
 }
@@ -120,7 +118,11 @@ bool MainWindow::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-void MainWindow::openPreferencesV60() { readPreferences(preferences_file::openPreferencesV60); }
+void MainWindow::openPreferencesV60() {
+  readPreferences([](preferences_file::PreferenceSet& settings, preferences_file::ViewState& view) {
+    tellMessages(preferences_file::openPreferencesV60(settings, view));
+  });
+}
 
 void MainWindow::readPreferences(
     const std::function<void(preferences_file::PreferenceSet&, preferences_file::ViewState&)>& reader) {
@@ -191,8 +193,8 @@ store::SaveOutcome MainWindow::saveEverything() {
   saving_ = true;
   store::SaveOutcome outcome =
       preferences_file::savePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));
-  outcome += data_files::saveRounds(scorecards);
-  outcome += data_files::saveCourses(courses);
+  outcome += data_files::saveRounds(scorecards, records_.filesSeen);
+  outcome += data_files::saveCourses(courses, records_.filesSeen);
   saving_ = false;
   return outcome;
 }
@@ -224,7 +226,7 @@ bool MainWindow::windowClosing() {
 
 void MainWindow::createBackupOfCourses() {
   createBackup(backups::Kind::Courses, [this] {
-    const store::SaveOutcome outcome = data_files::saveCourses(courses);
+    const store::SaveOutcome outcome = data_files::saveCourses(courses, records_.filesSeen);
     tellSaveOutcome(outcome);
     return outcome.saved();
   });
@@ -232,7 +234,7 @@ void MainWindow::createBackupOfCourses() {
 
 void MainWindow::createBackupOfScorecards() {
   createBackup(backups::Kind::Scorecards, [this] {
-    const store::SaveOutcome outcome = data_files::saveRounds(scorecards);
+    const store::SaveOutcome outcome = data_files::saveRounds(scorecards, records_.filesSeen);
     tellSaveOutcome(outcome);
     return outcome.saved();
   });
@@ -248,7 +250,9 @@ void MainWindow::recoverFromScorecardBackup() {
 
 void MainWindow::recoverFromCoursesBackup() {
   backups::RecoveryActions actions;
-  actions.readBackup = [this](const QString& name) { data_files::openCoursesV60(courses, name); };
+  actions.readBackup = [this](const QString& name) {
+    tellMessages(data_files::openCoursesV60(courses, name, records_.filesSeen).messages);
+  };
   if (services().recoverOlderCourses)
     actions.readOlderFile = [this](const QString& path) { services().recoverOlderCourses(*this, path); };
   recoverFromBackup(backups::Kind::Courses, actions, [this] {

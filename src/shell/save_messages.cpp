@@ -5,13 +5,17 @@
 
 namespace shell {
 
+void tellMessages(const QStringList& messages) {
+  for (const QString& message : messages) platform::showMessage(message);
+}
+
 void tellSaveOutcome(const store::SaveOutcome& outcome) {
-  for (const QString& message : outcome.messages) platform::showMessage(message);
+  tellMessages(outcome.messages);
   for (const store::SaveOutcome::Failure& failure : outcome.failures) platform::showMessage(failure.message);
 }
 
 void tellSavesOutcome(const store::SaveOutcome& outcome) {
-  for (const QString& message : outcome.messages) platform::showMessage(message);
+  tellMessages(outcome.messages);
   if (!outcome.saved()) platform::showMessage(xml_preferences::saveFailuresText(outcome.failedFiles()));
 }
 

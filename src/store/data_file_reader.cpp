@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/interaction.h"
 #include "store/mapped_text.h"
 #include "store/plist_stream_reader.h"
 #include "store/xml_dictionary.h"
@@ -252,10 +251,10 @@ class RecordSink : public plist::TopEntrySink {
 
   bool salvaged() const { return salvaged_; }
 
-  // Moves the records into the table, with the messages for values of the
-  // wrong kind, in the order of records and keys.
-  void moveInto(platform::CellTable& table) {
-    if (countSeen_ && !countIsInteger_) showWrongKind(QString::fromLatin1(layout_.countKey));
+  // Moves the records into the table, and the messages for values of the
+  // wrong kind to `messages`, in the order of records and keys.
+  void moveInto(platform::CellTable& table, QStringList& messages) {
+    if (countSeen_ && !countIsInteger_) messages.append(wrongKind(QString::fromLatin1(layout_.countKey)));
     const qint64 count = recordCount();
     std::array<std::uint32_t, kMostCells> cells{};
     for (qint64 n = 1; n <= count; ++n) {
@@ -264,7 +263,7 @@ class RecordSink : public plist::TopEntrySink {
       for (int c = 0; c < layout_.cells; ++c) cells[size_t(c)] = staged_.get(c, index);
       for (const KeyedCell& k : layout_.keys) {
         if (cells[size_t(k.cell)] != StagedCells::kWrongKind) continue;
-        showWrongKind(records::recordKey(k.readField ? k.readField : k.field, k.hole, int(n)));
+        messages.append(wrongKind(records::recordKey(k.readField ? k.readField : k.field, k.hole, int(n))));
         cells[size_t(k.cell)] = 0;
       }
       // The row in one step, up to its last cell that holds a text.
@@ -278,7 +277,7 @@ class RecordSink : public plist::TopEntrySink {
   }
 
  private:
-  static void showWrongKind(const QString& key) { platform::showMessage(xml_preferences::wrongTypeText(key)); }
+  static QString wrongKind(const QString& key) { return xml_preferences::wrongTypeText(key); }
 
   Target resolve(std::string_view key) const {
     if (!isAscii(key)) {
@@ -339,7 +338,7 @@ bool readText(std::string_view text, files::MappedText* input, const RecordLayou
   outcome.repaired = sink.repaired();
   outcome.salvaged = sink.salvaged();
   outcome.records = sink.recordCount();
-  if (table) sink.moveInto(*table);
+  if (table) sink.moveInto(*table, outcome.messages);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // resolved to its field, hole and record as it comes, the records added to
 // the list only once the whole file has been accepted.
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct ReadOutcome {
   bool salvaged = false;
   // The records the file gives (added to the list unless checking).
   qint64 records = 0;
+  // The store's message for each value that is not of the expected kind,
+  // in the order of records and keys (only when the records were added).
+  QStringList messages;
 };
 
 // Appends the records of the file at `path` to `table`. A document the
@@ -37,15 +41,15 @@ struct ReadOutcome {
 // A bad character inside a text is read as the writer writes it: a blank, or
 // U+FFFD for a byte that is not UTF-8. Whatever the count says (any number,
 // another kind, no count at all), the records are those up to the highest
-// record number that has a key. Shows the store's message for each value
-// that is not of the expected kind, and no other. Anything that is not a
-// regular file is unreadable, and is never waited on.
+// record number that has a key. The outcome holds the store's message for
+// each value that is not of the expected kind; nothing is shown. Anything
+// that is not a regular file is unreadable, and is never waited on.
 ReadOutcome readRecords(const QString& path, const RecordLayout& layout, platform::CellTable& table);
 
 // readRecords on a text in memory (no identity).
 ReadOutcome readRecordText(std::string_view text, const RecordLayout& layout, platform::CellTable& table);
 
-// Whether readRecords would read the file; nothing is kept, nothing shown.
+// Whether readRecords would read the file; nothing is kept, no message made.
 ReadOutcome checkRecords(const QString& path, const RecordLayout& layout);
 
 }  // namespace data_files

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/file_codes.h"
-#include "platform/interaction.h"
 #include "platform/preferences_folder.h"
 #include "store/data_file_writer.h"
 #include "store/file_replacement.h"
@@ -26,72 +25,63 @@ FileSet courseFiles() { return {kCoursesFile, kCoursesBackupFile, courseRecords(
 
 FileSet scorecardFiles() { return {kScorecardsFile, kScorecardsBackupFile, scorecardRecords(), "scorecards"}; }
 
-// The files this run has looked at, read or written, as they were then: a
-// file whose identity is unchanged need not be read again to know whether
-// it reads, and one whose identity differs was changed by someone else.
-struct Seen {
-  // Nothing when there was no file.
-  std::optional<files::Identity> identity;
-  bool readable = false;
-  bool repaired = false;
-  bool keptAside = false;
-};
-std::map<QString, Seen> seen;
+using Seen = FilesSeen::File;
 
-void remember(const QString& path, const ReadOutcome& outcome) {
+void remember(FilesSeen& seen, const QString& path, const ReadOutcome& outcome) {
   Seen s;
   // A file that could not even be opened is still known by its identity.
   s.identity = outcome.identity ? outcome.identity : files::identityOf(path);
   s.readable = outcome.result == ReadResult::Read;
   s.repaired = outcome.repaired;
-  seen[path] = s;
+  seen.set(path, s);
 }
 
 // What is known of the file at `path` as it is now.
-std::optional<Seen> knownNow(const QString& path) {
-  const auto it = seen.find(path);
-  if (it == seen.end() || !it->second.identity) return std::nullopt;
+std::optional<Seen> knownNow(const FilesSeen& seen, const QString& path) {
+  const Seen* known = seen.find(path);
+  if (!known || !known->identity) return std::nullopt;
   const std::optional<files::Identity> now = files::identityOf(path);
-  if (!now || !(*now == *it->second.identity)) return std::nullopt;
-  return it->second;
+  if (!now || !(*now == *known->identity)) return std::nullopt;
+  return *known;
 }
 
 // A file this run has seen that is now there with another identity.
-bool changedSinceSeen(const QString& path) {
-  const auto it = seen.find(path);
-  if (it == seen.end()) return false;
+bool changedSinceSeen(const FilesSeen& seen, const QString& path) {
+  const Seen* known = seen.find(path);
+  if (!known) return false;
   const std::optional<files::Identity> now = files::identityOf(path);
-  return now && !(it->second.identity && *now == *it->second.identity);
+  return now && !(known->identity && *now == *known->identity);
 }
 
-ReadOutcome readFile(const QString& path, const RecordLayout& layout, platform::CellTable& table) {
+ReadOutcome readFile(FilesSeen& seen, const QString& path, const RecordLayout& layout, platform::CellTable& table) {
   const ReadOutcome outcome = readRecords(path, layout, table);
-  remember(path, outcome);
+  remember(seen, path, outcome);
   return outcome;
 }
 
 // Whether the file may become the automatic backup: it reads, without repairs.
-bool usableAsBackup(const QString& path, const RecordLayout& layout) {
-  if (const std::optional<Seen> k = knownNow(path)) return k->readable && !k->repaired;
+bool usableAsBackup(FilesSeen& seen, const QString& path, const RecordLayout& layout) {
+  if (const std::optional<Seen> k = knownNow(seen, path)) return k->readable && !k->repaired;
   const ReadOutcome outcome = checkRecords(path, layout);
-  remember(path, outcome);
+  remember(seen, path, outcome);
   return outcome.result == ReadResult::Read && !outcome.repaired;
 }
 
 // Keeps a file beside it under a name of its own; once for the file as it is.
-QString keepDamagedAside(const QString& path, files::AsideReason reason) {
+QString keepDamagedAside(FilesSeen& seen, const QString& path, files::AsideReason reason) {
   const QString kept = files::keepAside(path, reason);
   if (!kept.isEmpty())
-    if (const auto it = seen.find(path); it != seen.end()) it->second.keptAside = true;
+    if (Seen* known = seen.find(path)) known->keptAside = true;
   return kept;
 }
 
 // Keeps a file another program changed since this run saw it beside it, and
 // adds where to `messages`; false when it could not be kept.
-bool keepChangedAside(const QString& path, const FileSet& set, const QString& what, QStringList& messages) {
+bool keepChangedAside(FilesSeen& seen, const QString& path, const FileSet& set, const QString& what,
+                      QStringList& messages) {
   const QString kept = files::keepAside(path, files::AsideReason::Changed);
   if (kept.isEmpty()) return false;
-  seen[path] = Seen{files::identityOf(path), false, false, true};
+  seen.set(path, Seen{files::identityOf(path), false, false, true});
   messages.append(QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what +
                   QStringLiteral(" was changed by another program while Teebrook was running. That version "
                                  "was kept as \u201C") +
@@ -105,23 +95,26 @@ bool keepChangedAside(const QString& path, const FileSet& set, const QString& wh
 // it (the backup then stays as it was). A backup this run read and another
 // program changed since is kept beside it before it is replaced. False when
 // a file could not be kept. What the user is to be told goes to `messages`.
-bool keepPrevious(const QString& current, const QString& backup, const FileSet& set, QStringList& messages) {
+bool keepPrevious(FilesSeen& seen, const QString& current, const QString& backup, const FileSet& set,
+                  QStringList& messages) {
   if (!files::identityOf(current)) return true;
-  if (changedSinceSeen(current)) return keepChangedAside(current, set, QStringLiteral(" file"), messages);
-  if (usableAsBackup(current, set.layout)) {
-    if (changedSinceSeen(backup) && !keepChangedAside(backup, set, QStringLiteral(" automatic backup file"), messages))
+  if (changedSinceSeen(seen, current)) return keepChangedAside(seen, current, set, QStringLiteral(" file"), messages);
+  if (usableAsBackup(seen, current, set.layout)) {
+    if (changedSinceSeen(seen, backup) &&
+        !keepChangedAside(seen, backup, set, QStringLiteral(" automatic backup file"), messages))
       return false;
     if (!files::keepAs(current, backup)) return false;
     // The backup is now a file of this run's own.
     seen.erase(backup);
     return true;
   }
-  if (const std::optional<Seen> k = knownNow(current); k && k->keptAside) return true;
-  const bool readable = knownNow(current).value_or(Seen{}).readable;
-  return !keepDamagedAside(current, readable ? files::AsideReason::Damaged : files::AsideReason::Unreadable).isEmpty();
+  if (const std::optional<Seen> k = knownNow(seen, current); k && k->keptAside) return true;
+  const bool readable = knownNow(seen, current).value_or(Seen{}).readable;
+  return !keepDamagedAside(seen, current, readable ? files::AsideReason::Damaged : files::AsideReason::Unreadable)
+              .isEmpty();
 }
 
-store::SaveOutcome save(const platform::CellTable& table, const FileSet& set) {
+store::SaveOutcome save(const platform::CellTable& table, const FileSet& set, FilesSeen& seen) {
   store::SaveOutcome outcome;
   const QString path = platform::preferencesPath(set.current);
   if (!xml_preferences::folderGivesItem(set.current)) {
@@ -132,25 +125,29 @@ store::SaveOutcome save(const platform::CellTable& table, const FileSet& set) {
   files::Replacement file(path);
   bool saved = file.begin() && writeRecords(table, set.layout, file) && file.finishWriting();
   if (saved) platform::setFileCodes(file.newPath(), file_types::kTypeCode, file_types::kCreatorCode);
-  saved = saved && keepPrevious(path, platform::preferencesPath(set.backup), set, outcome.messages) && file.commit();
+  saved =
+      saved && keepPrevious(seen, path, platform::preferencesPath(set.backup), set, outcome.messages) && file.commit();
   if (!saved) {
     outcome.addFailure(path, xml_preferences::kMsgSaveFailed);
     return outcome;
   }
-  seen[path] = Seen{file.written(), true, false, false};
+  seen.set(path, Seen{file.written(), true, false, false});
   return outcome;
 }
 
-bool open(platform::CellTable& table, const QString& name, const FileSet& set) {
+Reading open(platform::CellTable& table, const QString& name, const FileSet& set, FilesSeen& seen) {
+  Reading reading;
   const QString fileName = name.isEmpty() ? set.current : name;
   if (!xml_preferences::folderGivesItem(fileName)) {
-    platform::showMessage(xml_preferences::kMsgNoItem);
-    return false;
+    reading.messages.append(xml_preferences::kMsgNoItem);
+    return reading;
   }
-  const ReadOutcome outcome = readFile(platform::preferencesPath(fileName), set.layout, table);
+  const ReadOutcome outcome = readFile(seen, platform::preferencesPath(fileName), set.layout, table);
+  reading.messages = outcome.messages;
   if (outcome.result == ReadResult::Unreadable || outcome.salvaged)
-    platform::showMessage(xml_preferences::kMsgUnreadable);
-  return outcome.result == ReadResult::Read;
+    reading.messages.append(xml_preferences::kMsgUnreadable);
+  reading.read = outcome.result == ReadResult::Read;
+  return reading;
 }
 
 // Whether the file at `path` reads and gives more than `records` records.
@@ -159,15 +156,39 @@ bool holdsMore(const QString& path, const RecordLayout& layout, qint64 records) 
   return outcome.result == ReadResult::Read && outcome.records > records;
 }
 
-Opening openAtStart(platform::CellTable& table, const FileSet& set) {
+// Where the opening tells of one file of the pair.
+struct Side {
+  bool Opening::*unreadable;
+  bool Opening::*repaired;
+  QString Opening::*keptAs;
+};
+constexpr Side kCurrentSide{&Opening::currentUnreadable, &Opening::currentRepaired, &Opening::currentKeptAs};
+constexpr Side kBackupSide{&Opening::backupUnreadable, &Opening::backupRepaired, &Opening::backupKeptAs};
+
+// Reads one file of the pair; one read with repairs is kept aside at once.
+ReadOutcome readAtStart(FilesSeen& seen, const QString& path, const Side& side, const FileSet& set,
+                        platform::CellTable& table, Opening& opening) {
+  const ReadOutcome outcome = readFile(seen, path, set.layout, table);
+  opening.messages += outcome.messages;
+  if (outcome.result == ReadResult::Read && outcome.repaired) {
+    opening.*side.repaired = true;
+    opening.*side.keptAs = keepDamagedAside(seen, path, files::AsideReason::Damaged);
+  }
+  return outcome;
+}
+
+void keepUnreadableAside(FilesSeen& seen, const QString& path, const Side& side, Opening& opening) {
+  opening.*side.unreadable = true;
+  opening.*side.keptAs = keepDamagedAside(seen, path, files::AsideReason::Unreadable);
+}
+
+Opening openAtStart(platform::CellTable& table, const FileSet& set, FilesSeen& seen) {
   Opening opening;
   const QString current = platform::preferencesPath(set.current);
   const QString backup = platform::preferencesPath(set.backup);
   const int rowsBefore = table.rowCount();
-  const ReadOutcome first = readFile(current, set.layout, table);
+  const ReadOutcome first = readAtStart(seen, current, kCurrentSide, set, table, opening);
   if (first.result == ReadResult::Read) {
-    opening.currentRepaired = first.repaired;
-    if (first.repaired) opening.currentKeptAs = keepDamagedAside(current, files::AsideReason::Damaged);
     // A file read only in part gives way to a backup that holds more.
     if (!first.salvaged || !holdsMore(backup, set.layout, first.records)) {
       opening.from = Opening::From::Current;
@@ -178,48 +199,62 @@ Opening openAtStart(platform::CellTable& table, const FileSet& set) {
     opening.salvagedRecords = first.records;
   }
   opening.currentMissing = first.result == ReadResult::Missing;
-  opening.currentUnreadable = first.result == ReadResult::Unreadable;
-  if (opening.currentUnreadable) opening.currentKeptAs = keepDamagedAside(current, files::AsideReason::Unreadable);
+  if (first.result == ReadResult::Unreadable) keepUnreadableAside(seen, current, kCurrentSide, opening);
 
-  const ReadOutcome second = readFile(backup, set.layout, table);
+  const ReadOutcome second = readAtStart(seen, backup, kBackupSide, set, table, opening);
   if (second.result == ReadResult::Read) {
     opening.from = Opening::From::Backup;
     opening.recordsRead = second.records;
-    opening.backupRepaired = second.repaired;
-    if (second.repaired) opening.backupKeptAs = keepDamagedAside(backup, files::AsideReason::Damaged);
     return opening;
   }
   if (first.result == ReadResult::Read) {
     // The backup went since it was looked at: the part that was read, then.
-    readFile(current, set.layout, table);
+    opening.messages += readFile(seen, current, set.layout, table).messages;
     opening.from = Opening::From::Current;
     opening.recordsRead = first.records;
     return opening;
   }
-  opening.backupUnreadable = second.result == ReadResult::Unreadable;
-  if (opening.backupUnreadable) opening.backupKeptAs = keepDamagedAside(backup, files::AsideReason::Unreadable);
+  if (second.result == ReadResult::Unreadable) keepUnreadableAside(seen, backup, kBackupSide, opening);
   opening.noFile = opening.currentMissing && second.result == ReadResult::Missing;
   return opening;
 }
 
 }  // namespace
 
-store::SaveOutcome saveCourses(const platform::CellTable& courses) { return save(courses, courseFiles()); }
-
-store::SaveOutcome saveRounds(const platform::CellTable& scorecards) { return save(scorecards, scorecardFiles()); }
-
-bool openCoursesV60(platform::CellTable& courses, const QString& name) { return open(courses, name, courseFiles()); }
-
-bool openRoundsV60(platform::CellTable& scorecards, const QString& name) {
-  return open(scorecards, name, scorecardFiles());
+FilesSeen::File* FilesSeen::find(const QString& path) {
+  const auto it = files_.find(path);
+  return it == files_.end() ? nullptr : &it->second;
 }
 
-Opening openCoursesAtStart(platform::CellTable& courses) { return openAtStart(courses, courseFiles()); }
+const FilesSeen::File* FilesSeen::find(const QString& path) const {
+  const auto it = files_.find(path);
+  return it == files_.end() ? nullptr : &it->second;
+}
 
-Opening openRoundsAtStart(platform::CellTable& scorecards) { return openAtStart(scorecards, scorecardFiles()); }
+store::SaveOutcome saveCourses(const platform::CellTable& courses, FilesSeen& seen) {
+  return save(courses, courseFiles(), seen);
+}
+
+store::SaveOutcome saveRounds(const platform::CellTable& scorecards, FilesSeen& seen) {
+  return save(scorecards, scorecardFiles(), seen);
+}
+
+Reading openCoursesV60(platform::CellTable& courses, const QString& name, FilesSeen& seen) {
+  return open(courses, name, courseFiles(), seen);
+}
+
+Reading openRoundsV60(platform::CellTable& scorecards, const QString& name, FilesSeen& seen) {
+  return open(scorecards, name, scorecardFiles(), seen);
+}
+
+Opening openCoursesAtStart(platform::CellTable& courses, FilesSeen& seen) {
+  return openAtStart(courses, courseFiles(), seen);
+}
+
+Opening openRoundsAtStart(platform::CellTable& scorecards, FilesSeen& seen) {
+  return openAtStart(scorecards, scorecardFiles(), seen);
+}
 
 QStringList keptAsideFiles(const QString& name) { return files::keptAside(platform::preferencesPath(name)); }
-
-void forgetFilesSeen() { seen.clear(); }
 
 }  // namespace data_files

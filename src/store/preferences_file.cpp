@@ -9,7 +9,7 @@
 namespace preferences_file {
 namespace {
 
-using namespace xml_preferences;
+using xml_preferences::PrefFile;
 
 inline constexpr int kPageSetupLineWidth = 76;
 
@@ -28,22 +28,22 @@ namespace {
 
 QString keyOf(const Setting& setting) { return QString::fromLatin1(setting.key); }
 
-void writeSetting(const Setting& setting, const PreferenceSet& s, const ViewState& view) {
+void writeSetting(PrefFile& file, const Setting& setting, const PreferenceSet& s, const ViewState& view) {
   const QString key = keyOf(setting);
   auto text = [&](const QString& value) {
     switch (setting.form) {
-      case SettingForm::CleanText: setPrefString(key, store::toValidXml(value)); break;
+      case SettingForm::CleanText: file.setPrefString(key, store::toValidXml(value)); break;
       case SettingForm::Base64:
-        setPrefString(key, QString::fromLatin1(platform::base64Encode(value.toUtf8(), kPageSetupLineWidth)));
+        file.setPrefString(key, QString::fromLatin1(platform::base64Encode(value.toUtf8(), kPageSetupLineWidth)));
         break;
-      default: setPrefString(key, value);
+      default: file.setPrefString(key, value);
     }
   };
   std::visit(Overloaded{
                  [&](QString PreferenceSet::*m) { text(s.*m); },
-                 [&](bool PreferenceSet::*m) { setPrefBoolean(key, s.*m); },
-                 [&](std::int32_t PreferenceSet::*m) { setPrefInteger(key, s.*m); },
-                 [&](int ViewState::*m) { setPrefInteger(key, view.*m); },
+                 [&](bool PreferenceSet::*m) { file.setPrefBoolean(key, s.*m); },
+                 [&](std::int32_t PreferenceSet::*m) { file.setPrefInteger(key, s.*m); },
+                 [&](int ViewState::*m) { file.setPrefInteger(key, view.*m); },
                  [&](QString ViewState::*m) { text(view.*m); },
              },
              setting.member);
@@ -62,22 +62,22 @@ std::int32_t integerDefault(const Setting& setting, std::int32_t current) {
   return current;
 }
 
-void readSetting(const Setting& setting, PreferenceSet& s, ViewState& view) {
+void readSetting(PrefFile& file, const Setting& setting, PreferenceSet& s, ViewState& view) {
   const QString key = keyOf(setting);
   auto text = [&](QString& member) {
     if (setting.form == SettingForm::Base64)
-      member =
-          QString::fromUtf8(platform::base64Decode(getPrefString(key, textDefault(setting, QString())).toLatin1()));
+      member = QString::fromUtf8(
+          platform::base64Decode(file.getPrefString(key, textDefault(setting, QString())).toLatin1()));
     else
-      member = getPrefString(key, textDefault(setting, member));
+      member = file.getPrefString(key, textDefault(setting, member));
   };
   auto integer = [&](auto& member) {
-    const std::int32_t value = getPrefInteger(key, integerDefault(setting, member));
+    const std::int32_t value = file.getPrefInteger(key, integerDefault(setting, member));
     if (setting.form != SettingForm::Positive || value > 0) member = value;
   };
   std::visit(Overloaded{
                  [&](QString PreferenceSet::*m) { text(s.*m); },
-                 [&](bool PreferenceSet::*m) { s.*m = getPrefBoolean(key, booleanDefault(setting, s.*m)); },
+                 [&](bool PreferenceSet::*m) { s.*m = file.getPrefBoolean(key, booleanDefault(setting, s.*m)); },
                  [&](std::int32_t PreferenceSet::*m) { integer(s.*m); },
                  [&](int ViewState::*m) { integer(view.*m); },
                  [&](QString ViewState::*m) { text(view.*m); },
@@ -88,22 +88,24 @@ void readSetting(const Setting& setting, PreferenceSet& s, ViewState& view) {
 }  // namespace
 
 store::SaveOutcome savePreferences(const PreferenceSet& s, const ViewState& view, const QString& appShortVersion) {
-  xml_preferences::HeldMessages held;
+  PrefFile file;
   // Starts from the file's own entries, so keys this writer does not set stay.
-  initPrefFile(kPreferencesFile);
-  setPrefString(QStringLiteral("AppShortVersion"), appShortVersion);
-  for (const Setting& setting : settingsTable()) writeSetting(setting, s, view);
-  const bool written = writePrefFile();
-  store::SaveOutcome outcome = held.outcome();
+  file.initPrefFile(kPreferencesFile);
+  file.setPrefString(QStringLiteral("AppShortVersion"), appShortVersion);
+  for (const Setting& setting : settingsTable()) writeSetting(file, setting, s, view);
+  const bool written = file.writePrefFile();
+  store::SaveOutcome outcome = file.saveOutcome();
   if (!written && outcome.saved())
     outcome.addFailure(platform::preferencesPath(kPreferencesFile), xml_preferences::kMsgSaveFailed);
   return outcome;
 }
 
-void openPreferencesV60(PreferenceSet& s, ViewState& view) {
-  initPrefFile(kPreferencesFile);
-  for (const Setting& setting : settingsTable()) readSetting(setting, s, view);
+QStringList openPreferencesV60(PreferenceSet& s, ViewState& view) {
+  PrefFile file;
+  file.initPrefFile(kPreferencesFile);
+  for (const Setting& setting : settingsTable()) readSetting(file, setting, s, view);
   if (view.sortedColumn > view.columnCount - 1) view.sortedColumn = 0;
+  return file.messages();
 }
 
 }  // namespace preferences_file

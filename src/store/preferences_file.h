@@ -1,6 +1,7 @@
 #pragma once
 // The preferences file and the settings it keeps.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "store/save_outcome.h"
@@ -61,7 +62,8 @@ store::SaveOutcome savePreferences(const PreferenceSet& settings, const ViewStat
 
 // Reads the file into `settings` and `view`; a missing key keeps the value
 // passed in, except where the key table names a default of its own. The
-// sort column is reset to 0 when it lies beyond the column count.
-void openPreferencesV60(PreferenceSet& settings, ViewState& view);
+// sort column is reset to 0 when it lies beyond the column count. Shows
+// nothing: returns the store's messages, in order, for the caller to tell.
+QStringList openPreferencesV60(PreferenceSet& settings, ViewState& view);
 
 }  // namespace preferences_file

@@ -1,8 +1,10 @@
 #pragma once
 // The program's records for one run: every course and scorecard, the
-// settings, and the selection the windows share. Widget-free, so every
+// settings, the selection the windows share, and the data files the run has
+// seen. Widget-free, so every
 // window and every test can work on it.
 #include "platform/cell_table.h"
+#include "store/data_files.h"
 #include "store/preferences_file.h"
 #include "store/records.h"
 
@@ -18,6 +20,8 @@ struct ProgramRecords {
   // (-1 for none).
   int selectedRow = 0;
   int selectedCourse = -1;
+  // The data files this run has read and written.
+  data_files::FilesSeen filesSeen;
 };
 
 }  // namespace store

@@ -33,7 +33,6 @@ QStringList column(const platform::CellTable& table, int column) {
 TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   testsupport::TempPreferences prefs;
   testsupport::RecordingInteraction ui;
-  xml_preferences::resetStore();
   const QString folder = prefs.path(QStringLiteral("TeeBrook Files"));
   ForkBuilder courses;
   for (const int base : {1000, 2000}) {
@@ -63,10 +62,10 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
     EXPECT_TRUE(ui.messages.isEmpty());
     testsupport::endMainWindow();
   }
-  xml_preferences::resetStore();
   platform::CellTable savedCourses(records::kCourseCells), savedRounds(records::kScorecardCells);
-  ASSERT_TRUE(data_files::openCoursesV60(savedCourses, QString()));
-  ASSERT_TRUE(data_files::openRoundsV60(savedRounds, QString()));
+  data_files::FilesSeen seen;
+  ASSERT_TRUE(data_files::openCoursesV60(savedCourses, QString(), seen));
+  ASSERT_TRUE(data_files::openRoundsV60(savedRounds, QString(), seen));
   EXPECT_EQ(column(savedCourses, co::Name), QStringList({"Brora", "Westward Ho"}));
   EXPECT_EQ(savedCourses.cell(1, co::strokeIndex(18)), QStringLiteral("18"));
   EXPECT_EQ(column(savedRounds, sc::Course), QStringList({"Brora", "Westward Ho"}));
@@ -79,13 +78,11 @@ TEST(OlderFilesRoundTrip, OlderRecordsAreShownAndKeptInTheCurrentFiles) {
   EXPECT_FALSE(savedSettings.showConfirms);
 
   // From now on the current files are read; the older ones stay as they were.
-  xml_preferences::resetStore();
   shell::MainWindow& again = testsupport::startMainWindow();
   EXPECT_EQ(again.records().courses.rowCount(), 2);
   EXPECT_EQ(again.records().scorecards.rowCount(), 2);
   testsupport::endMainWindow();
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/TeeBrook Courses")));
-  xml_preferences::resetStore();
 }
 
 }  // namespace

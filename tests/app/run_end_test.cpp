@@ -80,7 +80,8 @@ void prepareRun(const QByteArray& role) {
   shell::MainWindow& w = shell::MainWindow::instance();
   w.records().scorecards.addRow(kChanged);
   w.filterRounds();
-  if (qEnvironmentVariableIsSet(kSaveFirst) && !data_files::saveRounds(w.records().scorecards)) _exit(4);
+  if (qEnvironmentVariableIsSet(kSaveFirst) && !data_files::saveRounds(w.records().scorecards, w.records().filesSeen))
+    _exit(4);
   if (role == "editor-open") {
     shell::Menu::instance().dispatch(shell::Command::NewCourse);
     auto* editor = qobject_cast<course_editor::CourseEditor*>(QApplication::activeModalWidget());

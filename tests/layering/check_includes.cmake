@@ -1,7 +1,9 @@
 # Fails when a file under src/ includes a header of a folder above its own,
 # when a window outside shell/ and app/ reaches the main window's instance
-# (each is handed what it works on), or when store/ uses the interaction
-# layer's choosers (the store takes paths; the commands above it ask).
+# (each is handed what it works on), or when store/ or rules/ reach the
+# interaction layer: they show no message, beep or ask nothing, and choose no
+# file (they take paths and return what happened; the commands above tell
+# and ask).
 # Usage: cmake -DSOURCE_DIR=<src> -P check_includes.cmake
 # Rank of each folder; the windows on one rank may not include each other.
 set(ranks platform=0 store=1 rules=2 shell=3 scorecard_editor=4 course_editor=4 statistics=4 preferences=4
@@ -28,10 +30,11 @@ foreach(file IN LISTS files)
       list(APPEND faults "${file}: uses MainWindow::instance outside shell/ and app/")
     endif()
   endif()
-  if(own STREQUAL "store")
-    file(STRINGS ${SOURCE_DIR}/${file} asks REGEX "choose(Folder|OpenFile)|(Folder|OpenFile)Request")
-    if(asks)
-      list(APPEND faults "${file}: the store asks the user for a file or folder")
+  if(own STREQUAL "store" OR own STREQUAL "rules")
+    file(STRINGS ${SOURCE_DIR}/${file} tells
+         REGEX "platform/interaction\\.h|interaction\\(\\)|showMessage|beep|choose(Folder|OpenFile)|(Folder|OpenFile)Request")
+    if(tells)
+      list(APPEND faults "${file}: ${own}/ shows a message, beeps or asks the user: ${tells}")
     endif()
   endif()
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")

@@ -38,9 +38,9 @@ class Recovery : public legacy_test::WindowTest {
       table.setCell(table.lastIndex(), 1, QStringLiteral("5"));
     }
     const QString current = kind == Kind::Courses ? data_files::kCoursesFile : data_files::kScorecardsFile;
-    ASSERT_TRUE(kind == Kind::Courses ? data_files::saveCourses(table) : data_files::saveRounds(table));
+    data_files::FilesSeen seen;
+    ASSERT_TRUE(kind == Kind::Courses ? data_files::saveCourses(table, seen) : data_files::saveRounds(table, seen));
     ASSERT_TRUE(QFile::rename(prefs.path(current), path));
-    xml_preferences::resetStore();
   }
   // A version 5.0 file holding one record whose first cell is `first`.
   void writeOlderFile(Kind kind, const QString& folder, const QString& name, const QByteArray& first) {
@@ -222,6 +222,26 @@ TEST_F(Recovery, ABackupInThePreferencesFolderIsReadWhereItLies) {
   EXPECT_EQ(window().records().scorecards.cell(rows, sc::Course), QStringLiteral("Kept"));
   EXPECT_EQ(window().records().scorecards.cell(rows + 2, sc::Course), QStringLiteral("Other"));
   EXPECT_EQ(contentOf(inPlace), before);
+  EXPECT_FALSE(prefs.exists(backups::recoveryCopyName(Kind::Scorecards)));
+}
+
+// A backup whose markup breaks off after a value of the wrong kind: the
+// type message, then the store's read message, then the views.
+TEST_F(Recovery, ADamagedBackupTellsTheStoresMessagesInOrder) {
+  const QString damaged = chosen.filePath(QStringLiteral("Teebrook Scorecards Backup"));
+  testsupport::writeBytes(
+      damaged,
+      "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+      "<key>NumberOfScorecards</key><integer>1</integer><key>CourseText-1</key><string>Links</string>"
+      "<key>Scores1-1</key><integer>5</integer><key>Scores2-1</key><str");
+  const int rounds = window().records().scorecards.rowCount();
+  ui.fileAnswers = {damaged};
+  window().recoverFromScorecardBackup();
+  EXPECT_EQ(ui.events,
+            (QStringList{QStringLiteral("chooseOpenFile"),
+                         QStringLiteral("message: ") + xml_preferences::wrongTypeText(QStringLiteral("Scores1-1")),
+                         QStringLiteral("message: ") + xml_preferences::kMsgUnreadable}));
+  EXPECT_EQ(window().records().scorecards.rowCount(), rounds + 1);
   EXPECT_FALSE(prefs.exists(backups::recoveryCopyName(Kind::Scorecards)));
 }
 

@@ -17,15 +17,11 @@ namespace legacy_test {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    xml_preferences::resetStore();
     legacy::registerLegacyServices();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&testsupport::startMainWindow()));
     ui.events.clear();
   }
-  void TearDown() override {
-    testsupport::endMainWindow();
-    xml_preferences::resetStore();
-  }
+  void TearDown() override { testsupport::endMainWindow(); }
   shell::MainWindow& window() const { return shell::MainWindow::instance(); }
 
   testsupport::TempPreferences prefs;

@@ -41,13 +41,13 @@ class ManualBackup : public StoreTest {
   std::function<bool()> saveCourses() {
     return [this] {
       ++saves;
-      return data_files::saveCourses(courses).saved();
+      return data_files::saveCourses(courses, seen).saved();
     };
   }
   std::function<bool()> saveRounds() {
     return [this] {
       ++saves;
-      return data_files::saveRounds(rounds).saved();
+      return data_files::saveRounds(rounds, seen).saved();
     };
   }
   QStringList listing(const QString& folder) const {
@@ -153,7 +153,7 @@ TEST_F(ManualBackup, ACopyThatCannotBeMadeIsReported) {
 
 TEST_F(ManualBackup, ACopyCutShortByAFullDiskIsReportedAndLeavesNothing) {
   for (int i = 0; i < 50; ++i) rounds.addRow(QStringLiteral("A course with a long name %1").arg(i));
-  ASSERT_TRUE(data_files::saveRounds(rounds));
+  ASSERT_TRUE(data_files::saveRounds(rounds, seen));
   const int code = store_test::runWithFileSizeLimit(512, [&] {
     ui.folderAnswers = {target.path()};
     createBackup(Kind::Scorecards, [] { return true; });
@@ -164,7 +164,7 @@ TEST_F(ManualBackup, ACopyCutShortByAFullDiskIsReportedAndLeavesNothing) {
 }
 
 TEST_F(ManualBackup, AFailedSaveStillCopiesTheLiveFileThatExists) {
-  ASSERT_TRUE(data_files::saveCourses(courses));
+  ASSERT_TRUE(data_files::saveCourses(courses, seen));
   ui.folderAnswers = {target.path()};
   createBackup(Kind::Courses, [] { return false; });
   EXPECT_EQ(readFile(target.filePath(kCoursesBackupName)), prefs.read(data_files::kCoursesFile));

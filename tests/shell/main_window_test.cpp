@@ -418,6 +418,47 @@ TEST_F(MainWindowTest, SplitterStaysInItsRangeAndPanelsSlide) {
   EXPECT_FALSE(w.roundSummaryBox()->isHidden());
 }
 
+// The readers show nothing themselves: the window tells their messages in
+// the order the files are read, then beeps and gives the one report.
+TEST_F(MainWindowTest, TheStartTellsTheStoresMessagesInTheOrderOfTheFiles) {
+  const auto plist = [](const QByteArray& entries) {
+    return "<plist version=\"1.0\"><dict>" + entries + "</dict></plist>";
+  };
+  prefsFolder.write(preferences_file::kPreferencesFile, plist("<key>ShowConfirms</key><string>yes</string>"));
+  prefsFolder.write(data_files::kCoursesFile, plist("<key>NumberOfCourses</key><integer>1</integer>"
+                                                    "<key>CourseName-1</key><string>Links</string>"
+                                                    "<key>HolePar1-1</key><integer>4</integer>"));
+  prefsFolder.write(data_files::kScorecardsFile, plist("<key>NumberOfScorecards</key><integer>1</integer>"
+                                                       "<key>CourseText-1</key><string>Links</string>"
+                                                       "<key>Scores1-1</key><integer>5</integer>"));
+  MainWindow& w = start();
+  const QStringList kept =
+      data_files::keptAsideFiles(data_files::kCoursesFile) + data_files::keptAsideFiles(data_files::kScorecardsFile);
+  ASSERT_EQ(kept.size(), 2);
+  const QString message = QStringLiteral("message: ");
+  EXPECT_EQ(ui.events,
+            (QStringList{message + xml_preferences::wrongTypeText(QStringLiteral("ShowConfirms")),
+                         message + xml_preferences::wrongTypeText(QStringLiteral("HolePar1-1")),
+                         message + xml_preferences::wrongTypeText(QStringLiteral("Scores1-1")), QStringLiteral("beep"),
+                         message +
+                             QStringLiteral("The TeeBrook courses file was damaged. 1 course was read from it. "
+                                            "The damaged file was kept as \u201C") +
+                             kept[0] +
+                             QStringLiteral("\u201D.\n\nThe TeeBrook scorecards file was damaged. 1 scorecard was "
+                                            "read from it. The damaged file was kept as \u201C") +
+                             kept[1] + QStringLiteral("\u201D.")}));
+  EXPECT_TRUE(w.records().prefs.showConfirms);
+  EXPECT_EQ(w.records().courses.rowCount(), 1);
+  EXPECT_EQ(w.records().scorecards.rowCount(), 1);
+}
+
+TEST_F(MainWindowTest, AnUnreadablePreferencesFileIsToldAtTheStart) {
+  prefsFolder.write(preferences_file::kPreferencesFile, "<plist><dict><key>DefaultGIR</key><integer>1");
+  start();
+  EXPECT_EQ(ui.events.value(0), QStringLiteral("message: ") + xml_preferences::kMsgUnreadable);
+  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
+}
+
 TEST_F(MainWindowTest, AutomaticBackupsStandInForMissingOrUnreadableFiles) {
   {
     MainWindow& w = start();
@@ -512,12 +553,13 @@ TEST_F(MainWindowTest, AWindowStoredMaximisedOrInACornerStartsWhollyOnTheScreen)
       w.close();
       MainWindow::destroyInstance();
     }
-    xml_preferences::initPrefFile(preferences_file::kPreferencesFile);
-    xml_preferences::setPrefInteger(QStringLiteral("self-left"), c.content.left());
-    xml_preferences::setPrefInteger(QStringLiteral("self-top"), c.content.top());
-    xml_preferences::setPrefInteger(QStringLiteral("self-width"), c.content.width());
-    xml_preferences::setPrefInteger(QStringLiteral("self-height"), c.content.height());
-    xml_preferences::writePrefFile();
+    xml_preferences::PrefFile stored;
+    stored.initPrefFile(preferences_file::kPreferencesFile);
+    stored.setPrefInteger(QStringLiteral("self-left"), c.content.left());
+    stored.setPrefInteger(QStringLiteral("self-top"), c.content.top());
+    stored.setPrefInteger(QStringLiteral("self-width"), c.content.width());
+    stored.setPrefInteger(QStringLiteral("self-height"), c.content.height());
+    stored.writePrefFile();
 
     MainWindow& w = start();
     QCoreApplication::processEvents();
@@ -537,13 +579,14 @@ TEST_F(MainWindowTest, StoredViewStateIsHeldToWhatTheWindowCanShow) {
     MainWindow::destroyInstance();
   }
   // Damage the stored geometry and column positions by hand.
-  xml_preferences::initPrefFile(preferences_file::kPreferencesFile);
-  xml_preferences::setPrefInteger(QStringLiteral("self-left"), -5000);
-  xml_preferences::setPrefInteger(QStringLiteral("self-top"), 20);
-  xml_preferences::setPrefInteger(QStringLiteral("SliderLeft"), 5000);
-  xml_preferences::setPrefInteger(QStringLiteral("ColumnCount"), 2);
-  xml_preferences::setPrefInteger(QStringLiteral("ColumnNetScore"), 1);
-  xml_preferences::writePrefFile();
+  xml_preferences::PrefFile stored;
+  stored.initPrefFile(preferences_file::kPreferencesFile);
+  stored.setPrefInteger(QStringLiteral("self-left"), -5000);
+  stored.setPrefInteger(QStringLiteral("self-top"), 20);
+  stored.setPrefInteger(QStringLiteral("SliderLeft"), 5000);
+  stored.setPrefInteger(QStringLiteral("ColumnCount"), 2);
+  stored.setPrefInteger(QStringLiteral("ColumnNetScore"), 1);
+  stored.writePrefFile();
 
   MainWindow& w = start();
   EXPECT_GE(w.geometry().top(), 42);

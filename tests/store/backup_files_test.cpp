@@ -27,7 +27,7 @@ TEST_F(BackupFiles, WritingABackupReturnsWhatHappenedAndAsksNothing) {
   EXPECT_EQ(writeBackup(Kind::Courses, target.path()), BackupOutcome::Failed);  // no live file yet
   EXPECT_NE(lastBackupFolder(), target.path());
 
-  ASSERT_TRUE(data_files::saveCourses(courses));
+  ASSERT_TRUE(data_files::saveCourses(courses, seen));
   EXPECT_EQ(writeBackup(Kind::Courses, target.path()), BackupOutcome::Made);
   EXPECT_EQ(lastBackupFolder(), target.path());
   EXPECT_EQ(prefs.read(data_files::kCoursesFile), [&] {

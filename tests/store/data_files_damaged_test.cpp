@@ -67,13 +67,15 @@ TEST_P(DamagedFile, IsRefusedAndNothingGoodIsLost) {
   prefs.write(kScorecardsBackupFile, goodRoundsFile());
 
   CellTable read(records::kScorecardCells);
-  EXPECT_FALSE(openRoundsV60(read, QString()));
+  const Reading reading = openRoundsV60(read, QString(), seen);
+  EXPECT_FALSE(reading);
   EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
+  EXPECT_EQ(reading.messages, QStringList{xml_preferences::kMsgUnreadable});
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the caller tells it";
 
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("New"));
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   EXPECT_EQ(*textEntry(entriesOf(kScorecardsFile), "CourseText-1"), "New");
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), goodRoundsFile());
   const QStringList kept = keptAsideFiles(kScorecardsFile);
@@ -110,14 +112,15 @@ TEST_P(ReadableDamage, GivesTheRecordsOfTheFile) {
   const ReadableDamageCase& c = GetParam();
   prefs.write(kScorecardsFile, c.bytes);
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, QString()));
-  EXPECT_TRUE(ui.messages.isEmpty());
+  const Reading reading = openRoundsV60(read, QString(), seen);
+  EXPECT_TRUE(reading);
+  EXPECT_TRUE(reading.messages.isEmpty());
   ASSERT_EQ(read.rowCount(), c.rows);
   EXPECT_EQ(read.cell(0, 0), c.firstCourse);
   for (int r = 1; r < c.rows; ++r) EXPECT_EQ(read.cell(r, 0), QStringLiteral("Links %1").arg(r + 1));
 
   // Written back, the records make a clean file of their own number.
-  ASSERT_TRUE(saveRounds(read));
+  ASSERT_TRUE(saveRounds(read, seen));
   const plist::Dictionary written = entriesOf(kScorecardsFile);
   EXPECT_EQ(*store_test::entry(written, "NumberOfScorecards")->get<std::int32_t>(), c.rows);
   EXPECT_EQ(written.count(), size_t(c.rows) + 1);
@@ -169,12 +172,12 @@ TEST_P(CountVersusRecords, GivesOnlyTheRowsTheRecordsBearOut) {
   prefs.write(c.courses ? kCoursesFile : kScorecardsFile,
               "<plist version=\"1.0\"><dict><key>" + countKey + "</key>" + c.count + c.records + "</dict></plist>");
   CellTable read(c.courses ? records::kCourseCells : records::kScorecardCells);
-  const bool opened = c.courses ? openCoursesV60(read, QString()) : openRoundsV60(read, QString());
+  const Reading opened = c.courses ? openCoursesV60(read, QString(), seen) : openRoundsV60(read, QString(), seen);
   EXPECT_TRUE(opened);
   ASSERT_EQ(read.rowCount(), c.rows);
   for (const Cell& cell : c.cells)
     EXPECT_EQ(read.cell(cell.row, cell.column), QString::fromLatin1(cell.text)) << cell.row << " " << cell.column;
-  EXPECT_EQ(ui.messages, c.messages);
+  EXPECT_EQ(opened.messages, c.messages);
 }
 
 const QByteArray kFirstRound = "<key>CourseText-1</key><string>A</string>";
@@ -237,7 +240,7 @@ TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
               "<key>Comment1\x02-1</key><string>x</string>"
               "<key>DateText-1</key><string>\xFF\xFE</string></dict></plist>");
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, QString()));
+  EXPECT_TRUE(openRoundsV60(read, QString(), seen));
   ASSERT_EQ(read.rowCount(), 1);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral(" \x7f    ."));
   EXPECT_EQ(read.cell(0, records::scorecard::Date), QString::fromUtf8("\xEF\xBF\xBD\xEF\xBF\xBD"));
@@ -247,9 +250,10 @@ TEST_F(CraftedFile, BadCharactersInKeysAndTextsAreReadAsTheWriterWritesThem) {
               "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
               "<key>CourseText-1</key><string>&#1</string></dict></plist>");
   CellTable broken(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(broken, QString()));
+  const Reading reading = openRoundsV60(broken, QString(), seen);
+  EXPECT_TRUE(reading);
   EXPECT_EQ(broken.rowCount(), 0) << "a broken reference breaks its entry";
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
+  EXPECT_EQ(reading.messages, QStringList{xml_preferences::kMsgUnreadable});
 }
 
 struct SalvageCase {
@@ -273,7 +277,7 @@ TEST_P(BrokenMarkup, GivesTheEntriesAroundTheBreak) {
   prefs.write(kScorecardsFile, c.bytes);
   prefs.write(kScorecardsBackupFile, backup);
   CellTable read(records::kScorecardCells);
-  const Opening opening = openRoundsAtStart(read);
+  const Opening opening = openRoundsAtStart(read, seen);
   EXPECT_EQ(opening.from, Opening::From::Current);
   EXPECT_TRUE(opening.currentRepaired);
   ASSERT_EQ(read.rowCount(), c.rows);
@@ -281,16 +285,17 @@ TEST_P(BrokenMarkup, GivesTheEntriesAroundTheBreak) {
   ASSERT_FALSE(opening.currentKeptAs.isEmpty());
   EXPECT_TRUE(QFileInfo(opening.currentKeptAs).fileName().startsWith(kScorecardsFile + QStringLiteral(".damaged-")));
 
-  ASSERT_TRUE(saveRounds(read));
+  ASSERT_TRUE(saveRounds(read, seen));
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), backup);
   EXPECT_EQ(keptAsideFiles(kScorecardsFile).size(), 1);
 
   // Outside the start the store's message tells of it.
   CellTable again(records::kScorecardCells);
   prefs.write(kScorecardsFile, c.bytes);
-  EXPECT_TRUE(openRoundsV60(again, QString()));
+  const Reading reading = openRoundsV60(again, QString(), seen);
+  EXPECT_TRUE(reading);
   EXPECT_EQ(again.rowCount(), c.rows);
-  EXPECT_EQ(ui.messages.count(xml_preferences::kMsgUnreadable), 1);
+  EXPECT_EQ(reading.messages.count(xml_preferences::kMsgUnreadable), 1);
 }
 
 QStringList links(int from, int to) {
@@ -337,13 +342,13 @@ TEST_F(CraftedFile, ABrokenFileWithFewerRecordsThanTheBackupGivesWayToIt) {
   const QByteArray current = roundsFile(6, 6);
   const QByteArray cut = current.left(current.indexOf("Links 3") + 2);
   for (const int backupRecords : {1, 2, 4}) {
-    forgetFilesSeen();
+    seen = FilesSeen();
     for (const QString& kept : keptAsideFiles(kScorecardsFile)) QFile::remove(kept);
     prefs.write(kScorecardsFile, cut);
     const QByteArray backup = roundsFile(backupRecords, backupRecords);
     prefs.write(kScorecardsBackupFile, backup);
     CellTable read(records::kScorecardCells);
-    const Opening opening = openRoundsAtStart(read);
+    const Opening opening = openRoundsAtStart(read, seen);
     const bool backupUsed = backupRecords > 2;
     EXPECT_EQ(opening.from, backupUsed ? Opening::From::Backup : Opening::From::Current) << backupRecords;
     EXPECT_EQ(read.rowCount(), backupUsed ? backupRecords : 2);
@@ -358,7 +363,7 @@ TEST_F(CraftedFile, ABrokenFileWithFewerRecordsThanTheBackupGivesWayToIt) {
                          : QStringLiteral("The TeeBrook scorecards file was damaged. 2 scorecards were read from it. "
                                           "The damaged file was kept as ") +
                                quotedKept);
-    ASSERT_TRUE(saveRounds(read));
+    ASSERT_TRUE(saveRounds(read, seen));
     EXPECT_EQ(prefs.read(kScorecardsBackupFile), backup) << "the backup is kept";
   }
 }

@@ -55,7 +55,7 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
     prefs.write(kScorecardsBackupFile, c.backup == State::Good ? roundsFile(2) : kDamagedBackup);
 
   CellTable read(records::kScorecardCells);
-  const Opening opening = openRoundsAtStart(read);
+  const Opening opening = openRoundsAtStart(read, seen);
   EXPECT_EQ(opening.from, c.from);
   EXPECT_EQ(read.rowCount(), c.rows);
   EXPECT_EQ(opening.noFile, c.current == State::Missing && c.backup == State::Missing);
@@ -74,7 +74,7 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
   // The close keeps nothing aside a second time.
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("New"));
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   EXPECT_EQ(keptAsideFiles(kScorecardsFile).size(), currentKept.isEmpty() ? 0 : 1);
   if (c.current == State::Damaged) {
     EXPECT_EQ(prefs.read(kScorecardsBackupFile), c.backup == State::Good      ? roundsFile(2)
@@ -106,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
                                            "not be read. The damaged file was kept as %2.")},
         OpeningCase{"no_file", State::Missing, State::Missing, Opening::From::Neither, 0, QString()}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A value of the wrong kind gives the store's message in the opening, for
+// the file that was read; nothing is shown.
+TEST_F(StoreTest, TheStartUpReadGivesTheTypeMessagesOfTheFileRead) {
+  prefs.write(kScorecardsFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
+              "<key>CourseText-1</key><string>Links</string>"
+              "<key>Scores1-1</key><integer>5</integer></dict></plist>");
+  CellTable read(records::kScorecardCells);
+  const Opening opening = openRoundsAtStart(read, seen);
+  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_EQ(opening.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
+  EXPECT_TRUE(ui.messages.isEmpty());
+}
 
 TEST(OpeningReport, BothListsGiveOneMessage) {
   Opening current;

@@ -38,9 +38,9 @@ using DataFiles = StoreTest;
 
 TEST_F(DataFiles, FullCoursesComeBackCellForCell) {
   const CellTable courses = fullTable(3, records::kCourseCells);
-  ASSERT_TRUE(saveCourses(courses));
+  ASSERT_TRUE(saveCourses(courses, seen));
   CellTable read(records::kCourseCells);
-  EXPECT_TRUE(openCoursesV60(read, QString()));
+  EXPECT_TRUE(openCoursesV60(read, QString(), seen));
   expectSameCells(courses, read, records::kCourseCells);
   EXPECT_TRUE(ui.messages.isEmpty());
   // 80 keys per course and the count.
@@ -49,9 +49,9 @@ TEST_F(DataFiles, FullCoursesComeBackCellForCell) {
 
 TEST_F(DataFiles, FullScorecardsComeBackCellForCell) {
   const CellTable rounds = fullTable(4, records::kScorecardCells);
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, QString()));
+  EXPECT_TRUE(openRoundsV60(read, QString(), seen));
   expectSameCells(rounds, read, records::kScorecardCells);
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(entriesOf(kScorecardsFile).count(), 4u * 108 + 1);
@@ -90,7 +90,7 @@ TEST_F(DataFiles, FilesAreTheWritersDocumentOfTheirEntries) {
       table.addRow(texts[r % texts.size()]);
       for (int c = 1; c < cells; ++c) table.setCell(r, c, texts[(r * 3 + c) % texts.size()]);
     }
-    ASSERT_TRUE(courses ? saveCourses(table) : saveRounds(table));
+    ASSERT_TRUE(courses ? saveCourses(table, seen) : saveRounds(table, seen));
     const std::string expected = courses
                                      ? documentOf(table, records::courseKeys(), records::kNumberOfCourses, true)
                                      : documentOf(table, records::scorecardKeys(), records::kNumberOfScorecards, false);
@@ -107,9 +107,9 @@ TEST_F(DataFiles, ShortCellsComeBackExactly) {
     rounds.addRow(shortTexts[r]);
     for (int c = 1; c < records::kScorecardCells; ++c) rounds.setCell(r, c, shortTexts[(r + c) % shortTexts.size()]);
   }
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   CellTable read(records::kScorecardCells);
-  openRoundsV60(read, QString());
+  openRoundsV60(read, QString(), seen);
   expectSameCells(rounds, read, records::kScorecardCells);
 }
 
@@ -123,8 +123,8 @@ TEST_F(DataFiles, KeysCarryTheHoleAndRecordNumber) {
   rounds.setCell(11, records::scorecard::score(18), QStringLiteral("6"));
   rounds.setCell(1, records::scorecard::CommentsOut, QStringLiteral("windy"));
   rounds.setCell(4, records::scorecard::weather(7), QStringLiteral("Y"));
-  ASSERT_TRUE(saveCourses(courses));
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveCourses(courses, seen));
+  ASSERT_TRUE(saveRounds(rounds, seen));
 
   const plist::Dictionary c = entriesOf(kCoursesFile);
   EXPECT_EQ(*textEntry(c, "HolePar7-3"), "4");
@@ -142,13 +142,13 @@ TEST_F(DataFiles, ACourseWithAnEmptyNameKeepsItsNameEntry) {
   CellTable courses(records::kCourseCells);
   courses.addRow(QString());
   courses.setCell(0, records::course::par(1), QStringLiteral("4"));
-  ASSERT_TRUE(saveCourses(courses));
+  ASSERT_TRUE(saveCourses(courses, seen));
   const plist::Dictionary written = entriesOf(kCoursesFile);
   ASSERT_NE(textEntry(written, "CourseName-1"), nullptr);
   EXPECT_EQ(*textEntry(written, "CourseName-1"), "");
 
   CellTable read(records::kCourseCells);
-  openCoursesV60(read, QString());
+  openCoursesV60(read, QString(), seen);
   ASSERT_EQ(read.rowCount(), 1);
   EXPECT_EQ(read.cell(0, 0), QString());
   EXPECT_EQ(read.cell(0, records::course::par(1)), QStringLiteral("4"));
@@ -159,13 +159,13 @@ TEST_F(DataFiles, AnAllEmptyScorecardStoresNothingButStillCounts) {
   rounds.addRow(QStringLiteral("A"));
   rounds.addRow();
   rounds.addRow(QStringLiteral("B"));
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   const plist::Dictionary written = entriesOf(kScorecardsFile);
   EXPECT_EQ(written.count(), 3u);  // the count and two course names
   EXPECT_EQ(textEntry(written, "CourseText-2"), nullptr);
 
   CellTable read(records::kScorecardCells);
-  openRoundsV60(read, QString());
+  openRoundsV60(read, QString(), seen);
   ASSERT_EQ(read.rowCount(), 3);
   for (int c = 0; c < records::kScorecardCells; ++c) EXPECT_EQ(read.cell(1, c), QString());
   EXPECT_EQ(read.cell(2, 0), QStringLiteral("B"));
@@ -175,7 +175,7 @@ TEST_F(DataFiles, ThePartRoundMarkerIsWrittenPartroundAndFoundAsPartRound) {
   CellTable rounds(records::kScorecardCells);
   rounds.addRow();
   rounds.setCell(0, records::scorecard::PartRound, QStringLiteral("partround"));
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   const plist::Dictionary written = entriesOf(kScorecardsFile);
   bool found = false;
   for (const auto& e : written.entries()) found = found || e.key.keyText() == "Partround-1";
@@ -185,7 +185,7 @@ TEST_F(DataFiles, ThePartRoundMarkerIsWrittenPartroundAndFoundAsPartRound) {
               "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>1</integer>"
               "<key>PARTROUND-1</key><string>partround</string></dict></plist>");
   CellTable read(records::kScorecardCells);
-  openRoundsV60(read, QString());
+  openRoundsV60(read, QString(), seen);
   EXPECT_EQ(read.cell(0, records::scorecard::PartRound), QStringLiteral("partround"));
 }
 
@@ -208,7 +208,7 @@ TEST_F(DataFiles, CleanedFieldsAreWrittenWithSpacesAndTheCellsKeepTheirTabs) {
     CellTable table(kind.cells);
     table.addRow(tabbed);
     for (int c = 1; c < kind.cells; ++c) table.setCell(0, c, tabbed);
-    ASSERT_TRUE(kind.courses ? saveCourses(table) : saveRounds(table));
+    ASSERT_TRUE(kind.courses ? saveCourses(table, seen) : saveRounds(table, seen));
     const plist::Dictionary written = entriesOf(kind.courses ? kCoursesFile : kScorecardsFile);
     for (const records::KeyedCell& k : kind.keys) {
       const std::string key = records::recordKeyUtf8(k.field, k.hole, 1);
@@ -220,22 +220,22 @@ TEST_F(DataFiles, CleanedFieldsAreWrittenWithSpacesAndTheCellsKeepTheirTabs) {
 }
 
 TEST_F(DataFiles, AnEmptyListGivesAFileWithOnlyTheCount) {
-  ASSERT_TRUE(saveCourses(CellTable(records::kCourseCells)));
+  ASSERT_TRUE(saveCourses(CellTable(records::kCourseCells), seen));
   const plist::Dictionary written = entriesOf(kCoursesFile);
   EXPECT_EQ(written.count(), 1u);
   EXPECT_EQ(*store_test::entry(written, "NumberOfCourses")->get<std::int32_t>(), 0);
   CellTable read(records::kCourseCells);
-  EXPECT_TRUE(openCoursesV60(read, QString()));
+  EXPECT_TRUE(openCoursesV60(read, QString(), seen));
   EXPECT_EQ(read.rowCount(), 0);
 }
 
 TEST_F(DataFiles, ReadersAppendAndReadingTwiceGivesEveryRecordTwice) {
   const CellTable courses = fullTable(2, records::kCourseCells);
-  ASSERT_TRUE(saveCourses(courses));
+  ASSERT_TRUE(saveCourses(courses, seen));
   CellTable read(records::kCourseCells);
   read.addRow(QStringLiteral("already there"));
-  openCoursesV60(read, QString());
-  openCoursesV60(read, kCoursesFile);
+  openCoursesV60(read, QString(), seen);
+  openCoursesV60(read, kCoursesFile, seen);
   ASSERT_EQ(read.rowCount(), 5);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("already there"));
   EXPECT_EQ(read.cell(1, 0), read.cell(3, 0));
@@ -243,18 +243,19 @@ TEST_F(DataFiles, ReadersAppendAndReadingTwiceGivesEveryRecordTwice) {
 }
 
 TEST_F(DataFiles, ANamedFileIsReadInsteadOfTheCurrentOne) {
-  ASSERT_TRUE(saveRounds(fullTable(1, records::kScorecardCells)));
+  ASSERT_TRUE(saveRounds(fullTable(1, records::kScorecardCells), seen));
   ASSERT_TRUE(QFile::rename(prefs.path(kScorecardsFile), prefs.path(kScorecardsBackupFile)));
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, kScorecardsBackupFile));
+  EXPECT_TRUE(openRoundsV60(read, kScorecardsBackupFile, seen));
   EXPECT_EQ(read.rowCount(), 1);
 }
 
 TEST_F(DataFiles, AMissingFileReadsNothingWithoutAMessage) {
   CellTable read(records::kScorecardCells);
-  EXPECT_FALSE(openRoundsV60(read, QString()));
+  const Reading reading = openRoundsV60(read, QString(), seen);
+  EXPECT_FALSE(reading);
   EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_TRUE(ui.messages.isEmpty());
+  EXPECT_TRUE(reading.messages.isEmpty());
 }
 
 TEST_F(DataFiles, AnEntryThatIsNotTextGivesTheTypeMessageAndAnEmptyCell) {
@@ -264,12 +265,14 @@ TEST_F(DataFiles, AnEntryThatIsNotTextGivesTheTypeMessageAndAnEmptyCell) {
               "<key>Scores1-1</key><integer>5</integer>"
               "<key>Scores2-1</key><string>4</string></dict></plist>");
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, QString()));
+  const Reading reading = openRoundsV60(read, QString(), seen);
+  EXPECT_TRUE(reading);
   ASSERT_EQ(read.rowCount(), 1);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("Links"));
   EXPECT_EQ(read.cell(0, records::scorecard::score(1)), QString());
   EXPECT_EQ(read.cell(0, records::scorecard::score(2)), QStringLiteral("4"));
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
+  EXPECT_EQ(reading.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the caller tells it";
 }
 
 // Keys are found in any order and letter case, as they are written and no
@@ -293,7 +296,8 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
               "<key>numberofscorecards</key><integer>2</integer>"
               "</dict></plist>");
   CellTable read(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(read, QString()));
+  const Reading reading = openRoundsV60(read, QString(), seen);
+  EXPECT_TRUE(reading);
   ASSERT_EQ(read.rowCount(), 2);
   EXPECT_EQ(read.cell(0, 0), QStringLiteral("A"));
   EXPECT_EQ(read.cell(0, records::scorecard::score(2)), QStringLiteral("6"));
@@ -303,17 +307,18 @@ TEST_F(DataFiles, KeysAreFoundInAnyOrderAndCaseAndTheLastEntryWins) {
   EXPECT_EQ(read.cell(1, 0), QStringLiteral("B"));
   EXPECT_EQ(read.cell(1, records::scorecard::score(1)), QString());
   EXPECT_EQ(read.cell(1, records::scorecard::PartRound), QStringLiteral("partround"));
-  EXPECT_EQ(ui.messages, (QStringList{xml_preferences::wrongTypeText(QStringLiteral("NameText-1")),
-                                      xml_preferences::wrongTypeText(QStringLiteral("Scores1-2"))}));
+  EXPECT_EQ(reading.messages, (QStringList{xml_preferences::wrongTypeText(QStringLiteral("NameText-1")),
+                                           xml_preferences::wrongTypeText(QStringLiteral("Scores1-2"))}));
 }
 
 // The store that was open before must not stand in for a file it cannot open.
 TEST_F(DataFiles, ANameTheFolderCannotGiveReadsNothingFromThePreviousFile) {
-  ASSERT_TRUE(saveCourses(fullTable(2, records::kCourseCells)));
+  ASSERT_TRUE(saveCourses(fullTable(2, records::kCourseCells), seen));
   CellTable read(records::kCourseCells);
-  EXPECT_FALSE(openCoursesV60(read, QStringLiteral("elsewhere/courses.plist")));
+  const Reading reading = openCoursesV60(read, QStringLiteral("elsewhere/courses.plist"), seen);
+  EXPECT_FALSE(reading);
   EXPECT_EQ(read.rowCount(), 0);
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgNoItem});
+  EXPECT_EQ(reading.messages, QStringList{xml_preferences::kMsgNoItem});
 }
 
 }  // namespace

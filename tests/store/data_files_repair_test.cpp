@@ -73,7 +73,7 @@ TEST_F(RepairedFile, ACountOfZeroOverTheRecordsReadsThemAllAndKeepsTheBackup) {
   prefs.write(kScorecardsBackupFile, goodBackup);
 
   CellTable read(records::kScorecardCells);
-  const Opening opening = openRoundsAtStart(read);
+  const Opening opening = openRoundsAtStart(read, seen);
   EXPECT_EQ(opening.from, Opening::From::Current);
   ASSERT_EQ(read.rowCount(), 120);
   EXPECT_EQ(read.cell(119, 0), QStringLiteral("Links 120"));
@@ -88,17 +88,17 @@ TEST_F(RepairedFile, ACountOfZeroOverTheRecordsReadsThemAllAndKeepsTheBackup) {
                 quoted(kept[0]) + QLatin1Char('.'));
 
   // Two closes and a start later, the records are all there.
-  ASSERT_TRUE(saveRounds(read));
+  ASSERT_TRUE(saveRounds(read, seen));
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), goodBackup);
   EXPECT_EQ(keptAsideFiles(kScorecardsFile), kept) << "kept once";
-  forgetFilesSeen();
+  seen = FilesSeen();
   CellTable second(records::kScorecardCells);
-  const Opening again = openRoundsAtStart(second);
+  const Opening again = openRoundsAtStart(second, seen);
   EXPECT_FALSE(again.currentRepaired);
   EXPECT_EQ(second.rowCount(), 120);
-  ASSERT_TRUE(saveRounds(second));
+  ASSERT_TRUE(saveRounds(second, seen));
   CellTable fromBackup(records::kScorecardCells);
-  EXPECT_TRUE(openRoundsV60(fromBackup, kScorecardsBackupFile));
+  EXPECT_TRUE(openRoundsV60(fromBackup, kScorecardsBackupFile, seen));
   EXPECT_EQ(fromBackup.rowCount(), 120);
 }
 
@@ -107,7 +107,7 @@ TEST_F(RepairedFile, ABackupReadWithRepairsIsKeptAsideAndNamed) {
   const QByteArray damaged = roundsFile(0, 3);
   prefs.write(kScorecardsBackupFile, damaged);
   CellTable read(records::kScorecardCells);
-  const Opening opening = openRoundsAtStart(read);
+  const Opening opening = openRoundsAtStart(read, seen);
   EXPECT_EQ(opening.from, Opening::From::Backup);
   EXPECT_EQ(read.rowCount(), 3);
   EXPECT_TRUE(opening.backupRepaired);
@@ -144,14 +144,14 @@ TEST_P(Repairs, DecideWhetherTheFileBecomesTheBackup) {
   prefs.write(backup, oldBackup);
 
   CellTable read(c.courses ? records::kCourseCells : records::kScorecardCells);
-  const Opening opening = c.courses ? openCoursesAtStart(read) : openRoundsAtStart(read);
+  const Opening opening = c.courses ? openCoursesAtStart(read, seen) : openRoundsAtStart(read, seen);
   EXPECT_EQ(opening.from, Opening::From::Current);
   EXPECT_EQ(read.rowCount(), c.rows);
   EXPECT_EQ(opening.recordsRead, c.rows);
   EXPECT_EQ(opening.currentRepaired, c.repaired);
   EXPECT_EQ(openingReport(Opening{}, opening).isEmpty(), !c.repaired);
 
-  ASSERT_TRUE(c.courses ? saveCourses(read) : saveRounds(read));
+  ASSERT_TRUE(c.courses ? saveCourses(read, seen) : saveRounds(read, seen));
   EXPECT_EQ(prefs.read(backup), c.repaired ? oldBackup : c.bytes);
   const QStringList kept = keptAsideFiles(current);
   ASSERT_EQ(kept.size(), c.repaired ? 1 : 0);
@@ -162,8 +162,8 @@ TEST_P(Repairs, DecideWhetherTheFileBecomesTheBackup) {
   // Unread in this run, the file is judged at the save alone.
   prefs.write(current, c.bytes);
   prefs.write(backup, oldBackup);
-  forgetFilesSeen();
-  ASSERT_TRUE(c.courses ? saveCourses(read) : saveRounds(read));
+  seen = FilesSeen();
+  ASSERT_TRUE(c.courses ? saveCourses(read, seen) : saveRounds(read, seen));
   EXPECT_EQ(prefs.read(backup), c.repaired ? oldBackup : c.bytes);
   EXPECT_EQ(keptAsideFiles(current).size(), c.repaired ? 2 : 0);
 }
@@ -202,7 +202,7 @@ TEST_P(Modes, ASavedFileIsReadableAndWritableByItsOwner) {
   ASSERT_EQ(::chmod(QFile::encodeName(prefs.path(kScorecardsFile)).constData(), old), 0);
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("New"));
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   EXPECT_EQ(modeOf(prefs.path(kScorecardsFile)), expected);
 
   const QString preferences = prefs.path(QStringLiteral("preferences.plist"));
@@ -222,18 +222,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, Modes, ::testing::Values(0200, 0000, 0400, 0220,
 // descriptor left) is kept aside once in the run, not once more by the close.
 TEST_F(RepairedFile, AFileThatCannotBeOpenedIsKeptAsideOnce) {
   prefs.write(kScorecardsFile, roundsFile(1, 1).left(60));
-  const int kept = store_test::runWithFileSizeLimit(RLIM_INFINITY, [] {
+  const int kept = store_test::runWithFileSizeLimit(RLIM_INFINITY, [this] {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit none{0, limit.rlim_max};
     setrlimit(RLIMIT_NOFILE, &none);
     CellTable read(records::kScorecardCells);
-    const Opening opening = openRoundsAtStart(read);
+    const Opening opening = openRoundsAtStart(read, seen);
     setrlimit(RLIMIT_NOFILE, &limit);
     if (!opening.currentUnreadable || opening.currentKeptAs.isEmpty()) return 100;
     CellTable rounds(records::kScorecardCells);
     rounds.addRow(QStringLiteral("New"));
-    if (!saveRounds(rounds)) return 101;
+    if (!saveRounds(rounds, seen)) return 101;
     return int(keptAsideFiles(kScorecardsFile).size());
   });
   EXPECT_EQ(kept, 1);
@@ -257,12 +257,12 @@ TEST_P(ChangedOnDisk, IsKeptAsideBeforeTheSave) {
   prefs.write(kScorecardsBackupFile, backup);
   if (c.thereAtStart) prefs.write(kScorecardsFile, roundsFile(3, 3));
   CellTable read(records::kScorecardCells);
-  openRoundsAtStart(read);
+  openRoundsAtStart(read, seen);
   prefs.write(kScorecardsFile, c.writtenByOthers);
 
   CellTable rounds(records::kScorecardCells);
   rounds.addRow(QStringLiteral("Ours"));
-  const store::SaveOutcome saved = saveRounds(rounds);
+  const store::SaveOutcome saved = saveRounds(rounds, seen);
   ASSERT_TRUE(saved);
   EXPECT_TRUE(ui.messages.isEmpty()) << "the caller tells it";
   EXPECT_EQ(*textEntry(entriesOf(kScorecardsFile), "CourseText-1"), "Ours");
@@ -276,7 +276,7 @@ TEST_P(ChangedOnDisk, IsKeptAsideBeforeTheSave) {
                                         quoted(kept[0]) + QLatin1Char('.')});
 
   // The file this run wrote is its own again.
-  const store::SaveOutcome again = saveRounds(rounds);
+  const store::SaveOutcome again = saveRounds(rounds, seen);
   ASSERT_TRUE(again);
   EXPECT_EQ(keptAsideFiles(kScorecardsFile), kept);
   EXPECT_TRUE(again.messages.isEmpty());
@@ -293,13 +293,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedOnDisk,
 TEST_F(RepairedFile, AChangedBackupIsKeptAsideBeforeItIsReplaced) {
   prefs.write(kScorecardsBackupFile, roundsFile(2, 2));
   CellTable read(records::kScorecardCells);
-  ASSERT_EQ(openRoundsAtStart(read).from, Opening::From::Backup);
-  ASSERT_TRUE(saveRounds(read));  // a manual backup: there was no current file
+  ASSERT_EQ(openRoundsAtStart(read, seen).from, Opening::From::Backup);
+  ASSERT_TRUE(saveRounds(read, seen));  // a manual backup: there was no current file
   const QByteArray firstSave = prefs.read(kScorecardsFile);
   const QByteArray theirs = roundsFile(5, 5);
   prefs.write(kScorecardsBackupFile, theirs);
 
-  const store::SaveOutcome saved = saveRounds(read);
+  const store::SaveOutcome saved = saveRounds(read, seen);
   ASSERT_TRUE(saved);
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), firstSave);
   const QStringList kept = keptAsideFiles(kScorecardsBackupFile);
@@ -309,7 +309,7 @@ TEST_F(RepairedFile, AChangedBackupIsKeptAsideBeforeItIsReplaced) {
                                                        "another program while Teebrook was running. That version was "
                                                        "kept as ") +
                                         quoted(kept[0]) + QLatin1Char('.')});
-  EXPECT_TRUE(saveRounds(read).messages.isEmpty()) << "the backup the rotation made is this run's own";
+  EXPECT_TRUE(saveRounds(read, seen).messages.isEmpty()) << "the backup the rotation made is this run's own";
 }
 
 // A good file extended with zeros to 2 GB (sparse: it costs nothing on disk)
@@ -323,7 +323,7 @@ TEST_F(RepairedFile, AHugeSparseFileGivesTheRecordsOfItsDocument) {
   ASSERT_EQ(::truncate(QFile::encodeName(prefs.path(kScorecardsFile)).constData(), kSize), 0);
 
   CellTable read(records::kScorecardCells);
-  const Opening opening = openRoundsAtStart(read);
+  const Opening opening = openRoundsAtStart(read, seen);
   EXPECT_TRUE(opening.currentRepaired);
   EXPECT_EQ(opening.from, Opening::From::Current);
   EXPECT_EQ(read.rowCount(), 3);
@@ -379,8 +379,12 @@ TEST_P(CountThatCannotBeUsed, GivesEveryRecordAndTheBackupKeepsThem) {
   const QByteArray oldBackup = c.courses ? coursesFile(1, 1) : roundsFile(1, 1);
   prefs.write(current, damaged);
   prefs.write(backup, oldBackup);
-  const auto start = [&](CellTable& table) { return c.courses ? openCoursesAtStart(table) : openRoundsAtStart(table); };
-  const auto close = [&](const CellTable& table) { return c.courses ? saveCourses(table) : saveRounds(table); };
+  const auto start = [&](CellTable& table) {
+    return c.courses ? openCoursesAtStart(table, seen) : openRoundsAtStart(table, seen);
+  };
+  const auto close = [&](const CellTable& table) {
+    return c.courses ? saveCourses(table, seen) : saveRounds(table, seen);
+  };
   const int cells = c.courses ? records::kCourseCells : records::kScorecardCells;
 
   CellTable first(cells);
@@ -395,14 +399,14 @@ TEST_P(CountThatCannotBeUsed, GivesEveryRecordAndTheBackupKeepsThem) {
   EXPECT_EQ(prefs.read(backup), oldBackup);
 
   for (int run = 0; run < 2; ++run) {
-    forgetFilesSeen();
+    seen = FilesSeen();
     CellTable next(cells);
     EXPECT_FALSE(start(next).currentRepaired);
     EXPECT_EQ(next.rowCount(), 40);
     ASSERT_TRUE(close(next));
   }
   CellTable fromBackup(cells);
-  EXPECT_TRUE(c.courses ? openCoursesV60(fromBackup, backup) : openRoundsV60(fromBackup, backup));
+  EXPECT_TRUE(c.courses ? openCoursesV60(fromBackup, backup, seen) : openRoundsV60(fromBackup, backup, seen));
   EXPECT_EQ(fromBackup.rowCount(), 40);
 }
 
@@ -425,13 +429,13 @@ TEST_F(RepairedFile, AFifoInPlaceOfAFileIsUnreadableAtOnce) {
   const int result = store_test::runWithFileSizeLimit(RLIM_INFINITY, [this] {
     alarm(10);
     CellTable read(records::kScorecardCells);
-    const Opening opening = openRoundsAtStart(read);
+    const Opening opening = openRoundsAtStart(read, seen);
     if (!opening.currentUnreadable || opening.from != Opening::From::Backup || read.rowCount() != 2) return 100;
     if (!openingReport(Opening{}, opening)
              .startsWith(QStringLiteral("The TeeBrook scorecards file could not be read. The most recent automatic "
                                         "backup file was used instead.")))
       return 101;
-    if (!saveRounds(read) || !QFileInfo(prefs.path(kScorecardsFile)).isFile()) return 102;
+    if (!saveRounds(read, seen) || !QFileInfo(prefs.path(kScorecardsFile)).isFile()) return 102;
     plist::Dictionary entries;
     if (xml_dictionary::loadXml(entries, prefs.path(QStringLiteral("preferences.plist")))) return 103;
     return 0;
@@ -451,11 +455,11 @@ TEST_F(RepairedFile, ASymbolicLinkStaysALink) {
   ASSERT_EQ(::symlink("dotfiles/scorecards.plist", QFile::encodeName(link).constData()), 0);
 
   CellTable read(records::kScorecardCells);
-  ASSERT_EQ(openRoundsAtStart(read).from, Opening::From::Current);
+  ASSERT_EQ(openRoundsAtStart(read, seen).from, Opening::From::Current);
   read.addRow(QStringLiteral("New"));
   for (int save = 0; save < 2; ++save) {
     const QByteArray before = contentsOf(target);
-    ASSERT_TRUE(saveRounds(read));
+    ASSERT_TRUE(saveRounds(read, seen));
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath()) << save;
     EXPECT_EQ(*textEntry(entriesOf(QStringLiteral("dotfiles/scorecards.plist")), "CourseText-4"), "New");
     EXPECT_EQ(prefs.read(kScorecardsBackupFile), before) << save;

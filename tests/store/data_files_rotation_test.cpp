@@ -68,15 +68,15 @@ TEST_P(Rotation, TheNewFileIsWrittenAndThePreviousOneKeptWhereItBelongs) {
   const RotationCase& c = GetParam();
   if (c.keptEarlier) {
     prefs.write(kScorecardsFile, *c.keptEarlier);
-    ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Between"))));
+    ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Between")), seen));
     QFile::remove(prefs.path(kScorecardsFile));
     QFile::remove(prefs.path(kScorecardsBackupFile));
-    forgetFilesSeen();  // a later run
+    seen = FilesSeen();  // a later run
   }
   if (c.current) prefs.write(kScorecardsFile, *c.current);
   if (c.backup) prefs.write(kScorecardsBackupFile, *c.backup);
 
-  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("New"))));
+  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("New")), seen));
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(*textEntry(entriesOf(kScorecardsFile), "CourseText-1"), "New");
   EXPECT_EQ(platform::fileTypeCode(prefs.path(kScorecardsFile)), QStringLiteral("TbRd"));
@@ -118,30 +118,30 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Rotation, TwoSavesLeaveTheFirstSavesFileAsTheBackup) {
-  ASSERT_TRUE(saveCourses(CellTable(records::kCourseCells)));
+  ASSERT_TRUE(saveCourses(CellTable(records::kCourseCells), seen));
   CellTable one(records::kCourseCells);
   one.addRow(QStringLiteral("First"));
-  ASSERT_TRUE(saveCourses(one));
+  ASSERT_TRUE(saveCourses(one, seen));
   const QByteArray firstSave = prefs.read(kCoursesFile);
   CellTable two(records::kCourseCells);
   two.addRow(QStringLiteral("Second"));
-  ASSERT_TRUE(saveCourses(two));
+  ASSERT_TRUE(saveCourses(two, seen));
   EXPECT_EQ(prefs.read(kCoursesBackupFile), firstSave);
   EXPECT_EQ(platform::fileTypeCode(prefs.path(kCoursesBackupFile)), QStringLiteral("TbRd"));
 }
 
 TEST_F(Rotation, AnEntryThatBecameEmptyLeavesNothingBehind) {
   CellTable rounds = roundsNamed(QStringLiteral("Links"));
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   rounds.setCell(0, records::scorecard::score(3), QString());
-  ASSERT_TRUE(saveRounds(rounds));
+  ASSERT_TRUE(saveRounds(rounds, seen));
   EXPECT_EQ(textEntry(entriesOf(kScorecardsFile), "Scores3-1"), nullptr);
 }
 
 TEST_F(Rotation, TheFolderIsCreatedOnTheFirstSave) {
   const QString nested = prefs.folder() + QStringLiteral("/fresh/Preferences");
   qputenv("XDG_CONFIG_HOME", nested.toUtf8());
-  const bool saved = saveCourses(CellTable(records::kCourseCells)).saved();
+  const bool saved = saveCourses(CellTable(records::kCourseCells), seen).saved();
   qputenv("XDG_CONFIG_HOME", prefs.folder().toUtf8());
   EXPECT_TRUE(saved);
   EXPECT_TRUE(QFileInfo(nested + QLatin1Char('/') + kCoursesFile).isFile());
@@ -157,7 +157,7 @@ TEST_F(Rotation, AFailedWriteLeavesTheCurrentFileAndTheBackupAsTheyWere) {
     const CellTable rounds = roundsNamed(QStringLiteral("New"), 20);
 
     const int code = store_test::runWithFileSizeLimit(1024, [&] {
-      const store::SaveOutcome outcome = saveRounds(rounds);
+      const store::SaveOutcome outcome = saveRounds(rounds, seen);
       return !outcome && outcome.failures.size() == 1 &&
                      outcome.failures[0].message == xml_preferences::kMsgSaveFailed && ui.messages.isEmpty()
                  ? 0
@@ -172,7 +172,7 @@ TEST_F(Rotation, AFailedWriteLeavesTheCurrentFileAndTheBackupAsTheyWere) {
 
 TEST_F(Rotation, AFailedWriteIsReportedOnce) {
   QDir(prefs.folder()).mkdir(kCoursesFile);
-  const store::SaveOutcome outcome = saveCourses(CellTable(records::kCourseCells));
+  const store::SaveOutcome outcome = saveCourses(CellTable(records::kCourseCells), seen);
   EXPECT_FALSE(outcome);
   ASSERT_EQ(outcome.failures.size(), 1);
   EXPECT_EQ(outcome.failures[0].path, prefs.path(kCoursesFile));
@@ -199,7 +199,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
     bool finished = false;
     for (int step = 1; !finished; ++step) {
       for (const QString& name : folderListing()) QFile::remove(prefs.path(name));
-      ASSERT_TRUE(saveRounds(previous));
+      ASSERT_TRUE(saveRounds(previous, seen));
       if (damagedCurrent) prefs.write(kScorecardsFile, kDamaged);
       prefs.write(kScorecardsBackupFile, validRoundsFile("Old backup"));
       const QByteArray before = prefs.read(kScorecardsFile);
@@ -208,7 +208,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       if (child == 0) {
         killAtStep = step;
         files::setStepHook(killHere);
-        _exit(saveRounds(next) ? 0 : 1);
+        _exit(saveRounds(next, seen) ? 0 : 1);
       }
       int status = 0;
       waitpid(child, &status, 0);
@@ -222,7 +222,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       CellTable read(records::kScorecardCells);
       const bool replaced = current != before;
       if (replaced) {
-        ASSERT_TRUE(openRoundsV60(read, QString())) << at;
+        ASSERT_TRUE(openRoundsV60(read, QString(), seen)) << at;
         EXPECT_EQ(read.rowCount(), kRounds) << at;
         EXPECT_EQ(read.cell(kRounds - 1, 0), QStringLiteral("New")) << at;
       }
@@ -237,13 +237,12 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       }
 
       // The next run reads a whole file, and its save clears what was left.
-      xml_preferences::resetStore();
       ui.messages.clear();
       CellTable started(records::kScorecardCells);
-      const Opening opening = openRoundsAtStart(started);
+      const Opening opening = openRoundsAtStart(started, seen);
       EXPECT_NE(opening.from, Opening::From::Neither) << at;
       EXPECT_TRUE(started.rowCount() == kRounds || started.rowCount() == 1) << at;
-      ASSERT_TRUE(saveRounds(next)) << at;
+      ASSERT_TRUE(saveRounds(next, seen)) << at;
       for (const QString& name : folderListing()) EXPECT_FALSE(name.endsWith(QStringLiteral(".new"))) << at;
     }
   }
@@ -252,7 +251,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
 // Whether the previous file reads is taken from this run's own read or
 // write of it while its identity is unchanged; a changed file is read again.
 TEST_F(Rotation, APreviousFileIsCheckedAgainOnlyWhenItHasChanged) {
-  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("First"))));
+  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("First")), seen));
   const QByteArray path = QFile::encodeName(prefs.path(kScorecardsFile));
   struct stat written {};
   ASSERT_EQ(::stat(path.constData(), &written), 0);
@@ -267,12 +266,12 @@ TEST_F(Rotation, APreviousFileIsCheckedAgainOnlyWhenItHasChanged) {
   const timespec times[2] = {written.st_atim, written.st_mtim};
   ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
 
-  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Second"))));
+  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Second")), seen));
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), damaged) << "taken as the file this run wrote";
   EXPECT_TRUE(keptAsideFiles(kScorecardsFile).isEmpty());
 
   prefs.write(kScorecardsFile, damaged);
-  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Third"))));
+  ASSERT_TRUE(saveRounds(roundsNamed(QStringLiteral("Third")), seen));
   EXPECT_EQ(keptAsideContents(), QByteArrayList{damaged}) << "changed, so read again";
   EXPECT_EQ(prefs.read(kScorecardsBackupFile), damaged);
 }

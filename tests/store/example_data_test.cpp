@@ -80,8 +80,8 @@ TEST_F(ExampleData, TheScorecardIsARoundOf73) {
 }
 
 TEST_F(ExampleData, SavedItGives60CourseKeysAnd76ScorecardKeys) {
-  ASSERT_TRUE(data_files::saveCourses(courses));
-  ASSERT_TRUE(data_files::saveRounds(rounds));
+  ASSERT_TRUE(data_files::saveCourses(courses, seen));
+  ASSERT_TRUE(data_files::saveRounds(rounds, seen));
   const plist::Dictionary c = entriesOf(data_files::kCoursesFile);
   const plist::Dictionary s = entriesOf(data_files::kScorecardsFile);
   EXPECT_EQ(c.count(), 60u + 1);

@@ -266,16 +266,17 @@ TEST_F(PreferencesFile, AnEntryOfTheWrongKindKeepsTheCurrentValueAndStaysInTheFi
   PreferenceSet s;
   s.setOpenHandlerStartValues();
   ViewState view;
-  openPreferencesV60(s, view);
+  const QStringList read = openPreferencesV60(s, view);
   EXPECT_TRUE(s.showConfirms);
   const QString typeMessage = xml_preferences::wrongTypeText(QStringLiteral("ShowConfirms"));
-  EXPECT_EQ(ui.messages, QStringList{typeMessage});
+  EXPECT_EQ(read, QStringList{typeMessage});
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the caller tells it";
 
   s.showConfirms = false;
   const store::SaveOutcome saved = savePreferences(s, view, QStringLiteral("6.0"));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved.messages, QStringList{typeMessage});
-  EXPECT_EQ(ui.messages, QStringList{typeMessage}) << "the save shows nothing itself";
+  EXPECT_TRUE(ui.messages.isEmpty()) << "the save shows nothing itself";
   EXPECT_EQ(*textEntry(entriesOf(kPreferencesFile), "ShowConfirms"), "yes");
 }
 
@@ -284,8 +285,7 @@ TEST_F(PreferencesFile, ADamagedFileGivesTheDefaultsAndIsRewrittenOnSave) {
   PreferenceSet s;
   s.setOpenHandlerStartValues();
   ViewState view;
-  openPreferencesV60(s, view);
-  EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
+  EXPECT_EQ(openPreferencesV60(s, view), QStringList{xml_preferences::kMsgUnreadable});
   EXPECT_EQ(s.girDefault, 3);
   EXPECT_EQ(s.teeShotDefault, 11);
   EXPECT_EQ(s.courseSummaryContent, QStringLiteral("Standard"));

@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the store tests: a fresh Preferences folder, recorded
-// messages and no settings store open.
+// messages, and a run that has seen no data file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "store/data_files.h"
 #include "store/plist_value.h"
 #include "store/xml_dictionary.h"
 #include "store/xml_preferences.h"
@@ -22,9 +23,6 @@ namespace store_test {
 
 class StoreTest : public ::testing::Test {
  protected:
-  StoreTest() { xml_preferences::resetStore(); }
-  ~StoreTest() override { xml_preferences::resetStore(); }
-
   // The entries of a file as the property-list reader gives them.
   plist::Dictionary entriesOf(const QString& name) const {
     plist::Dictionary d;
@@ -37,6 +35,8 @@ class StoreTest : public ::testing::Test {
 
   testsupport::TempPreferences prefs;
   testsupport::RecordingInteraction ui;
+  // The data files this test's run has seen.
+  data_files::FilesSeen seen;
 };
 
 inline const plist::Value* entry(const plist::Dictionary& d, std::string_view key) { return d.find(key); }

@@ -19,7 +19,12 @@ QByteArray plistWith(const char* entries) {
          "\n</dict>\n</plist>\n";
 }
 
-using SettingsStore = StoreTest;
+// A store of the test's own; what it would tell is kept, never shown.
+class SettingsStore : public StoreTest {
+ protected:
+  ~SettingsStore() override { EXPECT_TRUE(ui.messages.isEmpty()); }
+  PrefFile store;
+};
 
 TEST_F(SettingsStore, MessagesAreExact) {
   EXPECT_EQ(errorInitText(), QStringLiteral("Error Creating Preferences File!!!\n\nYou must call InitPrefFile() to "
@@ -29,50 +34,50 @@ TEST_F(SettingsStore, MessagesAreExact) {
 }
 
 TEST_F(SettingsStore, EveryCallBeforeInitShowsOneMessageAndChangesNothing) {
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(getPrefInteger(QStringLiteral("n"), 7), 7);
-  EXPECT_EQ(getPrefString(QStringLiteral("s"), QStringLiteral("d")), QStringLiteral("d"));
-  EXPECT_TRUE(getPrefBoolean(QStringLiteral("b"), true));
-  setPrefString(QStringLiteral("s"), QStringLiteral("x"));
-  EXPECT_FALSE(writePrefFile());
-  EXPECT_EQ(ui.messages, QStringList(14, errorInitText()));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(store.getPrefInteger(QStringLiteral("n"), 7), 7);
+  EXPECT_EQ(store.getPrefString(QStringLiteral("s"), QStringLiteral("d")), QStringLiteral("d"));
+  EXPECT_TRUE(store.getPrefBoolean(QStringLiteral("b"), true));
+  store.setPrefString(QStringLiteral("s"), QStringLiteral("x"));
+  EXPECT_FALSE(store.writePrefFile());
+  EXPECT_EQ(store.messages(), QStringList(14, errorInitText()));
   EXPECT_TRUE(folderListing().isEmpty());
 }
 
 TEST_F(SettingsStore, EmptyNameLeavesTheOpenStoreOpen) {
-  initPrefFile(kFile);
-  initPrefFile(QString());
-  setPrefString(QStringLiteral("k"), QStringLiteral("v"));
-  ASSERT_TRUE(writePrefFile());
-  EXPECT_TRUE(ui.messages.isEmpty());
+  store.initPrefFile(kFile);
+  store.initPrefFile(QString());
+  store.setPrefString(QStringLiteral("k"), QStringLiteral("v"));
+  ASSERT_TRUE(store.writePrefFile());
+  EXPECT_TRUE(store.messages().isEmpty());
   EXPECT_EQ(*textEntry(entriesOf(kFile), "k"), "v");
 }
 
 TEST_F(SettingsStore, MissingFileOpensEmptyAndTheFirstWriteCreatesItWithItsCodes) {
-  initPrefFile(kFile);
+  store.initPrefFile(kFile);
   EXPECT_FALSE(prefs.exists(kFile));
-  EXPECT_EQ(getPrefInteger(QStringLiteral("n"), 3), 3);
-  EXPECT_EQ(getPrefString(QStringLiteral("s"), QStringLiteral("d")), QStringLiteral("d"));
-  setPrefInteger(QStringLiteral("n"), -12);
-  setPrefBoolean(QStringLiteral("b"), false);
-  setPrefString(QStringLiteral("s"), QString::fromUtf8("<&> \xC3\xA9"));
-  ASSERT_TRUE(writePrefFile());
-  EXPECT_TRUE(ui.messages.isEmpty());
+  EXPECT_EQ(store.getPrefInteger(QStringLiteral("n"), 3), 3);
+  EXPECT_EQ(store.getPrefString(QStringLiteral("s"), QStringLiteral("d")), QStringLiteral("d"));
+  store.setPrefInteger(QStringLiteral("n"), -12);
+  store.setPrefBoolean(QStringLiteral("b"), false);
+  store.setPrefString(QStringLiteral("s"), QString::fromUtf8("<&> \xC3\xA9"));
+  ASSERT_TRUE(store.writePrefFile());
+  EXPECT_TRUE(store.messages().isEmpty());
   EXPECT_EQ(platform::fileTypeCode(prefs.path(kFile)), QStringLiteral("TbRd"));
   EXPECT_EQ(platform::fileCreatorCode(prefs.path(kFile)), QStringLiteral("TbBk"));
 
-  initPrefFile(kFile);
-  EXPECT_EQ(getPrefInteger(QStringLiteral("n"), 0), -12);
-  EXPECT_FALSE(getPrefBoolean(QStringLiteral("b"), true));
-  EXPECT_EQ(getPrefString(QStringLiteral("s"), QString()), QString::fromUtf8("<&> \xC3\xA9"));
+  store.initPrefFile(kFile);
+  EXPECT_EQ(store.getPrefInteger(QStringLiteral("n"), 0), -12);
+  EXPECT_FALSE(store.getPrefBoolean(QStringLiteral("b"), true));
+  EXPECT_EQ(store.getPrefString(QStringLiteral("s"), QString()), QString::fromUtf8("<&> \xC3\xA9"));
 }
 
 TEST_F(SettingsStore, TheFolderIsCreatedOnTheFirstWrite) {
   const QString nested = prefs.folder() + QStringLiteral("/not/yet");
   qputenv("XDG_CONFIG_HOME", nested.toUtf8());
-  initPrefFile(kFile);
+  store.initPrefFile(kFile);
   EXPECT_FALSE(QFileInfo::exists(nested));
-  setPrefInteger(QStringLiteral("n"), 1);
-  EXPECT_TRUE(writePrefFile());
+  store.setPrefInteger(QStringLiteral("n"), 1);
+  EXPECT_TRUE(store.writePrefFile());
   EXPECT_TRUE(QFileInfo(nested + QLatin1Char('/') + kFile).isFile());
   qputenv("XDG_CONFIG_HOME", prefs.folder().toUtf8());
 }
@@ -84,15 +89,15 @@ struct UnreadableCase {
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.what; }
 
-class UnreadableSettingsFile : public StoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+class UnreadableSettingsFile : public SettingsStore, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableSettingsFile, ShowsTheReadMessageAndTheNextWriteReplacesIt) {
   prefs.write(kFile, GetParam().bytes);
-  initPrefFile(kFile);
-  EXPECT_EQ(ui.messages, QStringList{kMsgUnreadable});
-  EXPECT_EQ(getPrefString(QStringLiteral("Name"), QStringLiteral("d")), QStringLiteral("d"));
-  setPrefString(QStringLiteral("New"), QStringLiteral("v"));
-  ASSERT_TRUE(writePrefFile());
+  store.initPrefFile(kFile);
+  EXPECT_EQ(store.messages(), QStringList{kMsgUnreadable});
+  EXPECT_EQ(store.getPrefString(QStringLiteral("Name"), QStringLiteral("d")), QStringLiteral("d"));
+  store.setPrefString(QStringLiteral("New"), QStringLiteral("v"));
+  ASSERT_TRUE(store.writePrefFile());
   const plist::Dictionary written = entriesOf(kFile);
   EXPECT_EQ(written.count(), 1u);
   EXPECT_EQ(*textEntry(written, "New"), "v");
@@ -114,54 +119,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsStore, AnEntryOfAnotherKindGivesTheDefaultAndStaysOnWrite) {
   prefs.write(kFile, plistWith("<key>ShowConfirms</key><string>yes</string><key>Ratio</key><real>2.5</real>"));
-  initPrefFile(kFile);
-  EXPECT_TRUE(getPrefBoolean(QStringLiteral("ShowConfirms"), true));
-  setPrefBoolean(QStringLiteral("ShowConfirms"), false);
-  EXPECT_EQ(getPrefInteger(QStringLiteral("Ratio"), 9), 9);
-  EXPECT_EQ(ui.messages,
+  store.initPrefFile(kFile);
+  EXPECT_TRUE(store.getPrefBoolean(QStringLiteral("ShowConfirms"), true));
+  store.setPrefBoolean(QStringLiteral("ShowConfirms"), false);
+  EXPECT_EQ(store.getPrefInteger(QStringLiteral("Ratio"), 9), 9);
+  EXPECT_EQ(store.messages(),
             (QStringList{wrongTypeText(QStringLiteral("ShowConfirms")), wrongTypeText(QStringLiteral("ShowConfirms")),
                          wrongTypeText(QStringLiteral("Ratio"))}));
-  ASSERT_TRUE(writePrefFile());
+  ASSERT_TRUE(store.writePrefFile());
   EXPECT_EQ(*textEntry(entriesOf(kFile), "ShowConfirms"), "yes");
 }
 
 TEST_F(SettingsStore, KeysIgnoreLetterCaseAndASecondSetReplaces) {
-  initPrefFile(kFile);
-  setPrefString(QStringLiteral("HolePar7-3"), QStringLiteral("4"));
-  EXPECT_EQ(getPrefString(QStringLiteral("holepar7-3"), QString()), QStringLiteral("4"));
-  setPrefString(QStringLiteral("Partround-3"), QStringLiteral("partround"));
-  setPrefString(QStringLiteral("HOLEPAR7-3"), QStringLiteral("5"));
-  ASSERT_TRUE(writePrefFile());
+  store.initPrefFile(kFile);
+  store.setPrefString(QStringLiteral("HolePar7-3"), QStringLiteral("4"));
+  EXPECT_EQ(store.getPrefString(QStringLiteral("holepar7-3"), QString()), QStringLiteral("4"));
+  store.setPrefString(QStringLiteral("Partround-3"), QStringLiteral("partround"));
+  store.setPrefString(QStringLiteral("HOLEPAR7-3"), QStringLiteral("5"));
+  ASSERT_TRUE(store.writePrefFile());
   const plist::Dictionary written = entriesOf(kFile);
   EXPECT_EQ(written.count(), 2u);
   EXPECT_EQ(*textEntry(written, "HolePar7-3"), "5");
-  initPrefFile(kFile);
-  EXPECT_EQ(getPrefString(QStringLiteral("PartRound-3"), QString()), QStringLiteral("partround"));
+  store.initPrefFile(kFile);
+  EXPECT_EQ(store.getPrefString(QStringLiteral("PartRound-3"), QString()), QStringLiteral("partround"));
 }
 
 TEST_F(SettingsStore, TheUtf8SetterKeepsTheSameRules) {
   prefs.write(kFile, plistWith("<key>Count</key><integer>3</integer><key>Name</key><string>a</string>"));
-  initPrefFile(kFile);
-  setPrefStringUtf8("count", "x");
-  setPrefStringUtf8("NAME", "\xC3\xA9");
-  setPrefStringUtf8("New-1", "n");
-  EXPECT_EQ(ui.messages, QStringList{wrongTypeText(QStringLiteral("count"))});
-  EXPECT_EQ(getPrefInteger(QStringLiteral("Count"), 0), 3);
-  EXPECT_EQ(getPrefString(QStringLiteral("Name"), QString()), QString::fromUtf8("\xC3\xA9"));
-  EXPECT_EQ(getPrefString(QStringLiteral("new-1"), QString()), QStringLiteral("n"));
-  xml_preferences::resetStore();
-  ui.messages.clear();
-  setPrefStringUtf8("k", "v");
-  EXPECT_EQ(ui.messages, QStringList{errorInitText()});
+  store.initPrefFile(kFile);
+  store.setPrefStringUtf8("count", "x");
+  store.setPrefStringUtf8("NAME", "\xC3\xA9");
+  store.setPrefStringUtf8("New-1", "n");
+  EXPECT_EQ(store.messages(), QStringList{wrongTypeText(QStringLiteral("count"))});
+  EXPECT_EQ(store.getPrefInteger(QStringLiteral("Count"), 0), 3);
+  EXPECT_EQ(store.getPrefString(QStringLiteral("Name"), QString()), QString::fromUtf8("\xC3\xA9"));
+  EXPECT_EQ(store.getPrefString(QStringLiteral("new-1"), QString()), QStringLiteral("n"));
+  store.close();
+  store.setPrefStringUtf8("k", "v");
+  EXPECT_EQ(store.messages(), QStringList{errorInitText()});
 }
 
 TEST_F(SettingsStore, EntriesNoCallerAsksForSurviveAReadSetAndWrite) {
   prefs.write(kFile, plistWith("<key>Nested</key><dict><key>a</key><integer>1</integer></dict>"
                                "<key>Blob</key><data>AAEC</data><key>Ratio</key><real>2.5</real>"
                                "<key>Keep</key><string> spaced </string>"));
-  initPrefFile(kFile);
-  setPrefInteger(QStringLiteral("Other"), 1);
-  ASSERT_TRUE(writePrefFile());
+  store.initPrefFile(kFile);
+  store.setPrefInteger(QStringLiteral("Other"), 1);
+  ASSERT_TRUE(store.writePrefFile());
   const plist::Dictionary written = entriesOf(kFile);
   EXPECT_EQ(written.count(), 5u);
   ASSERT_NE(store_test::entry(written, "Nested"), nullptr);
@@ -173,19 +177,19 @@ TEST_F(SettingsStore, EntriesNoCallerAsksForSurviveAReadSetAndWrite) {
 
 TEST_F(SettingsStore, OpeningTheOpenFileAgainBringsBackWhatIsOnDisk) {
   prefs.write(kFile, plistWith("<key>n</key><integer>1</integer>"));
-  initPrefFile(kFile);
-  setPrefInteger(QStringLiteral("n"), 2);
-  setPrefInteger(QStringLiteral("extra"), 3);
-  initPrefFile(kFile);
-  EXPECT_EQ(getPrefInteger(QStringLiteral("n"), 0), 1);
-  EXPECT_EQ(getPrefInteger(QStringLiteral("extra"), 0), 0);
+  store.initPrefFile(kFile);
+  store.setPrefInteger(QStringLiteral("n"), 2);
+  store.setPrefInteger(QStringLiteral("extra"), 3);
+  store.initPrefFile(kFile);
+  EXPECT_EQ(store.getPrefInteger(QStringLiteral("n"), 0), 1);
+  EXPECT_EQ(store.getPrefInteger(QStringLiteral("extra"), 0), 0);
 }
 
 TEST_F(SettingsStore, OpeningAnotherFileDropsUnwrittenEntries) {
-  initPrefFile(kFile);
-  setPrefInteger(QStringLiteral("n"), 2);
-  initPrefFile(kOther);
-  ASSERT_TRUE(writePrefFile());
+  store.initPrefFile(kFile);
+  store.setPrefInteger(QStringLiteral("n"), 2);
+  store.initPrefFile(kOther);
+  ASSERT_TRUE(store.writePrefFile());
   EXPECT_FALSE(prefs.exists(kFile));
   EXPECT_EQ(entriesOf(kOther).count(), 0u);
 }
@@ -193,55 +197,54 @@ TEST_F(SettingsStore, OpeningAnotherFileDropsUnwrittenEntries) {
 // A failed open must not leave the previous file open for the next writes.
 TEST_F(SettingsStore, ANameTheFolderCannotGiveClosesTheStore) {
   for (const QString& bad : {QStringLiteral("sub/file.plist"), QStringLiteral(".."), QStringLiteral(".")}) {
-    xml_preferences::resetStore();
-    ui.messages.clear();
-    initPrefFile(kFile);
-    setPrefInteger(QStringLiteral("n"), 1);
-    ASSERT_TRUE(writePrefFile());
+    store.close();
+    store.initPrefFile(kFile);
+    store.setPrefInteger(QStringLiteral("n"), 1);
+    ASSERT_TRUE(store.writePrefFile());
     const QByteArray before = prefs.read(kFile);
 
-    initPrefFile(bad);
-    setPrefInteger(QStringLiteral("n"), 2);
-    EXPECT_FALSE(writePrefFile());
-    EXPECT_EQ(ui.messages, (QStringList{kMsgNoItem, errorInitText(), errorInitText()})) << bad.toStdString();
+    store.initPrefFile(bad);
+    store.setPrefInteger(QStringLiteral("n"), 2);
+    EXPECT_FALSE(store.writePrefFile());
+    EXPECT_EQ(store.messages(), (QStringList{kMsgNoItem, errorInitText(), errorInitText()})) << bad.toStdString();
     EXPECT_EQ(prefs.read(kFile), before);
-    EXPECT_EQ(currentEntries(), nullptr);
+    EXPECT_EQ(store.currentEntries(), nullptr);
   }
 }
 
 TEST_F(SettingsStore, APreferencesFolderThatIsAFileClosesTheStore) {
-  initPrefFile(kFile);
+  store.initPrefFile(kFile);
   const QString notAFolder = prefs.path(QStringLiteral("plain-file"));
   prefs.write(QStringLiteral("plain-file"), "x");
   qputenv("XDG_CONFIG_HOME", notAFolder.toUtf8());
-  initPrefFile(kFile);
-  EXPECT_EQ(getPrefInteger(QStringLiteral("n"), 5), 5);
+  store.initPrefFile(kFile);
+  EXPECT_EQ(store.getPrefInteger(QStringLiteral("n"), 5), 5);
   qputenv("XDG_CONFIG_HOME", prefs.folder().toUtf8());
-  EXPECT_EQ(ui.messages, (QStringList{kMsgNoItem, errorInitText()}));
+  EXPECT_EQ(store.messages(), (QStringList{kMsgNoItem, errorInitText()}));
   EXPECT_EQ(prefs.read(QStringLiteral("plain-file")), QByteArray("x"));
 }
 
 TEST_F(SettingsStore, AFailedWriteShowsTheSaveMessageAndLeavesTheStoreOpen) {
   QDir(prefs.folder()).mkdir(kFile);  // a folder where the file should go
-  initPrefFile(kOther);
-  initEmptyPrefFile(kFile);
-  setPrefInteger(QStringLiteral("n"), 4);
-  EXPECT_FALSE(writePrefFile());
-  EXPECT_EQ(ui.messages, QStringList{kMsgSaveFailed});
+  store.initPrefFile(kOther);
+  store.initEmptyPrefFile(kFile);
+  store.setPrefInteger(QStringLiteral("n"), 4);
+  EXPECT_FALSE(store.writePrefFile());
+  EXPECT_EQ(store.messages(), QStringList{kMsgSaveFailed});
   EXPECT_TRUE(QFileInfo(prefs.path(kFile)).isDir());
-  EXPECT_EQ(getPrefInteger(QStringLiteral("n"), 0), 4);
+  EXPECT_EQ(store.getPrefInteger(QStringLiteral("n"), 0), 4);
 }
 
 TEST_F(SettingsStore, AWriteThatRunsOutOfSpaceLeavesTheOldFile) {
-  initPrefFile(kFile);
-  setPrefString(QStringLiteral("small"), QStringLiteral("old"));
-  ASSERT_TRUE(writePrefFile());
+  store.initPrefFile(kFile);
+  store.setPrefString(QStringLiteral("small"), QStringLiteral("old"));
+  ASSERT_TRUE(store.writePrefFile());
   const QByteArray before = prefs.read(kFile);
   const QStringList listing = folderListing();
   const int code = store_test::runWithFileSizeLimit(256, [&] {
-    for (int i = 0; i < 200; ++i) setPrefString(QStringLiteral("k%1").arg(i), QString(40, QLatin1Char('x')));
-    const bool written = writePrefFile();
-    return !written && ui.messages == QStringList{kMsgSaveFailed} ? 0 : 1;
+    for (int i = 0; i < 200; ++i) store.setPrefString(QStringLiteral("k%1").arg(i), QString(40, QLatin1Char('x')));
+    const bool written = store.writePrefFile();
+    return !written && store.messages() == QStringList{kMsgSaveFailed} ? 0 : 1;
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(prefs.read(kFile), before);
