@@ -33,7 +33,6 @@ class CourseEditor : public QDialog {
   CourseForm form() const;
   // The course "Okay" stores into.
   const CourseTarget& target() const { return target_; }
-  bool isEditing() const { return target_.editing; }
 
   // The controls, for tests; the hole fields by hole 1-18.
   QLineEdit* courseNameField() const { return ui_.courseNameField; }

@@ -26,6 +26,13 @@ void ElidingComboBox::initStyleOption(QStyleOptionComboBox* option) const {
   option->currentText = fontMetrics().elidedText(option->currentText, Qt::ElideRight, std::max(0, room.width()));
 }
 
+// A choice made with signals blocked announces no change: the help tag is
+// brought up to date when it is asked for.
+bool ElidingComboBox::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) updateHelpTag();
+  return QComboBox::event(event);
+}
+
 void ElidingComboBox::resizeEvent(QResizeEvent* event) {
   QComboBox::resizeEvent(event);
   updateHelpTag();

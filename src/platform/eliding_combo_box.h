@@ -17,6 +17,7 @@ class ElidingComboBox : public QComboBox {
 
  protected:
   void initStyleOption(QStyleOptionComboBox* option) const override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 

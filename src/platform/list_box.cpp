@@ -373,10 +373,11 @@ void ListBox::applyColumnWidths() {
   }
   int sum = 0;
   for (int size : sizes) sum += size;
-  if (wholeRoom_ == WholeColumnRoom::TakenFromOthers && sum > total) {
-    int widenedSum = 0;
-    for (int c = 0; c < columns; ++c)
-      if (widened[size_t(c)]) widenedSum += sizes[size_t(c)];
+  int widenedSum = 0;
+  for (int c = 0; c < columns; ++c)
+    if (widened[size_t(c)]) widenedSum += sizes[size_t(c)];
+  // Only a column widened to show whole takes room from the others.
+  if (wholeRoom_ == WholeColumnRoom::TakenFromOthers && sum > total && widenedSum > 0) {
     const qint64 given = sum - widenedSum;
     const qint64 left = std::max(0, total - widenedSum);
     // Each column's right edge scaled, so that the rounded widths add up.

@@ -285,7 +285,6 @@ class ScorecardEditor : public QDialog {
   // The round's course by name; empty for none.
   QString courseName_;
   int numberOfHoles_ = kHoles;
-  bool validStrokeIndexes_ = false;
   // The loading has passed the course choice, and then the round type.
   bool finishedLoading_ = false;
   bool finishedLoadingRound_ = false;

@@ -112,8 +112,7 @@ void ScorecardEditor::loadCourseDetails() {
   }
 
   if (ui_.stablefordCheck->isChecked()) {
-    validStrokeIndexes_ = checkForValidStrokeIndex();
-    if (!validStrokeIndexes_) {
+    if (!checkForValidStrokeIndex()) {
       if (finishedLoading_) platform::beep();
       ui_.stablefordCheck->setChecked(false);
     } else {

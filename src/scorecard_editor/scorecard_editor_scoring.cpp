@@ -72,8 +72,7 @@ void ScorecardEditor::stablefordCheckClicked() {
     setStablefordArrangement(false);
     return;
   }
-  validStrokeIndexes_ = checkForValidStrokeIndex();
-  if (!validStrokeIndexes_) {
+  if (!checkForValidStrokeIndex()) {
     ui_.stablefordCheck->setChecked(false);
     platform::beep();
     if (finishedLoadingRound_)

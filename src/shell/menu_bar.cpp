@@ -120,7 +120,9 @@ bool Menu::enabled(const MenuEntry& item, const MenuHandlers* front, bool editin
   const Command command = item.command;
   if (command == Command::CloseWindow && frontWindowClosesItself()) return true;
   switch (item.enabling) {
-    case Enabling::WhenBound: return (front && front->binds(command)) || application_.binds(command);
+    // Bound by the one the command goes to, as dispatch() sends it.
+    case Enabling::WhenBound:
+      return item.handledBy == HandledBy::Application ? application_.binds(command) : front && front->binds(command);
     case Enabling::ByWindow: return front && front->enables(command);
     case Enabling::WhileEditingText: return editing;
   }

@@ -165,16 +165,12 @@ struct Side {
 constexpr Side kCurrentSide{&Opening::currentUnreadable, &Opening::currentRepaired, &Opening::currentKeptAs};
 constexpr Side kBackupSide{&Opening::backupUnreadable, &Opening::backupRepaired, &Opening::backupKeptAs};
 
-// Reads one file of the pair; one read with repairs is kept aside at once.
-ReadOutcome readAtStart(FilesSeen& seen, const QString& path, const Side& side, const FileSet& set,
-                        platform::CellTable& table, Opening& opening) {
-  const ReadOutcome outcome = readFile(seen, path, set.layout, table);
-  opening.messages += outcome.messages;
-  if (outcome.result == ReadResult::Read && outcome.repaired) {
-    opening.*side.repaired = true;
-    opening.*side.keptAs = keepDamagedAside(seen, path, files::AsideReason::Damaged);
-  }
-  return outcome;
+// What the opening tells of one file of the pair that was read: one read
+// with repairs is kept aside at once.
+void tellRead(FilesSeen& seen, const QString& path, const Side& side, const ReadOutcome& outcome, Opening& opening) {
+  if (!outcome.repaired) return;
+  opening.*side.repaired = true;
+  opening.*side.keptAs = keepDamagedAside(seen, path, files::AsideReason::Damaged);
 }
 
 void keepUnreadableAside(FilesSeen& seen, const QString& path, const Side& side, Opening& opening) {
@@ -187,10 +183,12 @@ Opening openAtStart(platform::CellTable& table, const FileSet& set, FilesSeen& s
   const QString current = platform::preferencesPath(set.current);
   const QString backup = platform::preferencesPath(set.backup);
   const int rowsBefore = table.rowCount();
-  const ReadOutcome first = readAtStart(seen, current, kCurrentSide, set, table, opening);
+  const ReadOutcome first = readFile(seen, current, set.layout, table);
   if (first.result == ReadResult::Read) {
+    tellRead(seen, current, kCurrentSide, first, opening);
     // A file read only in part gives way to a backup that holds more.
     if (!first.salvaged || !holdsMore(backup, set.layout, first.records)) {
+      opening.messages += first.messages;
       opening.from = Opening::From::Current;
       opening.recordsRead = first.records;
       return opening;
@@ -201,8 +199,11 @@ Opening openAtStart(platform::CellTable& table, const FileSet& set, FilesSeen& s
   opening.currentMissing = first.result == ReadResult::Missing;
   if (first.result == ReadResult::Unreadable) keepUnreadableAside(seen, current, kCurrentSide, opening);
 
-  const ReadOutcome second = readAtStart(seen, backup, kBackupSide, set, table, opening);
+  const ReadOutcome second = readFile(seen, backup, set.layout, table);
+  if (second.result == ReadResult::Unreadable) keepUnreadableAside(seen, backup, kBackupSide, opening);
   if (second.result == ReadResult::Read) {
+    tellRead(seen, backup, kBackupSide, second, opening);
+    opening.messages += second.messages;
     opening.from = Opening::From::Backup;
     opening.recordsRead = second.records;
     return opening;
@@ -210,11 +211,11 @@ Opening openAtStart(platform::CellTable& table, const FileSet& set, FilesSeen& s
   if (first.result == ReadResult::Read) {
     // The backup went since it was looked at: the part that was read, then.
     opening.messages += readFile(seen, current, set.layout, table).messages;
+    opening.salvagedRecords = 0;
     opening.from = Opening::From::Current;
     opening.recordsRead = first.records;
     return opening;
   }
-  if (second.result == ReadResult::Unreadable) keepUnreadableAside(seen, backup, kBackupSide, opening);
   opening.noFile = opening.currentMissing && second.result == ReadResult::Missing;
   return opening;
 }

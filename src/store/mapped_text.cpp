@@ -42,7 +42,7 @@ MappedText::MappedText(const QString& path) {
     ::close(fd);
     return;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   identity_ = *id;
   const size_t size = size_t(id->size);
   if (size > 0) {

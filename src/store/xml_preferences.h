@@ -52,7 +52,6 @@ class PrefFile {
   // created or written each once as failures (the messages that no store is
   // open, which follow from those, dropped).
   store::SaveOutcome saveOutcome() const;
-  void clearMessages() { notes_.clear(); }
 
  private:
   struct Note {

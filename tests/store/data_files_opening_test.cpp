@@ -121,6 +121,22 @@ TEST_F(StoreTest, TheStartUpReadGivesTheTypeMessagesOfTheFileRead) {
   EXPECT_TRUE(ui.messages.isEmpty());
 }
 
+// A broken file that gives way to its backup tells nothing of the values it
+// held: the user is told of the file read, once.
+TEST_F(StoreTest, ABrokenFileThatGivesWayToTheBackupTellsOnlyTheBackupsMessages) {
+  const QByteArray record = "<key>CourseText-1</key><string>Links</string><key>Scores1-1</key><integer>5</integer>";
+  prefs.write(kScorecardsFile, "<plist version=\"1.0\"><dict>" + record + "<key>CourseText-2</key><str");
+  prefs.write(kScorecardsBackupFile,
+              "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>2</integer>"
+              "<key>CourseText-1</key><string>Links</string><key>Scores2-2</key><integer>4</integer>"
+              "<key>CourseText-2</key><string>Links</string></dict></plist>");
+  CellTable read(records::kScorecardCells);
+  const Opening opening = openRoundsAtStart(read, seen);
+  EXPECT_EQ(opening.from, Opening::From::Backup);
+  EXPECT_EQ(read.rowCount(), 2);
+  EXPECT_EQ(opening.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores2-2"))});
+}
+
 TEST(OpeningReport, BothListsGiveOneMessage) {
   Opening current;
   current.from = Opening::From::Current;
