@@ -252,7 +252,7 @@ void StatisticsWindow::generate() {
   const StatisticsPicture which =
       view.kind == StatisticsView::Kind::Page ? StatisticsPicture::Page : pictureOfGraph(view.graph);
   QImage& picture = pictures_[size_t(which)];
-  picture = pictureOfSteps(view.steps);
+  picture = pictureOfSteps(view.steps, ui_.graphCanvas->pixelRatio());
   ui_.graphCanvas->drawPicture(picture);
 }
 

@@ -14,7 +14,11 @@ StatisticsCanvas::StatisticsCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void StatisticsCanvas::clear() {
-  if (backing_.size() != size()) backing_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = pixelRatio();
+  if (backing_.deviceIndependentSize() != QSizeF(size()) || backing_.devicePixelRatio() != ratio) {
+    backing_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    backing_.setDevicePixelRatio(ratio);
+  }
   backing_.fill(palette().color(QPalette::Window));
   update();
 }
@@ -38,11 +42,12 @@ void StatisticsCanvas::paintEvent(QPaintEvent*) {
 
 void StatisticsCanvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (backing_.size() != size()) clear();
+  if (backing_.deviceIndependentSize() != QSizeF(size())) clear();
 }
 
-QImage pictureOfSteps(const platform::DrawSteps& steps) {
-  QImage picture(kGraphPictureSize, QImage::Format_ARGB32_Premultiplied);
+QImage pictureOfSteps(const platform::DrawSteps& steps, qreal pixelRatio) {
+  QImage picture(kGraphPictureSize * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(pixelRatio);
   picture.fill(Qt::white);
   QPainter p(&picture);
   platform::paintSteps(p, steps);

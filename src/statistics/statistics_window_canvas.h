@@ -1,6 +1,8 @@
 #pragma once
 // The statistics window's canvas: drawn on directly, outside any paint
-// event, and shown from the backing picture it keeps of what was drawn.
+// event, and shown from the backing picture it keeps of what was drawn. The
+// backing picture and the pictures drawn on it have the screen's pixel ratio,
+// so the figures are as sharp as the rest of the window.
 #include <QImage>
 #include <QWidget>
 
@@ -19,6 +21,8 @@ class StatisticsCanvas : public QWidget {
   void drawSteps(const platform::DrawSteps& steps);
   // What the canvas shows.
   const QImage& backing() const { return backing_; }
+  // The pixel ratio its pictures are drawn at.
+  qreal pixelRatio() const { return devicePixelRatioF(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,8 +32,8 @@ class StatisticsCanvas : public QWidget {
   QImage backing_;
 };
 
-// A new picture of the page or a graph: white, of kGraphPictureSize, with the
-// steps drawn in it.
-QImage pictureOfSteps(const platform::DrawSteps& steps);
+// A new picture of the page or a graph: white, of kGraphPictureSize at the
+// given pixel ratio, with the steps drawn in it.
+QImage pictureOfSteps(const platform::DrawSteps& steps, qreal pixelRatio = 1);
 
 }  // namespace statistics

@@ -206,6 +206,25 @@ TEST_F(StatisticsWindowTest, EachGraphIsDrawnInAPictureOfItsOwn) {
   }
 }
 
+// The canvas and the pictures have the screen's pixel ratio (run once more at
+// QT_SCALE_FACTOR=2), at the logical size of 810 x 245.
+TEST_F(StatisticsWindowTest, ThePicturesAreDrawnAtTheScreensPixelRatio) {
+  const qreal ratio =
+      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+  StatisticsWindow& s = open();
+  ASSERT_EQ(s.graphCanvas()->pixelRatio(), ratio);
+  for (const bool graph : {false, true}) {
+    if (graph) click(s.holeComparisonRadio());
+    const QImage& picture = s.picture(graph ? StatisticsPicture::Strokes : StatisticsPicture::Page);
+    const QImage& backing = s.graphCanvas()->backing();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(picture.size(), statistics::kGraphPictureSize * ratio);
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(statistics::kGraphPictureSize));
+    EXPECT_EQ(backing.devicePixelRatio(), ratio);
+    EXPECT_TRUE(backing == picture);
+  }
+}
+
 // Pixels darker than the window's background inside a rectangle.
 int inkIn(const QImage& image, const QRect& rect) {
   int ink = 0;
