@@ -116,7 +116,8 @@ class MainWindow : public QMainWindow {
       const std::function<void(preferences_file::PreferenceSet&, preferences_file::ViewState&)>& reader);
   void openRoundsV60(const QString& name);
   // Writes the preferences, scorecards and courses files, showing nothing.
-  // One save at a time: asked for while one runs, it does nothing.
+  // One save at a time: asked for while one runs, it does nothing, and its
+  // outcome is no save.
   store::SaveOutcome saveEverything();
   void createBackupOfCourses();
   void createBackupOfScorecards();

@@ -26,6 +26,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "store/data_files.h"
+#include "store/file_replacement.h"
 #include "store/program_records.h"
 #include "support/main_window_run.h"
 #include "support/recording_interaction.h"
@@ -335,6 +336,25 @@ TEST(SessionSave, SavesWithoutAQuestionAndRunsOn) {
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_TRUE(ui.questions.isEmpty());
   ASSERT_TRUE(QDir().rmdir(prefs.path(data_files::kCoursesFile)));
+  testsupport::endMainWindow();
+}
+
+// The session manager's request to save while another save is under way
+// is not taken for a save.
+TEST(SessionSave, DuringAnotherSaveIsNoSave) {
+  testsupport::TempPreferences prefs;
+  testsupport::RecordingInteraction ui;
+  shell::installApplicationHandlers();
+  app::registerWindowServices();
+  testsupport::startMainWindow();
+  static std::optional<bool> savedDuringTheSave;
+  savedDuringTheSave.reset();
+  files::setStepHook([](const char*) {
+    if (!savedDuringTheSave) savedDuringTheSave = app::saveForSession();
+  });
+  EXPECT_TRUE(app::saveForSession());
+  files::setStepHook(nullptr);
+  EXPECT_EQ(savedDuringTheSave, std::optional<bool>(false));
   testsupport::endMainWindow();
 }
 
