@@ -25,7 +25,7 @@ QRectF textRect(const DrawText& text, const QFontMetricsF& metrics) {
   if (text.width > 0) length = std::min(length, qreal(text.width));
   const qreal height = metrics.ascent() + metrics.descent();
   const QPointF at(text.baseline);
-  if (text.turned) return QRectF(at.x() - metrics.ascent(), at.y() - length, height, length);
+  if (text.turned) return QRectF(at.x() - height / 2, at.y() - length, height, length);
   return QRectF(at.x(), at.y() - metrics.ascent(), length, height);
 }
 
@@ -43,8 +43,9 @@ struct Painting {
       p.drawText(s.baseline, text);
       return;
     }
+    const QFontMetricsF metrics(font);  // as textRect measures it
     p.save();
-    p.translate(s.baseline);
+    p.translate(QPointF(s.baseline) + QPointF((metrics.ascent() - metrics.descent()) / 2, 0));
     p.rotate(-90);
     p.drawText(QPoint(0, 0), text);
     p.restore();

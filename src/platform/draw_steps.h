@@ -28,7 +28,8 @@ struct TextStyle {
 
 // One line of text whose baseline starts at `baseline`. With a width, a
 // longer text ends in an ellipsis within it. A turned text is given a
-// quarter turn about the start of its baseline and reads upwards from it.
+// quarter turn and reads upwards from `baseline`, its line centred on the
+// column of that point.
 struct DrawText {
   QPoint baseline;
   QString text;
@@ -73,8 +74,7 @@ QFont fontOf(const TextStyle& style);
 
 // The rectangle a text takes: its advance wide, from the font's ascent above
 // the baseline down to its descent below; for a turned text, its advance
-// high above the baseline's start, from the ascent left of it to the descent
-// right of it.
+// high above `baseline` and the font's height wide, centred on it.
 QRectF textRect(const DrawText& text);
 QRectF textRect(const DrawText& text, const QFontMetricsF& metrics);
 

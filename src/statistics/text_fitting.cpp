@@ -204,8 +204,7 @@ bool TextPlacer::placeAt(const BarHistogram& h, int size, bool strict, Trial& tr
     int above = 0;
     int inside = 0;
     if (turned) {
-      const double left = bar.center().x() - (m.ascent() + m.descent()) / 2;
-      xs = positionsFor(int(std::lround(left + m.ascent())), left + m.ascent(), left + m.ascent());
+      xs = positionsFor(int(std::lround(bar.center().x())), bar.center().x(), bar.center().x());
       above = int(std::floor(bar.top())) - kCountSpace;
       inside = int(std::ceil(bar.top() + kCountSpace + length));
     } else {

@@ -86,7 +86,7 @@ TEST(DrawSteps, ATurnedTextReadsUpwardsFromItsBaselineWithinItsBox) {
   const QRectF level = platform::textRect(text(50, 80, "12566"));
   EXPECT_EQ(box.size(), level.size().transposed());
   EXPECT_EQ(box.bottom(), 80);
-  EXPECT_EQ(box.left(), 50 - (80 - level.top()));
+  EXPECT_EQ(box.center().x(), 50);
 
   QImage image(120, 100, QImage::Format_RGB32);
   image.fill(Qt::white);
