@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QSysInfo>
 #include <cerrno>
 #include <cstdio>
 
 #include "platform/preferences_folder.h"
+#include "store/file_replacement.h"
 
 namespace app {
 namespace {
@@ -45,34 +45,6 @@ class FolderTurn {
  private:
   int fd_;
 };
-
-bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL) return false;
-  // A file system that cannot refuse to replace: the name is looked at first.
-  struct stat st {};
-  if (::lstat(to.constData(), &st) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::rename(from.constData(), to.constData()) == 0;
-}
-
-// Moves what stands at `path`, a link as the link it is, beside it under the
-// name the store gives an unreadable file: path + ".unreadable-" + the local
-// date and time, then "-2", "-3"... when that is taken. Returns the name
-// given; empty when it could not be moved.
-QString keepAside(const QString& path) {
-  const QString stem = path + QStringLiteral(".unreadable-") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-  const QByteArray from = encoded(path);
-  for (int n = 1; n <= 1000; ++n) {
-    const QString name = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
-    if (renameWithoutReplacing(from, encoded(name))) return name;
-    if (errno != EEXIST) return {};
-  }
-  return {};
-}
 
 // Whether something other than a regular file, or a link to one, stands at `name`.
 bool notAFile(const QByteArray& name) {
@@ -114,7 +86,7 @@ bool RunLock::acquire() {
   // meanwhile.
   for (int round = 0; round < 8; ++round) {
     if (notAFile(name)) {
-      const QString kept = keepAside(path_);
+      const QString kept = files::moveAside(path_);
       if (kept.isEmpty()) return true;
       keptAside_ = kept;
       continue;

@@ -318,17 +318,18 @@ bool keepCopyAs(const QString& path, const QString& keptPath) {
   return true;
 }
 
-QString keepAside(const QString& path, AsideReason reason) {
+namespace {
+
+// Gives what stands at `path` the first free name of the reason's: moved
+// there, or else kept by a hard link or a copy.
+QString setAside(const QString& path, AsideReason reason, bool move) {
   const QString stem =
       path + asideMark(reason) + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
   const QByteArray from = encoded(path);
-  // What is not a regular file is moved aside itself: a link as a link, and
-  // a folder or a device, which cannot be linked or copied, as it is.
-  const bool moved = holdsOtherThanAFile(path);
   for (int n = 1; n <= 1000; ++n) {
     const QString name = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
     const QByteArray to = encoded(name);
-    if (moved ? renameToNewName(from, to) : linkFollowing(from, to) || (errno != EEXIST && copyInto(path, name))) {
+    if (move ? renameToNewName(from, to) : linkFollowing(from, to) || (errno != EEXIST && copyInto(path, name))) {
       syncFolderOf(to);
       stepDone("kept aside");
       return name;
@@ -337,6 +338,16 @@ QString keepAside(const QString& path, AsideReason reason) {
   }
   return {};
 }
+
+}  // namespace
+
+QString keepAside(const QString& path, AsideReason reason) {
+  // What is not a regular file is moved aside itself: a link as a link, and
+  // a folder or a device, which cannot be linked or copied, as it is.
+  return setAside(path, reason, holdsOtherThanAFile(path));
+}
+
+QString moveAside(const QString& path, AsideReason reason) { return setAside(path, reason, true); }
 
 QStringList keptAside(const QString& path) {
   const QFileInfo file(path);

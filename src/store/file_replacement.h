@@ -110,6 +110,8 @@ enum class AsideReason {
 // link itself. Returns the name given; empty when none could be made.
 // Nothing is ever replaced.
 QString keepAside(const QString& path, AsideReason reason = AsideReason::Unreadable);
+// The same, always by a move of what stands at `path`, whatever it is.
+QString moveAside(const QString& path, AsideReason reason = AsideReason::Unreadable);
 // The names keepAside gives for `path` that exist now, for any reason,
 // oldest first.
 QStringList keptAside(const QString& path);
