@@ -423,6 +423,9 @@ INSTANTIATE_TEST_SUITE_P(
                         fourRounds("<key>Extra-2</key><dict><key>a</key><array><dict><key>NameText-1</key>"
                                    "<string>WRONG</string></dict><dat></array><key>CourseText-1</key>"
                                    "<string>WRONG</string></dict>")},
+        NestedBreakCase{"nested_value_in_capitals",
+                        fourRounds("<key>Extra-2</key><DICT><key>NameText-1</key><string>WRONG</string>"
+                                   "<bad & markup></DICT>")},
         NestedBreakCase{"breaks_in_two_nested_values", fourRounds(kKeyInsideANestedValue, kNestedEnd)},
         NestedBreakCase{"damaged_declaration_and_a_key_inside_a_nested_value",
                         fourRounds(kKeyInsideANestedValue).replace("version=\"1.0\" enc", "versiom=\"1.0\" enc")}),
