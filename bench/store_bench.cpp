@@ -28,6 +28,7 @@
 #include "platform/preferences_folder.h"
 #include "platform/resources_folder.h"
 #include "shell/main_window.h"
+#include "store/data_file_reader.h"
 #include "store/data_files.h"
 #include "store/file_types.h"
 #include "store/records.h"
@@ -188,12 +189,33 @@ void BM_LoadXMLRounds(benchmark::State& state) {
   }
 }
 
+// A scorecards file whose every round is followed by broken markup (a bare
+// '&', a break inside a nested value, a comment never closed), read around
+// the breaks: its cost grows with the file, not with breaks times size.
+void BM_ReadBrokenRounds(benchmark::State& state) {
+  std::string text = "<plist version=\"1.0\"><dict><key>NumberOfScorecards</key><integer>0</integer>\n";
+  for (int n = 1; n <= int(state.range(0)); ++n) {
+    const std::string number = std::to_string(n);
+    text +=
+        "<key>CourseText-" + number + "</key><string>Links " + number + "</string>\n<key>Extra-" + number + "</key>";
+    text += n % 3 == 0   ? "<string>a & b</string>\n"
+            : n % 3 == 1 ? "<dict><key>NameText-1</key><string>x</string><bad & markup></dict>\n"
+                         : "<string>a <!-- b</string>\n";
+  }
+  text += "</dict></plist>\n";
+  for (auto _ : state) {
+    CellTable table(records::kScorecardCells);
+    benchmark::DoNotOptimize(data_files::readRecordText(text, data_files::scorecardRecords(), table));
+  }
+}
+
 BENCHMARK(BM_SaveCourses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCourses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadXMLRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareParseRounds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBrokenRounds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Processor time (user and system) of this process: steadier than the
 // clock on a busy machine.

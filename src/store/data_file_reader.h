@@ -37,7 +37,9 @@ struct ReadOutcome {
 // property-list reader refuses for its root or top element, or in which no
 // entry can be read, is unreadable and adds nothing. Markup that breaks off
 // part way does not make a file unreadable: every entry before the break is
-// read, then those from the next "<key>" that starts a well-formed entry on.
+// read, then those from the next key of the top dictionary that starts a
+// well-formed entry on (a key inside a nested value, a comment or a CDATA
+// section is none).
 // A bad character inside a text is read as the writer writes it: a blank, or
 // U+FFFD for a byte that is not UTF-8. Whatever the count says (any number,
 // another kind, no count at all), the records are those up to the highest

@@ -8,6 +8,7 @@
 
 #include "store/plist_element_rules.h"
 #include "store/plist_text_scanner.h"
+#include "store/plist_top_key_finder.h"
 
 namespace plist {
 namespace {
@@ -72,19 +73,20 @@ class Pass {
 
   bool run(Dictionary* target) {
     const Token first = scanner_.next();
-    if (first == Token::Error) return salvageFrom(scanner_.tokenBegin());
+    if (first == Token::Error) return salvageFrom(scanner_.tokenBegin(), false);
     if (first != Token::StartTag || !asciiEqualIgnoringCase(scanner_.name(), "plist")) return false;
     rootName_ = scanner_.name();
     if (const auto version = scanner_.attribute("version"); version && leadingReal(*version) > 1.0) return false;
     for (;;) {
       const Token t = scanner_.next();
       if (t == Token::StartTag) break;
-      if (t == Token::Error) return salvageFrom(scanner_.tokenBegin());
+      if (t == Token::Error) return salvageFrom(scanner_.tokenBegin(), false);
       if (t == Token::EndTag || t == Token::End) return false;
     }
     if (!asciiEqualIgnoringCase(scanner_.name(), "dict")) return false;
     topName_ = scanner_.name();
-    if (!container(target, nullptr, 1)) return salvageFrom(resumePoint());
+    lastEntryEnd_ = scanner_.tokenEnd();
+    if (!container(target, nullptr, 1)) return salvageFrom(resumePoint(), true);
     return restOfDocument();
   }
 
@@ -112,13 +114,14 @@ class Pass {
   // of the entry that broke, or else past the last entry read.
   size_t resumePoint() const { return inEntry_ ? entryStart_ + 1 : lastEntryEnd_; }
 
-  // After a break: reads on from each "<key>" at or after `from` that starts
-  // a well-formed entry, as inside the top dictionary, to the end of the
-  // text. Scanning text again is bounded by the size of the text; past that,
-  // each search starts where the last scan stopped. True when any entry was
-  // handed over.
-  bool salvageFrom(size_t from) {
+  // After a break at `from`, directly inside the top dictionary or before
+  // it: reads on from each key of the top dictionary that starts a
+  // well-formed entry, to the end of that dictionary or of the text. Scanning
+  // text again is bounded by the size of the text; past that, each search
+  // starts where the last scan stopped. True when any entry was handed over.
+  bool salvageFrom(size_t from, bool insideTop) {
     if (!salvage_) return false;
+    TopKeyFinder topKeys(scanner_.source(), from, insideTop);
     for (;;) {
       sink_->brokeOff();
       const size_t reached = std::max(scanner_.tokenEnd(), from);
@@ -126,7 +129,7 @@ class Pass {
         from = reached;
       else
         rescanBudget_ -= reached - from;
-      const size_t at = keyTagAt(from);
+      const size_t at = topKeys.next(from);
       if (at == std::string_view::npos) return handedOver_ > 0;
       scanner_.resumeAt(at, {rootName_, topName_});
       lastEntryEnd_ = at;
@@ -136,15 +139,8 @@ class Pass {
         return handedOver_ > 0;
       }
       from = resumePoint();
+      topKeys.passEntries(from);
     }
-  }
-
-  // The first "<key>" (any letter case) at or after `from`; npos when none.
-  size_t keyTagAt(size_t from) const {
-    const std::string_view text = scanner_.source();
-    for (size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1))
-      if (asciiEqualIgnoringCase(text.substr(at + 1, 4), "key>")) return at;
-    return std::string_view::npos;
   }
 
   // Reads the children of a "dict" or "array" element up to its end tag.

@@ -31,7 +31,8 @@ class TopEntrySink {
   // An accepted document held bad characters that were replaced.
   virtual void replacedCharacters() {}
   // The markup broke off (salvaging visits only): the entries that follow
-  // come from the next "<key>" on that starts a well-formed entry.
+  // come from the next key of the top dictionary that starts a well-formed
+  // entry.
   virtual void brokeOff() {}
 };
 
@@ -40,10 +41,14 @@ class TopEntrySink {
 //
 // With `salvage`, markup that breaks off (not well-formed, cut short, or
 // nested too deep) refuses nothing by itself: the entries before the break
-// are handed over, then those from the next "<key>" that starts a
-// well-formed entry on, read as inside the top dictionary, to the end of the
-// text. A root or top element that is not a property list's still refuses
-// the document. True then when any entry was handed over.
+// are handed over, then those from the next key of the top dictionary that
+// starts a well-formed entry, and so on after every later break, to the end
+// of the top dictionary. Which keys are the top dictionary's follows from
+// the nesting of "dict" and "array" tags over the whole text, comments,
+// CDATA sections and processing instructions passed over: a break inside a
+// nested value costs the one entry that holds it. A root or top element
+// that is not a property list's still refuses the document. True then when
+// any entry was handed over.
 bool visitPlistText(std::string_view text, int maxDepth, TopEntrySink& sink,
                     TextScanner::BadCharacters bad = TextScanner::BadCharacters::Refuse, bool salvage = false);
 

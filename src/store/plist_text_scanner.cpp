@@ -223,8 +223,11 @@ bool TextScanner::name(std::string_view& out) {
 }
 
 TextScanner::Reference TextScanner::reference(size_t& i) const {
-  const size_t end = src_.find(';', i + 1);
-  if (end == std::string_view::npos) return Reference::Malformed;
+  // Only letters, digits and '#' can stand before the ';', so a bare '&'
+  // costs no search through the rest of the text.
+  size_t end = i + 1;
+  while (end < src_.size() && (kTables.nameChar[static_cast<unsigned char>(src_[end])] || src_[end] == '#')) ++end;
+  if (end == src_.size() || src_[end] != ';') return Reference::Malformed;
   const std::string_view body = src_.substr(i + 1, end - i - 1);
   if (body.empty()) return Reference::Malformed;
   if (body[0] != '#') {
@@ -407,9 +410,17 @@ bool TextScanner::endTag() {
   return true;
 }
 
+size_t TextScanner::find(Lookahead& ahead, size_t from) {
+  if (from < ahead.from || (ahead.at != std::string_view::npos && ahead.at < from)) {
+    ahead.at = src_.find(ahead.needle, from);
+    ahead.from = from;
+  }
+  return ahead.at;
+}
+
 bool TextScanner::comment() {
   pos_ += 4;
-  const size_t end = src_.find("--", pos_);
+  const size_t end = find(commentEnd_, pos_);
   if (end == std::string_view::npos || end + 2 >= src_.size() || src_[end + 2] != '>') return false;
   if (!characters(pos_, end)) return false;
   text_ = src_.substr(pos_, end - pos_);
@@ -426,7 +437,7 @@ bool TextScanner::instruction() {
     return true;
   }
   if (pos_ >= src_.size() || !isSpace(src_[pos_])) return false;
-  const size_t end = src_.find("?>", pos_);
+  const size_t end = find(instructionEnd_, pos_);
   if (end == std::string_view::npos || !characters(pos_, end)) return false;
   pos_ = end + 2;
   return true;
@@ -434,7 +445,7 @@ bool TextScanner::instruction() {
 
 bool TextScanner::cdata() {
   pos_ += 9;
-  const size_t end = src_.find("]]>", pos_);
+  const size_t end = find(sectionEnd_, pos_);
   if (end == std::string_view::npos || !characters(pos_, end)) return false;
   text_ = src_.substr(pos_, end - pos_);
   pos_ = end + 3;

@@ -78,6 +78,16 @@ class TextScanner {
   bool checkUniqueAttributes() const;
   void skipSpace();
   bool startsWith(std::string_view s) const { return src_.substr(pos_, s.size()) == s; }
+  // Where a search for the end of a comment, section or instruction found
+  // it: after breaks the scan may come to many that are never closed, and
+  // each must not search the rest of the text again.
+  struct Lookahead {
+    std::string_view needle;
+    size_t from = std::string_view::npos;  // npos: not searched yet
+    size_t at = std::string_view::npos;
+  };
+  // The first `ahead.needle` at or after `from`.
+  size_t find(Lookahead& ahead, size_t from);
 
   std::string_view src_;
   size_t pos_ = 0;
@@ -93,6 +103,9 @@ class TextScanner {
   bool replaceBad_ = false;
   std::vector<Attribute> attributes_;
   std::vector<std::string_view> stack_;
+  Lookahead commentEnd_{"--"};
+  Lookahead sectionEnd_{"]]>"};
+  Lookahead instructionEnd_{"?>"};
 };
 
 }  // namespace plist

@@ -329,13 +329,108 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Links 5")}},
         SalvageCase{"damaged_declaration",
                     QByteArray(kFiveRounds).replace("version=\"1.0\" enc", "versiom=\"1.0\" enc"), 5, links(1, 5)},
+        // The keys after an array left open stand inside it, not in the top dictionary.
         SalvageCase{"array_left_open",
-                    QByteArray(kFiveRounds).replace("<key>CourseText-2", "<key>x</key><array><key>CourseText-2"), 5,
-                    links(1, 5)},
+                    QByteArray(kFiveRounds).replace("<key>CourseText-2", "<key>x</key><array><key>CourseText-2"), 1,
+                    links(1, 1)},
+        // Markup opened and never closed is no more than its opening.
+        SalvageCase{"comment_left_open",
+                    QByteArray(kFiveRounds).replace("Links 2</string>", "Links 2 <!-- </string>"),
+                    5,
+                    {QStringLiteral("Links 1"), QString(), QStringLiteral("Links 3"), QStringLiteral("Links 4"),
+                     QStringLiteral("Links 5")}},
+        SalvageCase{"instruction_left_open",
+                    QByteArray(kFiveRounds).replace("Links 2</string>", "Links 2 <? </string>"),
+                    5,
+                    {QStringLiteral("Links 1"), QString(), QStringLiteral("Links 3"), QStringLiteral("Links 4"),
+                     QStringLiteral("Links 5")}},
         SalvageCase{"too_deep", deepNesting(100000), 0, {}},
         SalvageCase{"cut_after_the_count", goodRoundsFile().left(120), 0, {}},
         SalvageCase{"bad_end_of_the_document", QByteArray(kFiveRounds).replace("</plist>", "</plisu>"), 5,
                     links(1, 5)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A scorecards file of four rounds, each with its course "Links <n>" and its
+// player "Player <n>": `afterFirst` stands between the first round's entries
+// and the second's, `afterThird` between the third's and the fourth's.
+QByteArray fourRounds(const QByteArray& afterFirst, const QByteArray& afterThird = {}) {
+  QByteArray b =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+      "\t<key>NumberOfScorecards</key>\n\t<integer>4</integer>\n";
+  for (int n = 1; n <= 4; ++n) {
+    const QByteArray number = QByteArray::number(n);
+    b += "\t<key>CourseText-" + number + "</key>\n\t<string>Links " + number + "</string>\n\t<key>NameText-" + number +
+         "</key>\n\t<string>Player " + number + "</string>\n";
+    if (n == 1) b += afterFirst;
+    if (n == 3) b += afterThird;
+  }
+  return b + "</dict>\n</plist>\n";
+}
+
+struct NestedBreakCase {
+  const char* what;
+  QByteArray bytes;
+};
+
+void PrintTo(const NestedBreakCase& c, std::ostream* os) { *os << c.what; }
+
+class BrokenMarkupAmongNestedValues : public StoreTest, public ::testing::WithParamInterface<NestedBreakCase> {};
+
+// After a break the reading goes on only at keys of the top dictionary: keys
+// and ends inside nested values, comments, CDATA sections and processing
+// instructions are passed over, and a break costs only the entry that holds
+// it. Every round comes back with its own values, and the file is damaged.
+TEST_P(BrokenMarkupAmongNestedValues, GivesEveryWellFormedRecordWithItsOwnValues) {
+  prefs.write(kScorecardsFile, GetParam().bytes);
+  CellTable read(records::kScorecardCells);
+  const Opening opening = openRoundsAtStart(read, seen);
+  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_TRUE(opening.currentRepaired);
+  EXPECT_FALSE(opening.currentKeptAs.isEmpty());
+  ASSERT_EQ(read.rowCount(), 4);
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_EQ(read.cell(r, records::scorecard::Course), QStringLiteral("Links %1").arg(r + 1)) << r;
+    EXPECT_EQ(read.cell(r, records::scorecard::Player), QStringLiteral("Player %1").arg(r + 1)) << r;
+  }
+}
+
+const QByteArray kKeyInsideANestedValue =
+    "<key>Extra-2</key><dict><key>NameText-1</key><string>WRONG</string><bad & markup></dict>";
+const QByteArray kNestedEnd = "<key>Extra-2</key><dict><date>2020-01-01</dat><key>Note</key><string>n</string></dict>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenMarkupAmongNestedValues,
+    ::testing::Values(
+        NestedBreakCase{"key_inside_a_nested_value_after_a_break", fourRounds(kKeyInsideANestedValue)},
+        NestedBreakCase{"key_inside_a_comment_after_a_break",
+                        fourRounds("<key>Extra-2</key><string>a & b</string>"
+                                   "<!-- <key>NameText-1</key><string>WRONG</string> -->")},
+        NestedBreakCase{"nested_end_after_a_break", fourRounds(kNestedEnd)},
+        NestedBreakCase{"key_inside_an_array_after_a_break",
+                        fourRounds("<key>Extra-2</key><array><string>x</strin>"
+                                   "<key>NameText-1</key><string>WRONG</string></array>")},
+        NestedBreakCase{"key_inside_CDATA_after_a_break",
+                        fourRounds("<key>Extra-2</key><string>a & b</string>"
+                                   "<![CDATA[<key>NameText-1</key><string>WRONG</string>]]>")},
+        NestedBreakCase{"key_inside_a_processing_instruction_after_a_break",
+                        fourRounds("<key>Extra-2</key><string>a & b</string>"
+                                   "<?note <key>NameText-1</key><string>WRONG</string>?>")},
+        NestedBreakCase{"nested_end_inside_a_comment",
+                        fourRounds("<key>Extra-2</key><dict><!-- </dict> -->"
+                                   "<key>NameText-1</key><string>WRONG</string><bad & markup></dict>")},
+        NestedBreakCase{"empty_containers_and_a_quoted_end",
+                        fourRounds("<key>Extra-2</key><dict a=\"/>\"><array/><dict />"
+                                   "<key>NameText-1</key><string>WRONG</string><bad & markup></dict>")},
+        NestedBreakCase{"break_deep_inside_nested_values",
+                        fourRounds("<key>Extra-2</key><dict><key>a</key><array><dict><key>NameText-1</key>"
+                                   "<string>WRONG</string></dict><dat></array><key>CourseText-1</key>"
+                                   "<string>WRONG</string></dict>")},
+        NestedBreakCase{"nested_value_in_capitals",
+                        fourRounds("<key>Extra-2</key><DICT><key>NameText-1</key><string>WRONG</string>"
+                                   "<bad & markup></DICT>")},
+        NestedBreakCase{"breaks_in_two_nested_values", fourRounds(kKeyInsideANestedValue, kNestedEnd)},
+        NestedBreakCase{"damaged_declaration_and_a_key_inside_a_nested_value",
+                        fourRounds(kKeyInsideANestedValue).replace("version=\"1.0\" enc", "versiom=\"1.0\" enc")}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A reading with fewer records than the automatic backup gives way to the
