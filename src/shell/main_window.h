@@ -57,7 +57,8 @@ class MainWindow : public QMainWindow {
   int storeRowOfVisibleRow(int visibleRow) const;
 
   // Rebuilds the scorecard list and the summaries after the scorecards
-  // changed: the scorecard editor, the deletions and the older-file readers.
+  // changed: the scorecard editor, the deletions, the older-file readers and
+  // the Kivra import.
   void filterRounds();
   // Sorts the courses by name, the chosen one staying chosen, and rebuilds
   // the list: the course editor and the course deletion.
