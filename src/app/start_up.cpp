@@ -43,6 +43,9 @@ int runTeebrook(QApplication& application, store::ProgramRecords& records) {
   }
   // An end of the session during the start waits for the start to be over.
   installSessionEnd(application);
+  if (!lock.keptAside().isEmpty())
+    platform::showMessage(QStringLiteral("The Teebrook lock file was not a file. It was kept as \u201C") +
+                          lock.keptAside() + QStringLiteral("\u201D."));
   QApplication::setQuitOnLastWindowClosed(false);
   file_types::init();
   shell::Menu::instance();

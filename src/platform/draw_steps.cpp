@@ -18,11 +18,15 @@ QFont fontOf(const TextStyle& style) {
   return font;
 }
 
-QRectF textRect(const DrawText& text) {
-  const QFontMetricsF metrics(fontOf(text.style));
-  qreal width = metrics.horizontalAdvance(text.text);
-  if (text.width > 0) width = std::min(width, qreal(text.width));
-  return QRectF(text.baseline.x(), text.baseline.y() - metrics.ascent(), width, metrics.ascent() + metrics.descent());
+QRectF textRect(const DrawText& text) { return textRect(text, QFontMetricsF(fontOf(text.style))); }
+
+QRectF textRect(const DrawText& text, const QFontMetricsF& metrics) {
+  qreal length = metrics.horizontalAdvance(text.text);
+  if (text.width > 0) length = std::min(length, qreal(text.width));
+  const qreal height = metrics.ascent() + metrics.descent();
+  const QPointF at(text.baseline);
+  if (text.turned) return QRectF(at.x() - height / 2, at.y() - length, height, length);
+  return QRectF(at.x(), at.y() - metrics.ascent(), length, height);
 }
 
 namespace {
@@ -33,8 +37,18 @@ struct Painting {
     const QFont font = fontOf(s.style);
     p.setFont(font);
     p.setPen(s.colour);
-    p.drawText(s.baseline,
-               s.width > 0 ? QFontMetrics(font, p.device()).elidedText(s.text, Qt::ElideRight, s.width) : s.text);
+    const QString text =
+        s.width > 0 ? QFontMetrics(font, p.device()).elidedText(s.text, Qt::ElideRight, s.width) : s.text;
+    if (!s.turned) {
+      p.drawText(s.baseline, text);
+      return;
+    }
+    const QFontMetricsF metrics(font);  // as textRect measures it
+    p.save();
+    p.translate(QPointF(s.baseline) + QPointF((metrics.ascent() - metrics.descent()) / 2, 0));
+    p.rotate(-90);
+    p.drawText(QPoint(0, 0), text);
+    p.restore();
   }
   void operator()(const FillRect& s) const { p.fillRect(s.rect, s.colour); }
   void operator()(const FrameRect& s) const {
@@ -63,11 +77,12 @@ struct Painting {
 void fitTextsToTheirLines(DrawSteps& steps, int rightEdge, int gap) {
   std::map<int, std::vector<int>> lefts;  // baseline -> the lefts of its texts
   for (const DrawStep& step : steps)
-    if (const auto* t = std::get_if<DrawText>(&step)) lefts[t->baseline.y()].push_back(t->baseline.x());
+    if (const auto* t = std::get_if<DrawText>(&step); t && !t->turned)
+      lefts[t->baseline.y()].push_back(t->baseline.x());
   for (auto& [y, xs] : lefts) std::sort(xs.begin(), xs.end());
   for (DrawStep& step : steps) {
     auto* t = std::get_if<DrawText>(&step);
-    if (!t) continue;
+    if (!t || t->turned) continue;
     const std::vector<int>& xs = lefts[t->baseline.y()];
     const auto next = std::upper_bound(xs.begin(), xs.end(), t->baseline.x());
     t->width = std::max(1, (next == xs.end() ? rightEdge : *next) - t->baseline.x() - gap);

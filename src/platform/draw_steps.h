@@ -14,6 +14,7 @@
 #include <vector>
 
 class QFont;
+class QFontMetricsF;
 class QPainter;
 
 namespace platform {
@@ -26,13 +27,16 @@ struct TextStyle {
 };
 
 // One line of text whose baseline starts at `baseline`. With a width, a
-// longer text ends in an ellipsis within it.
+// longer text ends in an ellipsis within it. A turned text is given a
+// quarter turn and reads upwards from `baseline`, its line centred on the
+// column of that point.
 struct DrawText {
   QPoint baseline;
   QString text;
   TextStyle style;
   QColor colour = Qt::black;
   int width = 0;
+  bool turned = false;
   bool operator==(const DrawText&) const = default;
 };
 
@@ -69,11 +73,13 @@ using DrawSteps = std::vector<DrawStep>;
 QFont fontOf(const TextStyle& style);
 
 // The rectangle a text takes: its advance wide, from the font's ascent above
-// the baseline down to its descent below.
+// the baseline down to its descent below; for a turned text, its advance
+// high above `baseline` and the font's height wide, centred on it.
 QRectF textRect(const DrawText& text);
+QRectF textRect(const DrawText& text, const QFontMetricsF& metrics);
 
-// Gives every text the width up to the next text on its baseline, or up to
-// `rightEdge`, less `gap`.
+// Gives every level text the width up to the next text on its baseline, or
+// up to `rightEdge`, less `gap`.
 void fitTextsToTheirLines(DrawSteps& steps, int rightEdge, int gap);
 
 // Paints the steps in order, without antialiasing of rectangles and lines.

@@ -79,7 +79,7 @@ class MainWindow : public QMainWindow {
       const std::function<void(preferences_file::PreferenceSet&, preferences_file::ViewState&)>& reader);
   // The end of the session: writes the preferences, scorecards and courses
   // files, showing nothing. One save at a time: asked for while one runs, it
-  // does nothing.
+  // does nothing, and its outcome is no save.
   store::SaveOutcome saveEverything();
   // The end of the session: whether the close is under way (its saves, their
   // messages, its question).

@@ -189,7 +189,11 @@ void MainWindow::applyViewState(const preferences_file::ViewState& stored) {
 }
 
 store::SaveOutcome MainWindow::saveEverything() {
-  if (saving_) return {};
+  if (saving_) {
+    store::SaveOutcome notRun;
+    notRun.notRun = true;
+    return notRun;
+  }
   saving_ = true;
   store::SaveOutcome outcome =
       preferences_file::savePreferences(prefs, currentViewState(), QString::fromLatin1(platform::kAppShortVersion));

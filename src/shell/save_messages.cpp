@@ -16,7 +16,7 @@ void tellSaveOutcome(const store::SaveOutcome& outcome) {
 
 void tellSavesOutcome(const store::SaveOutcome& outcome) {
   tellMessages(outcome.messages);
-  if (!outcome.saved()) platform::showMessage(xml_preferences::saveFailuresText(outcome.failedFiles()));
+  if (!outcome.failures.isEmpty()) platform::showMessage(xml_preferences::saveFailuresText(outcome.failedFiles()));
 }
 
 }  // namespace shell

@@ -24,7 +24,7 @@ TextStyle smallSystemStyle(bool bold) { return statisticsTextStyle(bold); }
 TextStyle initialPictureStyle() { return statisticsTextStyle(); }
 
 void addLabel(DrawSteps& steps, GraphLabels& labels, DrawText text, const LabelSlot& slot) {
-  labels.push_back({steps.size(), slot});
+  labels.values.push_back({steps.size(), slot});
   addStep(steps, std::move(text));
 }
 
@@ -41,8 +41,14 @@ QRectF areaOf(const QPolygon& polygon) {
 void fitGraphTexts(DrawSteps& steps, const GraphLabels& labels) {
   const QRect picture(QPoint(0, 0), kGraphPictureSize);
   TextPlacer placer(picture);
+  std::vector<HistogramLabel> set;
+  set.reserve(labels.values.size());
+  for (const GraphLabel& l : labels.values) set.push_back({std::get<DrawText>(steps[l.step]), l.slot});
+  const int size = placer.fittingSize(set, 0, picture.width());
+  for (size_t step : labels.holes) std::get<DrawText>(steps[step]).style.pixelSize = size;
+
   std::vector<bool> isLabel(steps.size(), false);
-  for (const GraphLabel& l : labels) isLabel[l.step] = true;
+  for (const GraphLabel& l : labels.values) isLabel[l.step] = true;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (auto* t = std::get_if<DrawText>(&steps[i]); t && !isLabel[i])
       *t = placer.placeFixed(*t, picture.width());
@@ -51,10 +57,7 @@ void fitGraphTexts(DrawSteps& steps, const GraphLabels& labels) {
     else if (const auto* r = std::get_if<FillRect>(&steps[i]))
       placer.addShape(QRectF(r->rect));
   }
-  std::vector<HistogramLabel> set;
-  set.reserve(labels.size());
-  for (const GraphLabel& l : labels) set.push_back({std::get<DrawText>(steps[l.step]), l.slot});
-  const std::vector<std::optional<DrawText>> placed = placer.placeHistogram(set, 0, picture.width());
+  const std::vector<std::optional<DrawText>> placed = placer.placeHistogram(set, 0, picture.width(), size);
   // The value labels last, over every shape.
   DrawSteps ordered;
   ordered.reserve(steps.size());
@@ -140,9 +143,10 @@ void addTitle(DrawSteps& steps, const QString& title) {
   addStep(steps, DrawText{{kTitleX, kTitleY}, title, smallSystemStyle(true), kBlack});
 }
 
-void addHoleLabels(DrawSteps& steps, const Metrics& m) {
+void addHoleLabels(DrawSteps& steps, const Metrics& m, GraphLabels* labels) {
   for (int hole = 1; hole <= kHoles; ++hole) {
     const int x = groupLeft(m, hole) + m.barWidth - (hole < 10 ? 2 : 5);
+    if (labels) labels->holes.push_back(steps.size());
     addStep(steps, DrawText{{x, kHoleLabelY}, rules::holeLabel(hole), smallSystemStyle(), kBlack});
   }
 }
@@ -170,7 +174,7 @@ DrawSteps threeBarGraphSteps(const ThreeBarLook& look, const GraphBars& bars, do
     if (look.valueLabels) addValueLabels(steps, m, hole, h.values, tops, &labels);
   }
   addTitle(steps, look.title);
-  addHoleLabels(steps, m);
+  addHoleLabels(steps, m, &labels);
   addLegend(steps, m, look.bars);
   fitGraphTexts(steps, labels);
   return steps;

@@ -48,19 +48,25 @@ platform::TextStyle smallSystemStyle(bool bold = false);
 // The text settings of the value labels: the same one size.
 platform::TextStyle initialPictureStyle();
 
-// The value labels of a graph, given at the places the graph's rules put
-// them and placed by fitGraphTexts once every other text is drawn.
+// The labels of a graph, given at the places the graph's rules put them and
+// placed by fitGraphTexts: the value labels, each with its bar's slot, and
+// the steps of the hole labels.
 struct GraphLabel {
   size_t step;  // the label's step
   LabelSlot slot;
 };
-using GraphLabels = std::vector<GraphLabel>;
+struct GraphLabels {
+  std::vector<GraphLabel> values;
+  std::vector<size_t> holes;
+};
 void addLabel(platform::DrawSteps& steps, GraphLabels& labels, platform::DrawText text, const LabelSlot& slot);
-// Places every text of a graph by its measured width in the picture: the
-// title, hole labels and legend where they are (smaller when too wide),
-// then the value labels as one set, each in its bar's slot and clear of
-// every bar and text (text_fitting.h). The value labels move to the end; a
-// label with no clear place is left out.
+// Places every text of a graph by its measured width in the picture. The
+// value labels and hole labels take one size, the largest down to 7 pixels
+// at which every value label fits its bar's slot. The title, hole labels and
+// legend stay where they are (smaller when too wide), then the value labels
+// are placed, each in its bar's slot and clear of every bar and text
+// (text_fitting.h). The value labels move to the end; a label with no clear
+// place is left out.
 void fitGraphTexts(platform::DrawSteps& steps, const GraphLabels& labels);
 
 struct Metrics {
@@ -114,8 +120,9 @@ void addValueLabels(platform::DrawSteps& steps, const Metrics& m, int hole, cons
 
 void addTitle(platform::DrawSteps& steps, const QString& title);
 
-// "1st" to "18th" in black small system text under each three-bar group.
-void addHoleLabels(platform::DrawSteps& steps, const Metrics& m);
+// "1st" to "18th" in black small system text under each three-bar group,
+// kept among `labels` when given.
+void addHoleLabels(platform::DrawSteps& steps, const Metrics& m, GraphLabels* labels = nullptr);
 
 struct LegendEntry {
   QString text;

@@ -92,7 +92,7 @@ platform::DrawSteps versusParGraphSteps(const VersusParFigures& f, int canvasWid
     addLabels(steps, labels, m, hole, t, ends);
   }
   addTitle(steps, QStringLiteral("Strokes Versus Par"));
-  addHoleLabels(steps, m);
+  addHoleLabels(steps, m, &labels);
   addLegend(steps, m, legend);
   fitGraphTexts(steps, labels);
   return steps;

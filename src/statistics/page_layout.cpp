@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "statistics/statistics_inputs.h"
 
@@ -71,8 +70,7 @@ namespace {
 struct FittedPanel {
   platform::DrawText title;
   std::vector<platform::DrawText> lines;
-  std::vector<std::optional<platform::DrawText>> values;
-  std::vector<std::optional<platform::DrawText>> counts;
+  PlacedHistogram labels;
 };
 
 platform::DrawText textOf(const BarLabel& label, bool bold, const QColor& colour) {
@@ -96,21 +94,23 @@ platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts) {
   }
   for (const PanelLayout* layout : layouts)
     for (const HistogramBar& bar : layout->bars) placer.addShape(QRectF(bar.rect));
-  // A panel's value and count labels are one set, each in its bar's slot.
+  // The bar labels of every panel in one size.
+  std::vector<BarHistogram> histograms(layouts.size());
   for (size_t p = 0; p < layouts.size(); ++p) {
     const PanelLayout& layout = *layouts[p];
-    const std::vector<HistogramBar>& bars = layout.bars;
-    std::vector<QRectF> rects;
-    for (const HistogramBar& bar : bars) rects.push_back(QRectF(bar.rect));
-    const std::vector<LabelSlot> columns = barSlots(rects);
-    std::vector<HistogramLabel> labels;
-    for (size_t i = 0; i < bars.size(); ++i) labels.push_back({textOf(bars[i].value, false, kLabelColour), columns[i]});
-    for (size_t i = 0; i < bars.size(); ++i) labels.push_back({textOf(bars[i].count, false, kLabelColour), columns[i]});
-    const std::vector<std::optional<platform::DrawText>> placed =
-        placer.placeHistogram(labels, layout.band.left, layout.band.right);
-    fitted[p].values.assign(placed.begin(), placed.begin() + std::ptrdiff_t(bars.size()));
-    fitted[p].counts.assign(placed.begin() + std::ptrdiff_t(bars.size()), placed.end());
+    BarHistogram& h = histograms[p];
+    h.left = layout.band.left;
+    h.right = layout.band.right;
+    h.ceiling = platform::textRect(fitted[p].title).bottom();
+    for (const HistogramBar& bar : layout.bars) {
+      h.bars.push_back(QRectF(bar.rect));
+      h.colours.push_back(bar.colour);
+      h.values.push_back(textOf(bar.value, false, kLabelColour));
+      h.counts.push_back(textOf(bar.count, false, kLabelColour));
+    }
   }
+  std::vector<PlacedHistogram> placed = placer.placeHistograms(histograms);
+  for (size_t p = 0; p < layouts.size(); ++p) fitted[p].labels = std::move(placed[p]);
 
   platform::DrawSteps steps;
   for (size_t p = 0; p < layouts.size(); ++p) {
@@ -119,8 +119,8 @@ platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts) {
     for (const platform::DrawText& line : f.lines) steps.push_back(line);
     for (const HistogramBar& bar : layouts[p]->bars) steps.push_back(platform::FillRect{bar.rect, bar.colour});
     for (size_t i = 0; i < layouts[p]->bars.size(); ++i) {
-      if (f.values[i]) steps.push_back(*f.values[i]);
-      if (f.counts[i]) steps.push_back(*f.counts[i]);
+      steps.push_back(f.labels.values[i]);
+      steps.push_back(f.labels.counts[i]);
     }
   }
   return steps;

@@ -104,8 +104,9 @@ PanelLayout emptyPanel(const BarLabel& title, QPoint messageAt, PanelBand band);
 
 // The one renderer of the panels of a page: per panel its title, texts, its
 // bars, then the labels of each bar. Every text is placed by its measured width
-// (text_fitting.h): first the titles and figures, then per panel its value and
-// count labels as one set, each in its bar's slot and clear of every bar.
+// (text_fitting.h): first the titles and figures, then the value and count
+// labels of every panel in one size, each in its bar's slot and clear of
+// every bar and text.
 platform::DrawSteps panelSteps(const std::vector<const PanelLayout*>& layouts);
 platform::DrawSteps panelSteps(const PanelLayout& layout);
 

@@ -1,12 +1,16 @@
 #pragma once
 // Texts of the hole-by-hole page and the comparison graphs placed by their
 // measured width. A title or a line of figures keeps its place, drawn smaller
-// and then shortened where it runs out of room. The labels of one histogram
-// are drawn alike: in one size, the largest down to 7 pixels at which each
-// fits its bar's slot, and in one form, every number of 1,000 and more
-// shortened ("12.4k") when even 7 pixels is too wide. Each label keeps the
-// place its drawing gives it within its slot, raised just clear of every bar
-// and of the texts placed before it.
+// and then cut short where it runs out of room. Every label is written in
+// full. The bar labels of a page take one size: the page's own where every
+// label fits its bar's slot, else the largest down to 7 pixels at which they
+// all do. A histogram whose counts are too wide for their slots has all of
+// them turned a quarter, reading upwards. A count stands just above its bar,
+// or inside the top of the bar where that would reach its panel's title. The
+// value labels of a graph likewise take one size, and its hole labels with
+// them; each keeps the place its drawing gives it within its slot, raised
+// just clear of every bar and of the texts placed before it.
+#include <QColor>
 #include <QFontMetricsF>
 #include <QRect>
 #include <QRectF>
@@ -26,11 +30,6 @@ inline constexpr int kStatisticsTextSize = 10;
 inline constexpr int kSmallestTextSize = 7;
 platform::TextStyle statisticsTextStyle(bool bold = false);
 
-// The numbers of 1,000 and more in a text shortened as people write them,
-// with at most `decimals` decimals: 12372 reads "12.4k" (1) or "12k" (0),
-// 2500000 reads "2.5M".
-QString shortenedNumbers(const QString& text, int decimals);
-
 // The columns a bar's labels may take.
 struct LabelSlot {
   double left = 0;
@@ -42,10 +41,30 @@ struct LabelSlot {
 // bars overlap, each slot ends where the other bar begins.
 std::vector<LabelSlot> barSlots(const std::vector<QRectF>& bars);
 
+// The text colour that reads best on a bar of `colour`: white on a dark bar,
+// black on a light one, by its luminance.
+QColor labelColourOn(const QColor& colour);
+
 // A label at the place its drawing's rules give it, and its bar's slot.
 struct HistogramLabel {
   platform::DrawText text;
   LabelSlot slot;
+};
+
+// One histogram of the page as its drawing gives it: its bars from left to
+// right, and for each bar the label under it and its count above it.
+struct BarHistogram {
+  std::vector<QRectF> bars;
+  std::vector<QColor> colours;
+  std::vector<platform::DrawText> values;
+  std::vector<platform::DrawText> counts;
+  int left = 0;  // the columns of its panel
+  int right = 0;
+  double ceiling = 0;  // no count rises above this line: its title's foot
+};
+struct PlacedHistogram {
+  std::vector<platform::DrawText> values;
+  std::vector<platform::DrawText> counts;
 };
 
 class TextPlacer {
@@ -53,23 +72,34 @@ class TextPlacer {
   explicit TextPlacer(const QRect& area) : area_(area) {}
 
   // A text that keeps its place (a title or a line of figures), drawn
-  // smaller and then shortened until it ends by `right`.
+  // smaller and then cut short until it ends by `right`.
   platform::DrawText placeFixed(platform::DrawText text, int right);
   // A bar or other shape that labels stay clear of.
   void addShape(const QRectF& shape) { shapes_.push_back(shape); }
-  // The labels of one histogram as one set, as the header says, within the
-  // columns left..right. A label whose slot is too narrow even for the short
-  // form at 7 pixels is centred on it; one with no clear place left above
-  // it is left out (nothing).
+
+  // The labels of every histogram of a page in one size, as the header
+  // says. None is left out: where even 7 pixels leave no clear place, a
+  // label stands where the rules put it at 7 pixels.
+  std::vector<PlacedHistogram> placeHistograms(const std::vector<BarHistogram>& histograms);
+
+  // The largest size, from the labels' own down to 7 pixels, at which every
+  // label fits its slot; 7 when none does.
+  int fittingSize(const std::vector<HistogramLabel>& labels, int left, int right);
+  // The labels of a graph at `size`, each in its slot within the columns
+  // left..right and raised clear of the shapes and texts. A label wider than
+  // its slot is centred on it; one with no clear place left above it is
+  // left out (nothing).
   std::vector<std::optional<platform::DrawText>> placeHistogram(const std::vector<HistogramLabel>& labels, int left,
-                                                                int right);
+                                                                int right, int size);
 
   const std::vector<QRectF>& taken() const { return taken_; }
 
  private:
+  struct Trial;
   const QFontMetricsF& metricsOf(const platform::TextStyle& style);
   int widthOf(const platform::TextStyle& style, const QString& text);
   QRectF rectOf(const platform::DrawText& text);
+  bool placeAt(const BarHistogram& histogram, int size, bool strict, Trial& trial);
   std::optional<int> raisedBaseline(int x, int baseline, qreal width, const QFontMetricsF& metrics) const;
 
   QRect area_;

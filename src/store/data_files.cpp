@@ -33,6 +33,9 @@ void remember(FilesSeen& seen, const QString& path, const ReadOutcome& outcome) 
   s.identity = outcome.identity ? outcome.identity : files::identityOf(path);
   s.readable = outcome.result == ReadResult::Read;
   s.repaired = outcome.repaired;
+  // The same file read again has been kept aside all the same.
+  if (const Seen* known = seen.find(path); known && known->identity && s.identity && *known->identity == *s.identity)
+    s.keptAside = known->keptAside;
   seen.set(path, s);
 }
 
@@ -89,6 +92,13 @@ bool keepChangedAside(FilesSeen& seen, const QString& path, const FileSet& set, 
   return true;
 }
 
+// The message for what stood under a file's name and was no file, kept at
+// `kept`.
+QString keptUnreadableText(const FileSet& set, const QString& what, const QString& kept) {
+  return QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what +
+         QStringLiteral(" could not be read. It was kept as \u201C") + kept + QStringLiteral("\u201D.");
+}
+
 // Runs once the new file is complete, before it replaces the current one: a
 // current file that reads without repairs is kept as the backup; a damaged
 // one, or one another program changed since this run saw it, is kept beside
@@ -100,10 +110,12 @@ bool keepPrevious(FilesSeen& seen, const QString& current, const QString& backup
   if (!files::identityOf(current)) return true;
   if (changedSinceSeen(seen, current)) return keepChangedAside(seen, current, set, QStringLiteral(" file"), messages);
   if (usableAsBackup(seen, current, set.layout)) {
-    if (changedSinceSeen(seen, backup) &&
-        !keepChangedAside(seen, backup, set, QStringLiteral(" automatic backup file"), messages))
-      return false;
-    if (!files::keepAs(current, backup)) return false;
+    const QString backupFile = QStringLiteral(" automatic backup file");
+    if (changedSinceSeen(seen, backup) && !keepChangedAside(seen, backup, set, backupFile, messages)) return false;
+    QString keptAside;
+    const bool kept = files::keepAs(current, backup, &keptAside);
+    if (!keptAside.isEmpty()) messages.append(keptUnreadableText(set, backupFile, keptAside));
+    if (!kept) return false;
     // The backup is now a file of this run's own.
     seen.erase(backup);
     return true;
@@ -127,6 +139,8 @@ store::SaveOutcome save(const platform::CellTable& table, const FileSet& set, Fi
   if (saved) platform::setFileCodes(file.newPath(), file_types::kTypeCode, file_types::kCreatorCode);
   saved =
       saved && keepPrevious(seen, path, platform::preferencesPath(set.backup), set, outcome.messages) && file.commit();
+  if (!file.keptAsideAs().isEmpty())
+    outcome.messages.append(keptUnreadableText(set, QStringLiteral(" file"), file.keptAsideAs()));
   if (!saved) {
     outcome.addFailure(path, xml_preferences::kMsgSaveFailed);
     return outcome;

@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,11 +25,10 @@ namespace {
 
 StepHook stepHook = nullptr;
 
-void step(const char* name) {
-  if (stepHook) stepHook(name);
-}
-
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+// The system follows no more links than this in one path.
+constexpr int kMostLinks = 40;
 
 Identity identityFrom(const struct stat& st) {
   Identity id;
@@ -35,9 +39,20 @@ Identity identityFrom(const struct stat& st) {
   return id;
 }
 
-void syncFolderOf(const QByteArray& path) {
+QByteArray folderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
-  const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+  return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The folder's path with no link or ".." left in it; empty when it cannot
+// be found.
+QByteArray realFolder(const QByteArray& folder) {
+  std::array<char, PATH_MAX> real{};
+  return ::realpath(folder.constData(), real.data()) ? QByteArray(real.data()) : QByteArray();
+}
+
+void syncFolderOf(const QByteArray& path) {
+  const QByteArray folder = folderOf(path);
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -88,7 +103,7 @@ bool copyInto(const QString& from, const QString& to) {
       ok = false;
       break;
     }
-    step("copying");
+    stepDone("copying");
   }
   ok = ::fsync(out) == 0 && ok;
   ok = ::close(out) == 0 && ok;
@@ -106,19 +121,60 @@ bool linkFollowing(const QByteArray& from, const QByteArray& to) {
   return ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-// The file a symbolic link at `path` names, its links followed to the last;
-// `path` itself where there is no link. A link to nothing gives the path the
-// file would have.
-QString linkTarget(const QString& path) {
-  QString target = path;
-  for (int links = 0; links < 40; ++links) {
-    const QFileInfo file(target);
-    if (!file.isSymLink()) break;
-    const QString next = file.symLinkTarget();
-    if (next.isEmpty()) break;
-    target = next;
+// Where the name `path` leads as the system follows it: each symbolic link
+// read and, when relative, taken from the real path of the folder holding
+// it (a ".." in a link goes up from where the link really is).
+struct Resolved {
+  // The last name reached: a regular file, or where one would be made.
+  QByteArray path;
+  // The name leads to something that is not a regular file: a folder, a
+  // device, a FIFO, a socket, or links that never end.
+  bool otherThanAFile = false;
+};
+
+Resolved resolved(const QByteArray& path) {
+  QByteArray at = path;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(at.constData(), &st) != 0 || S_ISREG(st.st_mode)) break;
+    if (!S_ISLNK(st.st_mode) || links == kMostLinks) return {path, true};
+    std::array<char, PATH_MAX> text{};
+    const ssize_t size = ::readlink(at.constData(), text.data(), text.size());
+    if (size <= 0 || size_t(size) >= text.size()) return {path, true};
+    const QByteArray next(text.data(), size);
+    if (next.startsWith('/')) {
+      at = next;
+    } else {
+      const QByteArray folder = folderOf(at);
+      const QByteArray real = realFolder(folder);
+      at = (real.isEmpty() ? folder : real) + '/' + next;
+    }
   }
-  return target;
+  if (at == path) return {path, false};
+  // The same name without ".." in it, where its folder is there.
+  const QByteArray real = realFolder(folderOf(at));
+  return {real.isEmpty() ? at : real + at.mid(at.lastIndexOf('/')), false};
+}
+
+// The name a file replacing the one at `path` is given: the file its links
+// lead to, or `path` itself where they lead to no regular file.
+QString replacedPath(const QString& path) {
+  const Resolved r = resolved(encoded(path));
+  return r.otherThanAFile ? path : QFile::decodeName(r.path);
+}
+
+// Renames `from` to `to`, where nothing is yet; false (errno EEXIST) when
+// something is.
+bool renameToNewName(const QByteArray& from, const QByteArray& to) {
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot refuse to replace.
+  struct stat st {};
+  if (::lstat(to.constData(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.constData(), to.constData()) == 0;
 }
 
 QString asideMark(AsideReason reason) {
@@ -133,6 +189,12 @@ QString asideMark(AsideReason reason) {
 constexpr AsideReason kAsideReasons[] = {AsideReason::Unreadable, AsideReason::Damaged, AsideReason::Changed};
 
 }  // namespace
+
+void stepDone(const char* name) {
+  if (stepHook) stepHook(name);
+}
+
+bool holdsOtherThanAFile(const QString& path) { return resolved(encoded(path)).otherThanAFile; }
 
 bool Identity::operator==(const Identity& other) const {
   return device == other.device && inode == other.inode && size == other.size &&
@@ -151,7 +213,7 @@ std::optional<Identity> identityOf(int fd) {
   return identityFrom(st);
 }
 
-Replacement::Replacement(const QString& path) : path_(linkTarget(path)), newPath_(path_ + QStringLiteral(".new")) {}
+Replacement::Replacement(const QString& path) : path_(replacedPath(path)), newPath_(path_ + QStringLiteral(".new")) {}
 
 Replacement::~Replacement() {
   if (fd_ >= 0) ::close(fd_);
@@ -165,18 +227,25 @@ bool Replacement::begin() {
   if (fd_ < 0) return false;
   created_ = true;
   struct stat old {};
-  // A file its owner cannot read would never be read again.
-  if (::stat(encoded(path_).constData(), &old) == 0 && S_ISREG(old.st_mode))
+  if (::stat(encoded(path_).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+    // Owner and group first: a change of owner clears the set-ID bits. Where
+    // the system refuses, the new file stays this process's own.
+    struct stat made {};
+    if (::fstat(fd_, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
+      [[maybe_unused]] const int refused = ::fchown(fd_, old.st_uid, old.st_gid);
+    }
+    // A file its owner cannot read would never be read again.
     ::fchmod(fd_, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
+  }
   buffer_.reserve(kBufferBytes + kBufferBytes / 4);
-  step("created");
+  stepDone("created");
   return true;
 }
 
 bool Replacement::flush() {
   if (fd_ < 0 || failed_ || !writeAll(fd_, buffer_.data(), buffer_.size())) failed_ = true;
   buffer_.clear();
-  step("writing");
+  stepDone("writing");
   return !failed_;
 }
 
@@ -191,36 +260,48 @@ bool Replacement::finishWriting() {
     failed_ = true;
     return false;
   }
-  step("written");
+  stepDone("written");
   return true;
 }
 
 bool Replacement::commit() {
   if (!writtenComplete_) return false;
+  if (holdsOtherThanAFile(path_)) {
+    keptAside_ = keepAside(path_);
+    if (keptAside_.isEmpty()) return false;
+  }
   const QByteArray target = encoded(path_);
   if (::rename(encoded(newPath_).constData(), target.constData()) != 0) return false;
   committed_ = true;
   syncFolderOf(target);
-  step("replaced");
+  stepDone("replaced");
   return true;
 }
 
-bool keepAs(const QString& path, const QString& linkOrKeptPath) {
-  const QString keptPath = linkTarget(linkOrKeptPath);
+bool keepAs(const QString& path, const QString& linkOrKeptPath, QString* keptAsideAs) {
+  const QString keptPath = replacedPath(linkOrKeptPath);
   const QByteArray to = encoded(keptPath);
   const QString tempPath = keptPath + QStringLiteral(".new");
   const QByteArray temp = encoded(tempPath);
   ::unlink(temp.constData());
   if (linkFollowing(encoded(path), temp))
-    step("linked");
+    stepDone("linked");
   else if (!copyInto(path, tempPath))
     return false;
+  if (holdsOtherThanAFile(keptPath)) {
+    const QString aside = keepAside(keptPath);
+    if (aside.isEmpty()) {
+      ::unlink(temp.constData());
+      return false;
+    }
+    if (keptAsideAs) *keptAsideAs = aside;
+  }
   const bool kept = ::rename(temp.constData(), to.constData()) == 0;
   // A rename between two links to one file leaves both names.
   ::unlink(temp.constData());
   if (!kept) return false;
   syncFolderOf(to);
-  step("kept");
+  stepDone("kept");
   return true;
 }
 
@@ -233,7 +314,7 @@ bool keepCopyAs(const QString& path, const QString& keptPath) {
   ::unlink(temp.constData());
   if (!kept) return false;
   syncFolderOf(encoded(keptPath));
-  step("kept");
+  stepDone("kept");
   return true;
 }
 
@@ -241,11 +322,15 @@ QString keepAside(const QString& path, AsideReason reason) {
   const QString stem =
       path + asideMark(reason) + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
   const QByteArray from = encoded(path);
+  // What is not a regular file is moved aside itself: a link as a link, and
+  // a folder or a device, which cannot be linked or copied, as it is.
+  const bool moved = holdsOtherThanAFile(path);
   for (int n = 1; n <= 1000; ++n) {
     const QString name = n == 1 ? stem : stem + QLatin1Char('-') + QString::number(n);
-    if (linkFollowing(from, encoded(name)) || (errno != EEXIST && copyInto(path, name))) {
-      syncFolderOf(encoded(name));
-      step("kept aside");
+    const QByteArray to = encoded(name);
+    if (moved ? renameToNewName(from, to) : linkFollowing(from, to) || (errno != EEXIST && copyInto(path, name))) {
+      syncFolderOf(to);
+      stepDone("kept aside");
       return name;
     }
     if (errno != EEXIST) return {};
@@ -260,7 +345,9 @@ QStringList keptAside(const QString& path) {
   std::vector<std::pair<QString, QString>> found;
   for (const AsideReason reason : kAsideReasons) {
     const QString prefix = file.fileName() + asideMark(reason);
-    for (const QString& name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name))
+    for (const QString& name :
+         folder.entryList({prefix + QLatin1Char('*')},
+                          QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
       found.emplace_back(name.mid(prefix.size()), folder.filePath(name));
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {

@@ -28,10 +28,19 @@ struct Identity {
 std::optional<Identity> identityOf(const QString& path);
 std::optional<Identity> identityOf(int fd);
 
+// Whether the name `path` leads to something that is not a regular file: a
+// folder, a device, a FIFO or a socket, itself or at the end of its
+// symbolic links, or links that never end. Nothing there, or a link to
+// nothing, is not.
+bool holdsOtherThanAFile(const QString& path);
+
 // The replacement of one file by a new one, written beside it as
 // path + ".new" and put in its place by commit(). A replacement that is not
 // committed removes its new file. Where `path` is a symbolic link, the link
-// stays: the file it names is replaced, in that file's folder.
+// stays: the file it leads to as the system follows it is replaced, in that
+// file's folder. Nothing but a regular file is ever written through a link:
+// a name that leads to anything else is kept aside (keepAside, unreadable)
+// and the new file put in its place.
 class Replacement {
  public:
   explicit Replacement(const QString& path);
@@ -57,6 +66,9 @@ class Replacement {
   // Puts the new file in place of the old one; false when it cannot (the old
   // file then stays).
   bool commit();
+  // Where commit() kept what stood under the name when it was not a regular
+  // file; empty when nothing was.
+  QString keptAsideAs() const { return keptAside_; }
 
  private:
   static constexpr size_t kBufferBytes = size_t(1) << 20;
@@ -64,6 +76,7 @@ class Replacement {
 
   QString path_;
   QString newPath_;
+  QString keptAside_;
   int fd_ = -1;
   bool created_ = false;
   bool failed_ = false;
@@ -75,9 +88,11 @@ class Replacement {
 
 // Makes `keptPath` hold what `path` holds, in place of what it held: a hard
 // link, or a copy where links fail, put in place in one step (a `keptPath`
-// that is a symbolic link stays one: the file it names is replaced). False
-// when neither can be made; `keptPath` then stays as it was.
-bool keepAs(const QString& path, const QString& keptPath);
+// that is a symbolic link stays one: the file it leads to is replaced). A
+// `keptPath` that leads to anything but a regular file is first kept aside
+// (keepAside, unreadable; the name given goes to `keptAsideAs`). False when
+// the file cannot be kept; `keptPath` then stays as it was.
+bool keepAs(const QString& path, const QString& keptPath, QString* keptAsideAs = nullptr);
 // The same with a copy (content, permissions and type and creator codes).
 bool keepCopyAs(const QString& path, const QString& keptPath);
 
@@ -90,16 +105,20 @@ enum class AsideReason {
 
 // Keeps `path` beside it under a name no file has yet: path + the reason's
 // mark + the local date and time, then "-2", "-3"... when that is taken.
-// Returns the name given; empty when none could be made. Nothing is ever
-// replaced.
+// A file is kept by a hard link or a copy and stays under its name; a name
+// that leads to anything else (holdsOtherThanAFile) is moved, a link as the
+// link itself. Returns the name given; empty when none could be made.
+// Nothing is ever replaced.
 QString keepAside(const QString& path, AsideReason reason = AsideReason::Unreadable);
 // The names keepAside gives for `path` that exist now, for any reason,
 // oldest first.
 QStringList keptAside(const QString& path);
 
-// Called after each step of a replacement or a kept copy, with the step's
-// name (tests stop the process there).
+// Called after each step of a replacement, a kept copy or the opening of a
+// file for reading, with the step's name (tests stop the process or change
+// the files there).
 using StepHook = void (*)(const char* step);
 void setStepHook(StepHook hook);
+void stepDone(const char* step);
 
 }  // namespace files

@@ -61,6 +61,7 @@ MappedText::MappedText(const QString& path) {
   }
   ::close(fd);
   state_ = State::Open;
+  stepDone("opened");
 }
 
 MappedText::~MappedText() {

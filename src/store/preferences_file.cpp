@@ -2,6 +2,7 @@
 
 #include "platform/base64.h"
 #include "platform/preferences_folder.h"
+#include "store/file_replacement.h"
 #include "store/preference_settings.h"
 #include "store/text_cleaner.h"
 #include "store/xml_preferences.h"
@@ -88,6 +89,15 @@ void readSetting(PrefFile& file, const Setting& setting, PreferenceSet& s, ViewS
 }  // namespace
 
 store::SaveOutcome savePreferences(const PreferenceSet& s, const ViewState& view, const QString& appShortVersion) {
+  // A folder, a FIFO, a socket or a link to one of them in the file's place
+  // is kept aside, so that the file can be written.
+  QStringList keptAside;
+  if (const QString path = platform::preferencesPath(kPreferencesFile); files::holdsOtherThanAFile(path)) {
+    const QString kept = files::keepAside(path);
+    if (!kept.isEmpty())
+      keptAside.append(QStringLiteral("The TeeBrook preferences file could not be read. It was kept as \u201C") + kept +
+                       QStringLiteral("\u201D."));
+  }
   PrefFile file;
   // Starts from the file's own entries, so keys this writer does not set stay.
   file.initPrefFile(kPreferencesFile);
@@ -95,6 +105,7 @@ store::SaveOutcome savePreferences(const PreferenceSet& s, const ViewState& view
   for (const Setting& setting : settingsTable()) writeSetting(file, setting, s, view);
   const bool written = file.writePrefFile();
   store::SaveOutcome outcome = file.saveOutcome();
+  outcome.messages = keptAside + outcome.messages;
   if (!written && outcome.saved())
     outcome.addFailure(platform::preferencesPath(kPreferencesFile), xml_preferences::kMsgSaveFailed);
   return outcome;

@@ -21,8 +21,11 @@ struct SaveOutcome {
   QStringList messages;
   // Each file once, in order.
   QList<Failure> failures;
+  // Set when the save did not run at all (another one was under way): it
+  // wrote nothing, so it is no save.
+  bool notRun = false;
 
-  bool saved() const { return failures.isEmpty(); }
+  bool saved() const { return !notRun && failures.isEmpty(); }
   explicit operator bool() const { return saved(); }
 
   QStringList failedFiles() const {
@@ -40,6 +43,7 @@ struct SaveOutcome {
   // Adds what a later save did.
   SaveOutcome& operator+=(const SaveOutcome& later) {
     messages += later.messages;
+    notRun = notRun || later.notRun;
     for (const Failure& failure : later.failures) addFailure(failure.path, failure.message);
     return *this;
   }

@@ -26,6 +26,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "store/data_files.h"
+#include "store/file_replacement.h"
 #include "store/program_records.h"
 #include "support/main_window_run.h"
 #include "support/recording_interaction.h"
@@ -255,9 +256,9 @@ TEST_P(SignalDuringTheClose, WaitsForTheSaveAndQuitsWithoutAnother) {
   EXPECT_FALSE(prefs.exists(app::kRunLockFile));
 }
 
-void replaceCoursesByAFolder(const testsupport::TempPreferences& prefs) {
-  ASSERT_TRUE(QFile::remove(prefs.path(data_files::kCoursesFile)));
-  ASSERT_TRUE(QDir().mkdir(prefs.path(data_files::kCoursesFile)));
+// A folder where the new courses file would be made: its save fails.
+void blockTheNewCoursesFile(const testsupport::TempPreferences& prefs) {
+  ASSERT_TRUE(QDir().mkpath(prefs.path(data_files::kCoursesFile + QStringLiteral(".new/inside"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "<plist version=\"1.0\"><dict><key>ShowConfirms</key><string>yes</string>"
                                   "</dict></plist>\n");
                         }},
-        SaveMessageCase{"a_file_not_written", "This file could not be written:", replaceCoursesByAFolder, true},
-        SaveMessageCase{"the_question_after_it", "Teebrook could not save all of your data.", replaceCoursesByAFolder,
+        SaveMessageCase{"a_file_not_written", "This file could not be written:", blockTheNewCoursesFile, true},
+        SaveMessageCase{"the_question_after_it", "Teebrook could not save all of your data.", blockTheNewCoursesFile,
                         true}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -328,13 +329,32 @@ TEST(SessionSave, SavesWithoutAQuestionAndRunsOn) {
   EXPECT_TRUE(contentsOf(prefs.path(data_files::kScorecardsFile)).contains(kChanged.toUtf8()));
   EXPECT_TRUE(w.isVisible());
 
-  // A folder in place of the courses file: that save fails.
-  ASSERT_TRUE(QFile::remove(prefs.path(data_files::kCoursesFile)));
-  ASSERT_TRUE(QDir().mkdir(prefs.path(data_files::kCoursesFile)));
+  // A folder where the new courses file would be made: that save fails.
+  const QString blocking = prefs.path(data_files::kCoursesFile + QStringLiteral(".new"));
+  ASSERT_TRUE(QDir().mkpath(blocking + QStringLiteral("/inside")));
   EXPECT_FALSE(app::saveForSession());
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_TRUE(ui.questions.isEmpty());
-  ASSERT_TRUE(QDir().rmdir(prefs.path(data_files::kCoursesFile)));
+  ASSERT_TRUE(QDir(blocking).removeRecursively());
+  testsupport::endMainWindow();
+}
+
+// The session manager's request to save while another save is under way
+// is not taken for a save.
+TEST(SessionSave, DuringAnotherSaveIsNoSave) {
+  testsupport::TempPreferences prefs;
+  testsupport::RecordingInteraction ui;
+  shell::installApplicationHandlers();
+  app::registerWindowServices();
+  testsupport::startMainWindow();
+  static std::optional<bool> savedDuringTheSave;
+  savedDuringTheSave.reset();
+  files::setStepHook([](const char*) {
+    if (!savedDuringTheSave) savedDuringTheSave = app::saveForSession();
+  });
+  EXPECT_TRUE(app::saveForSession());
+  files::setStepHook(nullptr);
+  EXPECT_EQ(savedDuringTheSave, std::optional<bool>(false));
   testsupport::endMainWindow();
 }
 

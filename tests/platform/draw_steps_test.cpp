@@ -70,4 +70,40 @@ TEST(DrawSteps, TheRecordedPictureIsThePageAndPlaysTheSameSteps) {
   EXPECT_GT(rightmostInk(played), 40);
 }
 
+// The box of the dark pixels of an image, in logical pixels.
+QRect inkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 160) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(DrawSteps, ATurnedTextReadsUpwardsFromItsBaselineWithinItsBox) {
+  DrawText turned = text(50, 80, "12566");
+  turned.turned = true;
+  const QRectF box = platform::textRect(turned);
+  const QRectF level = platform::textRect(text(50, 80, "12566"));
+  EXPECT_EQ(box.size(), level.size().transposed());
+  EXPECT_EQ(box.bottom(), 80);
+  EXPECT_EQ(box.center().x(), 50);
+
+  QImage image(120, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    platform::paintSteps(painter, {turned});
+  }
+  const QRect ink = inkBox(image);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GT(ink.height(), 2 * ink.width());
+  EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(ink))) << ink.x() << "," << ink.y();
+
+  // Turned texts are on no line: fitting the lines leaves them whole.
+  platform::DrawSteps steps = {turned, text(10, 80, "level")};
+  platform::fitTextsToTheirLines(steps, 500, 5);
+  EXPECT_EQ(std::get<DrawText>(steps[0]).width, 0);
+  EXPECT_EQ(std::get<DrawText>(steps[1]).width, 485);
+}
+
 }  // namespace

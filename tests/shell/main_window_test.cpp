@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 #include <utility>
 
 #include "platform/dates.h"
@@ -18,6 +19,7 @@
 #include "shell/menu_bar.h"
 #include "shell/pictures.h"
 #include "store/data_files.h"
+#include "store/file_replacement.h"
 #include "store/preferences_file.h"
 #include "store/records.h"
 #include "store/xml_preferences.h"
@@ -536,6 +538,33 @@ TEST_F(MainWindowTest, FailedSaveAtCloseOffersToTryAgainOrStay) {
   qputenv("XDG_CONFIG_HOME", prefsFolder.folder().toUtf8());
   EXPECT_TRUE(w.close());
   EXPECT_TRUE(prefsFolder.exists(data_files::kScorecardsFile));
+}
+
+// A save or a close asked for while a save is under way is no save: the
+// close then asks, rather than quits with nothing saved, and names no file.
+TEST_F(MainWindowTest, ASaveAskedForWhileOneIsUnderWayIsNoSave) {
+  MainWindow& w = start();
+  struct DuringTheSave {
+    bool asked = false;
+    std::optional<bool> saved;
+    std::optional<bool> closed;
+  };
+  static DuringTheSave during;
+  during = {};
+  files::setStepHook([](const char*) {
+    if (std::exchange(during.asked, true)) return;
+    during.saved = MainWindow::instance().saveEverything().saved();
+    during.closed = MainWindow::instance().close();
+  });
+  ui.answers = {1};  // don't quit
+  const bool saved = w.saveEverything().saved();
+  files::setStepHook(nullptr);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(during.saved, std::optional<bool>(false));
+  EXPECT_EQ(during.closed, std::optional<bool>(false));
+  EXPECT_EQ(ui.questions.size(), 1);
+  EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(MainWindowTest, AWindowStoredMaximisedOrInACornerStartsWhollyOnTheScreen) {

@@ -42,7 +42,8 @@ Extent extentOf(const platform::DrawSteps& steps) {
   for (const platform::DrawStep& step : steps) {
     if (const auto* text = std::get_if<platform::DrawText>(&step)) {
       const QFontMetrics metrics(platform::fontOf(text->style));
-      const QRect ink = metrics.boundingRect(text->text).translated(text->baseline);
+      const QRect ink = text->turned ? platform::textRect(*text).toAlignedRect()
+                                     : metrics.boundingRect(text->text).translated(text->baseline);
       e.left = std::min(e.left, ink.left());
       e.right = std::max(e.right, ink.right());
       e.bottom = std::max(e.bottom, text->baseline.y() + metrics.descent());

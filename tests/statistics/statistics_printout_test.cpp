@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "graph_test_support.h"
 #include "platform/printing.h"
@@ -156,8 +157,23 @@ TEST(StatisticsPrintout, ItsRegionsEqualThePicturesShownOnScreen) {
       onScreen.push_back(statistics::comparisonGraphSteps(g, input));
     if (!stableford) onScreen.pop_back();
     for (size_t i = 0; i < onScreen.size(); ++i) {
-      const QImage region = image.copy(QRect(QPoint(0, 90 + 245 * int(i)), statistics::kGraphPictureSize));
-      EXPECT_EQ(region, graph_test::painted(onScreen[i])) << "picture " << i;
+      QImage region = image.copy(QRect(QPoint(0, 90 + 245 * int(i)), statistics::kGraphPictureSize));
+      QImage shown = graph_test::painted(onScreen[i]);
+      // A turned text is smoothed a little differently when a picture is
+      // played back: the same text, its pixels not quite alike.
+      for (const platform::DrawText& text : graph_test::texts(onScreen[i])) {
+        if (!text.turned) continue;
+        const QRect box = platform::textRect(text).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QSet<QRgb> colours;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+          for (int x = box.left(); x <= box.right(); ++x) colours.insert(region.pixel(x, y));
+        EXPECT_GT(colours.size(), 2) << "no text drawn: " << text.text.toStdString();
+        for (QImage* picture : {&region, &shown}) {
+          QPainter blank(picture);
+          blank.fillRect(box, Qt::white);
+        }
+      }
+      EXPECT_EQ(region, shown) << "picture " << i;
     }
     // The caption stands above the page and nothing lies below the last picture.
     EXPECT_NE(image.copy(0, 0, 810, 90), graph_test::painted({}, QSize(810, 90)));
@@ -295,15 +311,28 @@ TEST_F(StatisticsPrinting, ThreeHundredAndThreeThousandRoundsPrintWithoutOverlap
       input.stablefordRounds = stableford;
       const statistics::StatisticsPrintout printout = statistics::statisticsPrintout(input, PrintoutFilters());
       QSet<QString> drawn;
+      QStringList turned;
       for (const statistics::PrintoutPicture& picture : printout.pictures)
-        for (const platform::DrawText& text : graph_test::texts(picture.steps))
+        for (const platform::DrawText& text : graph_test::texts(picture.steps)) {
           for (const QString& w : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) drawn.insert(w);
+          if (text.turned) turned << text.text;
+        }
       ui.printAnswers.push_back(pdf(name));
       ASSERT_TRUE(statistics::printStatistics(a4, nullptr, [&] { return printout; }));
       pageOf(name);
 
       const std::vector<PrintedWord> words = printedWords(pdf(name));
       ASSERT_GT(words.size(), 300u);
+      // A turned count is printed as text, reading upwards.
+      if (rounds == 3000) {
+        EXPECT_FALSE(turned.isEmpty());
+      }
+      for (const QString& count : turned) {
+        const bool printed = std::any_of(words.begin(), words.end(), [&](const PrintedWord& w) {
+          return w.text == count && w.box.height() > w.box.width();
+        });
+        EXPECT_TRUE(printed) << "turned count not printed as text: " << count.toStdString();
+      }
       static const QRegularExpression figure(QStringLiteral("^[-+]?[\\d.]+[kM%]?$"));
       for (size_t i = 0; i < words.size(); ++i) {
         if (figure.match(words[i].text).hasMatch()) {

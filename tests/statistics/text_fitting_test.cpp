@@ -1,17 +1,28 @@
-// Every text of the hole-by-hole page and the comparison graphs reads: none
-// overlaps another or a bar and each stays within its panel, and the labels
-// of each histogram are drawn alike, from a few rounds to a hundred
-// thousand; and the rules of shortening and placing labels.
+// Every text of the hole-by-hole page and the comparison graphs reads, from a
+// few rounds to a hundred thousand: each count is written whole, the bar
+// labels of a page or a graph are in one size, a histogram's counts in one
+// orientation, and no label overlaps another text or lies across a bar's
+// edge; and the rules of placing labels.
 #include "statistics/text_fitting.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
 
 #include "page_fixture.h"
 #include "statistics/comparison_graphs.h"
+#include "statistics/green_panel.h"
 #include "statistics/hole_page.h"
+#include "statistics/page_rounds.h"
+#include "statistics/putts_panel.h"
+#include "statistics/stableford_panel.h"
+#include "statistics/strokes_panel.h"
+#include "statistics/strokes_versus_par_panel.h"
+#include "statistics/tee_shot_panel.h"
 
 namespace {
 
@@ -74,8 +85,8 @@ std::vector<DrawText> textsOf(const platform::DrawSteps& steps) {
   return texts;
 }
 
-// No two texts overlap, each lies within `bandOf` its text, and none is drawn
-// below the smallest size.
+// No two texts overlap, each lies within `bandOf` its text and within the
+// picture, and none is drawn below the smallest size.
 template <typename BandOf>
 void expectReadable(const std::vector<DrawText>& texts, BandOf&& bandOf) {
   std::vector<QRectF> rects;
@@ -94,75 +105,168 @@ void expectReadable(const std::vector<DrawText>& texts, BandOf&& bandOf) {
   }
 }
 
-// The bars and labels of one histogram as drawn.
-struct Histogram {
-  std::vector<QRectF> bars;
-  std::vector<DrawText> labels;
-};
-
 bool crosses(const QRectF& a, const QRectF& b) {
   const QRectF common = a.intersected(b);
   return common.width() > 0 && common.height() > 0;
 }
 
-// Drawn alike: one size and one form, full or shortened, every number of
-// the same kind; every label clear of every bar of the picture.
-void expectDrawnAlike(const Histogram& h, const std::vector<QRectF>& allBars) {
-  static const QRegularExpression full(QStringLiteral("\\d{4,}"));
-  static const QRegularExpression shortened(QStringLiteral("\\d[kM]$"));
-  ASSERT_FALSE(h.labels.empty());
-  bool anyFull = false, anyShortened = false;
-  for (const DrawText& label : h.labels) {
-    SCOPED_TRACE(label.text.toStdString());
-    EXPECT_EQ(label.style.pixelSize, h.labels.front().style.pixelSize)
-        << "beside " << h.labels.front().text.toStdString();
-    anyFull = anyFull || full.match(label.text).hasMatch();
-    anyShortened = anyShortened || shortened.match(label.text).hasMatch();
-    const QRectF box = platform::textRect(label);
-    for (const QRectF& bar : allBars)
-      EXPECT_FALSE(crosses(box, bar)) << "on the bar " << bar.x() << "," << bar.y() << " " << bar.width() << "x"
-                                      << bar.height();
-  }
-  EXPECT_FALSE(anyFull && anyShortened) << "full and shortened numbers side by side";
+bool within(const QRectF& box, const QRectF& frame) {
+  return box.left() >= frame.left() && box.right() <= frame.right() && box.top() >= frame.top() &&
+         box.bottom() <= frame.bottom();
 }
 
-// The page's histograms, one a panel: its bars, and its grey texts.
-std::vector<Histogram> pageHistograms(const platform::DrawSteps& steps, std::vector<QRectF>& allBars) {
-  std::vector<Histogram> panels;
+// The counts each panel shows, in the page's order of panels: per histogram
+// from its first shown value up to its highest with holes (`always`: every
+// value from the first).
+template <size_t N>
+std::vector<int> shown(const std::array<int, N>& counts, size_t first, bool always = false) {
+  size_t end = always ? N : first;
+  if (!always)
+    for (size_t v = first; v < N; ++v)
+      if (counts[v] > 0) end = v + 1;
+  return std::vector<int>(counts.begin() + std::ptrdiff_t(first), counts.begin() + std::ptrdiff_t(end));
+}
+std::vector<std::vector<int>> pageCounts(const statistics::StatisticsInput& in) {
+  using namespace statistics::page;
+  const PageRounds rounds = pageRounds(in);
+  const StrokesFigures strokes = strokesPanelFigures(in, rounds);
+  const PuttsFigures putts = puttsPanelFigures(in, rounds);
+  const GreenFigures green = greenPanelFigures(in, rounds);
+  const TeeShotFigures teeShot = teeShotPanelFigures(in, rounds);
+  std::vector<int> second;
+  if (in.stablefordRounds) {
+    second = shown(stablefordPanelFigures(in, rounds).histogram, 0, true);
+  } else {
+    const StrokesVersusParFigures versus = strokesVersusParPanelFigures(in, rounds);
+    second = shown(versus.under, 1);
+    std::reverse(second.begin(), second.end());
+    std::vector<int> over = shown(versus.over, 1);
+    second.push_back(versus.over[0]);
+    second.insert(second.end(), over.begin(), over.end());
+  }
+  return {shown(strokes.histogram, 1), shown(putts.histogram, in.include0Putts ? 0 : 1),
+          std::vector<int>(green.counts.begin(), green.counts.end()),
+          std::vector<int>(teeShot.counts.begin(), teeShot.counts.end()), second};
+}
+
+// One panel of the page as drawn: its title, its bars with their colours,
+// and after them the label under each bar and its count.
+struct PagePanel {
+  DrawText title;
+  std::vector<platform::FillRect> bars;
+  std::vector<DrawText> values;
+  std::vector<DrawText> counts;
+};
+std::vector<PagePanel> pagePanels(const platform::DrawSteps& steps) {
+  std::vector<PagePanel> panels;
   for (const auto& s : steps) {
     if (const auto* t = std::get_if<DrawText>(&s)) {
-      if (t->style.bold) panels.emplace_back();
-      if (t->colour == QColor(100, 100, 100)) panels.back().labels.push_back(*t);
+      if (t->style.bold) {
+        panels.push_back({*t, {}, {}, {}});
+      } else if (!panels.back().bars.empty()) {
+        PagePanel& p = panels.back();
+        (p.values.size() > p.counts.size() ? p.counts : p.values).push_back(*t);
+      }
     } else if (const auto* r = std::get_if<platform::FillRect>(&s)) {
-      panels.back().bars.push_back(QRectF(r->rect));
-      allBars.push_back(QRectF(r->rect));
+      panels.back().bars.push_back(*r);
     }
   }
   return panels;
 }
 
-// A graph's one histogram: its bars, and its value labels, the texts that
-// are numbers.
-Histogram graphHistogram(const platform::DrawSteps& steps) {
-  static const QRegularExpression number(QStringLiteral("^-?[\\d.]+[kM]?$"));
-  Histogram h;
-  for (const auto& s : steps) {
-    if (const auto* t = std::get_if<DrawText>(&s); t && number.match(t->text).hasMatch()) h.labels.push_back(*t);
-    if (const auto* p = std::get_if<platform::FillPolygon>(&s)) {
-      const QRect r = p->points.boundingRect();
-      h.bars.push_back(QRectF(r.topLeft(), QSizeF(r.width() - 1, r.height() - 1)));
+// Every label of a panel whole and in place: the counts read as the panel
+// counted, in one orientation, turned only when some count is wider than
+// its slot; each count 2 pixels or less above its bar and below the title,
+// else inside the top of its bar in white or black; no label across the
+// edge of any bar of the page.
+void expectPanelLabelsInPlace(const PagePanel& panel, const std::vector<int>& counts,
+                              const std::vector<QRectF>& pageBars) {
+  ASSERT_EQ(panel.bars.size(), counts.size());
+  ASSERT_EQ(panel.values.size(), counts.size()) << "a value label left out";
+  ASSERT_EQ(panel.counts.size(), counts.size()) << "a count left out";
+  std::vector<QRectF> bars;
+  for (const platform::FillRect& bar : panel.bars) bars.push_back(QRectF(bar.rect));
+  const std::vector<statistics::LabelSlot> barSlots = statistics::barSlots(bars);
+  const double titleFoot = platform::textRect(panel.title).bottom();
+  const bool turned = panel.counts.front().turned;
+  bool widerThanItsSlot = false;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const DrawText& count = panel.counts[i];
+    SCOPED_TRACE(count.text.toStdString());
+    EXPECT_EQ(count.text, QString::number(counts[i]));
+    EXPECT_EQ(count.turned, turned) << "one orientation a histogram";
+    EXPECT_FALSE(panel.values[i].turned);
+    const QFontMetricsF metrics(platform::fontOf(count.style));
+    widerThanItsSlot = widerThanItsSlot || metrics.horizontalAdvance(count.text) > barSlots[i].right - barSlots[i].left;
+    const QRectF box = platform::textRect(count);
+    if (box.bottom() <= bars[i].top()) {
+      EXPECT_EQ(count.colour, QColor(100, 100, 100));
+      EXPECT_LE(bars[i].top() - box.bottom(), 2) << "2 pixels above its bar";
+      EXPECT_GE(box.top(), titleFoot) << "below the title";
+      EXPECT_GE(box.left(), barSlots[i].left);
+      EXPECT_LE(box.right(), barSlots[i].right);
+    } else {
+      EXPECT_TRUE(within(box, bars[i])) << "inside its bar";
+      EXPECT_LE(box.top() - bars[i].top(), 3) << "at the top of its bar";
+      EXPECT_LT(bars[i].top() - 2 - box.height(), titleFoot) << "inside although it fits above";
+      EXPECT_EQ(count.colour, statistics::labelColourOn(panel.bars[i].colour));
+    }
+    for (const DrawText& label : {count, panel.values[i]}) {
+      const QRectF labelBox = platform::textRect(label);
+      for (const QRectF& bar : pageBars)
+        if (crosses(labelBox, bar)) {
+          EXPECT_TRUE(bar == bars[i] && within(labelBox, bar))
+              << label.text.toStdString() << " across the bar " << bar.x() << "," << bar.y();
+        }
     }
   }
-  return h;
+  EXPECT_EQ(turned, widerThanItsSlot);
 }
 
-TEST(ReadableStatistics, EachHistogramsLabelsAreDrawnAlikeClearOfBarsAndTextsFromThirtyToAHundredThousandRounds) {
-  for (int rounds : {30, 300, 3000, 100000}) {
+// Writes a picture of the steps when TEEBROOK_SCREENSHOT_DIR names a folder.
+void keepPicture(const platform::DrawSteps& steps, const QString& name) {
+  const QString screens = qEnvironmentVariable("TEEBROOK_SCREENSHOT_DIR");
+  if (screens.isEmpty() || !QDir(screens).exists()) return;
+  QImage image(statistics::kGraphPictureSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  platform::paintSteps(painter, steps);
+  painter.end();
+  image.save(screens + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// A graph's value labels, the texts that are numbers, and its hole labels.
+struct GraphTexts {
+  std::vector<DrawText> values;
+  std::vector<DrawText> holes;
+  std::vector<QRectF> bars;
+};
+GraphTexts graphTexts(const platform::DrawSteps& steps) {
+  static const QRegularExpression number(QStringLiteral("^-?[\\d.]+$"));
+  static const QRegularExpression hole(QStringLiteral("^\\d+(st|nd|rd|th)$"));
+  GraphTexts g;
+  for (const auto& s : steps) {
+    if (const auto* t = std::get_if<DrawText>(&s)) {
+      if (number.match(t->text).hasMatch()) g.values.push_back(*t);
+      if (hole.match(t->text).hasMatch()) g.holes.push_back(*t);
+    }
+    if (const auto* p = std::get_if<platform::FillPolygon>(&s)) {
+      const QRect r = p->points.boundingRect();
+      g.bars.push_back(QRectF(r.topLeft(), QSizeF(r.width() - 1, r.height() - 1)));
+    }
+  }
+  return g;
+}
+
+TEST(ReadableStatistics, CountsAreWholeInOneSizeAndClearOfBarsAndTextsFromThirtyToAHundredThousandRounds) {
+  for (int rounds : {30, 300, 3000, 30000, 100000}) {
     const PageData d = golfersRounds(rounds);
     for (bool stableford : {false, true}) {
       SCOPED_TRACE(testing::Message() << rounds << " rounds" << (stableford ? ", Stableford" : ""));
       const statistics::StatisticsInput in = d.input(page_test::kTotal, stableford);
       const platform::DrawSteps pageSteps = statistics::holeByHolePageSteps(in);
+      if (rounds == 300 || rounds == 3000)
+        keepPicture(pageSteps, QStringLiteral("page_%1_rounds%2").arg(rounds).arg(stableford ? "_stableford" : ""));
       const std::vector<DrawText> page = textsOf(pageSteps);
       std::vector<Band> bands;
       Band current{0, 0};
@@ -171,14 +275,20 @@ TEST(ReadableStatistics, EachHistogramsLabelsAreDrawnAlikeClearOfBarsAndTextsFro
         bands.push_back(current);
       }
       expectReadable(page, [&](size_t i) { return bands[i]; });
-      std::vector<QRectF> pageBars;
-      const std::vector<Histogram> panels = pageHistograms(pageSteps, pageBars);
+
+      const std::vector<PagePanel> panels = pagePanels(pageSteps);
       ASSERT_EQ(panels.size(), 5u);
-      for (const Histogram& panel : panels) {
-        SCOPED_TRACE(testing::Message() << "panel from x " << panel.bars.front().x());
-        expectDrawnAlike(panel, pageBars);
-        // No label left out: each bar keeps its value and its count.
-        EXPECT_EQ(panel.labels.size(), 2 * panel.bars.size());
+      std::vector<QRectF> pageBars;
+      for (const PagePanel& panel : panels)
+        for (const platform::FillRect& bar : panel.bars) pageBars.push_back(QRectF(bar.rect));
+      const std::vector<std::vector<int>> counts = pageCounts(in);
+      const int size = panels.front().values.front().style.pixelSize;
+      for (size_t p = 0; p < panels.size(); ++p) {
+        SCOPED_TRACE(panels[p].title.text.toStdString());
+        expectPanelLabelsInPlace(panels[p], counts[p], pageBars);
+        for (const std::vector<DrawText>* labels : {&panels[p].values, &panels[p].counts})
+          for (const DrawText& label : *labels)
+            EXPECT_EQ(label.style.pixelSize, size) << "one size a page: " << label.text.toStdString();
       }
       // Besides the labels, the strokes, second and putts panels have a title
       // and five lines, green in regulation a title and four, the tee-shot
@@ -195,32 +305,142 @@ TEST(ReadableStatistics, EachHistogramsLabelsAreDrawnAlikeClearOfBarsAndTextsFro
         expectReadable(texts, [](size_t) { return Band{0, 810}; });
         const size_t legend = g == ComparisonGraph::TeeShot ? 10 : 3;
         const bool labelled = g != ComparisonGraph::TeeShot && g != ComparisonGraph::Green;
-        const Histogram h = graphHistogram(steps);
-        EXPECT_EQ(texts.size(), 1 + 18 + legend + h.labels.size());
+        const GraphTexts labels = graphTexts(steps);
+        EXPECT_EQ(texts.size(), 1 + 18 + legend + labels.values.size());
+        ASSERT_EQ(labels.holes.size(), 18u);
         if (!labelled) continue;
-        expectDrawnAlike(h, h.bars);
-        EXPECT_EQ(h.labels.size(), h.bars.size()) << "one label a bar";
-        EXPECT_EQ(h.labels.size(), 3u * 18);
+        EXPECT_EQ(labels.values.size(), labels.bars.size()) << "one label a bar";
+        EXPECT_EQ(labels.values.size(), 3u * 18);
+        const int graphSize = labels.values.front().style.pixelSize;
+        for (const std::vector<DrawText>* set : {&labels.values, &labels.holes})
+          for (const DrawText& label : *set) {
+            SCOPED_TRACE(label.text.toStdString());
+            EXPECT_EQ(label.style.pixelSize, graphSize) << "one size a graph";
+            EXPECT_FALSE(label.turned);
+            for (const QRectF& bar : labels.bars) EXPECT_FALSE(crosses(platform::textRect(label), bar));
+          }
       }
     }
   }
 }
 
-TEST(TextFitting, NumbersOfAThousandAndMoreAreShortenedAsPeopleWriteThem) {
-  const struct {
-    const char* text;
-    int decimals;
-    const char* shortened;
-  } cases[] = {
-      {"12372", 1, "12.4k"},   {"12372", 0, "12k"},
-      {"999", 1, "999"},       {"1000", 1, "1k"},
-      {"999950", 1, "1M"},     {"2500000", 1, "2.5M"},
-      {"4.5", 1, "4.5"},       {"Total Score : 81234", 1, "Total Score : 81.2k"},
-      {"-12372", 1, "-12.4k"}, {"+1500", 0, "+2k"},
+// One histogram of a page: the bars and labels of the tee-shot panel's
+// shape, 14 wide and 2 apart, 100 pixels for the largest count, each label
+// where the panel's rules put it, under a title whose foot is at y 19.
+struct PlacedSet {
+  std::vector<QRectF> bars;
+  statistics::PlacedHistogram labels;
+};
+PlacedSet countsOverBars(const std::vector<int>& counts, const QColor& colour = QColor(75, 40, 40)) {
+  statistics::TextPlacer placer(QRect(0, 0, 810, 245));
+  const int peak = *std::max_element(counts.begin(), counts.end());
+  statistics::BarHistogram h;
+  h.left = 340;
+  h.right = 528;
+  h.ceiling = 19;
+  PlacedSet set;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const int x = 360 + 16 * int(i);
+    const int top = 136 - 100 * counts[i] / peak;
+    h.bars.push_back(QRectF(x, top, 14, 136 - top));
+    h.colours.push_back(colour);
+    placer.addShape(h.bars.back());
+    const QString text = QString::number(counts[i]);
+    h.values.push_back(DrawText{{x + 4, 151}, QStringLiteral("F"), statistics::statisticsTextStyle(), Qt::gray});
+    h.counts.push_back(DrawText{
+        {x + 8 - 4 * int(text.size()), top - 2}, text, statistics::statisticsTextStyle(), QColor(100, 100, 100)});
+  }
+  set.bars = h.bars;
+  set.labels = placer.placeHistograms({h}).front();
+  return set;
+}
+
+TEST(TextFitting, AHistogramsCountsAreWholeAndTurnedTogetherWhenOneIsWiderThanItsSlot) {
+  enum Place { Above, Inside };
+  struct Case {
+    std::vector<int> counts;
+    bool turned;
+    std::vector<Place> places;
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(statistics::shortenedNumbers(QString::fromLatin1(c.text), c.decimals), QString::fromLatin1(c.shortened))
-        << c.text;
+  const Case cases[] = {
+      {{7, 12, 3}, false, {Above, Above, Above}},
+      // Turned at the page's size: the tallest reach the title and stand
+      // inside their bars.
+      {{674, 676, 660}, true, {Inside, Inside, Inside}},
+      {{3157, 3000, 3242, 980}, true, {Inside, Inside, Inside, Above}},
+      {{12372, 8, 1050}, true, {Inside, Above, Above}},
+      {{523401, 2, 0}, true, {Inside, Above, Above}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counts.front());
+    const PlacedSet set = countsOverBars(c.counts);
+    ASSERT_EQ(set.labels.counts.size(), c.counts.size());
+    for (size_t i = 0; i < c.counts.size(); ++i) {
+      const DrawText& label = set.labels.counts[i];
+      EXPECT_EQ(label.text, QString::number(c.counts[i]));
+      EXPECT_EQ(label.style.pixelSize, statistics::kStatisticsTextSize);
+      EXPECT_EQ(label.turned, c.turned);
+      const QRectF box = platform::textRect(label);
+      const QRectF& bar = set.bars[i];
+      if (c.turned) {
+        EXPECT_NEAR(box.center().x(), bar.center().x(), 0.5) << "centred on its bar";
+      }
+      if (c.places[i] == Above) {
+        EXPECT_LE(box.bottom(), bar.top());
+        EXPECT_GE(box.bottom(), bar.top() - 2);
+        EXPECT_GE(box.top(), 19);
+        EXPECT_GE(box.left(), bar.left());
+        EXPECT_LE(box.right(), bar.right());
+        EXPECT_EQ(label.colour, QColor(100, 100, 100));
+      } else {
+        EXPECT_GE(box.top(), bar.top() + 2);
+        EXPECT_LE(box.top(), bar.top() + 3);
+        EXPECT_GE(box.left(), bar.left());
+        EXPECT_LE(box.right(), bar.right());
+        EXPECT_LE(box.bottom(), bar.bottom());
+        EXPECT_EQ(label.colour, QColor(Qt::white)) << "on a dark bar";
+      }
+    }
+  }
+  // Black on a light bar.
+  EXPECT_EQ(countsOverBars({674, 676}, QColor(255, 220, 220)).labels.counts[0].colour, QColor(Qt::black));
+}
+
+TEST(TextFitting, LabelsAreWhiteOnDarkBarsAndBlackOnLightOnes) {
+  for (const QColor& dark : {QColor(0, 100, 200), QColor(75, 40, 40), QColor(150, 50, 200), QColor(135, 100, 100)})
+    EXPECT_EQ(statistics::labelColourOn(dark), QColor(Qt::white)) << dark.name().toStdString();
+  for (const QColor& light :
+       {QColor(100, 255, 100), QColor(50, 200, 50), QColor(255, 150, 0), QColor(100, 200, 255), QColor(255, 220, 220)})
+    EXPECT_EQ(statistics::labelColourOn(light), QColor(Qt::black)) << light.name().toStdString();
+}
+
+// Every bar label of the page, in all five panels.
+std::vector<DrawText> barLabels(const platform::DrawSteps& steps) {
+  std::vector<DrawText> labels;
+  for (const PagePanel& panel : pagePanels(steps)) {
+    labels.insert(labels.end(), panel.values.begin(), panel.values.end());
+    labels.insert(labels.end(), panel.counts.begin(), panel.counts.end());
+  }
+  return labels;
+}
+
+TEST(TextFitting, ThePagesBarLabelsTakeTheLargestSizeThatFitsTheNarrowestBars) {
+  PageData d;
+  d.addParFourCourse(QStringLiteral("Oak Hill"));
+  for (int r = 0; r < 12; ++r) d.addRound(QStringLiteral("Oak Hill"), page_test::times(18, QString::number(3 + r % 6)));
+  const std::vector<DrawText> roomy = barLabels(statistics::holeByHolePageSteps(d.input()));
+  ASSERT_FALSE(roomy.empty());
+  for (const DrawText& label : roomy) EXPECT_EQ(label.style.pixelSize, statistics::kStatisticsTextSize);
+
+  // A hole of 15 strokes makes the strokes panel's bars 9 pixels wide: every
+  // panel's labels take the one smaller size.
+  d.addRound(QStringLiteral("Oak Hill"), {QStringLiteral("15")});
+  const std::vector<DrawText> narrow = barLabels(statistics::holeByHolePageSteps(d.input()));
+  ASSERT_GT(narrow.size(), roomy.size());
+  const int size = narrow.front().style.pixelSize;
+  EXPECT_LT(size, statistics::kStatisticsTextSize);
+  EXPECT_GE(size, statistics::kSmallestTextSize);
+  for (const DrawText& label : narrow) EXPECT_EQ(label.style.pixelSize, size) << label.text.toStdString();
 }
 
 TEST(TextFitting, SlotsTakeHalfTheGapBesideEachBarAndEndWhereAnOverlappingBarBegins) {
@@ -235,66 +455,7 @@ TEST(TextFitting, SlotsTakeHalfTheGapBesideEachBarAndEndWhereAnOverlappingBarBeg
   EXPECT_EQ(statistics::barSlots({bar(180, 348)}), (std::vector<LabelSlot>{{180, 348}}));
 }
 
-struct PlacedSet {
-  std::vector<std::optional<DrawText>> labels;
-  std::vector<QRectF> bars;
-};
-
-// Counts over bars 14 wide, 2 apart, 100 pixels for the largest, each at
-// the panels' place: 2 above its bar, centred at 8 pixels a character.
-PlacedSet countsOverBars(const std::vector<int>& counts) {
-  statistics::TextPlacer placer(QRect(0, 0, 810, 245));
-  const int peak = *std::max_element(counts.begin(), counts.end());
-  PlacedSet set;
-  for (size_t i = 0; i < counts.size(); ++i) {
-    const int top = 136 - 100 * counts[i] / peak;
-    set.bars.push_back(QRectF(360 + 16 * int(i), top, 14, 136 - top));
-    placer.addShape(set.bars.back());
-  }
-  const std::vector<statistics::LabelSlot> columns = statistics::barSlots(set.bars);
-  std::vector<statistics::HistogramLabel> labels;
-  for (size_t i = 0; i < counts.size(); ++i) {
-    const QString text = QString::number(counts[i]);
-    const QPoint at(368 + 16 * int(i) - 4 * int(text.size()), int(set.bars[i].top()) - 2);
-    labels.push_back({DrawText{at, text, statistics::statisticsTextStyle(), Qt::gray}, columns[i]});
-  }
-  set.labels = placer.placeHistogram(labels, 340, 528);
-  return set;
-}
-
-TEST(TextFitting, AHistogramsLabelsTakeOneSizeAndOneFormEachInItsSlotAndClearOfItsBar) {
-  struct Case {
-    std::vector<int> counts;
-    std::vector<const char*> texts;
-    bool smaller;  // than the page's size
-  };
-  const Case cases[] = {
-      {{7, 12, 3}, {"7", "12", "3"}, false},
-      {{674, 676, 660}, {"674", "676", "660"}, true},
-      {{3157, 3000, 3242, 980}, {"3k", "3k", "3k", "980"}, true},
-      {{12372, 8, 1050}, {"12k", "8", "1k"}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.texts.front());
-    const PlacedSet set = countsOverBars(c.counts);
-    ASSERT_EQ(set.labels.size(), c.counts.size());
-    for (size_t i = 0; i < set.labels.size(); ++i) {
-      ASSERT_TRUE(set.labels[i]) << i;
-      const DrawText& label = *set.labels[i];
-      EXPECT_EQ(label.text, QLatin1String(c.texts[i]));
-      EXPECT_EQ(label.style.pixelSize, set.labels[0]->style.pixelSize);
-      EXPECT_EQ(label.style.pixelSize < statistics::kStatisticsTextSize, c.smaller);
-      const QRectF box = platform::textRect(label);
-      EXPECT_GE(box.left(), 360 + 16 * int(i));
-      EXPECT_LE(box.right(), 374 + 16 * int(i));
-      // Just clear of its bar: on it one pixel lower.
-      EXPECT_LE(box.bottom(), set.bars[i].top());
-      EXPECT_GT(box.bottom() + 1, set.bars[i].top());
-    }
-  }
-}
-
-TEST(TextFitting, ALabelOverATallerNeighbourOrTextRisesAboveItAndOneWithNoRoomLeftIsLeftOut) {
+TEST(TextFitting, AGraphLabelOverATallerNeighbourOrTextRisesAboveItAndOneWithNoRoomLeftIsLeftOut) {
   statistics::TextPlacer placer(QRect(0, 0, 810, 245));
   const QRectF bar(100, 100, 20, 36);
   placer.addShape(bar);
@@ -305,7 +466,9 @@ TEST(TextFitting, ALabelOverATallerNeighbourOrTextRisesAboveItAndOneWithNoRoomLe
     return DrawText{{x, y}, QString::fromLatin1(text), statistics::statisticsTextStyle(), Qt::gray};
   };
   // Given on the bar and on the text "Holes": raised clear of both.
-  const auto placed = placer.placeHistogram({{at(96, 120, "12"), slot}, {at(104, 80, "9"), slot}}, 0, 810);
+  const std::vector<statistics::HistogramLabel> labels{{at(96, 120, "12"), slot}, {at(104, 80, "9"), slot}};
+  EXPECT_EQ(placer.fittingSize(labels, 0, 810), statistics::kStatisticsTextSize);
+  const auto placed = placer.placeHistogram(labels, 0, 810, statistics::kStatisticsTextSize);
   ASSERT_EQ(placed.size(), 2u);
   ASSERT_TRUE(placed[0] && placed[1]);
   EXPECT_EQ(placed[0]->baseline.x(), 100);  // moved into its slot
@@ -317,8 +480,22 @@ TEST(TextFitting, ALabelOverATallerNeighbourOrTextRisesAboveItAndOneWithNoRoomLe
   // Nowhere clear above: left out.
   statistics::TextPlacer full(QRect(0, 0, 810, 245));
   full.addShape(QRectF(0, 0, 810, 136));
-  EXPECT_EQ(full.placeHistogram({{at(104, 134, "9"), slot}}, 0, 810),
+  EXPECT_EQ(full.placeHistogram({{at(104, 134, "9"), slot}}, 0, 810, statistics::kStatisticsTextSize),
             (std::vector<std::optional<DrawText>>{std::nullopt}));
+}
+
+TEST(TextFitting, AGraphsLabelsShrinkTogetherToTheLargestSizeAtWhichEachFitsItsSlot) {
+  statistics::TextPlacer placer(QRect(0, 0, 810, 245));
+  const auto at = [](const char* text) {
+    return DrawText{{30, 40}, QString::fromLatin1(text), statistics::statisticsTextStyle(), Qt::gray};
+  };
+  const statistics::LabelSlot narrow{30, 45};
+  EXPECT_EQ(placer.fittingSize({{at("4"), narrow}, {at("12"), narrow}}, 0, 810), statistics::kStatisticsTextSize);
+  const int smaller = placer.fittingSize({{at("4"), narrow}, {at("12.5"), narrow}}, 0, 810);
+  EXPECT_LT(smaller, statistics::kStatisticsTextSize);
+  EXPECT_GE(smaller, statistics::kSmallestTextSize);
+  // Never below the smallest size, however narrow.
+  EXPECT_EQ(placer.fittingSize({{at("123456"), narrow}}, 0, 810), statistics::kSmallestTextSize);
 }
 
 }  // namespace

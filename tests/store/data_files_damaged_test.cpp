@@ -1,8 +1,10 @@
 // Damaged and crafted courses and scorecards files.
+#include <cstring>
 #include <random>
 
 #include "platform/cell_table.h"
 #include "store/data_files.h"
+#include "store/file_replacement.h"
 #include "store/opening_report.h"
 #include "store/records.h"
 #include "store_fixture.h"
@@ -365,6 +367,44 @@ TEST_F(CraftedFile, ABrokenFileWithFewerRecordsThanTheBackupGivesWayToIt) {
                                quotedKept);
     ASSERT_TRUE(saveRounds(read, seen));
     EXPECT_EQ(prefs.read(kScorecardsBackupFile), backup) << "the backup is kept";
+  }
+}
+
+// The file read second at the start (the backup, after the look at it)
+// goes as soon as it is open.
+QString goesOnSecondOpening;
+int openings = 0;
+void removeAtSecondOpening(const char* step) {
+  if (std::strcmp(step, "opened") == 0 && ++openings == 2) QFile::remove(goesOnSecondOpening);
+}
+
+// A broken file kept aside at the start is kept aside once, however often it
+// is read again: when its backup, found to hold more, went before it could be
+// read, or when the file is opened again during the run.
+TEST_F(CraftedFile, ABrokenFileKeptAsideIsKeptAsideOnceWhenReadAgain) {
+  const QByteArray current = roundsFile(6, 6);
+  const QByteArray cut = current.left(current.indexOf("Links 3") + 2);
+  for (const bool backupGoes : {true, false}) {
+    seen = FilesSeen();
+    for (const QString& kept : keptAsideFiles(kScorecardsFile)) QFile::remove(kept);
+    prefs.write(kScorecardsFile, cut);
+    prefs.write(kScorecardsBackupFile, roundsFile(backupGoes ? 4 : 1, backupGoes ? 4 : 1));
+    CellTable read(records::kScorecardCells);
+    openings = 0;
+    goesOnSecondOpening = prefs.path(kScorecardsBackupFile);
+    if (backupGoes) files::setStepHook(removeAtSecondOpening);
+    const Opening opening = openRoundsAtStart(read, seen);
+    files::setStepHook(nullptr);
+    EXPECT_EQ(opening.from, Opening::From::Current);
+    EXPECT_EQ(prefs.exists(kScorecardsBackupFile), !backupGoes);
+    EXPECT_EQ(read.rowCount(), 2) << backupGoes;
+    EXPECT_EQ(keptAsideFiles(kScorecardsFile), QStringList{opening.currentKeptAs});
+    if (!backupGoes) {
+      CellTable again(records::kScorecardCells);
+      EXPECT_TRUE(openRoundsV60(again, QString(), seen));
+    }
+    ASSERT_TRUE(saveRounds(read, seen));
+    EXPECT_EQ(keptAsideFiles(kScorecardsFile), QStringList{opening.currentKeptAs}) << backupGoes;
   }
 }
 

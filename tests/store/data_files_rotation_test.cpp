@@ -171,7 +171,8 @@ TEST_F(Rotation, AFailedWriteLeavesTheCurrentFileAndTheBackupAsTheyWere) {
 }
 
 TEST_F(Rotation, AFailedWriteIsReportedOnce) {
-  QDir(prefs.folder()).mkdir(kCoursesFile);
+  // A folder where the new file would be made.
+  QDir(prefs.folder()).mkpath(kCoursesFile + QStringLiteral(".new/inside"));
   const store::SaveOutcome outcome = saveCourses(CellTable(records::kCourseCells), seen);
   EXPECT_FALSE(outcome);
   ASSERT_EQ(outcome.failures.size(), 1);

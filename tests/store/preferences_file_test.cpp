@@ -3,6 +3,8 @@
 #include "store/preference_settings.h"
 
 #include <set>
+#include "not_a_file.h"
+#include "store/file_replacement.h"
 #include "store_fixture.h"
 
 namespace {
@@ -294,6 +296,35 @@ TEST_F(PreferencesFile, ADamagedFileGivesTheDefaultsAndIsRewrittenOnSave) {
   ASSERT_TRUE(savePreferences(s, view, QStringLiteral("6.0")));
   EXPECT_EQ(entriesOf(kPreferencesFile).count(), 31u);
 }
+
+class NotAFileAtThePreferencesName : public StoreTest,
+                                     public ::testing::WithParamInterface<store_test::NotAFileCase> {};
+
+// A folder, a FIFO, a socket or a link to one in the preferences file's
+// place is kept aside at the save, which says where and writes the file;
+// what a link leads to stays as it was.
+TEST_P(NotAFileAtThePreferencesName, IsKeptAsideAtTheSave) {
+  const QString path = prefs.path(kPreferencesFile);
+  const QString elsewhere = prefs.path(QStringLiteral("elsewhere/thing"));
+  store_test::makeNotAFile(GetParam().kind, path, elsewhere);
+
+  const store::SaveOutcome saved = savePreferences(changedSettings(), changedView(), QStringLiteral("6.0"));
+  ASSERT_TRUE(saved);
+  const QStringList kept = files::keptAside(path);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(saved.messages, QStringList{QStringLiteral("The TeeBrook preferences file could not be read. It was "
+                                                       "kept as \u201C") +
+                                        kept[0] + QStringLiteral("\u201D.")});
+  store_test::expectUntouched(GetParam().kind, kept[0], elsewhere);
+  EXPECT_EQ(store_test::typeAt(path), mode_t(S_IFREG));
+  PreferenceSet s;
+  ViewState view;
+  EXPECT_TRUE(openPreferencesV60(s, view).isEmpty());
+  expectSameSettings(s, changedSettings());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotAFileAtThePreferencesName, ::testing::ValuesIn(store_test::kNotAFileCases),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PreferencesFile, OpenHandlerStartValues) {
   PreferenceSet s;

@@ -225,13 +225,14 @@ TEST_F(SettingsStore, APreferencesFolderThatIsAFileClosesTheStore) {
 }
 
 TEST_F(SettingsStore, AFailedWriteShowsTheSaveMessageAndLeavesTheStoreOpen) {
-  QDir(prefs.folder()).mkdir(kFile);  // a folder where the file should go
+  // A folder where the new file would be made.
+  QDir(prefs.folder()).mkpath(kFile + QStringLiteral(".new/inside"));
   store.initPrefFile(kOther);
   store.initEmptyPrefFile(kFile);
   store.setPrefInteger(QStringLiteral("n"), 4);
   EXPECT_FALSE(store.writePrefFile());
   EXPECT_EQ(store.messages(), QStringList{kMsgSaveFailed});
-  EXPECT_TRUE(QFileInfo(prefs.path(kFile)).isDir());
+  EXPECT_FALSE(QFileInfo::exists(prefs.path(kFile)));
   EXPECT_EQ(store.getPrefInteger(QStringLiteral("n"), 0), 4);
 }
 
