@@ -50,10 +50,10 @@ void MainWindow::windowOpened() {
   // automatic backup read in its place.
   const data_files::Opening coursesOpening = data_files::openCoursesAtStart(courses, records_.filesSeen);
   tellMessages(coursesOpening.messages);
-  if (coursesOpening.noFile && services().openCoursesv50) services().openCoursesv50(*this);
+  if (coursesOpening.noFile() && services().openCoursesv50) services().openCoursesv50(*this);
   const data_files::Opening roundsOpening = data_files::openRoundsAtStart(scorecards, records_.filesSeen);
   tellMessages(roundsOpening.messages);
-  if (roundsOpening.noFile && services().openRoundsv50) services().openRoundsv50(*this);
+  if (roundsOpening.noFile() && services().openRoundsv50) services().openRoundsv50(*this);
   updateTeeShotInformation();
   if (prefs.autoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
   selectedCourse = -1;
