@@ -58,6 +58,22 @@ inline void fillStore(platform::CellTable& courses, platform::CellTable& scoreca
   }
 }
 
+// Whether the command line asks only for the list of benchmarks
+// (--benchmark_list_tests), so that a program's summary after its run is
+// left out too. Read before benchmark::Initialize takes the flag away.
+inline bool listsBenchmarksOnly(int argc, char** argv) {
+  bool list = false;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "--benchmark_list_tests") list = true;
+    if (arg.startsWith("--benchmark_list_tests=")) {
+      const QByteArray value = arg.mid(int(sizeof "--benchmark_list_tests=") - 1).toLower();
+      list = value != "false" && value != "0" && value != "no";
+    }
+  }
+  return list;
+}
+
 // Runs the registered benchmarks inside an Application (QGuiApplication or
 // QApplication) on the offscreen platform unless another is named.
 template <class Application>

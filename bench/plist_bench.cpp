@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_support.h"
 #include "store/plist_value.h"
 #include "store/records.h"
 #include "store/xml_dictionary.h"
@@ -256,10 +257,11 @@ void printSummary() {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--measure") == 0) return measureChild(argv[2], argv[3]);
+  const bool listOnly = bench_support::listsBenchmarksOnly(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  printSummary();
+  if (!listOnly) printSummary();
   return 0;
 }

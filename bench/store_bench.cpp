@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/start_up.h"
+#include "bench_support.h"
 #include "platform/cell_table.h"
 #include "platform/interaction.h"
 #include "platform/preferences_folder.h"
@@ -429,10 +430,11 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
 
+  const bool listOnly = bench_support::listsBenchmarksOnly(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  reportTargets();
+  if (!listOnly) reportTargets();
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "course_editor/course_totals.h"
 #include "platform/fonts.h"
 #include "platform/interaction.h"
+#include "platform/separator.h"
 #include "rules/hole_label.h"
 #include "shell/main_window.h"
 #include "store/text_cleaner.h"
@@ -73,13 +73,6 @@ QLineEdit* makeSumField(QWidget* parent, QPoint at) {
   return field;
 }
 
-void makeSeparator(QWidget* parent, QRect geometry) {
-  auto* line = new QFrame(parent);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  line->setGeometry(geometry);
-}
-
 const QString kNewCourseTitle = QStringLiteral("Create New Course");
 const QString kEditCourseTitle = QStringLiteral("Edit Course");
 
@@ -128,7 +121,7 @@ void CourseEditor::createControls() {
   createHoleGrid();
   createTotals();
 
-  makeSeparator(this, QRect(0, 457, 620, 4));
+  new platform::Separator(QRect(0, 457, 620, 4), this);
   ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
   ui_.cancelButton->setFont(QApplication::font());
   ui_.cancelButton->setGeometry(232, 468, 69, 20);
@@ -167,7 +160,7 @@ void CourseEditor::createUpperBlock() {
   ui_.nineHoleCourseCheck = new QCheckBox(QStringLiteral("9 Hole Course"), this);
   ui_.nineHoleCourseCheck->setGeometry(390, 155, 102, 20);
   connect(ui_.nineHoleCourseCheck, &QCheckBox::toggled, this, [this] { nineHoleCourseCheckClicked(); });
-  makeSeparator(this, QRect(0, 182, 620, 4));
+  new platform::Separator(QRect(0, 182, 620, 4), this);
 
   for (QLineEdit* field : {ui_.courseNameField, ui_.courseAddressField, ui_.coursePhoneNumberField,
                            ui_.courseWebAddressField, ui_.courseEmailAddressField})

@@ -13,6 +13,7 @@
 #include "platform/bevel_button.h"
 #include "platform/eliding_combo_box.h"
 #include "platform/filled_rect.h"
+#include "platform/separator.h"
 #include "rules/hole_label.h"
 #include "scorecard_editor/scorecard_editor.h"
 #include "shell/pictures.h"
@@ -102,14 +103,6 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& caption, QRect rect) {
   auto* box = new QCheckBox(caption, parent);
   box->setGeometry(rect);
   return box;
-}
-
-QFrame* makeSeparator(QWidget* parent, QRect rect) {
-  auto* line = new QFrame(parent);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  line->setGeometry(rect);
-  return line;
 }
 
 }  // namespace
@@ -260,7 +253,7 @@ void ScorecardEditor::createHeader() {
   ui_.competitionField =
       makeField(r, o, QRect(460, 40, 130, 20), "header", Qt::AlignLeft, QStringLiteral("Enter Tournament Name"));
   for (QLineEdit* field : {ui_.nameText, ui_.dateText, ui_.competitionField}) field->installEventFilter(this);
-  ui_.infoSeparator = makeSeparator(r, QRect(0, 65, 600, 3));
+  ui_.infoSeparator = new platform::Separator(QRect(0, 65, 600, 3), r);
 }
 
 void ScorecardEditor::createWindowControls() {
@@ -274,7 +267,7 @@ void ScorecardEditor::createWindowControls() {
                                                  {ui_.mistCheck, 450}, {ui_.fogCheck, 524}};
   for (int i = 0; i < records::scorecard::WeatherCount; ++i)
     weather[i].box = makeCheckBox(this, records::scorecard::weatherName(i), QRect(weather[i].left, 74, 70, 20));
-  ui_.bottomSeparator = makeSeparator(this, QRect(0, 97, 600, 4));
+  ui_.bottomSeparator = new platform::Separator(QRect(0, 97, 600, 4), this);
 
   ui_.cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
   ui_.cancelButton->setGeometry(214, 642, 80, 20);

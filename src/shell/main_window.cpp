@@ -35,47 +35,47 @@ constexpr int kSummaryChangeTop = 66 - kSummaryBoxTop;
 const QColor kPanelFill(225, 255, 225);
 const QColor kPanelBorder(192, 192, 192);
 
+}  // namespace
+
 // The buttons along the window's foot: the course buttons keep to the left,
-// the scorecard buttons move with the splitter, the last two keep to the right.
-struct BevelButton {
-  QToolButton* MainWindow::*control;
-  const QPixmap* (*picture)();
-  QPoint position;
-  int locks;
-  void (MainWindow::*handler)();
-  const char* toolTip;
+// the scorecard buttons move with the splitter, the last two keep to the
+// right. A friend of the window: its rows name the window's private buttons
+// and handlers.
+struct MainWindowButtons {
+  struct Row {
+    QToolButton* MainWindow::Controls::*control;
+    const QPixmap* (*picture)();
+    QPoint position;
+    int locks;
+    void (MainWindow::*handler)();
+    const char* toolTip;
+  };
+  static const Row rows[];
 };
 
 // clang-format off
-}  // namespace
-
-// A friend of the window: its rows name the window's private buttons.
-struct MainWindowButtons {
-  static const BevelButton rows[];
-};
-
-const BevelButton MainWindowButtons::rows[] = {
-    {&MainWindow::newCourseButton_, app::newNote, {1, 315}, L | B, &MainWindow::openNewCourse,
+const MainWindowButtons::Row MainWindowButtons::rows[] = {
+    {&MainWindow::Controls::newCourseButton, app::newNote, {1, 315}, L | B, &MainWindow::openNewCourse,
      "Create A New Course."},
-    {&MainWindow::editCourseButton_, app::infoIcon, {31, 315}, L | B, &MainWindow::openSelectedCourse,
+    {&MainWindow::Controls::editCourseButton, app::infoIcon, {31, 315}, L | B, &MainWindow::openSelectedCourse,
      "Edit the selected course."},
-    {&MainWindow::deleteCourseButton_, app::deleteIcon, {61, 315}, L | B, &MainWindow::deleteCourseButtonClicked,
+    {&MainWindow::Controls::deleteCourseButton, app::deleteIcon, {61, 315}, L | B, &MainWindow::deleteCourseButtonClicked,
      "Delete the selected course."},
-    {&MainWindow::courseSummaryHideButton_, app::arrowDown, {91, 315}, L | B, &MainWindow::courseSummaryHideButtonClicked,
+    {&MainWindow::Controls::courseSummaryHideButton, app::arrowDown, {91, 315}, L | B, &MainWindow::courseSummaryHideButtonClicked,
      "Hide / show the course summary."},
-    {&MainWindow::newScorecardButton_, app::newNote, {228, 315}, B, &MainWindow::newScorecardButtonClicked,
+    {&MainWindow::Controls::newScorecardButton, app::newNote, {228, 315}, B, &MainWindow::newScorecardButtonClicked,
      "Create a new scorecard."},
-    {&MainWindow::editScorecardButton_, app::infoIcon, {258, 315}, B, &MainWindow::openSelectedScorecard,
+    {&MainWindow::Controls::editScorecardButton, app::infoIcon, {258, 315}, B, &MainWindow::openSelectedScorecard,
      "Edit the selected scorecard."},
-    {&MainWindow::deleteScorecardButton_, app::deleteIcon, {288, 315}, B, &MainWindow::deleteScorecardButtonClicked,
+    {&MainWindow::Controls::deleteScorecardButton, app::deleteIcon, {288, 315}, B, &MainWindow::deleteScorecardButtonClicked,
      "Delete the selected scorecard."},
-    {&MainWindow::printScorecardButton_, app::printIcon, {318, 315}, B, &MainWindow::printSelectedScorecard,
+    {&MainWindow::Controls::printScorecardButton, app::printIcon, {318, 315}, B, &MainWindow::printSelectedScorecard,
      "Print the selected scorecard."},
-    {&MainWindow::roundSummaryHideButton_, app::arrowDown, {348, 315}, B, &MainWindow::roundSummaryHideButtonClicked,
+    {&MainWindow::Controls::roundSummaryHideButton, app::arrowDown, {348, 315}, B, &MainWindow::roundSummaryHideButtonClicked,
      "Hide / show the scorecard summary."},
-    {&MainWindow::viewStatisticsButton_, app::statistics, {560, 315}, R | B, &MainWindow::openStatistics,
+    {&MainWindow::Controls::viewStatisticsButton, app::statistics, {560, 315}, R | B, &MainWindow::openStatistics,
      "Open statistics viewer."},
-    {&MainWindow::prefsButton_, app::prefsIcon, {590, 315}, R | B, &MainWindow::openPreferences,
+    {&MainWindow::Controls::prefsButton, app::prefsIcon, {590, 315}, R | B, &MainWindow::openPreferences,
      "Preferences."},
 };
 // clang-format on
@@ -121,14 +121,14 @@ MainWindow::MainWindow(store::ProgramRecords& records) : records_(records) {
   setWindowTitle(QStringLiteral("Teebrook"));
   setAttribute(Qt::WA_QuitOnClose, true);
   Menu::instance().installInto(menuBar());
-  content_ = new QWidget(this);
-  setCentralWidget(content_);
-  content_->resize(616, 344);
+  ui_.content = new QWidget(this);
+  setCentralWidget(ui_.content);
+  ui_.content->resize(616, 344);
   laidOutSize_ = QSize(616, 344);
   createControls();
   addMenuHandlers();
-  content_->setMinimumSize(616, 300);
-  content_->setMaximumSize(3000, 2000);
+  ui_.content->setMinimumSize(616, 300);
+  ui_.content->setMaximumSize(3000, 2000);
   resize(616, 344 + menuBar()->sizeHint().height());
   Menu::instance().registerWindow(this, &handlers_);
   connect(qApp, &QApplication::focusChanged, this, [] { Menu::instance().updateEnabling(); });
@@ -136,9 +136,9 @@ MainWindow::MainWindow(store::ProgramRecords& records) : records_(records) {
 
 MainWindow::~MainWindow() { Menu::instance().unregisterWindow(this); }
 
-QSize MainWindow::contentSize() const { return content_->size(); }
+QSize MainWindow::contentSize() const { return ui_.content->size(); }
 
-QRect MainWindow::contentGeometry() const { return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size()); }
+QRect MainWindow::contentGeometry() const { return QRect(ui_.content->mapToGlobal(QPoint(0, 0)), ui_.content->size()); }
 
 void MainWindow::setContentGeometry(const QRect& rect) {
   const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
@@ -152,9 +152,9 @@ void MainWindow::createControls() {
   createScorecardList();
   createButtons();
 
-  splitterGrip_ = new SplitterGrip(content_);
-  splitterGrip_->setGeometry(225, 165, 2, 25);
-  splitterGrip_->setDragHandler([this](int x) { splitterGripDragged(x); });
+  ui_.splitterGrip = new SplitterGrip(ui_.content);
+  ui_.splitterGrip->setGeometry(225, 165, 2, 25);
+  ui_.splitterGrip->setDragHandler([this](int x) { splitterGripDragged(x); });
 
   createAllRoundsList();
 
@@ -162,163 +162,163 @@ void MainWindow::createControls() {
   auto* deleteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace), this);
   connect(deleteKey, &QShortcut::activated, this, [this] { keyPressed(QString(QChar(8))); });
 
-  lockOf_ = {{roundSummaryPanel_, L | R | B},
-             {courseList_, T | B},
-             {courseSummaryPanel_, L | B},
-             {scorecardList_, L | T | R | B},
-             {allRoundsList_, T}};
-  for (const BevelButton& b : MainWindowButtons::rows) lockOf_.emplace_back(this->*b.control, b.locks);
+  lockOf_ = {{ui_.roundSummaryPanel, L | R | B},
+             {ui_.courseList, T | B},
+             {ui_.courseSummaryPanel, L | B},
+             {ui_.scorecardList, L | T | R | B},
+             {ui_.allRoundsList, T}};
+  for (const MainWindowButtons::Row& b : MainWindowButtons::rows) lockOf_.emplace_back(ui_.*b.control, b.locks);
   attachSummaryPanels();
-  content_->installEventFilter(this);
-  roundSummaryPanel_->installEventFilter(this);
-  courseSummaryPanel_->installEventFilter(this);
+  ui_.content->installEventFilter(this);
+  ui_.roundSummaryPanel->installEventFilter(this);
+  ui_.courseSummaryPanel->installEventFilter(this);
 }
 
 void MainWindow::createRoundSummaryPanel() {
-  QWidget* w = content_;
-  roundSummaryPanel_ = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
-  roundSummaryPanel_->setGeometry(228, 227, 388, 85);
-  roundSummaryText_ = new QLabel(QStringLiteral("Round Summary"), roundSummaryPanel_);
-  roundSummaryText_->setFont(platform::smallSystemFont(true));
-  roundSummaryText_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  roundSummaryText_->setGeometry(0, 4, 388, 16);
-  roundSummaryBox_ = new platform::ListBox(roundSummaryCells_, roundSummaryPanel_);
-  roundSummaryBox_->setGeometry(0, 25, 388, 60);
-  roundSummaryBox_->setColumnCount(12);
-  roundSummaryBox_->setHasHeading(false);
-  roundSummaryBox_->setRowHeight(20);
-  roundSummaryBox_->setFont(platform::smallSystemFont());
-  roundSummaryBox_->setShowGrid(true);
-  roundSummaryBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  roundSummaryBox_->setEnabled(false);
+  QWidget* w = ui_.content;
+  ui_.roundSummaryPanel = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
+  ui_.roundSummaryPanel->setGeometry(228, 227, 388, 85);
+  ui_.roundSummaryText = new QLabel(QStringLiteral("Round Summary"), ui_.roundSummaryPanel);
+  ui_.roundSummaryText->setFont(platform::smallSystemFont(true));
+  ui_.roundSummaryText->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  ui_.roundSummaryText->setGeometry(0, 4, 388, 16);
+  ui_.roundSummaryBox = new platform::ListBox(roundSummaryCells_, ui_.roundSummaryPanel);
+  ui_.roundSummaryBox->setGeometry(0, 25, 388, 60);
+  ui_.roundSummaryBox->setColumnCount(12);
+  ui_.roundSummaryBox->setHasHeading(false);
+  ui_.roundSummaryBox->setRowHeight(20);
+  ui_.roundSummaryBox->setFont(platform::smallSystemFont());
+  ui_.roundSummaryBox->setShowGrid(true);
+  ui_.roundSummaryBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui_.roundSummaryBox->setEnabled(false);
   {
     // Display only, but its figures stay as readable as an enabled list's.
-    QPalette palette = roundSummaryBox_->palette();
+    QPalette palette = ui_.roundSummaryBox->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    roundSummaryBox_->setPalette(palette);
+    ui_.roundSummaryBox->setPalette(palette);
   }
-  roundSummaryBox_->setFocusPolicy(Qt::NoFocus);
-  for (int column = 0; column < 12; ++column) roundSummaryBox_->model().setColumnAlignment(column, Qt::AlignHCenter);
-  roundSummaryBox_->setCellBackgroundPainter([this](QPainter& p, const QSize& size, int row, int column) {
+  ui_.roundSummaryBox->setFocusPolicy(Qt::NoFocus);
+  for (int column = 0; column < 12; ++column) ui_.roundSummaryBox->model().setColumnAlignment(column, Qt::AlignHCenter);
+  ui_.roundSummaryBox->setCellBackgroundPainter([this](QPainter& p, const QSize& size, int row, int column) {
     paintRoundSummaryCell(p, size, row, column);
     return false;
   });
 }
 
 void MainWindow::createCourseList() {
-  QWidget* w = content_;
-  courseList_ = new platform::ListBox(courses, w);
-  courseList_->setGeometry(0, 45, 224, 183);
-  courseList_->setColumnCount(1);
-  courseList_->setColumnWidths(QStringLiteral("100%"));
-  courseList_->setHasHeading(false);
-  courseList_->setHeading(0, QStringLiteral("Course"));
-  courseList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  courseList_->setCellClickHandler([this](int row, int, int, int) { return courseListCellClicked(row); });
-  courseList_->setGotFocusHandler([this] { courseListFocusIn(); });
-  courseList_->setLostFocusHandler([this] { courseListFocusOut(); });
-  courseList_->setKeyDownHandler([this](const QString& key) { return courseListKeyPressed(key); });
-  courseList_->setDoubleClickHandler([this] { courseListDoubleClicked(); });
-  courseList_->setChangeHandler([this] { courseListChanged(); });
-  courseList_->setCellBackgroundPainter([](QPainter& p, const QSize& size, int, int) {
+  QWidget* w = ui_.content;
+  ui_.courseList = new platform::ListBox(courses, w);
+  ui_.courseList->setGeometry(0, 45, 224, 183);
+  ui_.courseList->setColumnCount(1);
+  ui_.courseList->setColumnWidths(QStringLiteral("100%"));
+  ui_.courseList->setHasHeading(false);
+  ui_.courseList->setHeading(0, QStringLiteral("Course"));
+  ui_.courseList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui_.courseList->setCellClickHandler([this](int row, int, int, int) { return courseListCellClicked(row); });
+  ui_.courseList->setGotFocusHandler([this] { courseListFocusIn(); });
+  ui_.courseList->setLostFocusHandler([this] { courseListFocusOut(); });
+  ui_.courseList->setKeyDownHandler([this](const QString& key) { return courseListKeyPressed(key); });
+  ui_.courseList->setDoubleClickHandler([this] { courseListDoubleClicked(); });
+  ui_.courseList->setChangeHandler([this] { courseListChanged(); });
+  ui_.courseList->setCellBackgroundPainter([](QPainter& p, const QSize& size, int, int) {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
     return false;
   });
   // Every cell, the empty rows below the last course included, shows the tint.
   {
-    QPalette palette = courseList_->palette();
+    QPalette palette = ui_.courseList->palette();
     palette.setColor(QPalette::Base, QColor(230, 235, 245));
-    courseList_->setPalette(palette);
+    ui_.courseList->setPalette(palette);
   }
 }
 
 void MainWindow::createCourseSummaryPanel() {
-  QWidget* w = content_;
-  courseSummaryPanel_ = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
-  courseSummaryPanel_->setGeometry(0, 227, 224, 85);
-  courseSummaryText_ = new ElidedTitle(QStringLiteral("Course Summary"), courseSummaryPanel_);
-  courseSummaryText_->setFont(platform::smallSystemFont(true));
-  courseSummaryBox_ = new CourseSummaryBox(courseSummaryPanel_);
+  QWidget* w = ui_.content;
+  ui_.courseSummaryPanel = new platform::FilledRect(kPanelFill, 1, kPanelBorder, w);
+  ui_.courseSummaryPanel->setGeometry(0, 227, 224, 85);
+  ui_.courseSummaryText = new ElidedTitle(QStringLiteral("Course Summary"), ui_.courseSummaryPanel);
+  ui_.courseSummaryText->setFont(platform::smallSystemFont(true));
+  ui_.courseSummaryBox = new CourseSummaryBox(ui_.courseSummaryPanel);
   placeCourseSummaryContents();
-  courseSummaryBox_->setMouseMoveHandler([this](int x, int y) { courseSummaryBoxMouseMoved(x, y); });
-  courseSummaryBox_->setMouseDownHandler([this](int x, int y) { courseSummaryBoxPressed(x, y); });
-  summarySwitch_ = new SummarySwitch(courseSummaryBox_);
-  summarySwitch_->setBackdrop(app::numbers());
-  summarySwitch_->setGeometry(200, kSummaryChangeTop, 14, 14);
-  summarySwitch_->setMouseDownHandler([this] { summarySwitchPressed(); });
+  ui_.courseSummaryBox->setMouseMoveHandler([this](int x, int y) { courseSummaryBoxMouseMoved(x, y); });
+  ui_.courseSummaryBox->setMouseDownHandler([this](int x, int y) { courseSummaryBoxPressed(x, y); });
+  ui_.summarySwitch = new SummarySwitch(ui_.courseSummaryBox);
+  ui_.summarySwitch->setBackdrop(app::numbers());
+  ui_.summarySwitch->setGeometry(200, kSummaryChangeTop, 14, 14);
+  ui_.summarySwitch->setMouseDownHandler([this] { summarySwitchPressed(); });
 }
 
 void MainWindow::createScorecardList() {
-  QWidget* w = content_;
-  scorecardList_ = new platform::ListBox(visibleRounds_, w);
-  scorecardList_->setGeometry(228, 0, 388, 228);
-  scorecardList_->setColumnCount(5);
-  scorecardList_->setColumnWidths(preferences_file::kDefaultColumnWidths);
+  QWidget* w = ui_.content;
+  ui_.scorecardList = new platform::ListBox(visibleRounds_, w);
+  ui_.scorecardList->setGeometry(228, 0, 388, 228);
+  ui_.scorecardList->setColumnCount(5);
+  ui_.scorecardList->setColumnWidths(preferences_file::kDefaultColumnWidths);
   // A date cut short misleads: it shows whole, and the other columns share what it leaves.
-  scorecardList_->setColumnsShownWhole({list_cell::Date}, platform::ListBox::WholeColumnRoom::TakenFromOthers);
-  scorecardList_->setHasHeading(true);
-  scorecardList_->setShowsSortIndicator(true);
-  scorecardList_->setRowsDraggable(true);
-  scorecardList_->setArrowKeysMoveSelection(false);
+  ui_.scorecardList->setColumnsShownWhole({list_cell::Date}, platform::ListBox::WholeColumnRoom::TakenFromOthers);
+  ui_.scorecardList->setHasHeading(true);
+  ui_.scorecardList->setShowsSortIndicator(true);
+  ui_.scorecardList->setRowsDraggable(true);
+  ui_.scorecardList->setArrowKeysMoveSelection(false);
   {
     const QStringList headings = {QStringLiteral("Player"), QStringLiteral("Date"), QStringLiteral("Course"),
                                   QStringLiteral("Total"), QStringLiteral("Net")};
-    for (int c = 0; c < headings.size(); ++c) scorecardList_->setHeading(c, headings[c]);
+    for (int c = 0; c < headings.size(); ++c) ui_.scorecardList->setHeading(c, headings[c]);
   }
-  scorecardList_->setCellClickHandler([this](int row, int, int, int) { return scorecardListCellClicked(row); });
-  scorecardList_->setGotFocusHandler([this] {
+  ui_.scorecardList->setCellClickHandler([this](int row, int, int, int) { return scorecardListCellClicked(row); });
+  ui_.scorecardList->setGotFocusHandler([this] {
     abbreviatedScorecardListGotFocus_ = true;
     Menu::instance().updateEnabling();
   });
-  scorecardList_->setLostFocusHandler([this] {
+  ui_.scorecardList->setLostFocusHandler([this] {
     abbreviatedScorecardListGotFocus_ = false;
     Menu::instance().updateEnabling();
   });
-  scorecardList_->setKeyDownHandler([this](const QString& key) { return scorecardListKeyPressed(key); });
-  scorecardList_->setChangeHandler([this] { scorecardListChanged(); });
-  scorecardList_->setDoubleClickHandler([this] { scorecardListDoubleClicked(); });
-  scorecardList_->setHeaderPressedHandler([this](int column) { return scorecardListHeaderPressed(column); });
-  scorecardList_->setCellBackgroundPainter([](QPainter& p, const QSize& size, int row, int) {
+  ui_.scorecardList->setKeyDownHandler([this](const QString& key) { return scorecardListKeyPressed(key); });
+  ui_.scorecardList->setChangeHandler([this] { scorecardListChanged(); });
+  ui_.scorecardList->setDoubleClickHandler([this] { scorecardListDoubleClicked(); });
+  ui_.scorecardList->setHeaderPressedHandler([this](int column) { return scorecardListHeaderPressed(column); });
+  ui_.scorecardList->setCellBackgroundPainter([](QPainter& p, const QSize& size, int row, int) {
     if (row % 2 == 0) p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 255));
     return false;
   });
 }
 
 void MainWindow::createButtons() {
-  QWidget* w = content_;
-  for (const BevelButton& b : MainWindowButtons::rows) {
+  QWidget* w = ui_.content;
+  for (const MainWindowButtons::Row& b : MainWindowButtons::rows) {
     QToolButton* button = makeBevelButton(w, b.picture(), QString::fromLatin1(b.toolTip));
     button->setGeometry(QRect(b.position, QSize(25, 25)));
     connect(button, &QToolButton::clicked, this, [this, handler = b.handler] { (this->*handler)(); });
-    this->*b.control = button;
+    ui_.*b.control = button;
   }
   courseHideIcon_ = app::arrowDown();
   roundHideIcon_ = app::arrowDown();
 }
 
 void MainWindow::createAllRoundsList() {
-  QWidget* w = content_;
-  allRoundsList_ = new platform::ListBox(allRounds_, w);
-  allRoundsList_->setGeometry(0, 0, 224, 45);
-  allRoundsList_->setColumnCount(1);
-  allRoundsList_->setColumnWidths(QStringLiteral("100%"));
-  allRoundsList_->setHasHeading(true);
-  allRoundsList_->setHeading(0, QStringLiteral("Courses"));
-  allRoundsList_->setRowHeight(22);
+  QWidget* w = ui_.content;
+  ui_.allRoundsList = new platform::ListBox(allRounds_, w);
+  ui_.allRoundsList->setGeometry(0, 0, 224, 45);
+  ui_.allRoundsList->setColumnCount(1);
+  ui_.allRoundsList->setColumnWidths(QStringLiteral("100%"));
+  ui_.allRoundsList->setHasHeading(true);
+  ui_.allRoundsList->setHeading(0, QStringLiteral("Courses"));
+  ui_.allRoundsList->setRowHeight(22);
   {
-    QFont bold = allRoundsList_->font();
+    QFont bold = ui_.allRoundsList->font();
     bold.setBold(true);
-    allRoundsList_->setFont(bold);
-    QPalette palette = allRoundsList_->palette();
+    ui_.allRoundsList->setFont(bold);
+    QPalette palette = ui_.allRoundsList->palette();
     palette.setColor(QPalette::Base, QColor(230, 235, 245));
-    allRoundsList_->setPalette(palette);
+    ui_.allRoundsList->setPalette(palette);
   }
-  allRoundsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  allRoundsList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  allRoundsList_->setGotFocusHandler([this] { allRoundsListFocusIn(); });
-  allRoundsList_->setCellClickHandler([this](int, int, int, int) { return allRoundsListCellClicked(); });
-  allRoundsList_->setKeyDownHandler([this](const QString& key) { return allRoundsListKeyPressed(key); });
-  allRoundsList_->setCellBackgroundPainter([](QPainter& p, const QSize& size, int, int) {
+  ui_.allRoundsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui_.allRoundsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui_.allRoundsList->setGotFocusHandler([this] { allRoundsListFocusIn(); });
+  ui_.allRoundsList->setCellClickHandler([this](int, int, int, int) { return allRoundsListCellClicked(); });
+  ui_.allRoundsList->setKeyDownHandler([this](const QString& key) { return allRoundsListKeyPressed(key); });
+  ui_.allRoundsList->setCellBackgroundPainter([](QPainter& p, const QSize& size, int, int) {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(230, 235, 245));
     return false;
   });
@@ -328,9 +328,9 @@ void MainWindow::createAllRoundsList() {
 // scorecard list's left edge.
 void MainWindow::placeScorecardButtons(int listLeft) {
   constexpr int kLaidOutListLeft = 228;
-  for (const BevelButton& b : MainWindowButtons::rows) {
+  for (const MainWindowButtons::Row& b : MainWindowButtons::rows) {
     if (b.locks & (L | R)) continue;
-    QToolButton* button = this->*b.control;
+    QToolButton* button = ui_.*b.control;
     button->move(listLeft + b.position.x() - kLaidOutListLeft, button->y());
   }
 }
@@ -338,9 +338,9 @@ void MainWindow::placeScorecardButtons(int listLeft) {
 // The title and the five lines of the box keep the panel's margins: 5
 // pixels at the sides, a few above the title and below the last line.
 void MainWindow::placeCourseSummaryContents() {
-  const int width = std::max(0, courseSummaryPanel_->width() - 10);
-  courseSummaryText_->setGeometry(5, 1, width, 14);
-  courseSummaryBox_->setGeometry(5, kSummaryBoxTop, width, 68);
+  const int width = std::max(0, ui_.courseSummaryPanel->width() - 10);
+  ui_.courseSummaryText->setGeometry(5, 1, width, 14);
+  ui_.courseSummaryBox->setGeometry(5, kSummaryBoxTop, width, 68);
 }
 
 void MainWindow::applyAnchors(QSize from, QSize to) {
@@ -363,18 +363,18 @@ void MainWindow::applyAnchors(QSize from, QSize to) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
-    if (watched == content_) {
-      const QSize size = content_->size();
+    if (watched == ui_.content) {
+      const QSize size = ui_.content->size();
       applyAnchors(laidOutSize_, size);
       laidOutSize_ = size;
       windowResized();
       paintWindow();
-    } else if (watched == roundSummaryPanel_) {
+    } else if (watched == ui_.roundSummaryPanel) {
       // Panel contents follow their panel's width.
-      const int width = roundSummaryPanel_->width();
-      roundSummaryText_->setGeometry(0, 4, width, 16);
-      roundSummaryBox_->setGeometry(0, 25, width, 60);
-    } else if (watched == courseSummaryPanel_) {
+      const int width = ui_.roundSummaryPanel->width();
+      ui_.roundSummaryText->setGeometry(0, 4, width, 16);
+      ui_.roundSummaryBox->setGeometry(0, 25, width, 60);
+    } else if (watched == ui_.courseSummaryPanel) {
       placeCourseSummaryContents();
     }
   }

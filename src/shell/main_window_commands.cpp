@@ -68,8 +68,8 @@ void MainWindow::addMenuHandlers() {
 void MainWindow::restoreDefaultScorecardView() {
   for (const preferences_file::ListColumn& column : preferences_file::kListColumns)
     prefs.*column.position = column.defaultPosition;
-  scorecardList_->setColumnCount(5);
-  scorecardList_->setColumnWidths(preferences_file::kDefaultColumnWidths);
+  ui_.scorecardList->setColumnCount(5);
+  ui_.scorecardList->setColumnWidths(preferences_file::kDefaultColumnWidths);
   calculateAbbreviatedScorecardDetails();
 }
 
@@ -128,7 +128,7 @@ void MainWindow::makeNewRound() {
   for (int visible = 0; visible < visibleRounds_.rowCount(); ++visible) {
     if (storeRowOfVisibleRow(visible) == row) {
       selectedRow = visible;
-      scorecardList_->setListIndex(visible);
+      ui_.scorecardList->setListIndex(visible);
       break;
     }
   }

@@ -8,22 +8,22 @@
 #include "shell/pictures.h"
 
 namespace shell {
-int MainWindow::splitterLeft() const { return splitterGrip_->x(); }
+int MainWindow::splitterLeft() const { return ui_.splitterGrip->x(); }
 
 void MainWindow::setSplitterLeft(int left) {
-  splitterGrip_->move(left, splitterGrip_->y());
+  ui_.splitterGrip->move(left, ui_.splitterGrip->y());
   paintWindow();
 }
 
 void MainWindow::splitterGripDragged(int windowX) {
   const int width = contentSize().width();
   const int s = std::clamp(windowX, 120, std::max(120, width - 275));
-  splitterGrip_->move(s, splitterGrip_->y());
+  ui_.splitterGrip->move(s, ui_.splitterGrip->y());
   paintWindow();
 }
 
 void MainWindow::windowResized() {
-  if (scorecardList_->width() < 272) splitterGrip_->move(contentSize().width() - 275, splitterGrip_->y());
+  if (ui_.scorecardList->width() < 272) ui_.splitterGrip->move(contentSize().width() - 275, ui_.splitterGrip->y());
 }
 
 void MainWindow::paintWindow() {
@@ -31,17 +31,18 @@ void MainWindow::paintWindow() {
   const int w = contentSize().width();
   const int h = contentSize().height();
   const int listLeft = s + 3;
-  scorecardList_->setGeometry(listLeft, scorecardList_->y(), std::max(0, w - listLeft), scorecardList_->height());
-  roundSummaryPanel_->setGeometry(listLeft, roundSummaryPanel_->y(), scorecardList_->width(),
-                                  roundSummaryPanel_->height());
+  ui_.scorecardList->setGeometry(listLeft, ui_.scorecardList->y(), std::max(0, w - listLeft),
+                                 ui_.scorecardList->height());
+  ui_.roundSummaryPanel->setGeometry(listLeft, ui_.roundSummaryPanel->y(), ui_.scorecardList->width(),
+                                     ui_.roundSummaryPanel->height());
   const int leftWidth = std::max(0, listLeft - 4);
-  courseList_->setGeometry(0, courseList_->y(), leftWidth, courseList_->height());
-  allRoundsList_->setGeometry(0, allRoundsList_->y(), leftWidth, allRoundsList_->height());
-  courseSummaryPanel_->setGeometry(0, courseList_->height() + 44, leftWidth, courseSummaryPanel_->height());
+  ui_.courseList->setGeometry(0, ui_.courseList->y(), leftWidth, ui_.courseList->height());
+  ui_.allRoundsList->setGeometry(0, ui_.allRoundsList->y(), leftWidth, ui_.allRoundsList->height());
+  ui_.courseSummaryPanel->setGeometry(0, ui_.courseList->height() + 44, leftWidth, ui_.courseSummaryPanel->height());
   placeScorecardButtons(listLeft);
-  splitterGrip_->move(s, int((h - 25) / 2.0));
+  ui_.splitterGrip->move(s, int((h - 25) / 2.0));
   // The switch sits inside the summary box, which starts 5 pixels into its panel.
-  summarySwitch_->move(courseSummaryPanel_->width() - 21 - courseSummaryBox_->x(), summarySwitch_->y());
+  ui_.summarySwitch->move(ui_.courseSummaryPanel->width() - 21 - ui_.courseSummaryBox->x(), ui_.summarySwitch->y());
 }
 
 void MainWindow::setHideIcon(QToolButton* button, const QPixmap*& slot, const QPixmap* picture) {
@@ -51,41 +52,37 @@ void MainWindow::setHideIcon(QToolButton* button, const QPixmap*& slot, const QP
 
 void MainWindow::courseSummaryHideButtonClicked() {
   if (courseHideIcon_ && courseHideIcon_ == app::arrowDown()) {
-    setHideIcon(courseSummaryHideButton_, courseHideIcon_, app::arrowUp());
+    setHideIcon(ui_.courseSummaryHideButton, courseHideIcon_, app::arrowUp());
     courseSummarySlide_.startHiding();
   } else {
-    setHideIcon(courseSummaryHideButton_, courseHideIcon_, app::arrowDown());
+    setHideIcon(ui_.courseSummaryHideButton, courseHideIcon_, app::arrowDown());
     courseSummarySlide_.startShowing();
   }
 }
 
 void MainWindow::roundSummaryHideButtonClicked() {
   if (roundHideIcon_ && roundHideIcon_ == app::arrowDown()) {
-    setHideIcon(roundSummaryHideButton_, roundHideIcon_, app::arrowUp());
+    setHideIcon(ui_.roundSummaryHideButton, roundHideIcon_, app::arrowUp());
     roundSummarySlide_.startHiding();
   } else {
-    setHideIcon(roundSummaryHideButton_, roundHideIcon_, app::arrowDown());
+    setHideIcon(ui_.roundSummaryHideButton, roundHideIcon_, app::arrowDown());
     roundSummarySlide_.startShowing();
   }
 }
 
-void MainWindow::hideCourseSummaryStep() { courseSummarySlide_.hideStep(); }
-void MainWindow::showCourseSummaryStep() { courseSummarySlide_.showStep(); }
-void MainWindow::hideRoundSummaryStep() { roundSummarySlide_.hideStep(); }
-
 void MainWindow::attachSummaryPanels() {
   constexpr int kCourseStep = 5;
   constexpr int kRoundStep = 17;
-  courseSummarySlide_.attach({courseSummaryPanel_,
-                              courseList_,
-                              {courseSummaryBox_, courseSummaryText_},
+  courseSummarySlide_.attach({ui_.courseSummaryPanel,
+                              ui_.courseList,
+                              {ui_.courseSummaryBox, ui_.courseSummaryText},
                               kCourseStep,
                               &hideCourseSummaryTimer_,
                               &showCourseSummaryTimer_},
                              this);
-  roundSummarySlide_.attach({roundSummaryPanel_,
-                             scorecardList_,
-                             {roundSummaryBox_, roundSummaryText_},
+  roundSummarySlide_.attach({ui_.roundSummaryPanel,
+                             ui_.scorecardList,
+                             {ui_.roundSummaryBox, ui_.roundSummaryText},
                              kRoundStep,
                              &hideRoundSummaryTimer_,
                              &showRoundSummaryTimer_},

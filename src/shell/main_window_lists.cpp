@@ -31,23 +31,23 @@ void MainWindow::filterRounds() {
   filtering_ = true;
   ScorecardListRebuild rebuild;
   {
-    platform::ListBox::BulkUpdate bulk(*scorecardList_);
+    platform::ListBox::BulkUpdate bulk(*ui_.scorecardList);
     rebuild = rebuildScorecardList(visibleRounds_, scorecards, courses, prefs, selectedCourse, selectedRow);
   }
   if (selectedCourse == -1)
-    courseList_->setListIndex(-1);
+    ui_.courseList->setListIndex(-1);
   else
-    allRoundsList_->setListIndex(-1);
-  editCourseButton_->setEnabled(rebuild.courseChosen);
-  deleteCourseButton_->setEnabled(rebuild.courseChosen);
-  editScorecardButton_->setEnabled(rebuild.hasRows);
-  deleteScorecardButton_->setEnabled(rebuild.hasRows);
-  printScorecardButton_->setEnabled(rebuild.hasRows);
+    ui_.allRoundsList->setListIndex(-1);
+  ui_.editCourseButton->setEnabled(rebuild.courseChosen);
+  ui_.deleteCourseButton->setEnabled(rebuild.courseChosen);
+  ui_.editScorecardButton->setEnabled(rebuild.hasRows);
+  ui_.deleteScorecardButton->setEnabled(rebuild.hasRows);
+  ui_.printScorecardButton->setEnabled(rebuild.hasRows);
   setComputedHeadings();
   calculateCourseSummary();
   selectedRow = rebuild.selection.currentlySelectedRow;
   const int changes = selectionChanges_;
-  if (rebuild.selection.selectRow >= 0) scorecardList_->setListIndex(rebuild.selection.selectRow);
+  if (rebuild.selection.selectRow >= 0) ui_.scorecardList->setListIndex(rebuild.selection.selectRow);
   if (changes == selectionChanges_) updateRoundSummary();
   if (outer) filtering_ = false;
   Menu::instance().updateEnabling();
@@ -55,14 +55,14 @@ void MainWindow::filterRounds() {
 
 void MainWindow::setComputedHeadings() {
   const QStringList fixed = initialScorecardListHeadings();
-  for (int c = 0; c < 4 && c < fixed.size(); ++c) scorecardList_->setHeading(c, fixed[c]);
+  for (int c = 0; c < 4 && c < fixed.size(); ++c) ui_.scorecardList->setHeading(c, fixed[c]);
   for (const ColumnPlacement& placement : shownComputedColumns(prefs))
-    scorecardList_->setHeading(placement.column, placement.heading);
+    ui_.scorecardList->setHeading(placement.column, placement.heading);
 }
 
 void MainWindow::calculateAbbreviatedScorecardDetails() {
   {
-    platform::ListBox::BulkUpdate bulk(*scorecardList_);
+    platform::ListBox::BulkUpdate bulk(*ui_.scorecardList);
     fillComputedColumns(visibleRounds_, scorecards, prefs);
   }
   setComputedHeadings();
@@ -77,7 +77,7 @@ void MainWindow::sortCourseListAlphabetically() {
   for (int row = 0; chosen && row < courses.rowCount(); ++row) {
     if (courses.cell(row, 0).compare(name, Qt::CaseInsensitive) == 0) {
       selectedCourse = row;
-      courseList_->setListIndex(row);
+      ui_.courseList->setListIndex(row);
       break;
     }
   }
@@ -86,18 +86,18 @@ void MainWindow::sortCourseListAlphabetically() {
 
 void MainWindow::calculateCourseSummary() {
   const CourseSummary summary =
-      courseSummary(prefs, selectedCourse, courseList_->listIndex() >= 0, courses, visibleRounds_, scorecards);
-  summarySwitch_->setBackdrop(summary.picture == SummarySwitchPicture::Numbers ? app::numbers() : app::telephone());
-  courseSummaryText_->setTitle(summary.title, summary.titleParLength);
-  courseSummaryBox_->setText(summary.text);
+      courseSummary(prefs, selectedCourse, ui_.courseList->listIndex() >= 0, courses, visibleRounds_, scorecards);
+  ui_.summarySwitch->setBackdrop(summary.picture == SummarySwitchPicture::Numbers ? app::numbers() : app::telephone());
+  ui_.courseSummaryText->setTitle(summary.title, summary.titleParLength);
+  ui_.courseSummaryBox->setText(summary.text);
 }
 
 void MainWindow::updateRoundSummary() {
-  platform::ListBox::BulkUpdate bulk(*roundSummaryBox_);
+  platform::ListBox::BulkUpdate bulk(*ui_.roundSummaryBox);
   fillRoundSummary(roundSummaryCells_, visibleRounds_, selectedRow, scorecards);
   for (int row = 0; row < roundSummaryCells_.rowCount(); ++row)
     for (int column = 0; column < kRoundSummaryColumns; ++column)
-      roundSummaryBox_->model().setCellBold(row, column, isRoundSummaryBoldCell(row, column));
+      ui_.roundSummaryBox->model().setCellBold(row, column, isRoundSummaryBoldCell(row, column));
 }
 
 void MainWindow::paintRoundSummaryCell(QPainter& p, const QSize& size, int row, int column) {
@@ -119,9 +119,9 @@ bool MainWindow::courseListCellClicked(int row) {
 
 void MainWindow::courseListFocusIn() {
   courseListGotFocus_ = true;
-  if (courses.rowCount() > 0 && (courseList_->listIndex() == -1 || selectedCourse == -1)) {
+  if (courses.rowCount() > 0 && (ui_.courseList->listIndex() == -1 || selectedCourse == -1)) {
     selectedCourse = 0;
-    courseList_->setListIndex(0);
+    ui_.courseList->setListIndex(0);
   }
   filterRounds();
 }
@@ -142,13 +142,13 @@ bool MainWindow::courseListKeyPressed(const QString& key) {
     if (selectedCourse > 0)
       --selectedCourse;
     else {
-      allRoundsList_->setFocus(Qt::OtherFocusReason);
+      ui_.allRoundsList->setFocus(Qt::OtherFocusReason);
       return true;  // the focus has moved: the list must not move its selection
     }
   }
   filterRounds();
   if (c == QChar(platform::keys::Down) || c == QChar(platform::keys::Up)) {
-    courseList_->setListIndex(selectedCourse);
+    ui_.courseList->setListIndex(selectedCourse);
     return true;  // selection already moved with the choice
   }
   return false;
@@ -161,8 +161,8 @@ void MainWindow::courseListDoubleClicked() {
 void MainWindow::courseListChanged() {
   // Choices made in code and by clicks and arrows refresh themselves; a move
   // by the list's own keys (Home, End, a typed letter) is followed here.
-  const int index = courseList_->listIndex();
-  if (index < 0 || index == selectedCourse || !courseList_->hasFocus()) return;
+  const int index = ui_.courseList->listIndex();
+  if (index < 0 || index == selectedCourse || !ui_.courseList->hasFocus()) return;
   selectedCourse = index;
   filterRounds();
 }
@@ -170,20 +170,20 @@ void MainWindow::courseListChanged() {
 // ---- "All Rounds" list ---------------------------------------------------------
 
 void MainWindow::chooseAllRounds() {
-  courseList_->setListIndex(-1);
+  ui_.courseList->setListIndex(-1);
   selectedCourse = -1;
-  allRoundsList_->setListIndex(0);
+  ui_.allRoundsList->setListIndex(0);
   filterRounds();
 }
 
 void MainWindow::allRoundsListFocusIn() { chooseAllRounds(); }
 
 void MainWindow::focusAllRoundsList() {
-  if (allRoundsList_->hasFocus()) return;
-  allRoundsList_->setFocus(Qt::OtherFocusReason);
+  if (ui_.allRoundsList->hasFocus()) return;
+  ui_.allRoundsList->setFocus(Qt::OtherFocusReason);
   // In an inactive window the focus arrives with the activation, and the
   // list leaves that focus to its owner.
-  if (!allRoundsList_->hasFocus()) allRoundsListFocusIn();
+  if (!ui_.allRoundsList->hasFocus()) allRoundsListFocusIn();
 }
 
 bool MainWindow::allRoundsListCellClicked() {
@@ -195,7 +195,7 @@ bool MainWindow::allRoundsListCellClicked() {
 bool MainWindow::allRoundsListKeyPressed(const QString& key) {
   const QChar c = key.isEmpty() ? QChar() : key.at(0);
   if (c == QChar(platform::keys::Down)) {
-    courseList_->setFocus(Qt::OtherFocusReason);
+    ui_.courseList->setFocus(Qt::OtherFocusReason);
     filterRounds();
     return true;
   }
@@ -216,7 +216,7 @@ bool MainWindow::scorecardListKeyPressed(const QString& key) {
   if (c == QChar(platform::keys::Down)) {
     if (selectedRow < n - 1) {
       ++selectedRow;
-      scorecardList_->setListIndex(selectedRow);
+      ui_.scorecardList->setListIndex(selectedRow);
     } else {
       platform::beep();
     }
@@ -225,7 +225,7 @@ bool MainWindow::scorecardListKeyPressed(const QString& key) {
   if (c == QChar(platform::keys::Up)) {
     if (selectedRow > 0) {
       --selectedRow;
-      scorecardList_->setListIndex(selectedRow);
+      ui_.scorecardList->setListIndex(selectedRow);
     } else {
       platform::beep();
     }
@@ -240,7 +240,7 @@ bool MainWindow::scorecardListKeyPressed(const QString& key) {
 
 void MainWindow::scorecardListChanged() {
   ++selectionChanges_;
-  const int index = scorecardList_->listIndex();
+  const int index = ui_.scorecardList->listIndex();
   if (index >= 0) selectedRow = index;
   if (!filtering_) {
     calculateAbbreviatedScorecardDetails();
@@ -254,16 +254,16 @@ void MainWindow::scorecardListDoubleClicked() { loadSelectedRound(); }
 
 bool MainWindow::scorecardListHeaderPressed(int column) {
   // The highlighted scorecard stays highlighted, and stays the one acted on.
-  const int storeRow = storeRowOfVisibleRow(scorecardList_->listIndex());
+  const int storeRow = storeRowOfVisibleRow(ui_.scorecardList->listIndex());
   visibleRounds_.setSortedColumn(column);
   {
-    platform::ListBox::BulkUpdate bulk(*scorecardList_);
+    platform::ListBox::BulkUpdate bulk(*ui_.scorecardList);
     sortScorecardList(visibleRounds_);
   }
   for (int row = 0; storeRow >= 0 && row < visibleRounds_.rowCount(); ++row) {
     if (storeRowOfVisibleRow(row) == storeRow) {
       selectedRow = row;
-      scorecardList_->setListIndex(row);
+      ui_.scorecardList->setListIndex(row);
       break;
     }
   }
@@ -277,21 +277,19 @@ void MainWindow::summarySwitchPressed() {
   calculateCourseSummary();
 }
 
-namespace {
-SummaryLinkArea linkAreaOf(const MainWindow& w) {
-  const QPoint offset = w.summarySwitch()->pos();  // the switch lies inside the box
-  return summaryLinkArea(w.courseSummaryBox()->text(), w.records().prefs, w.records().selectedCourse,
-                         w.courseList()->listIndex() >= 0, w.records().courses, offset);
+SummaryLinkArea MainWindow::courseSummaryLinkArea() const {
+  const QPoint offset = ui_.summarySwitch->pos();  // the switch lies inside the box
+  return summaryLinkArea(ui_.courseSummaryBox->text(), prefs, selectedCourse, ui_.courseList->listIndex() >= 0, courses,
+                         offset);
 }
-}  // namespace
 
 void MainWindow::courseSummaryBoxMouseMoved(int x, int y) {
-  const SummaryLink link = courseSummaryLinkAt(linkAreaOf(*this), x, y);
-  courseSummaryBox_->setCursor(link.kind == SummaryLinkKind::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  const SummaryLink link = courseSummaryLinkAt(courseSummaryLinkArea(), x, y);
+  ui_.courseSummaryBox->setCursor(link.kind == SummaryLinkKind::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void MainWindow::courseSummaryBoxPressed(int x, int y) {
-  const SummaryLink link = courseSummaryLinkAt(linkAreaOf(*this), x, y);
+  const SummaryLink link = courseSummaryLinkAt(courseSummaryLinkArea(), x, y);
   if (link.kind != SummaryLinkKind::None) platform::openUrl(link.url);
 }
 

@@ -39,7 +39,7 @@ void MainWindow::windowOpened() {
   selectedCourse = -1;
   prefs.setOpenHandlerStartValues();
   visibleRounds_.setColumnSortDirection(0, platform::CellTable::Ascending);
-  scorecardList_->pressHeader(0);
+  ui_.scorecardList->pressHeader(0);
 
   if (platform::preferencesFileExists(preferences_file::kPreferencesFile))
     openPreferencesV60();
@@ -50,17 +50,17 @@ void MainWindow::windowOpened() {
   // automatic backup read in its place.
   const data_files::Opening coursesOpening = data_files::openCoursesAtStart(courses, records_.filesSeen);
   tellMessages(coursesOpening.messages);
-  if (coursesOpening.noFile && services().openCoursesv50) services().openCoursesv50(*this);
+  if (coursesOpening.noFile() && services().openCoursesv50) services().openCoursesv50(*this);
   const data_files::Opening roundsOpening = data_files::openRoundsAtStart(scorecards, records_.filesSeen);
   tellMessages(roundsOpening.messages);
-  if (roundsOpening.noFile && services().openRoundsv50) services().openRoundsv50(*this);
+  if (roundsOpening.noFile() && services().openRoundsv50) services().openRoundsv50(*this);
   updateTeeShotInformation();
   if (prefs.autoVersionCheck && services().checkVersion) services().checkVersion(*this, true);
   selectedCourse = -1;
 
   allRounds_.removeAllRows();
   allRounds_.addRow(QStringLiteral("All Rounds"));
-  allRoundsList_->setFocus(Qt::OtherFocusReason);
+  ui_.allRoundsList->setFocus(Qt::OtherFocusReason);
   allRoundsListFocusIn();
 
   if (courses.rowCount() == 0 && scorecards.rowCount() == 0 &&
@@ -86,7 +86,7 @@ void MainWindow::openRoundsV60(const QString& name) {
 
 void MainWindow::addDemoCourseAndScorecard() {
   example_data::addExampleCourseAndScorecard(courses, scorecards, platform::shortDateText(QDate::currentDate()));
-  selectedRow = std::max(0, scorecardList_->table().lastIndex());
+  selectedRow = std::max(0, ui_.scorecardList->table().lastIndex());
   filterRounds();
 }
 
@@ -138,13 +138,13 @@ preferences_file::ViewState MainWindow::currentViewState() const {
   view.top = content.top();
   view.width = content.width();
   view.height = content.height();
-  view.summaryHeight = courseSummaryPanel_->height();
-  view.roundSummaryHeight = roundSummaryPanel_->height();
+  view.summaryHeight = ui_.courseSummaryPanel->height();
+  view.roundSummaryHeight = ui_.roundSummaryPanel->height();
   view.sliderLeft = splitterLeft();
   view.sortedColumn = visibleRounds_.sortedColumn();
   view.sortDirection = visibleRounds_.columnSortDirection(view.sortedColumn);
-  view.columnCount = scorecardList_->columnCount();
-  view.columnWidths = scorecardList_->columnWidths();
+  view.columnCount = ui_.scorecardList->columnCount();
+  view.columnWidths = ui_.scorecardList->columnWidths();
   return view;
 }
 
@@ -158,33 +158,33 @@ void MainWindow::applyViewState(const preferences_file::ViewState& stored) {
   const int height = std::clamp(view.height, 300, std::clamp(available.height(), 300, 2000));
   // The position is brought onto the screen by the open handler's last step.
   setContentGeometry(QRect(view.left, view.top, width, height));
-  content_->resize(width, height);
+  ui_.content->resize(width, height);
 
   if (view.summaryHeight < preferences_file::kPanelOpenHeight) {
     courseSummarySlide_.collapse();
-    setHideIcon(courseSummaryHideButton_, courseHideIcon_, app::arrowUp());
+    setHideIcon(ui_.courseSummaryHideButton, courseHideIcon_, app::arrowUp());
   }
   if (view.roundSummaryHeight < preferences_file::kPanelOpenHeight) {
     roundSummarySlide_.collapse();
-    setHideIcon(roundSummaryHideButton_, roundHideIcon_, app::arrowUp());
+    setHideIcon(ui_.roundSummaryHideButton, roundHideIcon_, app::arrowUp());
   }
   // The splitter is held within its range so both columns stay usable.
   if (view.sliderLeft != 0) setSplitterLeft(std::clamp(view.sliderLeft, 120, contentSize().width() - 275));
 
   // Columns: the four fixed ones always show; positions beyond the list are dropped.
   const int columns = std::clamp(view.columnCount, 4, 11);
-  scorecardList_->setColumnCount(columns);
+  ui_.scorecardList->setColumnCount(columns);
   for (const preferences_file::ListColumn& listColumn : preferences_file::kListColumns) {
     std::int32_t& position = prefs.*listColumn.position;
     if (position < 4 || position >= columns) position = 0;
   }
-  scorecardList_->setColumnWidths(view.columnWidths);
+  ui_.scorecardList->setColumnWidths(view.columnWidths);
 
   int column = view.sortedColumn;
   if (column < 0 || column > columns - 1) column = 0;
   visibleRounds_.setColumnSortDirection(
       column, view.sortDirection < 0 ? platform::CellTable::Descending : platform::CellTable::Ascending);
-  scorecardList_->pressHeader(column);
+  ui_.scorecardList->pressHeader(column);
   paintWindow();
 }
 

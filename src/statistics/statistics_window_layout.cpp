@@ -11,6 +11,7 @@
 #include "platform/bevel_button.h"
 #include "platform/fonts.h"
 #include "platform/list_box.h"
+#include "platform/separator.h"
 #include "shell/pictures.h"
 #include "statistics/filter_menus.h"
 #include "statistics/statistics_window.h"
@@ -28,14 +29,6 @@ platform::BevelButton* makeMenuButton(QWidget* parent, QRect rect, const QString
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setCaption(caption);
   return button;
-}
-
-QFrame* makeSeparator(QWidget* parent, QRect rect) {
-  auto* line = new QFrame(parent);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  line->setGeometry(rect);
-  return line;
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, QRect rect, const QString& text, bool on) {
@@ -63,7 +56,7 @@ void StatisticsWindow::createControls() {
   ui_.coursesMenu = makeMenuButton(this, {175, 34, 150, 22}, menu_text::AllCourses);
   ui_.dateMenu = makeMenuButton(this, {327, 34, 150, 22}, menu_text::AllDates);
   ui_.tournamentMenu = makeMenuButton(this, {481, 34, 150, 22}, menu_text::AllTournaments);
-  ui_.filterSeparator = makeSeparator(this, {0, 90, 810, 4});
+  ui_.filterSeparator = new platform::Separator(QRect(0, 90, 810, 4), this);
 
   ui_.scorecardsList = new platform::ListBox(workingList_, this);
   ui_.scorecardsList->setGeometry(10, 98, 790, 180);
@@ -77,7 +70,7 @@ void StatisticsWindow::createControls() {
     bold.setBold(true);
     return bold;
   }());
-  ui_.optionsSeparator = makeSeparator(this, {0, 59, 810, 6});
+  ui_.optionsSeparator = new platform::Separator(QRect(0, 59, 810, 6), this);
   ui_.sunCheck = makeCheckBox(this, {98, 68, 70, 20}, records::scorecard::weatherName(1), false);
   ui_.rainCheck = makeCheckBox(this, {171, 68, 70, 20}, records::scorecard::weatherName(2), false);
   ui_.cloudCheck = makeCheckBox(this, {25, 68, 70, 20}, records::scorecard::weatherName(0), false);

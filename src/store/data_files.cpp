@@ -170,26 +170,21 @@ bool holdsMore(const QString& path, const RecordLayout& layout, qint64 records) 
   return outcome.result == ReadResult::Read && outcome.records > records;
 }
 
-// Where the opening tells of one file of the pair.
-struct Side {
-  bool Opening::*unreadable;
-  bool Opening::*repaired;
-  QString Opening::*keptAs;
-};
-constexpr Side kCurrentSide{&Opening::currentUnreadable, &Opening::currentRepaired, &Opening::currentKeptAs};
-constexpr Side kBackupSide{&Opening::backupUnreadable, &Opening::backupRepaired, &Opening::backupKeptAs};
+using FileState = Opening::FileState;
 
-// What the opening tells of one file of the pair that was read: one read
-// with repairs is kept aside at once.
-void tellRead(FilesSeen& seen, const QString& path, const Side& side, const ReadOutcome& outcome, Opening& opening) {
-  if (!outcome.repaired) return;
-  opening.*side.repaired = true;
-  opening.*side.keptAs = keepDamagedAside(seen, path, files::AsideReason::Damaged);
-}
+bool wasRead(FileState state) { return state == FileState::Read || state == FileState::ReadWithRepairs; }
 
-void keepUnreadableAside(FilesSeen& seen, const QString& path, const Side& side, Opening& opening) {
-  opening.*side.unreadable = true;
-  opening.*side.keptAs = keepDamagedAside(seen, path, files::AsideReason::Unreadable);
+// What reading one file of the pair gave. A file that is unreadable, or was
+// read with repairs, is kept aside at once.
+FileState fileState(FilesSeen& seen, const QString& path, const ReadOutcome& outcome, QString& keptAs) {
+  if (outcome.result == ReadResult::Missing) return FileState::Missing;
+  if (outcome.result == ReadResult::Unreadable) {
+    keptAs = keepDamagedAside(seen, path, files::AsideReason::Unreadable);
+    return FileState::Unreadable;
+  }
+  if (!outcome.repaired) return FileState::Read;
+  keptAs = keepDamagedAside(seen, path, files::AsideReason::Damaged);
+  return FileState::ReadWithRepairs;
 }
 
 Opening openAtStart(platform::CellTable& table, const FileSet& set, FilesSeen& seen) {
@@ -198,43 +193,37 @@ Opening openAtStart(platform::CellTable& table, const FileSet& set, FilesSeen& s
   const QString backup = platform::preferencesPath(set.backup);
   const int rowsBefore = table.rowCount();
   const ReadOutcome first = readFile(seen, current, set.layout, table);
-  if (first.result == ReadResult::Read) {
-    tellRead(seen, current, kCurrentSide, first, opening);
-    // A file read only in part gives way to a backup that holds more.
-    if (!first.salvaged || !holdsMore(backup, set.layout, first.records)) {
-      opening.messages += first.messages;
-      opening.from = Opening::From::Current;
-      opening.recordsRead = first.records;
-      return opening;
-    }
-    table.removeRowsWhere([rowsBefore](int row) { return row >= rowsBefore; });
-    opening.salvagedRecords = first.records;
-  }
-  opening.currentMissing = first.result == ReadResult::Missing;
-  if (first.result == ReadResult::Unreadable) keepUnreadableAside(seen, current, kCurrentSide, opening);
-
-  const ReadOutcome second = readFile(seen, backup, set.layout, table);
-  if (second.result == ReadResult::Unreadable) keepUnreadableAside(seen, backup, kBackupSide, opening);
-  if (second.result == ReadResult::Read) {
-    tellRead(seen, backup, kBackupSide, second, opening);
-    opening.messages += second.messages;
-    opening.from = Opening::From::Backup;
-    opening.recordsRead = second.records;
-    return opening;
-  }
-  if (first.result == ReadResult::Read) {
-    // The backup went since it was looked at: the part that was read, then.
-    opening.messages += readFile(seen, current, set.layout, table).messages;
-    opening.salvagedRecords = 0;
-    opening.from = Opening::From::Current;
+  opening.current = fileState(seen, current, first, opening.currentKeptAs);
+  // A file read only in part gives way to a backup that holds more.
+  const bool currentUsed =
+      wasRead(opening.current) && (!first.salvaged || !holdsMore(backup, set.layout, first.records));
+  if (currentUsed) {
+    opening.backup = FileState::Unused;
+    opening.messages += first.messages;
     opening.recordsRead = first.records;
-    return opening;
+  } else {
+    if (wasRead(opening.current)) table.removeRowsWhere([rowsBefore](int row) { return row >= rowsBefore; });
+    const ReadOutcome second = readFile(seen, backup, set.layout, table);
+    opening.backup = fileState(seen, backup, second, opening.backupKeptAs);
+    if (wasRead(opening.backup)) {
+      opening.messages += second.messages;
+      opening.recordsRead = second.records;
+      if (wasRead(opening.current)) opening.salvagedRecords = first.records;
+    } else if (wasRead(opening.current)) {
+      // The backup went since it was looked at: the part that was read, then.
+      opening.messages += readFile(seen, current, set.layout, table).messages;
+      opening.recordsRead = first.records;
+    }
   }
-  opening.noFile = opening.currentMissing && second.result == ReadResult::Missing;
   return opening;
 }
 
 }  // namespace
+
+Opening::From Opening::from() const {
+  if (wasRead(backup)) return From::Backup;
+  return wasRead(current) ? From::Current : From::Neither;
+}
 
 FilesSeen::File* FilesSeen::find(const QString& path) {
   const auto it = files_.find(path);

@@ -73,27 +73,30 @@ Reading openRoundsV60(platform::CellTable& scorecards, const QString& name, File
 
 // What the start-up made of one list's files.
 struct Opening {
+  // What reading one file of the pair gave. The backup is Unused when the
+  // current file was used: it was not read into the list (a current file read
+  // only in part may have counted its records).
+  enum class FileState { Missing, Unreadable, ReadWithRepairs, Read, Unused };
   enum class From { Current, Backup, Neither };
-  From from = From::Neither;
-  bool currentMissing = false;
-  bool currentUnreadable = false;
-  bool backupUnreadable = false;
-  // The file read was damaged and read with repairs.
-  bool currentRepaired = false;
-  bool backupRepaired = false;
+  FileState current = FileState::Missing;
+  FileState backup = FileState::Missing;
   // The records read from the file used.
   qint64 recordsRead = 0;
   // A current file whose markup breaks off gave this many records, fewer
   // than its automatic backup, which was read in its place.
   qint64 salvagedRecords = 0;
-  // Neither the current file nor its backup is there: older generations may be.
-  bool noFile = false;
   // Where unreadable or damaged files were kept; empty where one could not be.
   QString currentKeptAs;
   QString backupKeptAs;
   // The store's messages for values of the wrong kind in the files read, in
   // order; shown before openingReport.
   QStringList messages;
+
+  // The file whose records the list holds: a backup that was read stands in
+  // for the current file.
+  From from() const;
+  // Neither the current file nor its backup is there: older generations may be.
+  bool noFile() const { return current == FileState::Missing && backup == FileState::Missing; }
 };
 
 // Reads the current file into the list, else its automatic backup. An

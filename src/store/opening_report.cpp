@@ -7,11 +7,13 @@
 namespace data_files {
 namespace {
 
-bool usedBackup(const Opening& o) { return o.from == Opening::From::Backup; }
+bool usedBackup(const Opening& o) { return o.from() == Opening::From::Backup; }
 
-bool foundDamage(const Opening& o) {
-  return o.currentUnreadable || o.backupUnreadable || o.currentRepaired || o.backupRepaired;
-}
+using FileState = Opening::FileState;
+
+bool damaged(FileState state) { return state == FileState::Unreadable || state == FileState::ReadWithRepairs; }
+
+bool foundDamage(const Opening& o) { return damaged(o.current) || damaged(o.backup); }
 
 QString quoted(const QString& path) { return QStringLiteral("\u201C") + path + QStringLiteral("\u201D"); }
 
@@ -38,30 +40,31 @@ QString aboutOne(const Opening& o, const QString& kind) {
   const QString file = QStringLiteral("The TeeBrook ") + kind + QStringLiteral(" file");
   const QString backupUsed = QStringLiteral(" The most recent automatic backup file was used instead.");
   QString text;
-  if (o.currentRepaired && usedBackup(o))
+  if (o.current == FileState::ReadWithRepairs && usedBackup(o))
     text = file + QStringLiteral(" was damaged. ") + onlyRead(o.salvagedRecords, kind) +
            QStringLiteral(" The most recent automatic backup file holds ") + counted(o.recordsRead, kind) +
            QStringLiteral(" and was used instead.");
-  else if (o.currentRepaired)
+  else if (o.current == FileState::ReadWithRepairs)
     text = file + QStringLiteral(" was damaged. ") + recordsRead(o.recordsRead, kind);
-  else if (o.currentMissing && usedBackup(o))
+  else if (o.current == FileState::Missing && usedBackup(o))
     text = file + QStringLiteral(" could not be located.") + backupUsed;
-  else if (o.currentMissing && o.backupUnreadable)
+  else if (o.current == FileState::Missing && o.backup == FileState::Unreadable)
     text = file + QStringLiteral(" could not be located, and its most recent automatic backup file could not be read.");
-  else if (o.currentUnreadable && usedBackup(o))
+  else if (o.current == FileState::Unreadable && usedBackup(o))
     text = file + QStringLiteral(" could not be read.") + backupUsed;
-  else if (o.currentUnreadable && o.backupUnreadable)
+  else if (o.current == FileState::Unreadable && o.backup == FileState::Unreadable)
     text = file + QStringLiteral(" and its most recent automatic backup file could not be read.");
-  else if (o.currentUnreadable)
+  else if (o.current == FileState::Unreadable)
     text = file + QStringLiteral(" could not be read, and there is no automatic backup file to use instead.");
   else
     return {};
-  if (o.backupRepaired) text += QStringLiteral(" That backup file was damaged. ") + recordsRead(o.recordsRead, kind);
+  if (o.backup == FileState::ReadWithRepairs)
+    text += QStringLiteral(" That backup file was damaged. ") + recordsRead(o.recordsRead, kind);
 
   QStringList kept;
-  for (const auto& [damaged, keptAs] : {std::pair{o.currentUnreadable || o.currentRepaired, o.currentKeptAs},
-                                        std::pair{o.backupUnreadable || o.backupRepaired, o.backupKeptAs}}) {
-    if (!damaged) continue;
+  for (const auto& [wasDamaged, keptAs] :
+       {std::pair{damaged(o.current), o.currentKeptAs}, std::pair{damaged(o.backup), o.backupKeptAs}}) {
+    if (!wasDamaged) continue;
     if (keptAs.isEmpty())
       text += QStringLiteral(" The damaged file could not be copied and was left where it was.");
     else

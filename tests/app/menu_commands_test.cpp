@@ -153,7 +153,7 @@ TEST_F(MenuCommandsTest, NothingToActOnGivesTheBeepOrThePrintMessage) {
   front(&w);
   Menu::instance().dispatch(shell::Command::DeleteScorecard);
   EXPECT_EQ(ui.beeps, 1);
-  w.keyPressed(QString(QChar(8)));
+  testsupport::typeDeleteKey(w.scorecardList());
   EXPECT_EQ(ui.beeps, 2);
   Menu::instance().dispatch(shell::Command::Print);
   EXPECT_EQ(ui.beeps, 3);

@@ -349,14 +349,18 @@ TEST_F(CourseEditorTest, TheEditorOpensOnlyOnAnExistingCourse) {
   addCourse(QStringLiteral("Pines"));
   w().sortCourseListAlphabetically();
   chooseCourse(-1);
-  w().openSelectedCourse();
-  EXPECT_FALSE(CourseEditor::exists());
-  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_FALSE(w().editCourseButton()->isEnabled());
   shell::Menu::instance().dispatch(shell::Command::ViewAndEditCourse);
   EXPECT_FALSE(CourseEditor::exists());
   w().records().selectedCourse = 5;  // past the end
   course_editor::loadSelectedCourse(w());
   EXPECT_FALSE(CourseEditor::exists());
+  // The button, still on from a course chosen before, beeps.
+  chooseCourse(0);
+  w().records().selectedCourse = 5;
+  QTest::mouseClick(w().editCourseButton(), Qt::LeftButton);
+  EXPECT_FALSE(CourseEditor::exists());
+  EXPECT_EQ(ui.beeps, 1);
 
   // The course's row changed under an open editor: Okay writes nothing.
   CourseEditor& editor = openCourse(0);

@@ -138,20 +138,14 @@ TEST_F(DeleteTest, EveryEntryPointReachesItsCommand) {
       {"scorecard button", false, [](shell::MainWindow& m) { m.deleteScorecardButton()->click(); }},
       {"scorecard menu item", false,
        [](shell::MainWindow&) { shell::Menu::instance().dispatch(shell::Command::DeleteScorecard); }},
-      {"scorecard key", false,
-       [](shell::MainWindow& m) {
-         m.setAbbreviatedScorecardListGotFocus(true);
-         m.setCourseListGotFocus(false);
-         m.keyPressed(QString(QChar(8)));
-       }},
+      {"scorecard key", false, [](shell::MainWindow& m) { testsupport::typeDeleteKey(m.scorecardList()); }},
       {"course button", true, [](shell::MainWindow& m) { m.deleteCourseButton()->click(); }},
       {"course menu item", true,
        [](shell::MainWindow&) { shell::Menu::instance().dispatch(shell::Command::DeleteCourse); }},
       {"course key", true,
        [](shell::MainWindow& m) {
-         m.setAbbreviatedScorecardListGotFocus(false);
-         m.setCourseListGotFocus(true);
-         m.keyPressed(QString(QChar(8)));
+         testsupport::clickRow(m.courseList(), 0);
+         testsupport::typeDeleteKey(m.courseList());
        }},
   };
   for (bool confirm : {true, false}) {
@@ -185,25 +179,28 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
   chooseCourse(-1);  // no course selected
   shell::Menu::instance().dispatch(shell::Command::DeleteCourse);
   EXPECT_EQ(ui.beeps, 1);
-  w().deleteCourseButtonClicked();
-  EXPECT_EQ(ui.beeps, 2);
-  w().setCourseListGotFocus(true);
-  w().setAbbreviatedScorecardListGotFocus(false);
+  EXPECT_FALSE(w().deleteCourseButton()->isEnabled());
+  // The course list has the focus, its choice gone stale.
+  chooseCourse(0);
   w().records().selectedCourse = -1;
-  w().keyPressed(QString(QChar(8)));
+  QTest::mouseClick(w().deleteCourseButton(), Qt::LeftButton);
+  EXPECT_EQ(ui.beeps, 2);
+  testsupport::typeDeleteKey(w().courseList());
   EXPECT_EQ(ui.beeps, 3);
-  w().setCourseListGotFocus(false);
-  w().keyPressed(QString(QChar(8)));  // neither list has the focus
+  QTest::keyClick(w().courseList(), Qt::Key_Up);  // on to "All Rounds"
+  ASSERT_TRUE(w().allRoundsList()->hasFocus());
+  testsupport::typeDeleteKey(w().allRoundsList());  // neither list has the focus
   EXPECT_EQ(ui.beeps, 4);
 
   // A course without scorecards: the scorecard commands find nothing.
   chooseCourse(2);  // Cedar
   ASSERT_EQ(w().visibleRounds().rowCount(), 0);
-  w().deleteScorecardButtonClicked();
+  EXPECT_FALSE(w().deleteScorecardButton()->isEnabled());
   shell::Menu::instance().dispatch(shell::Command::DeleteScorecard);
-  w().setAbbreviatedScorecardListGotFocus(true);
-  w().keyPressed(QString(QChar(8)));
-  EXPECT_EQ(ui.beeps, 7);
+  QTest::mouseClick(w().scorecardList()->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(w().scorecardList()->hasFocus());
+  testsupport::typeDeleteKey(w().scorecardList());
+  EXPECT_EQ(ui.beeps, 6);
 
   // A stale selection is checked too.
   chooseCourse(0);
@@ -211,7 +208,7 @@ TEST_F(DeleteTest, NothingToDeleteGivesTheBeepAlone) {
   shell::MainWindow::services().deleteCourse(w());
   w().records().selectedRow = 9;
   shell::MainWindow::services().deleteRound(w());
-  EXPECT_EQ(ui.beeps, 9);
+  EXPECT_EQ(ui.beeps, 8);
 
   QTest::qWait(50);
   EXPECT_EQ(answered, QString());  // no question was asked

@@ -73,16 +73,12 @@ class MainWindowFixture : public ::testing::Test {
     return names;
   }
 
-  // Chooses a course (-1 for "All Rounds") as a click in the lists would.
+  // Chooses a course (-1 for "All Rounds") with a click in the lists.
   void chooseCourse(int row) {
-    if (row < 0) {
-      w().allRoundsList()->setFocus(Qt::OtherFocusReason);
-      w().allRoundsListCellClicked();
-    } else {
-      w().courseList()->setFocus(Qt::OtherFocusReason);
-      w().courseList()->setListIndex(row);
-      w().courseListCellClicked(row);
-    }
+    if (row < 0)
+      testsupport::clickRow(w().allRoundsList(), 0);
+    else
+      testsupport::clickRow(w().courseList(), row);
   }
 
   // The row of the visible list showing the scorecard of `player`.
@@ -97,9 +93,7 @@ class MainWindowFixture : public ::testing::Test {
   void chooseRound(const QString& player) {
     const int row = visibleRowOf(player);
     ASSERT_GE(row, 0) << player.toStdString();
-    w().scorecardList()->setFocus(Qt::OtherFocusReason);
-    w().scorecardList()->setListIndex(row);
-    w().records().selectedRow = row;
+    testsupport::clickRow(w().scorecardList(), row);
   }
 
   // Answers the confirmation that the next command shows modally, once it

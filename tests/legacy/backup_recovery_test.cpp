@@ -53,9 +53,9 @@ class Recovery : public legacy_test::WindowTest {
   }
   void recover(Kind kind) {
     if (kind == Kind::Courses)
-      window().recoverFromCoursesBackup();
+      command(shell::Command::RecoverCourseBackup);
     else
-      window().recoverFromScorecardBackup();
+      command(shell::Command::RecoverScorecardBackup);
   }
   const platform::CellTable& listOf(Kind kind) {
     return kind == Kind::Courses ? window().records().courses : window().records().scorecards;
@@ -136,7 +136,7 @@ TEST_F(Recovery, OtherNamesAreRefusedAndTheChooserComesBack) {
 
   // A courses backup offered for scorecards, then a cancel.
   ui.fileAnswers = {coursesBackup, std::nullopt};
-  window().recoverFromScorecardBackup();
+  command(shell::Command::RecoverScorecardBackup);
   EXPECT_EQ(ui.events, QStringList({"chooseOpenFile", "beep", "message: " + kScorecardRefusal, "chooseOpenFile"}));
   EXPECT_EQ(window().records().scorecards.rowCount(), rounds);
 
@@ -144,7 +144,7 @@ TEST_F(Recovery, OtherNamesAreRefusedAndTheChooserComesBack) {
   ui.events.clear();
   const int courses = window().records().courses.rowCount();
   ui.fileAnswers = {chosen.filePath(QStringLiteral("Courses Backup.plist")), roundsBackup, coursesBackup};
-  window().recoverFromCoursesBackup();
+  command(shell::Command::RecoverCourseBackup);
   EXPECT_EQ(ui.events, QStringList({"chooseOpenFile", "beep", "message: " + kCoursesRefusal, "chooseOpenFile", "beep",
                                     "message: " + kCoursesRefusal, "chooseOpenFile"}));
   EXPECT_EQ(window().records().courses.rowCount(), courses + 2);
@@ -155,11 +155,11 @@ TEST_F(Recovery, OtherNamesAreRefusedAndTheChooserComesBack) {
 TEST_F(Recovery, TheChooserOffersItsNamesInTheFolderOfTheLastBackup) {
   QTemporaryDir backupFolder;
   ui.folderAnswers.push_back(backupFolder.path());
-  window().createBackupOfScorecards();
+  command(shell::Command::CreateScorecardBackup);
   ASSERT_TRUE(QFile::exists(backupFolder.filePath(QStringLiteral("Teebrook Scorecards Backup"))));
   ui.fileAnswers = {std::nullopt, std::nullopt};
-  window().recoverFromScorecardBackup();
-  window().recoverFromCoursesBackup();
+  command(shell::Command::RecoverScorecardBackup);
+  command(shell::Command::RecoverCourseBackup);
   ASSERT_EQ(ui.fileRequests.size(), 2u);
   EXPECT_EQ(ui.fileRequests[0].acceptedNames,
             QStringList({QStringLiteral("Teebrook Scorecards Backup"), QStringLiteral("TeeBrook Scorecards")}));
@@ -176,15 +176,14 @@ TEST_F(Recovery, CurrentFormBackupsOfScorecardsShowAllRoundsAndOlderFilesKeepThe
   writeOlderFile(Kind::Scorecards, chosen.path(), QStringLiteral("TeeBrook Scorecards"), "Links");
   ASSERT_GE(w.records().courses.rowCount(), 1);
 
-  w.courseList()->setFocus();
-  w.courseListCellClicked(0);
+  testsupport::clickRow(w.courseList(), 0);
   ASSERT_EQ(w.records().selectedCourse, 0);
   ui.fileAnswers.push_back(chosen.filePath(QStringLiteral("TeeBrook Scorecards")));
-  w.recoverFromScorecardBackup();
+  command(shell::Command::RecoverScorecardBackup);
   EXPECT_EQ(w.records().selectedCourse, 0);
 
   ui.fileAnswers.push_back(backup);
-  w.recoverFromScorecardBackup();
+  command(shell::Command::RecoverScorecardBackup);
   EXPECT_EQ(w.records().selectedCourse, -1);
   EXPECT_EQ(w.visibleRounds().rowCount(), w.records().scorecards.rowCount());
 }
@@ -193,8 +192,7 @@ TEST_F(Recovery, CoursesEndOnAllRoundsAndClearALeftOverCopyEvenWhenCancelled) {
   shell::MainWindow& w = window();
   const QString copy = backups::recoveryCopyName(Kind::Courses);
   prefs.write(copy, "left over");
-  w.courseList()->setFocus();
-  w.courseListCellClicked(0);
+  testsupport::clickRow(w.courseList(), 0);
   ui.fileAnswers.push_back(std::nullopt);
   shell::Menu::instance().dispatch(shell::Command::RecoverCourseBackup);
   EXPECT_EQ(ui.fileRequests.size(), 1u);
@@ -216,8 +214,8 @@ TEST_F(Recovery, ABackupInThePreferencesFolderIsReadWhereItLies) {
   const int rows = window().records().scorecards.rowCount();
 
   ui.fileAnswers = {inPlace, elsewhere};
-  window().recoverFromScorecardBackup();
-  window().recoverFromScorecardBackup();
+  command(shell::Command::RecoverScorecardBackup);
+  command(shell::Command::RecoverScorecardBackup);
   EXPECT_EQ(window().records().scorecards.rowCount(), rows + 4);
   EXPECT_EQ(window().records().scorecards.cell(rows, sc::Course), QStringLiteral("Kept"));
   EXPECT_EQ(window().records().scorecards.cell(rows + 2, sc::Course), QStringLiteral("Other"));
@@ -236,7 +234,7 @@ TEST_F(Recovery, ADamagedBackupTellsTheStoresMessagesInOrder) {
       "<key>Scores1-1</key><integer>5</integer><key>Scores2-1</key><str");
   const int rounds = window().records().scorecards.rowCount();
   ui.fileAnswers = {damaged};
-  window().recoverFromScorecardBackup();
+  command(shell::Command::RecoverScorecardBackup);
   EXPECT_EQ(ui.events,
             (QStringList{QStringLiteral("chooseOpenFile"),
                          QStringLiteral("message: ") + xml_preferences::wrongTypeText(QStringLiteral("Scores1-1")),
@@ -260,12 +258,12 @@ TEST_F(Recovery, UnreadableOrForklessFilesGiveNoRecords) {
   const int courses = window().records().courses.rowCount();
 
   ui.fileAnswers = {damaged, shortFork};
-  window().recoverFromScorecardBackup();
+  command(shell::Command::RecoverScorecardBackup);
   EXPECT_EQ(ui.messages, QStringList{xml_preferences::kMsgUnreadable});
   EXPECT_FALSE(prefs.exists(backups::recoveryCopyName(Kind::Scorecards)));
-  window().recoverFromScorecardBackup();
+  command(shell::Command::RecoverScorecardBackup);
   ui.fileAnswers = {forkless};
-  window().recoverFromCoursesBackup();
+  command(shell::Command::RecoverCourseBackup);
   EXPECT_EQ(window().records().scorecards.rowCount(), rounds);
   EXPECT_EQ(window().records().courses.rowCount(), courses);
   EXPECT_EQ(ui.messages.size(), 1);

@@ -152,10 +152,10 @@ class KivraImport : public legacy_test::WindowTest {
 TEST_F(KivraImport, TheNewScorecardIsShownSelectedUnderAllRounds) {
   shell::MainWindow& w = window();
   w.records().prefs.defaultDateStyle = QStringLiteral("sqldate");
-  // A course is chosen, and the list sorts by date descending.
-  w.courseList()->setFocus();
-  w.courseListCellClicked(0);
-  w.scorecardListHeaderPressed(0);
+  // A course is chosen, and the list sorts by player descending.
+  testsupport::clickRow(w.courseList(), 0);
+  testsupport::clickHeading(w.scorecardList(), 0);
+  ASSERT_EQ(w.visibleRounds().columnSortDirection(0), platform::CellTable::Descending);
   const int rows = w.records().scorecards.rowCount();
   ui.fileAnswers.push_back(file(document(kPlayer + result())));
   shell::Menu::instance().dispatch(shell::Command::ImportKivraXmlFile);

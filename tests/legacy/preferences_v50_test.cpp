@@ -5,6 +5,7 @@
 #include "legacy/preferences_v50.h"
 #include "older_files_fixture.h"
 #include "shell/main_window.h"
+#include "shell/main_window_controls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -120,9 +121,9 @@ TEST_F(OlderPreferencesInTheWindow, BoundsAndSplitterAreHeldToTheScreen) {
   const QRect frame = w.frameGeometry();
   EXPECT_GE(w.geometry().top(), 42);
   EXPECT_GE(frame.left(), available.left());
-  EXPECT_LE(w.contentSize().height(), std::max(300, available.height()));
-  EXPECT_LE(w.contentSize().width(), std::max(616, available.width()));
-  EXPECT_EQ(w.splitterLeft(), 120);
+  EXPECT_LE(w.centralWidget()->height(), std::max(300, available.height()));
+  EXPECT_LE(w.centralWidget()->width(), std::max(616, available.width()));
+  EXPECT_EQ(w.splitterGrip()->x(), 120);
   // Column 9 names no column: column 0 takes the direction and the press.
   EXPECT_EQ(w.visibleRounds().sortedColumn(), 0);
   EXPECT_EQ(w.visibleRounds().columnSortDirection(0), platform::CellTable::Descending);

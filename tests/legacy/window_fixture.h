@@ -7,6 +7,7 @@
 
 #include "legacy/legacy_services.h"
 #include "shell/main_window.h"
+#include "shell/menu_bar.h"
 #include "store/xml_preferences.h"
 #include "support/main_window_run.h"
 #include "support/recording_interaction.h"
@@ -23,6 +24,8 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override { testsupport::endMainWindow(); }
   shell::MainWindow& window() const { return shell::MainWindow::instance(); }
+  // A menu command, given to the window in front.
+  static void command(shell::Command command) { shell::Menu::instance().dispatch(command); }
 
   testsupport::TempPreferences prefs;
   testsupport::RecordingInteraction ui;

@@ -180,7 +180,7 @@ TEST_F(PrefsTest, TheDateRowsDifferAndNewScorecardsTakeTheChosenRowsText) {
     p.datePopup()->setCurrentIndex(row);
     const QString shown = p.datePopup()->itemText(row);
     QTest::mouseClick(p.okayButton(), Qt::LeftButton);
-    main.makeNewRound();
+    QTest::mouseClick(main.newScorecardButton(), Qt::LeftButton);
     EXPECT_EQ(main.records().scorecards.cell(main.records().scorecards.lastIndex(), records::scorecard::Date), shown);
     EXPECT_EQ(platform::parseDate(shown), today);
   }
@@ -208,7 +208,7 @@ TEST_F(PrefsTest, OkayStoresEveryChangeRefreshesTheCourseSummaryAndNewScorecards
   expectSettings(storedSettings(QStringLiteral("Jo Smith "), false, false, true, QStringLiteral("none"), 9, 1));
   EXPECT_TRUE(main.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 2")));
 
-  main.makeNewRound();
+  QTest::mouseClick(main.newScorecardButton(), Qt::LeftButton);
   namespace sc = records::scorecard;
   const int row = main.records().scorecards.lastIndex();
   EXPECT_EQ(main.records().scorecards.cell(row, sc::Player), QStringLiteral("Jo Smith "));

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "platform/bevel_button.h"
 #include "scorecard_editor/scorecard_editor.h"
@@ -130,7 +131,7 @@ class EditorTest : public ::testing::Test {
     for (int visible = 0; visible < w.visibleRounds().rowCount(); ++visible) {
       if (w.storeRowOfVisibleRow(visible) == storeRow) {
         w.records().selectedRow = visible;
-        w.loadSelectedRound();
+        QTest::mouseClick(w.editScorecardButton(), Qt::LeftButton);
         return ScorecardEditor::openEditor();
       }
     }

@@ -505,7 +505,9 @@ TEST_F(EditorLoadStoreTest, OpensCentredOverTheMainWindow) {
 TEST_F(EditorLoadStoreTest, NothingOpensWithoutAScorecard) {
   MainWindow& w = start();
   ASSERT_EQ(w.visibleRounds().rowCount(), 0);
-  w.loadSelectedRound();
+  EXPECT_FALSE(w.editScorecardButton()->isEnabled());
+  QTest::mouseClick(w.scorecardList()->viewport(), Qt::LeftButton);
+  QTest::keyClick(w.scorecardList(), Qt::Key_Return);
   scorecard_editor::loadSelectedRound(w);
   EXPECT_FALSE(ScorecardEditor::exists());
   EXPECT_EQ(ui.beeps, 0);

@@ -44,9 +44,9 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
   EXPECT_EQ(w.visibleRounds().cell(0, shell::list_cell::Player), QStringLiteral("Ann"));
   EXPECT_EQ(w.visibleRounds().cell(0, shell::list_cell::Course), QStringLiteral("Brook"));
   EXPECT_EQ(w.visibleRounds().cell(0, shell::list_cell::Total), QStringLiteral("81"));
-  EXPECT_EQ(w.roundSummaryCells().cell(0, 10), QStringLiteral("36"));
-  EXPECT_EQ(w.roundSummaryCells().cell(1, 10), QStringLiteral("45"));
-  EXPECT_EQ(w.roundSummaryCells().cell(2, 10), QStringLiteral("81"));
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(0, 10), QStringLiteral("36"));
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(1, 10), QStringLiteral("45"));
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(2, 10), QStringLiteral("81"));
   const QStringList stored = storedCells(w, 0);
 
   testsupport::endMainWindow();
@@ -58,8 +58,8 @@ TEST_F(NewScorecardRoadTest, TypedRoundIsListedSummarisedAndStillThereAfterARest
   EXPECT_EQ(again.visibleRounds().cell(0, shell::list_cell::Total), QStringLiteral("81"));
 
   // The stored round opens again with what was typed.
-  again.records().selectedRow = 0;
-  again.loadSelectedRound();
+  testsupport::clickRow(again.scorecardList(), 0);
+  QTest::keyClick(again.scorecardList(), Qt::Key_Return);
   e = ScorecardEditor::openEditor();
   ASSERT_TRUE(e);
   EXPECT_EQ(e->score(10)->text(), QStringLiteral("5"));

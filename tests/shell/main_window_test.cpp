@@ -44,9 +44,13 @@ class MainWindowTest : public ::testing::Test {
     return start();
   }
 
-  static void clickRow(platform::ListBox* list, int row) {
-    const QRect cell = list->visualRect(list->model().index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  // Drags the splitter's grip to `contentX` in the window's content.
+  static void dragSplitter(MainWindow& w, int contentX) {
+    shell::SplitterGrip* grip = w.splitterGrip();
+    const QPoint from = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, from);
+    QTest::mouseMove(grip, QPoint(contentX - grip->x(), from.y()));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(contentX - grip->x(), from.y()));
   }
 
   static void addCourse(MainWindow& w, const QString& name, const QString& par = QStringLiteral("4")) {
@@ -83,19 +87,19 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   EXPECT_EQ(w.records().selectedCourse, -1);
   EXPECT_EQ(w.courseSummaryText()->text(), QStringLiteral("All Courses"));
   EXPECT_TRUE(w.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 1")));
-  ASSERT_EQ(w.roundSummaryCells().rowCount(), 3);
-  EXPECT_EQ(w.roundSummaryCells().cell(0, 10), QStringLiteral("37"));
-  EXPECT_EQ(w.roundSummaryCells().cell(2, 10), QStringLiteral("73"));
-  EXPECT_EQ(w.roundSummaryCells().cell(2, 11), QStringLiteral("70"));
+  ASSERT_EQ(w.roundSummaryBox()->table().rowCount(), 3);
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(0, 10), QStringLiteral("37"));
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(2, 10), QStringLiteral("73"));
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(2, 11), QStringLiteral("70"));
   EXPECT_TRUE(ui.messages.isEmpty());
   EXPECT_EQ(ui.beeps, 0);
 
   // Change what the next run must restore: sort, splitter, a closed panel.
-  w.splitterGripDragged(300);
-  w.roundSummaryHideButtonClicked();
-  for (int i = 0; i < 6; ++i) w.hideRoundSummaryStep();
-  w.visibleRounds().setColumnSortDirection(2, platform::CellTable::Descending);
-  w.scorecardList()->pressHeader(2);
+  dragSplitter(w, 300);
+  QTest::mouseClick(w.roundSummaryHideButton(), Qt::LeftButton);
+  QTRY_COMPARE(w.roundSummaryPanel()->height(), 0);
+  testsupport::clickHeading(w.scorecardList(), 2);
+  testsupport::clickHeading(w.scorecardList(), 2);  // descending
   w.records().prefs.columnHandicap = 5;
   w.scorecardList()->setColumnCount(6);
   w.scorecardList()->setColumnWidths(QStringLiteral("20%,20%,20%,12%,13%,15%"));
@@ -106,7 +110,7 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
   EXPECT_TRUE(prefsFolder.exists(preferences_file::kPreferencesFile));
   EXPECT_EQ(next.records().courses.rowCount(), 1);
   EXPECT_EQ(next.records().scorecards.rowCount(), 1);
-  EXPECT_EQ(next.splitterLeft(), 300);
+  EXPECT_EQ(next.splitterGrip()->x(), 300);
   EXPECT_EQ(next.roundSummaryPanel()->height(), 0);
   EXPECT_EQ(next.roundHideIcon(), app::arrowUp());
   EXPECT_EQ(next.visibleRounds().sortedColumn(), 2);
@@ -120,12 +124,10 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheNextRunShowsWhatWasSaved) {
 
 TEST_F(MainWindowTest, PanelsSlidShutComeBackShutWhereTheSlideLeftThem) {
   MainWindow& w = start();
-  w.courseSummaryHideButtonClicked();
-  w.roundSummaryHideButtonClicked();
-  for (int tick = 0; tick < 18; ++tick) {
-    w.hideCourseSummaryStep();
-    w.hideRoundSummaryStep();
-  }
+  QTest::mouseClick(w.courseSummaryHideButton(), Qt::LeftButton);
+  QTest::mouseClick(w.roundSummaryHideButton(), Qt::LeftButton);
+  QTRY_COMPARE(w.courseSummaryPanel()->height(), 0);
+  QTRY_COMPARE(w.roundSummaryPanel()->height(), 0);
   const QRect coursePanel = w.courseSummaryPanel()->geometry();
   const QRect courseList = w.courseList()->geometry();
   const QRect roundPanel = w.roundSummaryPanel()->geometry();
@@ -145,8 +147,8 @@ TEST_F(MainWindowTest, PanelsSlidShutComeBackShutWhereTheSlideLeftThem) {
   EXPECT_EQ(next.courseHideIcon(), app::arrowUp());
 
   // Opening again slides back to the laid-out heights and shows the contents.
-  next.courseSummaryHideButtonClicked();
-  for (int tick = 0; tick < 18; ++tick) next.showCourseSummaryStep();
+  QTest::mouseClick(next.courseSummaryHideButton(), Qt::LeftButton);
+  QTRY_VERIFY(!next.courseSummaryBox()->isHidden());
   EXPECT_EQ(next.courseSummaryPanel()->height(), preferences_file::kPanelOpenHeight);
   EXPECT_EQ(next.courseList()->height(), courseList.height() - preferences_file::kPanelOpenHeight);
   EXPECT_FALSE(next.courseSummaryBox()->isHidden());
@@ -165,7 +167,7 @@ TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   ASSERT_EQ(w.records().courses.cell(0, 0), QStringLiteral("Alder Park"));
   EXPECT_EQ(w.visibleRounds().rowCount(), 3);
 
-  clickRow(w.courseList(), 1);  // Birch Links
+  testsupport::clickRow(w.courseList(), 1);  // Birch Links
   EXPECT_EQ(w.records().selectedCourse, 1);
   EXPECT_EQ(w.courseList()->listIndex(), 1);
   EXPECT_EQ(w.allRoundsList()->listIndex(), -1);
@@ -192,15 +194,23 @@ TEST_F(MainWindowTest, CourseListChoosesTheFilterAndArrowKeysBeepAtTheEnds) {
   EXPECT_EQ(w.visibleRounds().rowCount(), 3);
   EXPECT_FALSE(w.editCourseButton()->isEnabled());
 
-  clickRow(w.courseList(), 0);
-  clickRow(w.allRoundsList(), 0);
+  testsupport::clickRow(w.courseList(), 0);
+  testsupport::clickRow(w.allRoundsList(), 0);
   EXPECT_EQ(w.records().selectedCourse, -1);
-  EXPECT_TRUE(w.courseListGotFocus());
   EXPECT_EQ(w.visibleRounds().rowCount(), 3);
+  {
+    // A click on "All Rounds" leaves the delete key to the courses.
+    int courseDeletions = 0;
+    const auto deleteCourse =
+        std::exchange(MainWindow::services().deleteCourse, [&courseDeletions](MainWindow&) { ++courseDeletions; });
+    testsupport::typeDeleteKey(w.allRoundsList());
+    MainWindow::services().deleteCourse = deleteCourse;
+    EXPECT_EQ(courseDeletions, 1);
+  }
 
   // The visible list: arrows move one row and beep past either end.
   w.scorecardList()->setFocus();
-  clickRow(w.scorecardList(), 0);
+  testsupport::clickRow(w.scorecardList(), 0);
   const int beeps = ui.beeps;
   QTest::keyClick(w.scorecardList(), Qt::Key_Up);
   EXPECT_EQ(ui.beeps, beeps + 1);
@@ -218,23 +228,23 @@ TEST_F(MainWindowTest, SummariesFollowTheSelectedRoundAndCourse) {
   addRound(w, QStringLiteral("Veldstone Golf Course"), QStringLiteral("Zed"), QStringLiteral("2026-01-01"), 5,
            QStringLiteral("13"));
   w.sortCourseListAlphabetically();
-  clickRow(w.courseList(), 0);
+  testsupport::clickRow(w.courseList(), 0);
   EXPECT_EQ(w.courseSummaryText()->text(), QStringLiteral("Veldstone Golf Course (Par 71)"));
   EXPECT_TRUE(w.courseSummaryBox()->text().startsWith(QStringLiteral("Rounds Played: 2")));
 
   const int zed = w.visibleRounds().cell(0, 0) == QStringLiteral("Zed") ? 0 : 1;
-  clickRow(w.scorecardList(), zed);
+  testsupport::clickRow(w.scorecardList(), zed);
   EXPECT_EQ(w.records().selectedRow, zed);
-  EXPECT_EQ(w.roundSummaryCells().cell(2, 10), QStringLiteral("90"));
-  EXPECT_EQ(w.roundSummaryCells().cell(1, 11), QStringLiteral("(13)"));
-  EXPECT_EQ(w.roundSummaryCells().cell(2, 11), QStringLiteral("77"));
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(2, 10), QStringLiteral("90"));
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(1, 11), QStringLiteral("(13)"));
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(2, 11), QStringLiteral("77"));
 
   // The switch shows the address lines of the chosen course.
-  w.summarySwitchPressed();
+  QTest::mouseClick(w.summarySwitch(), Qt::LeftButton);
   EXPECT_EQ(w.records().prefs.courseSummaryContent, QStringLiteral("Address"));
   EXPECT_TRUE(w.courseSummaryBox()->text().startsWith(QStringLiteral("1 Long Drive, Sea View")));
   EXPECT_EQ(w.summarySwitch()->backdrop(), app::numbers());
-  w.summarySwitchPressed();
+  QTest::mouseClick(w.summarySwitch(), Qt::LeftButton);
   EXPECT_EQ(w.summarySwitch()->backdrop(), app::telephone());
 }
 
@@ -242,7 +252,7 @@ TEST_F(MainWindowTest, CourseSummaryKeepsTheParOfALongNameAndItsMargins) {
   MainWindow& w = start();
   const QString name = QStringLiteral("Veldstone Royal Heath and Northern Counties Golf and Country Club");
   w.records().courses.setCell(0, records::course::Name, name);
-  clickRow(w.courseList(), 0);
+  testsupport::clickRow(w.courseList(), 0);
   ASSERT_EQ(w.courseSummaryText()->text(), name + QStringLiteral(" (Par 71)"));
   const QString shown = w.courseSummaryText()->shownText();
   EXPECT_TRUE(shown.startsWith(QStringLiteral("Veldstone Royal"))) << shown.toStdString();
@@ -263,10 +273,7 @@ TEST_F(MainWindowTest, CourseSummaryKeepsTheParOfALongNameAndItsMargins) {
 TEST_F(MainWindowTest, TheScorecardListHeaderShowsTheSortedColumnAndDirection) {
   MainWindow& w = start();
   QHeaderView* header = w.scorecardList()->horizontalHeader();
-  auto clickHeading = [header](int column) {
-    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-  };
+  const auto clickHeading = [&w](int column) { testsupport::clickHeading(w.scorecardList(), column); };
   ASSERT_TRUE(header->isSortIndicatorShown());
   EXPECT_EQ(header->sortIndicatorSection(), 0);
   EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
@@ -313,7 +320,7 @@ TEST_F(MainWindowTest, ADraggedScorecardRowStaysWhereDroppedUntilTheListIsRebuil
   EXPECT_EQ(w.records().selectedRow, 2);
   EXPECT_EQ(list->listIndex(), 2);
   EXPECT_EQ(w.storeRowOfVisibleRow(2), annStore);
-  EXPECT_EQ(w.roundSummaryCells().cell(2, 10), QStringLiteral("90"));  // Ann's round is the one summarised
+  EXPECT_EQ(w.roundSummaryBox()->table().cell(2, 10), QStringLiteral("90"));  // Ann's round is the one summarised
 
   w.filterRounds();
   EXPECT_EQ(players(), QStringList({"Ann", "Bob", "Example Player"}));
@@ -334,18 +341,18 @@ TEST_F(MainWindowTest, OnlyTheListWithTheFocusShowsItsSelectionInTheHighlight) {
   const QRgb unfocused = platform::unfocusedSelectionColours(w.palette()).background.rgb();
   ASSERT_NE(highlight, unfocused);
 
-  clickRow(w.courseList(), 0);
+  testsupport::clickRow(w.courseList(), 0);
   ASSERT_TRUE(w.courseList()->hasFocus());
   ASSERT_EQ(w.scorecardList()->listIndex(), 0);
   EXPECT_EQ(selectionColour(w.courseList()), highlight);
   EXPECT_EQ(selectionColour(w.scorecardList()), unfocused);
 
-  clickRow(w.scorecardList(), 0);
+  testsupport::clickRow(w.scorecardList(), 0);
   ASSERT_TRUE(w.scorecardList()->hasFocus());
   EXPECT_EQ(selectionColour(w.courseList()), unfocused);
   EXPECT_EQ(selectionColour(w.scorecardList()), highlight);
 
-  clickRow(w.allRoundsList(), 0);
+  testsupport::clickRow(w.allRoundsList(), 0);
   EXPECT_EQ(selectionColour(w.allRoundsList()), highlight);
   EXPECT_EQ(selectionColour(w.scorecardList()), unfocused);
 }
@@ -359,8 +366,8 @@ TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScor
   w.records().prefs.columnHandicap = 5;
   w.scorecardList()->setColumnCount(6);
   w.filterRounds();
-  w.scorecardListHeaderPressed(3);  // by Total
-  clickRow(w.scorecardList(), 1);
+  testsupport::clickHeading(w.scorecardList(), 3);  // by Total
+  testsupport::clickRow(w.scorecardList(), 1);
   const int storeRow = w.storeRowOfVisibleRow(1);
   QStringList order;
   for (int r = 0; r < w.visibleRounds().rowCount(); ++r) order << w.visibleRounds().cell(r, 0);
@@ -378,47 +385,41 @@ TEST_F(MainWindowTest, RestoringTheDefaultViewKeepsTheOrderAndTheHighlightedScor
 
 TEST_F(MainWindowTest, SplitterStaysInItsRangeAndPanelsSlide) {
   MainWindow& w = start();
-  const int width = w.contentSize().width();
-  w.splitterGripDragged(10);
-  EXPECT_EQ(w.splitterLeft(), 120);
+  const int width = w.centralWidget()->width();
+  dragSplitter(w, 10);
+  EXPECT_EQ(w.splitterGrip()->x(), 120);
   EXPECT_EQ(w.courseList()->width(), 119);
   EXPECT_EQ(w.scorecardList()->x(), 123);
-  w.splitterGripDragged(5000);
-  EXPECT_EQ(w.splitterLeft(), width - 275);
+  dragSplitter(w, 5000);
+  EXPECT_EQ(w.splitterGrip()->x(), width - 275);
   EXPECT_EQ(w.scorecardList()->width(), 272);
-  w.splitterGripDragged(225);
+  dragSplitter(w, 225);
   EXPECT_EQ(w.newScorecardButton()->x(), 228);
   EXPECT_EQ(w.roundSummaryHideButton()->x(), 348);
 
+  // The panels slide one step a tick; the steps are SlidingPanel's.
   const int listHeight = w.courseList()->height();
   const int panelTop = w.courseSummaryPanel()->y();
-  w.courseSummaryHideButtonClicked();
+  QTest::mouseClick(w.courseSummaryHideButton(), Qt::LeftButton);
   EXPECT_EQ(w.courseHideIcon(), app::arrowUp());
-  EXPECT_TRUE(w.hideCourseSummaryTimer().isActive());
-  for (int tick = 0; tick < 17; ++tick) w.hideCourseSummaryStep();
-  EXPECT_EQ(w.courseSummaryPanel()->height(), 0);
+  QTRY_COMPARE(w.courseSummaryPanel()->height(), 0);
   EXPECT_EQ(w.courseSummaryPanel()->y(), panelTop + 85);
   EXPECT_EQ(w.courseList()->height(), listHeight + 85);
   EXPECT_TRUE(w.courseSummaryBox()->isHidden());
-  w.hideCourseSummaryStep();
-  EXPECT_FALSE(w.hideCourseSummaryTimer().isActive());
 
-  w.courseSummaryHideButtonClicked();
-  for (int tick = 0; tick < 17; ++tick) w.showCourseSummaryStep();
+  QTest::mouseClick(w.courseSummaryHideButton(), Qt::LeftButton);
+  EXPECT_EQ(w.courseHideIcon(), app::arrowDown());
+  QTRY_VERIFY(!w.courseSummaryBox()->isHidden());
   EXPECT_EQ(w.courseSummaryPanel()->height(), 85);
-  EXPECT_TRUE(w.courseSummaryBox()->isHidden());  // shown on the tick after the slide
-  w.showCourseSummaryStep();
-  EXPECT_FALSE(w.courseSummaryBox()->isHidden());
   EXPECT_EQ(w.courseList()->height(), listHeight);
 
-  // The round panel runs on the real timers.
-  w.roundSummaryHideButtonClicked();
+  QTest::mouseClick(w.roundSummaryHideButton(), Qt::LeftButton);
+  EXPECT_EQ(w.roundHideIcon(), app::arrowUp());
   QTRY_COMPARE(w.roundSummaryPanel()->height(), 0);
-  QTRY_VERIFY(!w.hideRoundSummaryTimer().isActive());
-  w.roundSummaryHideButtonClicked();
-  QTRY_VERIFY(!w.showRoundSummaryTimer().isActive());
+  EXPECT_TRUE(w.roundSummaryBox()->isHidden());
+  QTest::mouseClick(w.roundSummaryHideButton(), Qt::LeftButton);
+  QTRY_VERIFY(!w.roundSummaryBox()->isHidden());
   EXPECT_EQ(w.roundSummaryPanel()->height(), 85);
-  EXPECT_FALSE(w.roundSummaryBox()->isHidden());
 }
 
 // The readers show nothing themselves: the window tells their messages in
@@ -621,7 +622,7 @@ TEST_F(MainWindowTest, StoredViewStateIsHeldToWhatTheWindowCanShow) {
   MainWindow& w = start();
   EXPECT_GE(w.geometry().top(), 42);
   EXPECT_GE(w.frameGeometry().left(), 0);
-  EXPECT_EQ(w.splitterLeft(), w.contentSize().width() - 275);
+  EXPECT_EQ(w.splitterGrip()->x(), w.centralWidget()->width() - 275);
   EXPECT_EQ(w.scorecardList()->columnCount(), 4);
   EXPECT_EQ(w.records().prefs.columnNetScore, 0);
   EXPECT_EQ(w.visibleRounds().cell(0, 0), QStringLiteral("Example Player"));  // fixed columns intact

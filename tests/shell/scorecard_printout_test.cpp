@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <algorithm>
 #include <map>
 
@@ -444,7 +445,7 @@ TEST_F(ScorecardPrintingWindow, PrintsTheSelectedScorecardToAReadablePage) {
   shell::MainWindow& w = start();
   ASSERT_GT(w.visibleRounds().rowCount(), 0);
   ui.printAnswers.push_back(pdf());
-  w.printSelectedScorecard();
+  QTest::mouseClick(w.printScorecardButton(), Qt::LeftButton);
   ASSERT_EQ(ui.printRequests.size(), 1u);
   EXPECT_TRUE(ui.messages.isEmpty());
   ASSERT_TRUE(QFile::exists(pdf()));
@@ -494,7 +495,7 @@ TEST_F(ScorecardPrintingWindow, ThePdfHoldsTheRoundsTextsAsTextWithLongOnesShort
                                  QStringLiteral("Autumn Invitational Foursomes of the Northern League"));
   w.records().scorecards.setCell(storeRow, sc::comment(1), QStringLiteral("Drove into the trees, chipped out"));
   ui.printAnswers.push_back(pdf());
-  w.printSelectedScorecard();
+  QTest::mouseClick(w.printScorecardButton(), Qt::LeftButton);
   ASSERT_TRUE(QFile::exists(pdf()));
 
   EXPECT_EQ(pdfImageCount(pdf()), 0);

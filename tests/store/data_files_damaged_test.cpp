@@ -280,8 +280,8 @@ TEST_P(BrokenMarkup, GivesTheEntriesAroundTheBreak) {
   prefs.write(kScorecardsBackupFile, backup);
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_EQ(opening.from, Opening::From::Current);
-  EXPECT_TRUE(opening.currentRepaired);
+  EXPECT_EQ(opening.from(), Opening::From::Current);
+  EXPECT_EQ(opening.current, Opening::FileState::ReadWithRepairs);
   ASSERT_EQ(read.rowCount(), c.rows);
   for (int r = 0; r < c.rows; ++r) EXPECT_EQ(read.cell(r, 0), c.courses.value(r)) << r;
   ASSERT_FALSE(opening.currentKeptAs.isEmpty());
@@ -447,7 +447,7 @@ TEST_F(CraftedFile, ABrokenFileWithFewerRecordsThanTheBackupGivesWayToIt) {
     CellTable read(records::kScorecardCells);
     const Opening opening = openRoundsAtStart(read, seen);
     const bool backupUsed = backupRecords > 2;
-    EXPECT_EQ(opening.from, backupUsed ? Opening::From::Backup : Opening::From::Current) << backupRecords;
+    EXPECT_EQ(opening.from(), backupUsed ? Opening::From::Backup : Opening::From::Current) << backupRecords;
     EXPECT_EQ(read.rowCount(), backupUsed ? backupRecords : 2);
     const QStringList kept = keptAsideFiles(kScorecardsFile);
     ASSERT_EQ(kept.size(), 1);
@@ -490,7 +490,7 @@ TEST_F(CraftedFile, ABrokenFileKeptAsideIsKeptAsideOnceWhenReadAgain) {
     if (backupGoes) files::setStepHook(removeAtSecondOpening);
     const Opening opening = openRoundsAtStart(read, seen);
     files::setStepHook(nullptr);
-    EXPECT_EQ(opening.from, Opening::From::Current);
+    EXPECT_EQ(opening.from(), Opening::From::Current);
     EXPECT_EQ(prefs.exists(kScorecardsBackupFile), !backupGoes);
     EXPECT_EQ(read.rowCount(), 2) << backupGoes;
     EXPECT_EQ(keptAsideFiles(kScorecardsFile), QStringList{opening.currentKeptAs});

@@ -66,7 +66,7 @@ TEST_F(LinkedFiles, ASaveThroughALinkedFolderWritesTheFileTheSystemReads) {
 
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  ASSERT_EQ(opening.from, Opening::From::Current);
+  ASSERT_EQ(opening.from(), Opening::From::Current);
   ASSERT_EQ(read.rowCount(), 3);
   read.addRow(QStringLiteral("New"));
   for (int save = 0; save < 2; ++save) {
@@ -91,7 +91,7 @@ TEST_F(LinkedFiles, ASaveThroughALinkedFolderWritesTheFileTheSystemReads) {
   }
   seen = FilesSeen();
   CellTable next(records::kScorecardCells);
-  EXPECT_EQ(openRoundsAtStart(next, seen).from, Opening::From::Current);
+  EXPECT_EQ(openRoundsAtStart(next, seen).from(), Opening::From::Current);
   EXPECT_EQ(next.rowCount(), 4);
 }
 
@@ -112,8 +112,8 @@ TEST_P(NotAFileAtADataName, AtTheStartIsKeptAsideAndTheSaveWritesAFile) {
 
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_TRUE(opening.currentUnreadable);
-  EXPECT_EQ(opening.from, Opening::From::Backup);
+  EXPECT_EQ(opening.current, Opening::FileState::Unreadable);
+  EXPECT_EQ(opening.from(), Opening::From::Backup);
   EXPECT_EQ(read.rowCount(), 2);
   ASSERT_FALSE(opening.currentKeptAs.isEmpty());
   EXPECT_EQ(keptAsideFiles(kScorecardsFile), QStringList{opening.currentKeptAs});
@@ -135,8 +135,8 @@ TEST_P(NotAFileAtADataName, AsTheBackupAtTheStartIsKeptAside) {
 
   CellTable read(records::kCourseCells);
   const Opening opening = openCoursesAtStart(read, seen);
-  EXPECT_TRUE(opening.currentMissing);
-  EXPECT_TRUE(opening.backupUnreadable);
+  EXPECT_EQ(opening.current, Opening::FileState::Missing);
+  EXPECT_EQ(opening.backup, Opening::FileState::Unreadable);
   ASSERT_FALSE(opening.backupKeptAs.isEmpty());
   EXPECT_EQ(keptAsideFiles(kCoursesBackupFile), QStringList{opening.backupKeptAs});
   store_test::expectUntouched(kind, opening.backupKeptAs, elsewhere());
@@ -161,7 +161,7 @@ TEST_P(NotAFileAtADataName, AtTheSaveIsKeptAsideAndTold) {
     prefs.write(kScorecardsFile, roundsFile(3));
     prefs.write(kScorecardsBackupFile, roundsFile(1));
     CellTable read(records::kScorecardCells);
-    ASSERT_EQ(openRoundsAtStart(read, seen).from, Opening::From::Current);
+    ASSERT_EQ(openRoundsAtStart(read, seen).from(), Opening::From::Current);
     read.addRow(QStringLiteral("New"));
     ASSERT_TRUE(QFile::remove(prefs.path(name)));
     store_test::makeNotAFile(kind, prefs.path(name), elsewhere());

@@ -34,6 +34,10 @@ struct OpeningCase {
   State current;
   State backup;
   Opening::From from;
+  // What the start-up found of each file; the backup of a current file that
+  // was used is not looked at.
+  Opening::FileState currentFound;
+  Opening::FileState backupFound;
   int rows;
   // The start-up's message; %1 stands for where the damaged current file
   // was kept, %2 for the damaged backup.
@@ -56,9 +60,11 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
 
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_EQ(opening.from, c.from);
+  EXPECT_EQ(opening.from(), c.from);
+  EXPECT_EQ(opening.current, c.currentFound);
+  EXPECT_EQ(opening.backup, c.backupFound);
   EXPECT_EQ(read.rowCount(), c.rows);
-  EXPECT_EQ(opening.noFile, c.current == State::Missing && c.backup == State::Missing);
+  EXPECT_EQ(opening.noFile(), c.current == State::Missing && c.backup == State::Missing);
   EXPECT_TRUE(ui.messages.isEmpty());
 
   const QString currentKept = kept(kScorecardsFile);
@@ -86,25 +92,29 @@ TEST_P(StartUpRead, ReadsTheCurrentFileOrItsBackupAndTellsWhatItFound) {
 const QString kFile = QStringLiteral("The TeeBrook scorecards file");
 const QString kBackupUsed = QStringLiteral(" The most recent automatic backup file was used instead.");
 
+using enum Opening::FileState;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartUpRead,
     ::testing::Values(
-        OpeningCase{"good_current", State::Good, State::Damaged, Opening::From::Current, 3, QString()},
-        OpeningCase{"missing_current", State::Missing, State::Good, Opening::From::Backup, 2,
+        OpeningCase{"good_current", State::Good, State::Damaged, Opening::From::Current, Read, Unused, 3, QString()},
+        OpeningCase{"missing_current", State::Missing, State::Good, Opening::From::Backup, Missing, Read, 2,
                     kFile + QStringLiteral(" could not be located.") + kBackupUsed},
-        OpeningCase{"damaged_current", State::Damaged, State::Good, Opening::From::Backup, 2,
+        OpeningCase{"damaged_current", State::Damaged, State::Good, Opening::From::Backup, Unreadable, Read, 2,
                     kFile + QStringLiteral(" could not be read.") + kBackupUsed +
                         QStringLiteral(" The damaged file was kept as %1.")},
-        OpeningCase{"damaged_current_no_backup", State::Damaged, State::Missing, Opening::From::Neither, 0,
+        OpeningCase{"damaged_current_no_backup", State::Damaged, State::Missing, Opening::From::Neither, Unreadable,
+                    Missing, 0,
                     kFile + QStringLiteral(" could not be read, and there is no automatic backup file to use "
                                            "instead. The damaged file was kept as %1.")},
-        OpeningCase{"both_damaged", State::Damaged, State::Damaged, Opening::From::Neither, 0,
+        OpeningCase{"both_damaged", State::Damaged, State::Damaged, Opening::From::Neither, Unreadable, Unreadable, 0,
                     kFile + QStringLiteral(" and its most recent automatic backup file could not be read. The "
                                            "damaged files were kept as %1 and %2.")},
-        OpeningCase{"missing_current_damaged_backup", State::Missing, State::Damaged, Opening::From::Neither, 0,
+        OpeningCase{"missing_current_damaged_backup", State::Missing, State::Damaged, Opening::From::Neither, Missing,
+                    Unreadable, 0,
                     kFile + QStringLiteral(" could not be located, and its most recent automatic backup file could "
                                            "not be read. The damaged file was kept as %2.")},
-        OpeningCase{"no_file", State::Missing, State::Missing, Opening::From::Neither, 0, QString()}),
+        OpeningCase{"no_file", State::Missing, State::Missing, Opening::From::Neither, Missing, Missing, 0, QString()}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A value of the wrong kind gives the store's message in the opening, for
@@ -116,7 +126,7 @@ TEST_F(StoreTest, TheStartUpReadGivesTheTypeMessagesOfTheFileRead) {
               "<key>Scores1-1</key><integer>5</integer></dict></plist>");
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_EQ(opening.from(), Opening::From::Current);
   EXPECT_EQ(opening.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores1-1"))});
   EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -132,20 +142,20 @@ TEST_F(StoreTest, ABrokenFileThatGivesWayToTheBackupTellsOnlyTheBackupsMessages)
               "<key>CourseText-2</key><string>Links</string></dict></plist>");
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_EQ(opening.from, Opening::From::Backup);
+  EXPECT_EQ(opening.from(), Opening::From::Backup);
   EXPECT_EQ(read.rowCount(), 2);
   EXPECT_EQ(opening.messages, QStringList{xml_preferences::wrongTypeText(QStringLiteral("Scores2-2"))});
 }
 
 TEST(OpeningReport, BothListsGiveOneMessage) {
   Opening current;
-  current.from = Opening::From::Current;
+  current.current = Opening::FileState::Read;
+  current.backup = Opening::FileState::Unused;
   Opening fromBackup;
-  fromBackup.from = Opening::From::Backup;
-  fromBackup.currentMissing = true;
+  fromBackup.current = Opening::FileState::Missing;
+  fromBackup.backup = Opening::FileState::Read;
   Opening damaged = fromBackup;
-  damaged.currentMissing = false;
-  damaged.currentUnreadable = true;
+  damaged.current = Opening::FileState::Unreadable;
   damaged.currentKeptAs = QStringLiteral("/p/c");
 
   EXPECT_EQ(openingReport(fromBackup, fromBackup),

@@ -74,10 +74,10 @@ TEST_F(RepairedFile, ACountOfZeroOverTheRecordsReadsThemAllAndKeepsTheBackup) {
 
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_EQ(opening.from(), Opening::From::Current);
   ASSERT_EQ(read.rowCount(), 120);
   EXPECT_EQ(read.cell(119, 0), QStringLiteral("Links 120"));
-  EXPECT_TRUE(opening.currentRepaired);
+  EXPECT_EQ(opening.current, Opening::FileState::ReadWithRepairs);
   const QStringList kept = keptAsideFiles(kScorecardsFile);
   ASSERT_EQ(kept.size(), 1);
   EXPECT_TRUE(QFileInfo(kept[0]).fileName().startsWith(kScorecardsFile + QStringLiteral(".damaged-")));
@@ -94,7 +94,7 @@ TEST_F(RepairedFile, ACountOfZeroOverTheRecordsReadsThemAllAndKeepsTheBackup) {
   seen = FilesSeen();
   CellTable second(records::kScorecardCells);
   const Opening again = openRoundsAtStart(second, seen);
-  EXPECT_FALSE(again.currentRepaired);
+  EXPECT_EQ(again.current, Opening::FileState::Read);
   EXPECT_EQ(second.rowCount(), 120);
   ASSERT_TRUE(saveRounds(second, seen));
   CellTable fromBackup(records::kScorecardCells);
@@ -108,9 +108,9 @@ TEST_F(RepairedFile, ABackupReadWithRepairsIsKeptAsideAndNamed) {
   prefs.write(kScorecardsBackupFile, damaged);
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_EQ(opening.from, Opening::From::Backup);
+  EXPECT_EQ(opening.from(), Opening::From::Backup);
   EXPECT_EQ(read.rowCount(), 3);
-  EXPECT_TRUE(opening.backupRepaired);
+  EXPECT_EQ(opening.backup, Opening::FileState::ReadWithRepairs);
   const QStringList kept = keptAsideFiles(kScorecardsBackupFile);
   ASSERT_EQ(kept.size(), 1);
   EXPECT_EQ(contentsOf(kept[0]), damaged);
@@ -145,10 +145,10 @@ TEST_P(Repairs, DecideWhetherTheFileBecomesTheBackup) {
 
   CellTable read(c.courses ? records::kCourseCells : records::kScorecardCells);
   const Opening opening = c.courses ? openCoursesAtStart(read, seen) : openRoundsAtStart(read, seen);
-  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_EQ(opening.from(), Opening::From::Current);
   EXPECT_EQ(read.rowCount(), c.rows);
   EXPECT_EQ(opening.recordsRead, c.rows);
-  EXPECT_EQ(opening.currentRepaired, c.repaired);
+  EXPECT_EQ(opening.current, c.repaired ? Opening::FileState::ReadWithRepairs : Opening::FileState::Read);
   EXPECT_EQ(openingReport(Opening{}, opening).isEmpty(), !c.repaired);
 
   ASSERT_TRUE(c.courses ? saveCourses(read, seen) : saveRounds(read, seen));
@@ -230,7 +230,7 @@ TEST_F(RepairedFile, AFileThatCannotBeOpenedIsKeptAsideOnce) {
     CellTable read(records::kScorecardCells);
     const Opening opening = openRoundsAtStart(read, seen);
     setrlimit(RLIMIT_NOFILE, &limit);
-    if (!opening.currentUnreadable || opening.currentKeptAs.isEmpty()) return 100;
+    if (opening.current != Opening::FileState::Unreadable || opening.currentKeptAs.isEmpty()) return 100;
     CellTable rounds(records::kScorecardCells);
     rounds.addRow(QStringLiteral("New"));
     if (!saveRounds(rounds, seen)) return 101;
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedOnDisk,
 TEST_F(RepairedFile, AChangedBackupIsKeptAsideBeforeItIsReplaced) {
   prefs.write(kScorecardsBackupFile, roundsFile(2, 2));
   CellTable read(records::kScorecardCells);
-  ASSERT_EQ(openRoundsAtStart(read, seen).from, Opening::From::Backup);
+  ASSERT_EQ(openRoundsAtStart(read, seen).from(), Opening::From::Backup);
   ASSERT_TRUE(saveRounds(read, seen));  // a manual backup: there was no current file
   const QByteArray firstSave = prefs.read(kScorecardsFile);
   const QByteArray theirs = roundsFile(5, 5);
@@ -324,8 +324,8 @@ TEST_F(RepairedFile, AHugeSparseFileGivesTheRecordsOfItsDocument) {
 
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_TRUE(opening.currentRepaired);
-  EXPECT_EQ(opening.from, Opening::From::Current);
+  EXPECT_EQ(opening.current, Opening::FileState::ReadWithRepairs);
+  EXPECT_EQ(opening.from(), Opening::From::Current);
   EXPECT_EQ(read.rowCount(), 3);
   ASSERT_FALSE(opening.currentKeptAs.isEmpty());
   EXPECT_EQ(QFileInfo(opening.currentKeptAs).size(), kSize);
@@ -389,8 +389,8 @@ TEST_P(CountThatCannotBeUsed, GivesEveryRecordAndTheBackupKeepsThem) {
 
   CellTable first(cells);
   const Opening opening = start(first);
-  EXPECT_EQ(opening.from, Opening::From::Current);
-  EXPECT_TRUE(opening.currentRepaired);
+  EXPECT_EQ(opening.from(), Opening::From::Current);
+  EXPECT_EQ(opening.current, Opening::FileState::ReadWithRepairs);
   ASSERT_EQ(first.rowCount(), 40);
   EXPECT_EQ(first.cell(39, 0), QStringLiteral("Links 40"));
   ASSERT_EQ(keptAsideFiles(current).size(), 1);
@@ -401,7 +401,7 @@ TEST_P(CountThatCannotBeUsed, GivesEveryRecordAndTheBackupKeepsThem) {
   for (int run = 0; run < 2; ++run) {
     seen = FilesSeen();
     CellTable next(cells);
-    EXPECT_FALSE(start(next).currentRepaired);
+    EXPECT_EQ(start(next).current, Opening::FileState::Read);
     EXPECT_EQ(next.rowCount(), 40);
     ASSERT_TRUE(close(next));
   }
@@ -430,7 +430,9 @@ TEST_F(RepairedFile, AFifoInPlaceOfAFileIsUnreadableAtOnce) {
     alarm(10);
     CellTable read(records::kScorecardCells);
     const Opening opening = openRoundsAtStart(read, seen);
-    if (!opening.currentUnreadable || opening.from != Opening::From::Backup || read.rowCount() != 2) return 100;
+    if (opening.current != Opening::FileState::Unreadable || opening.from() != Opening::From::Backup ||
+        read.rowCount() != 2)
+      return 100;
     if (!openingReport(Opening{}, opening)
              .startsWith(QStringLiteral("The TeeBrook scorecards file could not be read. The most recent automatic "
                                         "backup file was used instead.")))
@@ -455,7 +457,7 @@ TEST_F(RepairedFile, ASymbolicLinkStaysALink) {
   ASSERT_EQ(::symlink("dotfiles/scorecards.plist", QFile::encodeName(link).constData()), 0);
 
   CellTable read(records::kScorecardCells);
-  ASSERT_EQ(openRoundsAtStart(read, seen).from, Opening::From::Current);
+  ASSERT_EQ(openRoundsAtStart(read, seen).from(), Opening::From::Current);
   read.addRow(QStringLiteral("New"));
   for (int save = 0; save < 2; ++save) {
     const QByteArray before = contentsOf(target);

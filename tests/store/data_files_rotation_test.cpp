@@ -241,7 +241,7 @@ TEST_F(Rotation, AKillAtAnyStepOfASaveLeavesACompleteCurrentFile) {
       ui.messages.clear();
       CellTable started(records::kScorecardCells);
       const Opening opening = openRoundsAtStart(started, seen);
-      EXPECT_NE(opening.from, Opening::From::Neither) << at;
+      EXPECT_NE(opening.from(), Opening::From::Neither) << at;
       EXPECT_TRUE(started.rowCount() == kRounds || started.rowCount() == 1) << at;
       ASSERT_TRUE(saveRounds(next, seen)) << at;
       for (const QString& name : folderListing()) EXPECT_FALSE(name.endsWith(QStringLiteral(".new"))) << at;
