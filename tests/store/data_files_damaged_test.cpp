@@ -384,8 +384,8 @@ TEST_P(BrokenMarkupAmongNestedValues, GivesEveryWellFormedRecordWithItsOwnValues
   prefs.write(kScorecardsFile, GetParam().bytes);
   CellTable read(records::kScorecardCells);
   const Opening opening = openRoundsAtStart(read, seen);
-  EXPECT_EQ(opening.from, Opening::From::Current);
-  EXPECT_TRUE(opening.currentRepaired);
+  EXPECT_EQ(opening.from(), Opening::From::Current);
+  EXPECT_EQ(opening.current, Opening::FileState::ReadWithRepairs);
   EXPECT_FALSE(opening.currentKeptAs.isEmpty());
   ASSERT_EQ(read.rowCount(), 4);
   for (int r = 0; r < 4; ++r) {
