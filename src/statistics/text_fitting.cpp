@@ -41,6 +41,13 @@ std::vector<int> positionsFor(int preferred, double from, double to) {
   return xs;
 }
 
+// The columns a graph label may take within its slot and left..right, kGap
+// from the labels of the slots beside it: from `first` to `second` less its
+// width.
+std::pair<double, double> graphLabelColumns(const LabelSlot& slot, int left, int right) {
+  return {std::max(slot.left, double(left)) + kGap / 2.0, std::min(slot.right, double(right)) - kGap / 2.0};
+}
+
 // The linear light of an sRGB colour channel.
 double linearChannel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
@@ -246,8 +253,7 @@ int TextPlacer::fittingSize(const std::vector<HistogramLabel>& labels, int left,
     for (const HistogramLabel& l : labels) {
       platform::TextStyle style = l.text.style;
       style.pixelSize = size;
-      const double lo = std::max(l.slot.left, double(left)) + kGap / 2.0;
-      const double hi = std::min(l.slot.right, double(right)) - kGap / 2.0;
+      const auto [lo, hi] = graphLabelColumns(l.slot, left, right);
       if (std::ceil(lo) > std::floor(hi - metricsOf(style).horizontalAdvance(l.text.text))) {
         fits = false;
         break;
@@ -267,9 +273,7 @@ std::vector<std::optional<DrawText>> TextPlacer::placeHistogram(const std::vecto
     t.style.pixelSize = size;
     const QFontMetricsF& m = metricsOf(t.style);
     const qreal width = m.horizontalAdvance(t.text);
-    // Within its slot, kGap from the labels of the slots beside it.
-    const double lo = std::max(label.slot.left, double(left)) + kGap / 2.0;
-    const double hi = std::min(label.slot.right, double(right)) - kGap / 2.0;
+    const auto [lo, hi] = graphLabelColumns(label.slot, left, right);
     const int first = int(std::ceil(lo));
     const int last = int(std::floor(hi - width));
     std::vector<int> xs;

@@ -95,8 +95,7 @@ bool keepChangedAside(FilesSeen& seen, const QString& path, const FileSet& set, 
 // The message for what stood under a file's name and was no file, kept at
 // `kept`.
 QString keptUnreadableText(const FileSet& set, const QString& what, const QString& kept) {
-  return QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what +
-         QStringLiteral(" could not be read. It was kept as \u201C") + kept + QStringLiteral("\u201D.");
+  return store::keptUnreadableMessage(QStringLiteral("The TeeBrook ") + QLatin1String(set.kind) + what, kept);
 }
 
 // Runs once the new file is complete, before it replaces the current one: a

@@ -95,8 +95,7 @@ store::SaveOutcome savePreferences(const PreferenceSet& s, const ViewState& view
   if (const QString path = platform::preferencesPath(kPreferencesFile); files::holdsOtherThanAFile(path)) {
     const QString kept = files::keepAside(path);
     if (!kept.isEmpty())
-      keptAside.append(QStringLiteral("The TeeBrook preferences file could not be read. It was kept as \u201C") + kept +
-                       QStringLiteral("\u201D."));
+      keptAside.append(store::keptUnreadableMessage(QStringLiteral("The TeeBrook preferences file"), kept));
   }
   PrefFile file;
   // Starts from the file's own entries, so keys this writer does not set stay.

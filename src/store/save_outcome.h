@@ -49,4 +49,10 @@ struct SaveOutcome {
   }
 };
 
+// What a save tells of what stood under a file's name and was no file it
+// could write: `file` is "The TeeBrook preferences file" and the like.
+inline QString keptUnreadableMessage(const QString& file, const QString& keptAs) {
+  return file + QStringLiteral(" could not be read. It was kept as \u201C") + keptAs + QStringLiteral("\u201D.");
+}
+
 }  // namespace store
